@@ -1,0 +1,120 @@
+#pragma once
+// The tagged binary values of the collection file and the scrambling of texts.
+//
+// TCryptWriter writes values into a device through a buffer; TCryptReader reads
+// them from bytes held in memory and checks every tag, length and count against
+// the bytes that remain. Every read error raises EReadError, which the root
+// turns into the format's own message.
+
+#include "platform/cErrors.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+
+enum class TValueTag : uint8_t {
+    Null = 0x00,  // end of list
+    List = 0x01,
+    Int8 = 0x02,
+    Int16 = 0x03,
+    Int32 = 0x04,
+    Extended = 0x05,
+    String = 0x06,
+    False = 0x08,
+    True = 0x09,
+    LString = 0x0C,
+    Date = 0x11,
+};
+
+// A value could not be read: wrong tag, truncated data, impossible length.
+class EReadError : public EAlmanacError
+{
+public:
+    using EAlmanacError::EAlmanacError;
+};
+
+// XORs byte i (counted from 1) with the fixed mask at i mod 8; its own inverse.
+void ScrambleBytes(char* data, qsizetype size);
+QByteArray ScrambleString(QByteArray bytes);
+
+class TCryptWriter
+{
+public:
+    static constexpr int DefaultBufferSize = 128000;
+
+    explicit TCryptWriter(QIODevice& device, int bufferSize = DefaultBufferSize);
+    ~TCryptWriter();  // writes out the buffer; call Flush first to see errors
+
+    TCryptWriter(const TCryptWriter&) = delete;
+    TCryptWriter& operator=(const TCryptWriter&) = delete;
+
+    void WriteInteger(int32_t value);
+    void WriteBoolean(bool value);
+    void WriteFloat(double value);
+    void WriteDate(double days);
+    void WriteDateTime(const QDateTime& value);
+    void WriteString(const QString& text);     // plain text
+    void WriteScrambled(const QString& text);  // always scrambled
+    void WriteRawString(const QByteArray& bytes);
+    void WriteListBegin();
+    void WriteListEnd();
+    // Bytes written between two values (an album's thumbnail).
+    void WriteRaw(const char* data, qsizetype size);
+
+    // Writes the buffer out; raises EData with the device's reason on failure.
+    void Flush();
+
+private:
+    void Put(const char* data, qsizetype size);
+    void PutByte(uint8_t b);
+
+    QIODevice& FDevice;
+    QByteArray FBuffer;
+    int FBufferSize;
+};
+
+class TCryptReader
+{
+public:
+    // Reads from size bytes at data, which must outlive the reader.
+    TCryptReader(const char* data, qsizetype size);
+    explicit TCryptReader(const QByteArray& bytes) : TCryptReader(bytes.constData(), bytes.size()) {}
+
+    // When true (on creation) ReadScrambled unscrambles; legacy files switch it off.
+    bool Scrambled = true;
+
+    TValueTag NextValue() const;  // the next tag, not consumed
+    bool EndOfList() const { return NextValue() == TValueTag::Null; }
+    bool AtEnd() const { return FPos >= FSize; }
+    qsizetype Position() const { return FPos; }
+    qsizetype Remaining() const { return FSize - FPos; }
+
+    int32_t ReadInteger();
+    bool ReadBoolean();
+    double ReadFloat();
+    double ReadDate();  // days since 1899-12-30
+    QString ReadString();
+    QString ReadScrambled();
+    QByteArray ReadRawString();  // the stored bytes, neither unscrambled nor decoded
+    void ReadListBegin();
+    void ReadListEnd();
+    void SkipValue();
+    // Raw bytes between two values; raises EReadError when fewer remain.
+    QByteArrayView ReadRaw(qsizetype size);
+
+    static constexpr int MaxSkipDepth = 64;
+
+private:
+    [[noreturn]] void Fail() const;
+    uint8_t ReadTag();
+    const char* Take(qsizetype size);
+    int32_t ReadIntegerBody(uint8_t tag);
+    QByteArrayView ReadStringBytes();
+    void SkipValue(int depth);
+
+    const char* FData;
+    qsizetype FSize;
+    qsizetype FPos = 0;
+};

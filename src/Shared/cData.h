@@ -1,0 +1,278 @@
+#pragma once
+// The collection data framework: data objects, items with identifiers and
+// index numbers, owning lists and the collection root with loading, saving and
+// merging. This header is the unit's face; field definitions (cDataFields.h)
+// and lookup and credit lists (cDataLookups.h) are included at its end.
+
+#include "platform/cErrors.h"
+
+#include <QDateTime>
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+class TCryptReader;
+class TCryptWriter;
+class TDataField;
+class TLookupItem;
+class TLookupList;
+class TCreditList;
+class TRootItem;
+
+// Source name used in the assertion messages of this unit.
+inline constexpr const char* DataUnitName = "Shared\\cData";
+
+// ---------------------------------------------------------------- tree sink
+
+// The tree that AddToTree fills; a window or a view model implements it.
+using TTreeNode = void*;
+
+class ITreeSink
+{
+public:
+    virtual ~ITreeSink() = default;
+    virtual TTreeNode AddNode(TTreeNode parent, const QString& caption, int imageIndex, int selectedIndex,
+                              class TDataObject* object) = 0;
+    virtual void SetHasChildren(TTreeNode node, bool hasChildren) = 0;
+    virtual void SetStateImage(TTreeNode node, int stateIndex) = 0;
+};
+
+// ---------------------------------------------------------------- sort keys and filters
+
+// One key of a sort: a field and its order (1 ascending, -1 descending).
+struct TSortKey
+{
+    const TDataField* Field = nullptr;
+    int Order = 1;
+};
+using TSortKeys = std::vector<TSortKey>;
+
+// Anything that decides whether an item passes (the filters).
+class TItemFilter
+{
+public:
+    virtual ~TItemFilter() = default;
+    virtual bool Passes(const class TDataItem& item) const = 0;
+};
+
+// ---------------------------------------------------------------- data objects
+
+class TDataObject
+{
+public:
+    TDataObject(TDataObject* parent, TDataObject* ownerList) : Parent(parent), OwnerList(ownerList) {}
+    virtual ~TDataObject() = default;
+
+    TDataObject(const TDataObject&) = delete;
+    TDataObject& operator=(const TDataObject&) = delete;
+
+    TDataObject* Parent = nullptr;
+    TDataObject* OwnerList = nullptr;
+
+    virtual TRootItem* GetRoot() const;
+    virtual QString GetCaption() const;
+    virtual int GetImageIndex() const { return 2; }
+    virtual int GetSelectedIndex() const { return 3; }
+    virtual int GetLargeImageIndex() const { return GetImageIndex() / 2 - 1; }
+    virtual void SaveToStream(TCryptWriter& writer) const = 0;
+    virtual void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) = 0;
+    virtual TTreeNode AddToTree(ITreeSink& tree, TTreeNode parentNode);
+    virtual void AddChildrenToTree(ITreeSink& tree, TTreeNode node) = 0;
+    virtual bool CanDrag() const { return false; }
+    virtual bool CanDropOn(const TDataObject* /*target*/) const { return false; }
+};
+
+class TDataItem : public TDataObject
+{
+public:
+    TDataItem(TDataObject* parent, TDataObject* ownerList) : TDataObject(parent, ownerList) {}
+
+    // -1 until allocated from the root's counter on first GetID.
+    mutable int ID = -1;
+    int Index = 0;
+
+    QString GetCaption() const override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    void AddChildrenToTree(ITreeSink&, TTreeNode) override {}
+
+    virtual void Clear();
+    int GetID() const;
+    virtual std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const;
+    virtual std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const;
+
+    // The value interface. "No value" is empty text, -1, none, -1.0 or 2.
+    virtual QString GetValueAsString(const TDataField& field) const;
+    virtual int GetValueAsInteger(const TDataField& field) const;
+    virtual TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const;
+    virtual TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const;
+    virtual double GetValueAsDate(const TDataField& field) const;  // days since 1899-12-30
+    virtual double GetValueAsFloat(const TDataField& field) const;
+    virtual int GetValueAsBoolean(const TDataField& field) const;  // 0 no, 1 yes, 2 not set
+    // action 0 adds item, 1 replaces old by item, 2 removes the field's values.
+    virtual void SetValueAsLookupItem(const TDataField& field, TLookupItem* item, int action, TLookupItem* old);
+    virtual bool LookupItemUsed(const TDataField& field, const TLookupItem* item, bool inherit, bool recurse) const;
+    virtual bool IsLookupFieldEmpty(const TDataField& field) const;
+    virtual void ReplaceLookupItem(const TDataField& field, TLookupItem* oldItem, TLookupItem* newItem);
+    virtual bool FieldFlag(const TDataField&) const { return false; }
+    virtual void CountLookupUsage(const TDataField&, bool /*recurse*/, int& /*noneCount*/, bool /*inherit*/) const {}
+    virtual bool IsDuplicateOf(const TDataItem&) const { return false; }
+    virtual bool IsEqual(const TDataItem& other) const { return Index == other.Index; }
+    virtual void ApplyDefaults() {}
+
+protected:
+    // The identifier and index number that start every item record.
+    void WritePrefix(TCryptWriter& writer) const;
+    void ReadPrefix(TCryptReader& reader, int fileVersion, bool withIndex = true);
+    // Copies the identifier (when keepID) and the index number into copy.
+    void CopyBaseTo(TDataItem& copy, bool keepID) const;
+};
+
+// An ordered list that owns its objects.
+class TDataList : public TDataObject
+{
+public:
+    explicit TDataList(TDataObject* parent) : TDataObject(parent, parent) {}
+    ~TDataList() override;
+
+    int Count() const { return int(FItems.size()); }
+    bool IsEmpty() const { return FItems.empty(); }
+    TDataObject* Get(int position) const { return FItems.at(size_t(position)).get(); }
+    // The item at position, as a data item (lists of fields, lookups, albums ...).
+    TDataItem* Item(int position) const { return static_cast<TDataItem*>(Get(position)); }
+    template <class T>
+    T* As(int position) const { return static_cast<T*>(Get(position)); }
+    const std::vector<std::unique_ptr<TDataObject>>& Items() const { return FItems; }
+
+    int IndexOf(const TDataObject* object) const;
+    int IndexOfID(int id) const;
+    TDataItem* FindByID(int id) const;
+    bool ContainsDuplicateOf(const TDataItem& item) const;
+
+    // Take objects out without freeing them: the caller owns what it gets.
+    std::unique_ptr<TDataObject> Remove(const TDataObject* object);
+    std::unique_ptr<TDataObject> Delete(int position);
+    std::vector<std::unique_ptr<TDataObject>> RemoveAll();
+    void FreeAll();
+    void SetCapacity(int capacity);
+
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    TTreeNode AddToTree(ITreeSink&, TTreeNode) override { return nullptr; }
+    void AddChildrenToTree(ITreeSink& tree, TTreeNode node) override;
+
+    virtual void Sort(const TSortKeys& sortKeys);
+    virtual void SortByField(const TDataField& field, int direction);
+    // Appends; answers the new position. On failure (an exception) item stays with the caller.
+    virtual int Add(std::unique_ptr<TDataObject>&& item);
+    // Inserts item in front of before; -1 (item stays with the caller) when before is not here.
+    virtual int InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before);
+    // Creates an object of the list's kind, adds it and answers it.
+    virtual TDataObject* AddNew();
+
+    // Reorders the list by a comparison of items (used by the sorts).
+    template <class Less>
+    void SortItems(Less less);
+
+protected:
+    // Called after every change of the list's membership or order.
+    virtual void ListChanged() {}
+
+    std::vector<std::unique_ptr<TDataObject>> FItems;
+};
+
+template <class Less>
+void TDataList::SortItems(Less less)
+{
+    std::sort(FItems.begin(), FItems.end(),
+              [&](const std::unique_ptr<TDataObject>& a, const std::unique_ptr<TDataObject>& b) {
+                  return less(static_cast<const TDataItem&>(*a), static_cast<const TDataItem&>(*b));
+              });
+    ListChanged();
+}
+
+// The collection's main list.
+class TMainDataList : public TDataList
+{
+public:
+    using TDataList::TDataList;
+    int InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before) override;
+    void AssignNextIndex(TDataItem& item) const;
+};
+
+// The root of a collection.
+class TRootItem : public TDataObject
+{
+public:
+    TRootItem();
+    ~TRootItem() override;
+
+    int NextID = 0;
+    int NextIndex = 1;
+    std::unique_ptr<TMainDataList> MainList;
+    QString FileName;
+    QDateTime FileDate;
+
+    TRootItem* GetRoot() const override { return const_cast<TRootItem*>(this); }
+    QString GetCaption() const override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    void AddChildrenToTree(ITreeSink&, TTreeNode) override {}
+
+    virtual QString GetFileExtension() const { return QStringLiteral("col"); }
+    QString GetFileFilter() const;
+    virtual QString GetCollectionTypeName() const { return QStringLiteral("Object Collection"); }
+    virtual QString GetKindName() const { return QStringLiteral("Object"); }
+    virtual int GetDataVersion() const { return 100; }
+    virtual void Clear();
+    virtual void LoadRootData(TCryptReader& reader, int fileVersion, int dataVersion) = 0;
+    virtual void SaveRootData(TCryptWriter& writer) const = 0;
+    virtual void LoadTrailer(TCryptReader&, int /*fileVersion*/, int /*dataVersion*/) {}
+    virtual void SaveTrailer(TCryptWriter&) const {}
+    virtual bool MergeFile(const QString& path) = 0;
+    virtual void MergeLookupLists(TRootItem& otherRoot) = 0;
+    virtual TLookupList* GetLookupList(const TDataField& field) const = 0;
+
+    // Answers false for a missing file; shows the message of any other failure
+    // and leaves the collection empty.
+    bool LoadFromFile(const QString& path);
+    // Writes through a temp file renamed over the old one; raises EData on
+    // failure and leaves the previous file, FileName and FileDate untouched.
+    bool SaveToFile(const QString& path);
+    // Reads a whole collection from bytes (what LoadFromFile does after reading
+    // the file); raises on failure, leaving the collection cleared.
+    void LoadFromBytes(const QByteArray& bytes);
+
+    void MergeItems(TRootItem& otherRoot);
+    void MergeItem(TRootItem& otherRoot, TDataItem* item, int position);
+
+    int NewID();
+    void RegisterID(int id);
+    void AdvanceIndex();
+    void Renumber();
+    TDataItem* FindItemUsing(const TDataField& field, const TLookupItem* item) const;
+    void CountLookupUsage(const TDataField& field, const TItemFilter* filter, int& noneCount, bool inherit,
+                          bool recurse);
+
+    // Called by every item record read, so that NextID ends above every
+    // identifier of the file.
+    void NoteLoadedID(int id)
+    {
+        if (id >= FLoadIDFloor)
+            FLoadIDFloor = id == INT32_MAX ? id : id + 1;
+    }
+
+    // The largest collection file read (bounds the allocation for a file).
+    static constexpr qint64 MaxFileSize = qint64(1) << 31;
+    static constexpr int CurrentFileVersion = 110;
+
+protected:
+    void SetMainList(std::unique_ptr<TMainDataList> list);
+
+private:
+    int FLoadIDFloor = 0;
+};
+
+#include "Shared/cDataFields.h"
+#include "Shared/cDataLookups.h"

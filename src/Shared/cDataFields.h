@@ -1,0 +1,162 @@
+#pragma once
+// Field definitions and the field catalogue. Included through cData.h.
+
+#include <QStringList>
+#include <bitset>
+#include <initializer_list>
+
+class TSettingsStore;
+
+// Item levels: 2 the album level, 3 the track level.
+using TFieldLevels = std::bitset<256>;
+TFieldLevels MakeLevels(std::initializer_list<int> levels);
+
+enum class TFieldKind { String, Lookup, Credit, Boolean, FileReference, Integer, Date, Float };
+
+class TDataField : public TDataItem
+{
+public:
+    TDataField(int id, QString name, TFieldLevels levels, int group, int defaultWidth, bool inherit,
+               int defaultColumn);
+
+    QString Name;
+    QString UserName;
+    bool Inherit = false;
+    int DefaultWidth = 100;
+    TFieldLevels Levels;
+    int Group = 0;
+    int DefaultColumn = -1;
+
+    virtual TFieldKind Kind() const = 0;
+    bool IsStringKind() const;  // the text-compared classes: string, lookup, credit, boolean, file
+    bool HasLevel(int level) const { return level >= 0 && level < 256 && Levels.test(size_t(level)); }
+
+    QString GetName() const { return UserName.isEmpty() ? Name : UserName; }
+    QString GetDisplayName() const;
+    void SetUserName(const QString& text);
+    void LoadUserName(const TSettingsStore& store);
+    void SaveUserName(TSettingsStore& store) const;
+
+    // Negative when a sorts before b, 0 when equal, positive when after.
+    virtual int Compare(const TDataItem& a, const TDataItem& b) const = 0;
+
+    // Field definitions never go to a file and never draw identifiers.
+    void SaveToStream(TCryptWriter&) const override {}
+    void LoadFromStream(TCryptReader&, int, int) override {}
+    std::unique_ptr<TDataItem> CreateNew(TDataObject*, TDataObject*) const override;
+
+    static inline const QString FieldNamesSection = QStringLiteral("FieldNames\\");
+};
+
+class TStringDataField : public TDataField
+{
+public:
+    TStringDataField(int id, QString name, TFieldLevels levels, int group, int defaultWidth, bool inherit,
+                     int defaultColumn, int sortFieldID = -1);
+    int SortFieldID = -1;
+    TFieldKind Kind() const override { return TFieldKind::String; }
+    int Compare(const TDataItem& a, const TDataItem& b) const override;
+    // The text an item sorts by in this field.
+    QString SortText(const TDataItem& item) const;
+
+private:
+    mutable const TDataField* FSortField = nullptr;
+    mutable bool FSortFieldResolved = false;
+};
+
+class TLookupDataField : public TStringDataField
+{
+public:
+    TLookupDataField(int id, QString name, TFieldLevels levels, int group, int defaultWidth, bool inherit,
+                     int defaultColumn, bool filterByValues);
+    bool FilterByValues = true;
+    TFieldKind Kind() const override { return TFieldKind::Lookup; }
+    int Compare(const TDataItem& a, const TDataItem& b) const override;
+};
+
+class TCreditDataField : public TLookupDataField
+{
+public:
+    using TLookupDataField::TLookupDataField;
+    TFieldKind Kind() const override { return TFieldKind::Credit; }
+    int Compare(const TDataItem& a, const TDataItem& b) const override;
+};
+
+class TBooleanDataField : public TStringDataField
+{
+public:
+    using TStringDataField::TStringDataField;
+    TFieldKind Kind() const override { return TFieldKind::Boolean; }
+};
+
+class TFileReferenceDataField : public TStringDataField
+{
+public:
+    using TStringDataField::TStringDataField;
+    TFieldKind Kind() const override { return TFieldKind::FileReference; }
+};
+
+class TIntegerDataField : public TDataField
+{
+public:
+    using TDataField::TDataField;
+    TFieldKind Kind() const override { return TFieldKind::Integer; }
+    int Compare(const TDataItem& a, const TDataItem& b) const override;
+};
+
+class TDateDataField : public TDataField
+{
+public:
+    using TDataField::TDataField;
+    TFieldKind Kind() const override { return TFieldKind::Date; }
+    int Compare(const TDataItem& a, const TDataItem& b) const override;
+};
+
+class TFloatDataField : public TDataField
+{
+public:
+    using TDataField::TDataField;
+    TFieldKind Kind() const override { return TFieldKind::Float; }
+    int Compare(const TDataItem& a, const TDataItem& b) const override;
+};
+
+// An ordered list of field definitions; never read from files.
+class TDataFieldList : public TDataList
+{
+public:
+    TDataFieldList() : TDataList(nullptr) {}
+    TDataObject* AddNew() override { return nullptr; }
+    TDataField* Field(int position) const { return As<TDataField>(position); }
+    TDataField* FieldByID(int id) const;
+    TDataField* FieldByDefaultColumn(int position) const;
+};
+
+// The field catalogue: exactly one exists, registered as FieldCatalogue().
+class TGlobalDataFieldList : public TDataFieldList
+{
+public:
+    // Raises ESilentAbort when a catalogue exists already. Subclasses call
+    // Initialise() at the end of their constructor.
+    TGlobalDataFieldList();
+    ~TGlobalDataFieldList() override;
+
+    QStringList GroupNames;
+
+    virtual void CreateFields();
+    void LoadUserNames(TCryptReader& reader, int fileVersion, int dataVersion);
+    void SaveUserNames(TCryptWriter& writer) const;
+    void LoadUserNamesFromStore(const TSettingsStore& store);
+    void SaveUserNamesToStore(TSettingsStore& store) const;
+
+    // The user names of every field, in catalogue order (to restore after a failed load).
+    QStringList UserNames() const;
+    void SetUserNames(const QStringList& names);
+
+    enum { FieldID = 1, FieldIndex = 2 };
+
+protected:
+    void Initialise();
+};
+
+// The process-wide catalogue, or nullptr when none exists.
+TGlobalDataFieldList* FieldCatalogue();

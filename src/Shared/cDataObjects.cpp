@@ -1,0 +1,567 @@
+// Data objects, items, lists and the collection root.
+
+#include "Shared/cData.h"
+
+#include "Shared/cCryptStream.h"
+#include "Shared/cPrefs.h"
+#include "platform/cUserInterface.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// ---------------------------------------------------------------- TDataObject
+
+TRootItem* TDataObject::GetRoot() const
+{
+    return Parent ? Parent->GetRoot() : nullptr;
+}
+
+QString TDataObject::GetCaption() const
+{
+    return QStringLiteral("-");
+}
+
+TTreeNode TDataObject::AddToTree(ITreeSink& tree, TTreeNode parentNode)
+{
+    return tree.AddNode(parentNode, GetCaption(), GetImageIndex(), GetSelectedIndex(), this);
+}
+
+// ---------------------------------------------------------------- TDataItem
+
+void TDataItem::Clear()
+{
+    ID = -1;
+    Index = 0;
+}
+
+int TDataItem::GetID() const
+{
+    if (ID == -1) {
+        TRootItem* root = GetRoot();
+        if (root)
+            ID = root->NewID();
+    }
+    return ID;
+}
+
+QString TDataItem::GetCaption() const
+{
+    return QString::number(GetID());
+}
+
+std::unique_ptr<TDataItem> TDataItem::CreateNew(TDataObject* parent, TDataObject* ownerList) const
+{
+    return std::make_unique<TDataItem>(parent, ownerList);
+}
+
+void TDataItem::CopyBaseTo(TDataItem& copy, bool keepID) const
+{
+    if (keepID)
+        copy.ID = ID;  // without allocating one for this item
+    copy.Index = Index;
+}
+
+std::unique_ptr<TDataItem> TDataItem::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
+{
+    std::unique_ptr<TDataItem> copy = CreateNew(parent, ownerList);
+    CopyBaseTo(*copy, keepID);
+    return copy;
+}
+
+QString TDataItem::GetValueAsString(const TDataField& field) const
+{
+    switch (field.ID) {
+    case TGlobalDataFieldList::FieldID:
+        return QString::number(GetID());
+    case TGlobalDataFieldList::FieldIndex:
+        return QString::number(Index);
+    default:
+        return QString();
+    }
+}
+
+int TDataItem::GetValueAsInteger(const TDataField& field) const
+{
+    switch (field.ID) {
+    case TGlobalDataFieldList::FieldID:
+        return GetID();
+    case TGlobalDataFieldList::FieldIndex:
+        return Index;
+    default:
+        return -1;
+    }
+}
+
+TLookupItem* TDataItem::GetValueAsLookupItem(const TDataField&, bool) const
+{
+    return nullptr;
+}
+
+TCreditList* TDataItem::GetValueAsCreditList(const TDataField&, bool) const
+{
+    return nullptr;
+}
+
+double TDataItem::GetValueAsDate(const TDataField&) const
+{
+    return -1.0;
+}
+
+double TDataItem::GetValueAsFloat(const TDataField&) const
+{
+    return -1.0;
+}
+
+int TDataItem::GetValueAsBoolean(const TDataField&) const
+{
+    return 2;
+}
+
+void TDataItem::SetValueAsLookupItem(const TDataField& field, TLookupItem*, int, TLookupItem*)
+{
+    throw EData(QStringLiteral("Invalid field \"%1\"in setValueAsLookupItem").arg(field.GetDisplayName()));
+}
+
+bool TDataItem::LookupItemUsed(const TDataField& field, const TLookupItem*, bool, bool) const
+{
+    throw EData(QStringLiteral("Invalid field \"%1\"in LookupItemUsed").arg(field.GetDisplayName()));
+}
+
+bool TDataItem::IsLookupFieldEmpty(const TDataField& field) const
+{
+    throw EData(QStringLiteral("Invalid field \"%1\"in IsLookupFieldEmpty").arg(field.GetDisplayName()));
+}
+
+void TDataItem::ReplaceLookupItem(const TDataField& field, TLookupItem* oldItem, TLookupItem* newItem)
+{
+    if (GetValueAsLookupItem(field, false) == oldItem)
+        SetValueAsLookupItem(field, newItem, 1, oldItem);
+}
+
+void TDataItem::WritePrefix(TCryptWriter& writer) const
+{
+    writer.WriteInteger(GetID());
+    writer.WriteInteger(Index);
+}
+
+void TDataItem::ReadPrefix(TCryptReader& reader, int fileVersion, bool withIndex)
+{
+    ID = reader.ReadInteger();
+    if (TRootItem* root = GetRoot()) {
+        if (fileVersion < 100)
+            root->RegisterID(ID);
+        root->NoteLoadedID(ID);
+    }
+    if (withIndex)
+        Index = reader.ReadInteger();
+}
+
+void TDataItem::SaveToStream(TCryptWriter& writer) const
+{
+    WritePrefix(writer);
+}
+
+void TDataItem::LoadFromStream(TCryptReader& reader, int fileVersion, int)
+{
+    ReadPrefix(reader, fileVersion);
+}
+
+// ---------------------------------------------------------------- TDataList
+
+TDataList::~TDataList() = default;
+
+int TDataList::IndexOf(const TDataObject* object) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == object)
+            return int(i);
+    return -1;
+}
+
+int TDataList::IndexOfID(int id) const
+{
+    if (id == -1)
+        return -1;
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (static_cast<const TDataItem*>(FItems[i].get())->GetID() == id)
+            return int(i);
+    return -1;
+}
+
+TDataItem* TDataList::FindByID(int id) const
+{
+    const int i = IndexOfID(id);
+    return i < 0 ? nullptr : Item(i);
+}
+
+bool TDataList::ContainsDuplicateOf(const TDataItem& item) const
+{
+    for (const auto& o : FItems)
+        if (static_cast<const TDataItem*>(o.get())->IsDuplicateOf(item))
+            return true;
+    return false;
+}
+
+std::unique_ptr<TDataObject> TDataList::Remove(const TDataObject* object)
+{
+    const int i = IndexOf(object);
+    return i < 0 ? nullptr : Delete(i);
+}
+
+std::unique_ptr<TDataObject> TDataList::Delete(int position)
+{
+    std::unique_ptr<TDataObject> o = std::move(FItems.at(size_t(position)));
+    FItems.erase(FItems.begin() + position);
+    ListChanged();
+    return o;
+}
+
+std::vector<std::unique_ptr<TDataObject>> TDataList::RemoveAll()
+{
+    std::vector<std::unique_ptr<TDataObject>> out = std::move(FItems);
+    FItems.clear();
+    ListChanged();
+    return out;
+}
+
+void TDataList::FreeAll()
+{
+    // Free from the end, so that nothing freed later refers to something gone.
+    while (!FItems.empty())
+        FItems.pop_back();
+    ListChanged();
+}
+
+void TDataList::SetCapacity(int capacity)
+{
+    if (capacity <= int(FItems.size()))
+        FItems.shrink_to_fit();
+    else
+        FItems.reserve(size_t(capacity));
+}
+
+int TDataList::Add(std::unique_ptr<TDataObject>&& item)
+{
+    FItems.push_back(std::move(item));
+    ListChanged();
+    return int(FItems.size()) - 1;
+}
+
+int TDataList::InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before)
+{
+    const int i = IndexOf(before);
+    if (i < 0)
+        return -1;
+    FItems.insert(FItems.begin() + i, std::move(item));
+    ListChanged();
+    return i;
+}
+
+TDataObject* TDataList::AddNew()
+{
+    throw EAssertionFailed(QStringLiteral("TDataList.AddNew : Dummy function should not be called"), DataUnitName,
+                           __LINE__);
+}
+
+void TDataList::Sort(const TSortKeys& sortKeys)
+{
+    // Each key's comparison times its order; the identifier breaks ties,
+    // ascending whatever the orders.
+    SortItems([&](const TDataItem& a, const TDataItem& b) {
+        if (&a == &b)
+            return false;
+        for (const TSortKey& key : sortKeys) {
+            if (!key.Field)
+                continue;
+            const int c = key.Field->Compare(a, b) * key.Order;
+            if (c != 0)
+                return c < 0;
+        }
+        return a.GetID() < b.GetID();
+    });
+}
+
+void TDataList::SortByField(const TDataField& field, int direction)
+{
+    SortItems([&](const TDataItem& a, const TDataItem& b) {
+        if (&a == &b)
+            return false;
+        const int c = field.Compare(a, b);
+        if (c != 0)
+            return c < 0;
+        const int id = a.GetID() < b.GetID() ? -1 : (a.GetID() > b.GetID() ? 1 : 0);
+        return id * direction < 0;
+    });
+}
+
+void TDataList::SaveToStream(TCryptWriter& writer) const
+{
+    writer.WriteListBegin();
+    for (const auto& o : FItems)
+        o->SaveToStream(writer);
+    writer.WriteListEnd();
+}
+
+void TDataList::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion)
+{
+    reader.ReadListBegin();
+    while (!reader.EndOfList()) {
+        TDataObject* o = AddNew();
+        if (!o)
+            throw EReadError(QStringLiteral("List cannot hold more entries"));
+        o->LoadFromStream(reader, fileVersion, dataVersion);
+    }
+    reader.ReadListEnd();
+    SetCapacity(Count());
+    ListChanged();
+}
+
+void TDataList::AddChildrenToTree(ITreeSink& tree, TTreeNode node)
+{
+    for (const auto& o : FItems) {
+        TTreeNode child = o->AddToTree(tree, node);
+        o->AddChildrenToTree(tree, child);
+    }
+    if (node)
+        tree.SetHasChildren(node, !FItems.empty());
+}
+
+// ---------------------------------------------------------------- TMainDataList
+
+void TMainDataList::AssignNextIndex(TDataItem& item) const
+{
+    if (!PrefAutoIncrementIndex())
+        return;
+    if (TRootItem* root = GetRoot())
+        item.Index = root->NextIndex;
+}
+
+int TMainDataList::InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before)
+{
+    if (item)
+        AssignNextIndex(static_cast<TDataItem&>(*item));
+    return TDataList::InsertBefore(std::move(item), before);
+}
+
+// ---------------------------------------------------------------- TRootItem
+
+TRootItem::TRootItem() : TDataObject(nullptr, nullptr) {}
+
+TRootItem::~TRootItem() = default;
+
+void TRootItem::SetMainList(std::unique_ptr<TMainDataList> list)
+{
+    MainList = std::move(list);
+}
+
+QString TRootItem::GetCaption() const
+{
+    return FileName.isEmpty() ? QStringLiteral("[New Collection]") : QFileInfo(FileName).fileName();
+}
+
+QString TRootItem::GetFileFilter() const
+{
+    return QStringLiteral("Collections (*.") + GetFileExtension() + u')';
+}
+
+void TRootItem::Clear()
+{
+    FileName.clear();
+    FileDate = QDateTime();
+    NextID = 0;
+    NextIndex = 1;
+    if (MainList)
+        MainList->FreeAll();
+}
+
+int TRootItem::NewID()
+{
+    return NextID++;
+}
+
+void TRootItem::RegisterID(int id)
+{
+    if (id >= NextID)
+        NextID = id == INT32_MAX ? id : id + 1;
+}
+
+void TRootItem::AdvanceIndex()
+{
+    if (PrefAutoIncrementIndex())
+        ++NextIndex;
+}
+
+void TRootItem::Renumber()
+{
+    for (int i = 0; i < MainList->Count(); ++i)
+        MainList->Item(i)->Index = i + 1;
+    NextIndex = MainList->Count() + 1;
+}
+
+TDataItem* TRootItem::FindItemUsing(const TDataField& field, const TLookupItem* item) const
+{
+    for (int i = 0; i < MainList->Count(); ++i)
+        if (MainList->Item(i)->LookupItemUsed(field, item, false, true))
+            return MainList->Item(i);
+    return nullptr;
+}
+
+void TRootItem::CountLookupUsage(const TDataField& field, const TItemFilter* filter, int& noneCount, bool inherit,
+                                 bool recurse)
+{
+    if (TLookupList* list = GetLookupList(field))
+        list->ResetUseCounts();
+    noneCount = 0;
+    for (int i = 0; i < MainList->Count(); ++i) {
+        const TDataItem* item = MainList->Item(i);
+        if (!filter || filter->Passes(*item))
+            item->CountLookupUsage(field, recurse, noneCount, inherit);
+    }
+}
+
+void TRootItem::SaveToStream(TCryptWriter& writer) const
+{
+    writer.WriteString(QStringLiteral("Quirlbeckworks"));
+    writer.WriteString(GetKindName());
+    writer.WriteInteger(CurrentFileVersion);
+    writer.WriteInteger(GetDataVersion());
+    if (TGlobalDataFieldList* catalogue = FieldCatalogue()) {
+        catalogue->SaveUserNames(writer);
+    } else {
+        writer.WriteListBegin();
+        writer.WriteListEnd();
+    }
+    SaveRootData(writer);
+    MainList->SaveToStream(writer);
+    SaveTrailer(writer);
+    // Every identifier is fixed by now: the counters follow.
+    writer.WriteInteger(NextID);
+    writer.WriteInteger(NextIndex);
+}
+
+void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
+{
+    try {
+        if (reader.ReadString() != QLatin1String("Quirlbeckworks"))
+            throw EData(QStringLiteral("This is not a Quirlbeckworks database"));
+        const QString kind = reader.ReadString();
+        if (kind != GetKindName())
+            throw EData(QStringLiteral("This is not a ") + GetKindName() +
+                        QStringLiteral(" database, please use Quirlbeckworks %1 to open this database").arg(kind));
+        const int fileVersion = reader.ReadInteger();
+        const int dataVersion = reader.ReadInteger();
+        if (fileVersion > CurrentFileVersion || dataVersion > GetDataVersion())
+            throw EData(QStringLiteral("This collection was written by a newer version of Music Almanac"));
+        FLoadIDFloor = 0;
+        if (fileVersion < 110)
+            NextID = reader.ReadInteger();
+        if (TGlobalDataFieldList* catalogue = FieldCatalogue()) {
+            catalogue->LoadUserNames(reader, fileVersion, dataVersion);
+        } else {
+            reader.SkipValue();
+        }
+        LoadRootData(reader, fileVersion, dataVersion);
+        MainList->LoadFromStream(reader, fileVersion, dataVersion);
+        LoadTrailer(reader, fileVersion, dataVersion);
+        if (fileVersion >= 110) {
+            NextID = reader.ReadInteger();
+            NextIndex = reader.ReadInteger();
+        }
+        if (NextID < FLoadIDFloor)
+            NextID = FLoadIDFloor;
+    } catch (const EReadError&) {
+        throw EData(QStringLiteral("This is not a valid collection"));
+    }
+    MainList->SetCapacity(MainList->Count());
+}
+
+void TRootItem::LoadFromBytes(const QByteArray& bytes)
+{
+    TGlobalDataFieldList* catalogue = FieldCatalogue();
+    const QStringList namesBefore = catalogue ? catalogue->UserNames() : QStringList();
+    try {
+        TCryptReader reader(bytes);
+        LoadFromStream(reader, 0, 0);
+    } catch (...) {
+        // A failed load leaves no trace: neither items nor field names of the bad file.
+        Clear();
+        if (catalogue)
+            catalogue->SetUserNames(namesBefore);
+        throw;
+    }
+}
+
+bool TRootItem::LoadFromFile(const QString& path)
+{
+    Clear();
+    QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return false;
+    TBusyCursor busy;
+    FileDate = info.lastModified();
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+        Clear();
+        return false;
+    }
+    try {
+        if (file.size() > MaxFileSize)
+            throw EData(QStringLiteral("This is not a valid collection"));
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() != file.size())
+            throw EData(QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
+        const QDateTime date = FileDate;
+        LoadFromBytes(bytes);
+        FileName = path;
+        FileDate = date;
+        return true;
+    } catch (const EAlmanacError& e) {
+        UserInterface().ShowInfo(e.Message());
+    } catch (const std::bad_alloc&) {
+        UserInterface().ShowInfo(QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        UserInterface().ShowInfo(QString::fromLocal8Bit(e.what()));
+    }
+    Clear();
+    return false;
+}
+
+bool TRootItem::SaveToFile(const QString& path)
+{
+    TBusyCursor busy;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+    {
+        TCryptWriter writer(file);
+        SaveToStream(writer);
+        writer.Flush();
+    }
+    if (!file.commit())
+        throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+    FileName = path;
+    FileDate = QDateTime::currentDateTime();
+    return true;
+}
+
+void TRootItem::MergeItems(TRootItem& otherRoot)
+{
+    int position = 0;
+    while (position < otherRoot.MainList->Count()) {
+        TDataItem* item = otherRoot.MainList->Item(position);
+        if (MainList->ContainsDuplicateOf(*item))
+            ++position;
+        else
+            MergeItem(otherRoot, item, position);
+    }
+}
+
+void TRootItem::MergeItem(TRootItem& otherRoot, TDataItem* item, int position)
+{
+    std::unique_ptr<TDataObject> owned = otherRoot.MainList->Delete(position);
+    item->Parent = MainList.get();
+    item->OwnerList = MainList.get();
+    MainList->Add(std::move(owned));
+}

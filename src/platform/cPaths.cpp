@@ -1,0 +1,41 @@
+#include "platform/cPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Paths {
+
+QString DataRoot()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/Quirlbeckworks/MusicAlmanac")) + u'/';
+}
+
+QString ProgramFolder()
+{
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QDir::cleanPath(dir) + u'/';
+}
+
+QString DocsFolder()
+{
+#ifdef ALMANAC_SOURCE_DIR
+    const QString source = QStringLiteral(ALMANAC_SOURCE_DIR "/docs/");
+    if (QDir(source).exists())
+        return source;
+#endif
+    return QDir::cleanPath(ProgramFolder() + QStringLiteral("../share/musicalmanac/Docs")) + u'/';
+}
+
+bool EnsureDataFolders()
+{
+    const QString root = DataRoot();
+    bool ok = true;
+    for (const char* sub : {"Data", "Data/Covers", "Data/Lyrics", "Data/Audio", "CddbLocalCache"})
+        ok = QDir().mkpath(root + QLatin1String(sub)) && ok;
+    return ok;
+}
+
+} // namespace Paths

@@ -1,0 +1,23 @@
+#pragma once
+// Where the program keeps its files. The install folder is read only (Docs);
+// writable data lives under $XDG_DATA_HOME/Quirlbeckworks/MusicAlmanac/.
+// Folder names returned here end with '/'.
+
+#include <QString>
+
+namespace Paths {
+
+// The writable data root, "$XDG_DATA_HOME/Quirlbeckworks/MusicAlmanac/"
+// (~/.local/share when XDG_DATA_HOME is unset).
+QString DataRoot();
+// The folder of the program file, for read-only material such as Docs.
+QString ProgramFolder();
+// The documents folder: "docs" beside the sources in a build tree, else the
+// installed share folder.
+QString DocsFolder();
+
+// Creates Data, Data/Covers, Data/Lyrics, Data/Audio and CddbLocalCache under
+// the data root when missing; answers false when one could not be created.
+bool EnsureDataFolders();
+
+} // namespace Paths

@@ -1,0 +1,93 @@
+#pragma once
+// The port through which logic talks to the user: messages, questions and the
+// common file and folder pickers. The windows install the Qt implementation;
+// tests install TScriptedUserInterface, which answers from a script and records
+// what was asked, so no test ever blocks on a dialog.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+enum class TAnswer { Yes, No, Ok, Cancel };
+
+class TUserInterface
+{
+public:
+    virtual ~TUserInterface() = default;
+
+    virtual void ShowInfo(const QString& text) = 0;
+    virtual bool AskYesNo(const QString& text) = 0;        // true for Yes
+    virtual bool AskOkCancel(const QString& text) = 0;     // true for OK
+    virtual TAnswer AskYesNoCancel(const QString& text) = 0;
+    // Pickers answer an empty string when the user cancels.
+    virtual QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString PickFolder(const QString& caption, const QString& folder) = 0;
+
+    // Shows a busy cursor until the matching EndBusy; nests.
+    virtual void BeginBusy() {}
+    virtual void EndBusy() {}
+};
+
+// The process-wide port. Without an installed one, a silent default answers
+// every question with its "safe" answer (No, Cancel) and shows nothing.
+TUserInterface& UserInterface();
+// Installs ui (not owned) as the port; nullptr restores the silent default.
+void SetUserInterface(TUserInterface* ui);
+
+// Shows the busy cursor for its lifetime, restored on every path.
+class TBusyCursor
+{
+public:
+    TBusyCursor() { UserInterface().BeginBusy(); }
+    ~TBusyCursor() { UserInterface().EndBusy(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// A test double: answers from a queue and records every message and question.
+class TScriptedUserInterface : public TUserInterface
+{
+public:
+    struct TCall
+    {
+        QString Kind;  // "Info", "YesNo", "OkCancel", "YesNoCancel", "OpenFile", "SaveFile", "Folder"
+        QString Text;
+    };
+
+    void QueueAnswer(TAnswer a) { FAnswers.push_back(a); }
+    void QueuePath(const QString& path) { FPaths.push_back(path); }
+
+    const std::deque<TCall>& Calls() const { return FCalls; }
+    QStringList Messages() const;  // texts of the ShowInfo calls
+    void ClearCalls() { FCalls.clear(); }
+    int BusyDepth() const { return FBusy; }
+
+    void ShowInfo(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    bool AskOkCancel(const QString& text) override;
+    TAnswer AskYesNoCancel(const QString& text) override;
+    QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
+    QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
+    QString PickFolder(const QString& caption, const QString& folder) override;
+    void BeginBusy() override { ++FBusy; }
+    void EndBusy() override { --FBusy; }
+
+private:
+    TAnswer NextAnswer(TAnswer fallback);
+    QString NextPath();
+
+    std::deque<TAnswer> FAnswers;
+    std::deque<QString> FPaths;
+    std::deque<TCall> FCalls;
+    int FBusy = 0;
+};
+
+// Installs a scripted port for the lifetime of the guard (tests).
+class TScopedUserInterface
+{
+public:
+    explicit TScopedUserInterface(TUserInterface& ui) { SetUserInterface(&ui); }
+    ~TScopedUserInterface() { SetUserInterface(nullptr); }
+};

@@ -1,0 +1,13 @@
+#include "platform/cVersion.h"
+
+#include "Version.h"
+
+QString GetVersionString(bool withRelease, const QString& suffix)
+{
+    QString v = (withRelease && ALMANAC_VERSION_PATCH != 0)
+                    ? QStringLiteral("%1.%2.%3").arg(ALMANAC_VERSION_MAJOR).arg(ALMANAC_VERSION_MINOR).arg(ALMANAC_VERSION_PATCH)
+                    : QStringLiteral("%1.%2").arg(ALMANAC_VERSION_MAJOR).arg(ALMANAC_VERSION_MINOR);
+    if (!suffix.isEmpty())
+        v += u' ' + suffix;
+    return v;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The program's version, compiled in from the build (stands in for the
+// program file's version resource).
+
+#include <QString>
+
+// "%d.%d.%d" (major, minor, release) when withRelease is set and the release
+// number is not 0, else "%d.%d"; with a suffix, "%s %s".
+QString GetVersionString(bool withRelease = true, const QString& suffix = QString());
+// The version string of the program (with release).
+inline QString VersionString() { return GetVersionString(true); }

@@ -1,0 +1,38 @@
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(uint8_t(v)));
+    return b;
+}
+
+QString Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ')).toUpper();
+}
+
+TTempFolder::TTempFolder() = default;
+
+QString TTempFolder::Path(const QString& name) const
+{
+    return FDir.filePath(name);
+}
+
+QString TTempFolder::Write(const QString& name, const QByteArray& bytes) const
+{
+    const QString p = Path(name);
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return p;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
