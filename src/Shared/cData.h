@@ -164,10 +164,11 @@ public:
 
     virtual void Sort(const TSortKeys& sortKeys);
     virtual void SortByField(const TDataField& field, int direction);
-    // Appends; answers the new position. On failure (an exception) item stays with the caller.
+    // Appends; answers the new position. A list that refuses raises, and the item is freed.
     virtual int Add(std::unique_ptr<TDataObject>&& item);
-    // Inserts item in front of before; -1 (item stays with the caller) when before is not here.
-    virtual int InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before);
+    // Inserts item in front of before and takes it; when before is not in the
+    // list, answers -1 and item stays with the caller.
+    virtual int InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before);
     // Creates an object of the list's kind, adds it and answers it.
     virtual TDataObject* AddNew();
 
@@ -197,7 +198,7 @@ class TMainDataList : public TDataList
 {
 public:
     using TDataList::TDataList;
-    int InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before) override;
+    int InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before) override;
     void AssignNextIndex(TDataItem& item) const;
 };
 

@@ -248,7 +248,7 @@ int TDataList::Add(std::unique_ptr<TDataObject>&& item)
     return int(FItems.size()) - 1;
 }
 
-int TDataList::InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before)
+int TDataList::InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before)
 {
     const int i = IndexOf(before);
     if (i < 0)
@@ -337,11 +337,11 @@ void TMainDataList::AssignNextIndex(TDataItem& item) const
         item.Index = root->NextIndex;
 }
 
-int TMainDataList::InsertBefore(std::unique_ptr<TDataObject>&& item, const TDataObject* before)
+int TMainDataList::InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before)
 {
     if (item)
         AssignNextIndex(static_cast<TDataItem&>(*item));
-    return TDataList::InsertBefore(std::move(item), before);
+    return TDataList::InsertBefore(item, before);
 }
 
 // ---------------------------------------------------------------- TRootItem
