@@ -121,6 +121,15 @@ void TCryptWriter::WriteDate(double days)
     Put(b, 9);
 }
 
+void TCryptWriter::WriteCurrency(int64_t tenThousandths)
+{
+    const auto ext = FloatCodec::EncodeExtendedScaled(tenThousandths, 10000);
+    char b[11];
+    b[0] = char(TValueTag::Extended);
+    std::memcpy(b + 1, ext.data(), 10);
+    Put(b, 11);
+}
+
 void TCryptWriter::WriteDateTime(const QDateTime& value)
 {
     WriteDate(FloatCodec::DateTimeToDays(value));
@@ -231,6 +240,18 @@ double TCryptReader::ReadFloat()
         return FloatCodec::DecodeExtended(reinterpret_cast<const uint8_t*>(Take(10)));
     }
     return double(ReadInteger());
+}
+
+int64_t TCryptReader::ReadCurrency()
+{
+    if (NextValue() == TValueTag::Extended) {
+        ++FPos;
+        int64_t v = 0;
+        if (!FloatCodec::DecodeExtendedScaled(reinterpret_cast<const uint8_t*>(Take(10)), 10000, v))
+            Fail();
+        return v;
+    }
+    return int64_t(ReadInteger()) * 10000;
 }
 
 double TCryptReader::ReadDate()

@@ -55,6 +55,9 @@ public:
     void WriteFloat(double value);
     void WriteDate(double days);
     void WriteDateTime(const QDateTime& value);
+    // An amount of whole ten-thousandths as an extended float, exactly as the
+    // division by 10000 rounds.
+    void WriteCurrency(int64_t tenThousandths);
     void WriteString(const QString& text);     // plain text
     void WriteScrambled(const QString& text);  // always scrambled
     void WriteRawString(const QByteArray& bytes);
@@ -84,6 +87,10 @@ public:
 
     // When true (on creation) ReadScrambled unscrambles; legacy files switch it off.
     bool Scrambled = true;
+    // The root being read (set by the root), so that records need not search for it.
+    void* Context = nullptr;
+    // Nesting depth of the records being read, for the readers' own caps.
+    int Depth = 0;
 
     TValueTag NextValue() const;  // the next tag, not consumed
     bool EndOfList() const { return NextValue() == TValueTag::Null; }
@@ -95,6 +102,8 @@ public:
     bool ReadBoolean();
     double ReadFloat();
     double ReadDate();  // days since 1899-12-30
+    // An amount rounded to whole ten-thousandths (an integer tag counts whole units).
+    int64_t ReadCurrency();
     QString ReadString();
     QString ReadScrambled();
     QByteArray ReadRawString();  // the stored bytes, neither unscrambled nor decoded

@@ -62,6 +62,10 @@ class TDataObject
 {
 public:
     TDataObject(TDataObject* parent, TDataObject* ownerList) : Parent(parent), OwnerList(ownerList) {}
+
+    // This object as a data item, or nullptr (cheaper than a dynamic_cast).
+    virtual class TDataItem* AsDataItem() { return nullptr; }
+    const class TDataItem* AsDataItem() const { return const_cast<TDataObject*>(this)->AsDataItem(); }
     virtual ~TDataObject() = default;
 
     TDataObject(const TDataObject&) = delete;
@@ -87,6 +91,8 @@ class TDataItem : public TDataObject
 {
 public:
     TDataItem(TDataObject* parent, TDataObject* ownerList) : TDataObject(parent, ownerList) {}
+
+    TDataItem* AsDataItem() override { return this; }
 
     // -1 until allocated from the root's counter on first GetID.
     mutable int ID = -1;
@@ -234,6 +240,8 @@ public:
     virtual bool MergeFile(const QString& path) = 0;
     virtual void MergeLookupLists(TRootItem& otherRoot) = 0;
     virtual TLookupList* GetLookupList(const TDataField& field) const = 0;
+    // The lookup list of the field with that identifier (through the catalogue).
+    virtual TLookupList* LookupListByID(int fieldID) const;
 
     // Answers false for a missing file; shows the message of any other failure
     // and leaves the collection empty.
@@ -277,3 +285,12 @@ private:
 
 #include "Shared/cDataFields.h"
 #include "Shared/cDataLookups.h"
+
+// The base of a collection kind's defaults for new main items.
+class TFieldDefaults
+{
+public:
+    virtual ~TFieldDefaults() = default;
+    virtual void LoadFromStore(const TSettingsStore&) {}
+    virtual void SaveToStore(TSettingsStore&) const {}
+};

@@ -176,7 +176,34 @@ std::unique_ptr<TDataItem> TLookupItem::Copy(TDataObject* parent, TDataObject* o
 void TLookupList::ListChanged()
 {
     FIndexValid = false;
+    FByIDValid = false;
     FSortedBySortName = false;
+}
+
+TLookupItem* TLookupList::FindLookupByID(int id) const
+{
+    if (id == -1)
+        return nullptr;
+    if (!FByIDValid) {
+        FByID.clear();
+        FUnnumbered.clear();
+        FByID.reserve(Count());
+        // Backwards, so that the first entry of an identifier wins, as in a linear search.
+        for (int i = Count() - 1; i >= 0; --i) {
+            TLookupItem* e = Lookup(i);
+            if (e->ID == -1)
+                FUnnumbered.push_back(e);
+            else
+                FByID.insert(e->ID, e);
+        }
+        FByIDValid = true;
+    }
+    if (TLookupItem* e = FByID.value(id))
+        return e;
+    for (TLookupItem* e : FUnnumbered)
+        if (e->ID == id)
+            return e;
+    return nullptr;
 }
 
 void TLookupList::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion)
@@ -236,6 +263,7 @@ void TLookupList::AppendIndexed(std::unique_ptr<TDataObject> item)
     auto* entry = static_cast<TLookupItem*>(item.get());
     FItems.push_back(std::move(item));
     FSortedBySortName = false;
+    FByIDValid = false;
     if (FIndexValid)
         IndexInserted(entry, true);
 }
@@ -280,6 +308,7 @@ TLookupItem* TLookupList::AddNamed(const QString& name)
                                           return PrecedesBySortName(*v, static_cast<const TLookupItem&>(*e));
                                       });
     FItems.insert(pos, std::move(owned));
+    FByIDValid = false;
     if (FIndexValid)
         IndexInserted(item, false);
     return item;
@@ -362,14 +391,17 @@ void TLookupList::ResetUseCounts() const
         Lookup(i)->UseCount = 0;
 }
 
-void TLookupList::MergeFrom(TLookupList& otherList, TDataList& otherMainList)
+void TLookupList::MergeFrom(TLookupList& otherList, TDataList& otherMainList,
+                            QHash<const TLookupItem*, TLookupItem*>* replacements)
 {
     const TDataField* field = FieldCatalogue() ? FieldCatalogue()->FieldByID(FieldID) : nullptr;
     int position = 0;
     while (position < otherList.Count()) {
         TLookupItem* o = otherList.Lookup(position);
         if (TLookupItem* m = FindByName(o->SortName())) {
-            if (field)
+            if (replacements)
+                replacements->insert(o, m);
+            else if (field)
                 for (int i = 0; i < otherMainList.Count(); ++i)
                     otherMainList.Item(i)->ReplaceLookupItem(*field, o, m);
             ++position;  // o stays behind and goes with the other collection
@@ -418,11 +450,9 @@ void TCreditItem::LoadFromStream(TCryptReader& reader, int fileVersion, int)
     LookupItem = nullptr;
     if (ref == -1 || (fileVersion < 100 && ref <= 0))
         return;
-    const TDataField* field = FieldCatalogue() ? FieldCatalogue()->FieldByID(FieldID) : nullptr;
-    TRootItem* root = GetRoot();
-    if (field && root)
-        if (TLookupList* list = root->GetLookupList(*field))
-            LookupItem = static_cast<TLookupItem*>(list->FindByID(ref));
+    TRootItem* root = reader.Context ? static_cast<TRootItem*>(reader.Context) : GetRoot();
+    if (TLookupList* list = root ? root->LookupListByID(FieldID) : nullptr)
+        LookupItem = list->FindLookupByID(ref);
 }
 
 std::unique_ptr<TDataItem> TCreditItem::CreateNew(TDataObject* parent, TDataObject* ownerList) const
@@ -504,7 +534,11 @@ void TCreditList::SetCredit(int fieldID, TLookupItem* item, int action, TLookupI
         for (int i = 0; i < Count(); ++i) {
             TCreditItem* c = Credit(i);
             if (c->FieldID == fieldID && c->LookupItem == old) {
-                c->LookupItem = item;
+                // Never the same value twice: when item is there already, old just goes.
+                if (item != old && HasCredit(fieldID, item))
+                    Delete(i);
+                else
+                    c->LookupItem = item;
                 break;
             }
         }

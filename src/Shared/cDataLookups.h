@@ -52,6 +52,8 @@ public:
     TDataObject* AddNew() override;
     virtual void AddDefaults() {}
 
+    // FindByID through an identifier index (references read from files).
+    TLookupItem* FindLookupByID(int id) const;
     TLookupItem* FindByName(const QString& name) const;
     TLookupItem* FindOrAdd(const QString& name);
     TLookupItem* AddNamed(const QString& name);
@@ -62,7 +64,11 @@ public:
     void FillStrings(QStringList& names, std::vector<TLookupItem*>& entries);
     void Reset();
     void ResetUseCounts() const;
-    void MergeFrom(TLookupList& otherList, TDataList& otherMainList);
+    // Moves the other list's entries that this list lacks over here; for the
+    // others, the other collection's items are switched to this list's entry,
+    // or, when replacements is given, the switch is only recorded there.
+    void MergeFrom(TLookupList& otherList, TDataList& otherMainList,
+                   QHash<const TLookupItem*, TLookupItem*>* replacements = nullptr);
 
 protected:
     void ListChanged() override;
@@ -79,6 +85,11 @@ private:
     mutable QHash<QString, TLookupItem*> FBySortName;
     mutable bool FIndexValid = false;
     bool FSortedBySortName = false;
+    // Identifier -> entry; entries without an identifier when it was built are
+    // kept aside and looked at on a miss (they may have drawn one since).
+    mutable QHash<int, TLookupItem*> FByID;
+    mutable std::vector<TLookupItem*> FUnnumbered;
+    mutable bool FByIDValid = false;
 };
 
 class TYearLookupList : public TLookupList

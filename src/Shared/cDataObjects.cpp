@@ -148,7 +148,7 @@ void TDataItem::WritePrefix(TCryptWriter& writer) const
 void TDataItem::ReadPrefix(TCryptReader& reader, int fileVersion, bool withIndex)
 {
     ID = reader.ReadInteger();
-    if (TRootItem* root = GetRoot()) {
+    if (TRootItem* root = reader.Context ? static_cast<TRootItem*>(reader.Context) : GetRoot()) {
         if (fileVersion < 100)
             root->RegisterID(ID);
         root->NoteLoadedID(ID);
@@ -375,6 +375,12 @@ void TRootItem::Clear()
         MainList->FreeAll();
 }
 
+TLookupList* TRootItem::LookupListByID(int fieldID) const
+{
+    const TDataField* field = FieldCatalogue() ? FieldCatalogue()->FieldByID(fieldID) : nullptr;
+    return field ? GetLookupList(*field) : nullptr;
+}
+
 int TRootItem::NewID()
 {
     return NextID++;
@@ -442,6 +448,7 @@ void TRootItem::SaveToStream(TCryptWriter& writer) const
 
 void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
 {
+    reader.Context = this;
     try {
         if (reader.ReadString() != QLatin1String("Quirlbeckworks"))
             throw EData(QStringLiteral("This is not a Quirlbeckworks database"));

@@ -65,6 +65,103 @@ double DecodeExtended(const uint8_t* bytes)
 }
 
 namespace {
+
+using u128 = unsigned __int128;
+
+int BitLength(u128 v)
+{
+    int n = 0;
+    while (v) {
+        v >>= 1;
+        ++n;
+    }
+    return n;
+}
+
+std::array<uint8_t, 10> Pack(bool negative, int exp, uint64_t significand)
+{
+    std::array<uint8_t, 10> out{};
+    for (int i = 0; i < 8; ++i)
+        out[i] = uint8_t(significand >> (8 * i));
+    const uint16_t se = uint16_t(exp & 0x7FFF) | (negative ? 0x8000 : 0);
+    out[8] = uint8_t(se);
+    out[9] = uint8_t(se >> 8);
+    return out;
+}
+
+} // namespace
+
+std::array<uint8_t, 10> EncodeExtendedScaled(int64_t value, int64_t scale)
+{
+    if (value == 0 || scale <= 0)
+        return Pack(false, 0, 0);
+    const bool negative = value < 0;
+    const u128 n = negative ? u128(-(value + 1)) + 1 : u128(value);
+    const u128 d = u128(scale);
+    // Scale the numerator up so that the quotient has at least 64 bits.
+    const int k = 64 + BitLength(d) - BitLength(n) + 1;
+    const u128 num = n << k;
+    const u128 q = num / d;
+    const u128 r = num % d;
+    const int s = BitLength(q) - 64;  // >= 1 by the choice of k
+    uint64_t mant = uint64_t(q >> s);
+    const u128 low = q & ((u128(1) << s) - 1);
+    // Round to nearest, ties to even: compare low + r/d with 2^(s-1).
+    const u128 lhs = low * d + r;
+    const u128 half = (u128(1) << (s - 1)) * d;
+    int exp = (s - k) + 63 + 16383;
+    if (lhs > half || (lhs == half && (mant & 1))) {
+        if (++mant == 0) {
+            mant = uint64_t(1) << 63;
+            ++exp;
+        }
+    }
+    return Pack(negative, exp, mant);
+}
+
+bool DecodeExtendedScaled(const uint8_t* bytes, int64_t scale, int64_t& value)
+{
+    uint64_t m = 0;
+    for (int i = 0; i < 8; ++i)
+        m |= uint64_t(bytes[i]) << (8 * i);
+    const uint16_t se = uint16_t(bytes[8] | (bytes[9] << 8));
+    const bool negative = se & 0x8000;
+    const int expField = se & 0x7FFF;
+    if (expField == 0x7FFF || scale <= 0)
+        return false;
+    if (m == 0) {
+        value = 0;
+        return true;
+    }
+    const int e = (expField == 0 ? 1 : expField) - 16383 - 63;
+    const u128 p = u128(m) * u128(scale);  // below 2^(64 + 63)
+    u128 q;
+    if (e >= 0) {
+        if (e > 63 || BitLength(p) + e > 64)
+            return false;
+        q = p << e;
+    } else {
+        const int sh = -e;
+        if (sh >= 127) {
+            q = 0;
+        } else {
+            q = p >> sh;
+            const u128 rem = p & ((u128(1) << sh) - 1);
+            const u128 half = u128(1) << (sh - 1);
+            if (rem > half || (rem == half && (q & 1)))
+                ++q;
+        }
+    }
+    const u128 limit = negative ? (u128(1) << 63) : (u128(1) << 63) - 1;
+    if (q > limit)
+        return false;
+    value = negative ? int64_t(-(q - 1)) - 1 : int64_t(q);
+    if (negative && q == 0)
+        value = 0;
+    return true;
+}
+
+namespace {
 const QDate Epoch(1899, 12, 30);
 constexpr double MsPerDay = 86400000.0;
 }

@@ -1,0 +1,455 @@
+#pragma once
+// The music catalogue model: discs, headers, tracks and sub-tracks, albums,
+// the album list and the music root, the music field catalogue and defaults.
+// This header is the unit's face; the work is in cMusicFields.cpp,
+// cMusicItems.cpp, cMusicAlbum.cpp and cMusicRecords.cpp.
+
+#include "Shared/cData.h"
+
+#include <QImage>
+#include <vector>
+
+// Source name used in the assertion messages of this unit.
+inline constexpr const char* MusicUnitName = "Music\\cMusicData";
+
+// The fixed field identifiers of the music catalogue.
+namespace MusicField {
+enum : int {
+    ID = 1, Index = 2, Title = 3, Length = 4, Artist = 5, Genre = 6, Studio = 7, Producer = 8, Conductor = 9,
+    Orchestra = 10, Soloists = 11, Tourname = 12, RecordingDate = 13, AD = 14, Mono = 15, Live = 16, Rating = 17,
+    Format = 18, Year = 19, Label = 20, LabelNumber = 21, Owner = 22, Location = 23, PurchaseDate = 24, Price = 25,
+    Store = 26, AlbumName = 27, MsId = 28, Songwriter = 29, Notes = 30, Engineer = 31, InCollection = 32,
+    NrTracks = 33, AlbumText1 = 34, AlbumText2 = 35, AlbumLookup1 = 36, AlbumLookup2 = 37, TrackText1 = 38,
+    TrackLookup1 = 39, CddbId = 40, NrDiscs = 41, AlbumIndex = 43, AlbumTitle = 44, CddbRevision = 45, BPM = 46,
+    Position = 47, Header = 49, DiscIndex = 50, Rare = 51, LyricsFile = 53, CoverFile = 54, AlbumID = 55,
+    AudioFile = 56, TitleSort = 57, TitleThe = 58,
+};
+}
+
+// Item levels.
+enum : int { LevelAlbum = 2, LevelTrack = 3 };
+
+// "%.2d:%.2d" of minutes and seconds (75 gives 01:15, 6000 gives 100:00).
+QString FormatLength(qint64 seconds);
+
+class TAlbum;
+class TDisc;
+class TTrack;
+class TMusicRoot;
+
+// ---------------------------------------------------------------- catalogue and defaults
+
+class TMusicGlobalDataFieldList : public TGlobalDataFieldList
+{
+public:
+    TMusicGlobalDataFieldList() { Initialise(); }
+    void CreateFields() override;
+};
+
+class TMusicDefaults : public TFieldDefaults
+{
+public:
+    QString DefaultYear;
+    QString DefaultStore;
+    QString DefaultOwner;
+    QString DefaultGenre;
+    QString DefaultFormat = QStringLiteral("CD");
+    bool UseNowAsPurchaseDate = false;
+    int DefaultAD = 3;
+    bool DefaultMono = false;
+    int DefaultLive = 2;
+    int DefaultRating = 70;
+    bool DefaultInCollection = true;
+    qint64 DefaultPrice = 0;  // ten-thousandths
+
+    void LoadFromStore(const TSettingsStore& store) override;
+    void SaveToStore(TSettingsStore& store) const override;
+
+    static inline const QString Section = QStringLiteral("Defaults");
+};
+
+// The process-wide defaults, or nullptr.
+TMusicDefaults* MusicDefaults();
+void SetMusicDefaults(TMusicDefaults* defaults);
+
+// ---------------------------------------------------------------- music items
+
+// The children of a music item; the items read and write their children themselves.
+class TMusicItemList : public TDataList
+{
+public:
+    using TDataList::TDataList;
+    TDataObject* AddNew() override { return nullptr; }
+};
+
+class TMusicItem : public TDataItem
+{
+public:
+    TMusicItem(TDataObject* parent, TDataObject* ownerList);
+    ~TMusicItem() override;
+
+    QString Title;
+    QString TitleSort;
+    QString TitleThe;
+    TLookupItem* Artist = nullptr;
+    TLookupItem* Year = nullptr;
+    TCreditList Credits;
+    int GenreId = 0;
+    int Genre2Id = 0;
+    TLookupItem* Studio = nullptr;
+    TLookupItem* Producer = nullptr;
+    TLookupItem* Engineer = nullptr;
+    TLookupItem* Conductor = nullptr;
+    TLookupItem* Orchestra = nullptr;
+    QString Notes;
+    int Rating = -1;  // -1 to 100; -1 not rated
+    int Live = 2;     // 0 no, 1 yes, 2 not set
+    TMusicItemList Children;
+
+    TMusicItem* Child(int position) const { return Children.As<TMusicItem>(position); }
+
+    void Clear() override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    void AddChildrenToTree(ITreeSink& tree, TTreeNode node) override { Children.AddChildrenToTree(tree, node); }
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+
+    QString GetValueAsString(const TDataField& field) const override;
+    int GetValueAsInteger(const TDataField& field) const override;
+    TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const override;
+    TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
+    int GetValueAsBoolean(const TDataField& field) const override;
+    void SetValueAsLookupItem(const TDataField& field, TLookupItem* item, int action, TLookupItem* old) override;
+    bool IsLookupFieldEmpty(const TDataField& field) const override;
+    void ReplaceLookupItem(const TDataField& field, TLookupItem* oldItem, TLookupItem* newItem) override;
+    bool IsEqual(const TDataItem& other) const override;
+
+    virtual qint64 GetLength() const;
+    virtual qint64 GetTrackCount() const;
+    virtual void SetLength(qint64) {}
+    virtual TAlbum* GetAlbum() const;
+    virtual void CollectTracks(std::vector<TTrack*>& list) const;
+
+    // The artist's caption, empty when there is none (captions do not inherit).
+    QString ArtistCaption() const;
+
+    // Replaces every lookup value found in map, in this item and below (merging).
+    virtual void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map);
+    // Forgets the identifiers of this item, its credits and everything below.
+    void ResetIDs();
+
+protected:
+    // The answers of this item itself, before inheritance.
+    virtual QString OwnString(const TDataField& field) const;
+    virtual int OwnInteger(const TDataField& field) const;
+    virtual TLookupItem* OwnLookup(const TDataField& field) const;
+    // The member that holds a single-valued lookup field, or nullptr.
+    virtual TLookupItem** LookupMember(const TDataField& field);
+    // Whether text and lookup answers for field fall back to the parent.
+    virtual bool InheritsField(const TDataField& field) const { return field.Inherit; }
+    // The parent item that values are inherited from, or nullptr.
+    const TDataItem* InheritParent() const { return Parent ? Parent->AsDataItem() : nullptr; }
+
+    void CopyMusicTo(TMusicItem& copy, bool keepID) const;
+    bool MusicEqual(const TMusicItem& other) const;
+    void WriteCommon(TCryptWriter& writer) const;
+    void ReadCommon(TCryptReader& reader, int fileVersion, int dataVersion);
+    TLookupItem* ReadReference(TCryptReader& reader, int fieldID, int fileVersion) const;
+};
+
+class TCustomTrack : public TMusicItem
+{
+public:
+    using TMusicItem::TMusicItem;
+
+    TLookupItem* Songwriter = nullptr;
+    QString LyricsFile;
+    QString TrackText1;
+    TLookupItem* TrackLookup1 = nullptr;
+    int BPM = -1;
+    QString AudioFile;
+
+    QString GetCaption() const override;
+    void Clear() override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+
+    QString GetValueAsString(const TDataField& field) const override;
+    int GetValueAsInteger(const TDataField& field) const override;
+    TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const override;
+    TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
+    double GetValueAsDate(const TDataField& field) const override;
+    double GetValueAsFloat(const TDataField& field) const override;
+    int GetValueAsBoolean(const TDataField& field) const override;
+    void SetValueAsLookupItem(const TDataField& field, TLookupItem* item, int action, TLookupItem* old) override;
+    bool LookupItemUsed(const TDataField& field, const TLookupItem* item, bool inherit, bool recurse) const override;
+    bool IsLookupFieldEmpty(const TDataField& field) const override;
+    void ReplaceLookupItem(const TDataField& field, TLookupItem* oldItem, TLookupItem* newItem) override;
+    void CountLookupUsage(const TDataField& field, bool recurse, int& noneCount, bool inherit) const override;
+    bool IsEqual(const TDataItem& other) const override;
+
+    virtual TDisc* GetDisc() const;
+    // The type number of the record in its parent's children list: 0 track,
+    // 1 header, 2 disc, 3 sub-track.
+    virtual int RecordType() const = 0;
+
+    // Reading depth below a disc, to refuse absurd nesting.
+    static constexpr int MaxDepth = 16;
+
+protected:
+    QString OwnString(const TDataField& field) const override;
+    int OwnInteger(const TDataField& field) const override;
+    TLookupItem* OwnLookup(const TDataField& field) const override;
+    TLookupItem** LookupMember(const TDataField& field) override;
+    void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map) override;
+    static bool IsAlbumOnly(const TDataField& field);
+    void CopyTrackTo(TCustomTrack& copy, bool keepID) const;
+    bool TrackEqual(const TCustomTrack& other) const;
+    void WriteTrackCommon(TCryptWriter& writer) const;
+    void ReadTrackCommon(TCryptReader& reader, int fileVersion, int dataVersion);
+};
+
+class THeader : public TCustomTrack
+{
+public:
+    using TCustomTrack::TCustomTrack;
+    int GetImageIndex() const override { return 7; }
+    int GetSelectedIndex() const override { return 8; }
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    int RecordType() const override { return 1; }
+};
+
+class TTrack : public TCustomTrack
+{
+public:
+    using TCustomTrack::TCustomTrack;
+
+    int Length = 0;      // seconds
+    int StartFrame = 0;  // frames of 1/75 second
+    int Position = 0;
+
+    QString GetCaption() const override;
+    int GetImageIndex() const override { return 9; }
+    int GetSelectedIndex() const override { return 9; }
+    void Clear() override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+    bool IsEqual(const TDataItem& other) const override;
+    qint64 GetLength() const override { return Length; }
+    qint64 GetTrackCount() const override { return 1; }
+    void SetLength(qint64 seconds) override { Length = int(seconds); }
+    void CollectTracks(std::vector<TTrack*>& list) const override;
+    int RecordType() const override { return 0; }
+
+protected:
+    QString OwnString(const TDataField& field) const override;
+    int OwnInteger(const TDataField& field) const override;
+};
+
+class TSubTrack : public TCustomTrack
+{
+public:
+    using TCustomTrack::TCustomTrack;
+
+    int Length = 0;
+
+    int GetImageIndex() const override { return 11; }
+    int GetSelectedIndex() const override { return 12; }
+    void Clear() override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+    bool IsEqual(const TDataItem& other) const override;
+    qint64 GetLength() const override { return Length; }
+    qint64 GetTrackCount() const override { return 0; }
+    void SetLength(qint64 seconds) override { Length = int(seconds); }
+    int RecordType() const override { return 3; }
+};
+
+class TDisc : public TCustomTrack
+{
+public:
+    using TCustomTrack::TCustomTrack;
+
+    uint32_t MsId = 0;
+    uint32_t CddbId = 0;
+    int CddbRevision = 0;
+    int LeadOut = 0;
+    QString DiscDbId1;
+    QString DiscDbId2;
+    QString DiscDbId3;
+    QString TocString;
+    // Every track of the disc at any depth, in order; not owning.
+    std::vector<TTrack*> Tracks;
+
+    QString GetCaption() const override;
+    int GetImageIndex() const override;
+    int GetSelectedIndex() const override { return GetImageIndex() + 1; }
+    bool CanDrag() const override { return true; }
+    bool CanDropOn(const TDataObject* target) const override;
+    void Clear() override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+    bool IsEqual(const TDataItem& other) const override;
+    qint64 GetTrackCount() const override { return qint64(Tracks.size()); }
+    TDisc* GetDisc() const override { return const_cast<TDisc*>(this); }
+    int RecordType() const override { return 2; }
+
+    void RebuildTrackList();
+    QString ComputeTocString() const;
+
+protected:
+    bool InheritsField(const TDataField& field) const override;
+};
+
+// ---------------------------------------------------------------- albums
+
+// A thumbnail of the root's image list: the picture and, for a picture read
+// from a file and not changed since, the bitmap bytes it was read from.
+struct TThumbnail
+{
+    QImage Image;       // decoded on first use when only the bitmap is known
+    QByteArray Bitmap;  // empty for a picture set in this run
+};
+
+class TAlbum : public TMusicItem
+{
+public:
+    TAlbum(TDataObject* parent, TDataObject* ownerList);
+
+    TLookupItem* Format = nullptr;
+    TLookupItem* Label = nullptr;
+    QString LabelNumber;
+    TLookupItem* Owner = nullptr;
+    QString Location;
+    double PurchaseDate = 0;  // days since 1899-12-30; 0 when not set
+    qint64 Price = 0;         // ten-thousandths
+    TLookupItem* Store = nullptr;
+    QString Soloists;
+    QString Tourname;
+    double RecordingDate = 0;
+    int AD = 3;  // 0 AAD, 1 ADD, 2 DAD, 3 DDD, 4 N/A
+    bool Mono = false;
+    bool Rare = false;
+    int ThumbnailIndex = 0;
+    bool InCollection = true;
+    QString AlbumText1;
+    QString AlbumText2;
+    TLookupItem* AlbumLookup1 = nullptr;
+    TLookupItem* AlbumLookup2 = nullptr;
+    QString CoverFile;
+
+    TDisc* Disc(int position) const { return Children.As<TDisc>(position); }
+
+    QString GetCaption() const override;
+    int GetImageIndex() const override { return FormatImage() + 2; }
+    int GetSelectedIndex() const override { return FormatImage() + 3; }
+    int GetLargeImageIndex() const override;
+    void SaveToStream(TCryptWriter& writer) const override;
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    TTreeNode AddToTree(ITreeSink& tree, TTreeNode parentNode) override;
+    bool CanDrag() const override { return true; }
+    bool CanDropOn(const TDataObject* target) const override;
+    void Clear() override;
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+
+    double GetValueAsDate(const TDataField& field) const override;
+    double GetValueAsFloat(const TDataField& field) const override;
+    int GetValueAsBoolean(const TDataField& field) const override;
+    bool LookupItemUsed(const TDataField& field, const TLookupItem* item, bool inherit, bool recurse) const override;
+    void ReplaceLookupItem(const TDataField& field, TLookupItem* oldItem, TLookupItem* newItem) override;
+    void CountLookupUsage(const TDataField& field, bool recurse, int& noneCount, bool inherit) const override;
+    bool IsDuplicateOf(const TDataItem& other) const override;
+    bool IsEqual(const TDataItem& other) const override;
+    void ApplyDefaults() override;
+    TAlbum* GetAlbum() const override { return const_cast<TAlbum*>(this); }
+
+    int FormatImage() const;
+    // Thumbnails live in the root's image list; see TMusicRoot.
+    void SetThumbnail(const QImage& bitmap);
+    QImage GetThumbnail() const;
+    bool HasThumbnail() const { return ThumbnailIndex != 0; }
+    void ClearThumbnail() { ThumbnailIndex = 0; }
+    void RebuildTrackLists();
+    int DiscCount() const { return Children.Count(); }
+
+    void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map) override;
+
+protected:
+    QString OwnString(const TDataField& field) const override;
+    int OwnInteger(const TDataField& field) const override;
+    TLookupItem* OwnLookup(const TDataField& field) const override;
+    TLookupItem** LookupMember(const TDataField& field) override;
+};
+
+class TAlbumList : public TMainDataList
+{
+public:
+    using TMainDataList::TMainDataList;
+    TDataObject* AddNew() override;
+    TAlbum* Album(int position) const { return As<TAlbum>(position); }
+};
+
+class TMusicRoot : public TRootItem
+{
+public:
+    TMusicRoot();
+    ~TMusicRoot() override;
+
+    // The application's built-in 32 x 32 pictures that precede the thumbnails
+    // in every music root's image list (set by the windows at start-up).
+    static void SetBuiltInThumbnailCount(int count);
+    static int BuiltInThumbnailCount();
+
+    std::vector<TThumbnail> Thumbnails;
+
+    TAlbumList* Albums() const { return static_cast<TAlbumList*>(MainList.get()); }
+    TAlbum* Album(int position) const { return Albums()->Album(position); }
+
+    QString GetFileExtension() const override { return QStringLiteral("mua"); }
+    QString GetCollectionTypeName() const override { return QStringLiteral("Music Collection"); }
+    QString GetKindName() const override { return QStringLiteral("Music"); }
+    int GetDataVersion() const override { return 410; }
+    void Clear() override;
+    void LoadRootData(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    void SaveRootData(TCryptWriter& writer) const override;
+    bool MergeFile(const QString& path) override;
+    void MergeLookupLists(TRootItem& otherRoot) override;
+    void MergeMusicItems(TMusicRoot& otherRoot);
+    TLookupList* GetLookupList(const TDataField& field) const override;
+    TLookupList* LookupListByID(int fieldID) const override;
+
+    QString GetMusicFileFilter() const { return QStringLiteral("Music Collections (*.") + GetFileExtension() + u')'; }
+
+    // The first album with a disc of that media identity and the position of
+    // its last such disc; none for 0.
+    TAlbum* FindAlbumByMsId(uint32_t msId, int* discPosition = nullptr) const;
+    void CollectAllTracks(std::vector<TTrack*>& list) const;
+    void CountTrackLookupUsage(const TDataField& field, const TItemFilter* filter, int& noneCount);
+
+    // The sixteen lookup lists in file order.
+    static const std::vector<int>& LookupFieldIDs();
+
+private:
+    std::vector<std::unique_ptr<TLookupList>> FLookupLists;  // in file order
+    std::vector<TLookupList*> FListByField;                  // field identifier -> list
+};
+
+// Thumbnail bitmaps in the collection file.
+namespace ThumbnailCodec {
+// Reads one bitmap file (header, info header, colour table, pixel rows) from
+// the reader's current position into bytes and answers whether it is a usable
+// 32 x 32 picture. Raises EReadError when the headers are inconsistent or the
+// bytes they describe are not there.
+bool Read(TCryptReader& reader, QByteArray& bytes);
+// A 24-bit bottom-up bitmap file of the picture.
+QByteArray Encode(const QImage& image);
+} // namespace ThumbnailCodec
