@@ -39,9 +39,14 @@ void Load(benchmark::State& state, bool thumbnails)
 {
     const QString path = thumbnails ? Fixture().Thumbs : Fixture().Plain;
     TMusicRoot root;
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Freeing the previous collection is not part of reading the file.
+        state.PauseTiming();
+        root.Clear();
+        state.ResumeTiming();
         if (!root.LoadFromFile(path))
             state.SkipWithError("load failed");
+    }
     const qint64 size = QFileInfo(path).size();
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["file_MB"] = double(size) / 1e6;

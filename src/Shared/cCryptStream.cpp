@@ -35,7 +35,7 @@ QByteArray ScrambleString(QByteArray bytes)
 TCryptWriter::TCryptWriter(QIODevice& device, int bufferSize)
     : FDevice(device), FBufferSize(bufferSize > 0 ? bufferSize : DefaultBufferSize)
 {
-    FBuffer.reserve(FBufferSize);
+    FBuffer = std::make_unique<char[]>(size_t(FBufferSize));
 }
 
 TCryptWriter::~TCryptWriter()
@@ -47,36 +47,31 @@ TCryptWriter::~TCryptWriter()
     }
 }
 
+void TCryptWriter::WriteFailed()
+{
+    FLength = 0;
+    throw EData(FDevice.errorString().isEmpty() ? QStringLiteral("Write error") : FDevice.errorString());
+}
+
 void TCryptWriter::Flush()
 {
-    if (FBuffer.isEmpty())
+    if (FLength == 0)
         return;
-    const qint64 written = FDevice.write(FBuffer);
-    if (written != FBuffer.size()) {
-        FBuffer.clear();
-        throw EData(FDevice.errorString().isEmpty() ? QStringLiteral("Write error") : FDevice.errorString());
-    }
-    FBuffer.clear();
+    if (FDevice.write(FBuffer.get(), FLength) != FLength)
+        WriteFailed();
+    FLength = 0;
 }
 
-void TCryptWriter::Put(const char* data, qsizetype size)
+void TCryptWriter::PutLarge(const char* data, qsizetype size)
 {
-    if (FBuffer.size() + size > FBufferSize) {
-        Flush();
-        if (size >= FBufferSize) {
-            if (FDevice.write(data, size) != size)
-                throw EData(FDevice.errorString().isEmpty() ? QStringLiteral("Write error") : FDevice.errorString());
-            return;
-        }
+    Flush();
+    if (size >= FBufferSize) {
+        if (FDevice.write(data, size) != size)
+            WriteFailed();
+        return;
     }
-    FBuffer.append(data, size);
-}
-
-void TCryptWriter::PutByte(uint8_t b)
-{
-    if (FBuffer.size() + 1 > FBufferSize)
-        Flush();
-    FBuffer.append(char(b));
+    std::memcpy(FBuffer.get(), data, size_t(size));
+    FLength = size;
 }
 
 void TCryptWriter::WriteInteger(int32_t value)
@@ -159,6 +154,44 @@ void TCryptWriter::WriteString(const QString& text)
 
 void TCryptWriter::WriteScrambled(const QString& text)
 {
+    // Fast path: text that Windows-1252 holds is encoded and scrambled
+    // straight into the buffer; anything else takes the general path.
+    const qsizetype n = text.size();
+    if (n == 0) {
+        const char empty[2] = {char(TValueTag::String), 0};
+        Put(empty, 2);
+        return;
+    }
+    const qsizetype head = n <= 255 ? 2 : 5;
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+    const bool markLookalike = n >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF;
+    if (n + head <= FBufferSize && !markLookalike) {
+        if (FLength + head + n > FBufferSize)
+            Flush();
+        const qsizetype start = FLength;
+        char* p = FBuffer.get() + start;
+        if (n <= 255) {
+            p[0] = char(TValueTag::String);
+            p[1] = char(uint8_t(n));
+        } else {
+            p[0] = char(TValueTag::LString);
+            for (int i = 0; i < 4; ++i)
+                p[1 + i] = char((uint32_t(n) >> (8 * i)) & 0xFF);
+        }
+        p += head;
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = s[i];
+            int b = c < 0x80 ? int(c) : TextCodec::AnsiByteOf(c);
+            if (b < 0)
+                break;
+            p[i] = char(uint8_t(b) ^ Mask[(i + 1) & 7]);
+        }
+        if (i == n) {
+            FLength = start + head + n;
+            return;
+        }
+    }
     WriteRawString(ScrambleString(TextCodec::EncodeFileText(text)));
 }
 
@@ -186,26 +219,6 @@ void TCryptReader::Fail() const
     throw EReadError(QStringLiteral("Read error at offset %1").arg(FPos));
 }
 
-const char* TCryptReader::Take(qsizetype size)
-{
-    if (size < 0 || size > FSize - FPos)
-        Fail();
-    const char* p = FData + FPos;
-    FPos += size;
-    return p;
-}
-
-uint8_t TCryptReader::ReadTag()
-{
-    return uint8_t(*Take(1));
-}
-
-TValueTag TCryptReader::NextValue() const
-{
-    if (FPos >= FSize)
-        Fail();
-    return TValueTag(uint8_t(FData[FPos]));
-}
 
 int32_t TCryptReader::ReadIntegerBody(uint8_t tag)
 {
@@ -300,12 +313,26 @@ QByteArray TCryptReader::ReadRawString()
 QString TCryptReader::ReadScrambled()
 {
     const QByteArrayView b = ReadStringBytes();
+    const qsizetype n = b.size();
+    if (n == 0)
+        return QString();
     if (!Scrambled)
-        return TextCodec::DecodeFileText(b.data(), b.size());
-    thread_local std::vector<char> plain;
-    plain.assign(b.begin(), b.end());
-    ScrambleBytes(plain.data(), b.size());
-    return TextCodec::DecodeFileText(plain.data(), b.size());
+        return TextCodec::DecodeFileText(b.data(), n);
+    const auto* src = reinterpret_cast<const uint8_t*>(b.data());
+    const bool markedUtf8 = n >= 3 && (src[0] ^ Mask[1]) == 0xEF && (src[1] ^ Mask[2]) == 0xBB &&
+                            (src[2] ^ Mask[3]) == 0xBF;
+    if (markedUtf8) {
+        thread_local std::vector<char> plain;
+        plain.assign(b.begin(), b.end());
+        ScrambleBytes(plain.data(), n);
+        return TextCodec::DecodeFileText(plain.data(), n);
+    }
+    // Windows-1252 text: unscrambled and decoded in one pass.
+    QString out(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = TextCodec::AnsiTable[src[i] ^ Mask[(i + 1) & 7]];
+    return out;
 }
 
 void TCryptReader::ReadListBegin()

@@ -13,6 +13,8 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 enum class TValueTag : uint8_t {
     Null = 0x00,  // end of list
@@ -70,12 +72,28 @@ public:
     void Flush();
 
 private:
-    void Put(const char* data, qsizetype size);
-    void PutByte(uint8_t b);
+    void Put(const char* data, qsizetype size)
+    {
+        if (size <= FBufferSize - FLength) {
+            std::memcpy(FBuffer.get() + FLength, data, size_t(size));
+            FLength += size;
+        } else {
+            PutLarge(data, size);
+        }
+    }
+    void PutLarge(const char* data, qsizetype size);
+    void PutByte(uint8_t b)
+    {
+        if (FLength == FBufferSize)
+            Flush();
+        FBuffer[size_t(FLength++)] = char(b);
+    }
+    [[noreturn]] void WriteFailed();
 
     QIODevice& FDevice;
-    QByteArray FBuffer;
-    int FBufferSize;
+    std::unique_ptr<char[]> FBuffer;
+    qsizetype FLength = 0;
+    qsizetype FBufferSize;
 };
 
 class TCryptReader
@@ -92,7 +110,12 @@ public:
     // Nesting depth of the records being read, for the readers' own caps.
     int Depth = 0;
 
-    TValueTag NextValue() const;  // the next tag, not consumed
+    TValueTag NextValue() const  // the next tag, not consumed
+    {
+        if (FPos >= FSize)
+            Fail();
+        return TValueTag(uint8_t(FData[FPos]));
+    }
     bool EndOfList() const { return NextValue() == TValueTag::Null; }
     bool AtEnd() const { return FPos >= FSize; }
     qsizetype Position() const { return FPos; }
@@ -117,8 +140,20 @@ public:
 
 private:
     [[noreturn]] void Fail() const;
-    uint8_t ReadTag();
-    const char* Take(qsizetype size);
+    uint8_t ReadTag()
+    {
+        if (FPos >= FSize)
+            Fail();
+        return uint8_t(FData[FPos++]);
+    }
+    const char* Take(qsizetype size)
+    {
+        if (size < 0 || size > FSize - FPos)
+            Fail();
+        const char* p = FData + FPos;
+        FPos += size;
+        return p;
+    }
     int32_t ReadIntegerBody(uint8_t tag);
     QByteArrayView ReadStringBytes();
     void SkipValue(int depth);

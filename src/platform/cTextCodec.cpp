@@ -33,6 +33,34 @@ const QString BomAsAnsi = QStringLiteral(u"\u00EF\u00BB\u00BF");
 
 namespace TextCodec {
 
+namespace {
+struct TAnsiTable
+{
+    char16_t Chars[256];
+    constexpr TAnsiTable() : Chars()
+    {
+        for (int b = 0; b < 256; ++b)
+            Chars[b] = (b >= 0x80 && b < 0xA0) ? HighTable[size_t(b - 0x80)] : char16_t(b);
+    }
+};
+constexpr TAnsiTable AnsiTableData;
+} // namespace
+
+const char16_t AnsiTable[256] = {
+#define R16(n) AnsiTableData.Chars[n], AnsiTableData.Chars[n + 1], AnsiTableData.Chars[n + 2], AnsiTableData.Chars[n + 3], \
+               AnsiTableData.Chars[n + 4], AnsiTableData.Chars[n + 5], AnsiTableData.Chars[n + 6], AnsiTableData.Chars[n + 7], \
+               AnsiTableData.Chars[n + 8], AnsiTableData.Chars[n + 9], AnsiTableData.Chars[n + 10], AnsiTableData.Chars[n + 11], \
+               AnsiTableData.Chars[n + 12], AnsiTableData.Chars[n + 13], AnsiTableData.Chars[n + 14], AnsiTableData.Chars[n + 15]
+    R16(0), R16(16), R16(32), R16(48), R16(64), R16(80), R16(96), R16(112),
+    R16(128), R16(144), R16(160), R16(176), R16(192), R16(208), R16(224), R16(240)
+#undef R16
+};
+
+int AnsiByteOf(char16_t c)
+{
+    return AnsiByte(c);
+}
+
 QString DecodeAnsi(const char* data, qsizetype size)
 {
     QString out(size, Qt::Uninitialized);

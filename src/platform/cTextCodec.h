@@ -9,6 +9,11 @@
 
 namespace TextCodec {
 
+// The character of each Windows-1252 byte.
+extern const char16_t AnsiTable[256];
+// The Windows-1252 byte of a character, or -1 when it has none.
+int AnsiByteOf(char16_t c);
+
 // Windows-1252 to text. The five bytes Windows-1252 leaves undefined map to
 // the C1 controls of the same value, so every byte sequence survives a round trip.
 QString DecodeAnsi(const char* data, qsizetype size);
