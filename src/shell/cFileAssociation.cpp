@@ -321,12 +321,14 @@ TAssociate::TResult TAssociate::Register(const QString& extension) noexcept
     return result;
 }
 
-TAssociate::TResult RegisterCollectionFileType(const QString& executable)
+TAssociate::TResult RegisterCollectionFileType(const QString& executable, TAssociate::TCommandRunner runner)
 {
     TAssociate associate;
     associate.FileClass = QStringLiteral("Music Almanac");
     associate.Description = QStringLiteral("Music Collection");
     associate.Executable = executable;
     associate.Magic = QByteArray("\x06\x0E", 2) + QByteArrayLiteral("Quirlbeckworks");
+    if (runner)
+        associate.RunCommand = std::move(runner);
     return associate.Register(QStringLiteral("mua"));
 }

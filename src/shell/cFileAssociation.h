@@ -89,5 +89,7 @@ private:
 
 // The program's association of collection files, made at the end of every
 // run: "Music Almanac", "Music Collection", the extension "mua", the program
-// file at executable. Never throws.
-TAssociate::TResult RegisterCollectionFileType(const QString& executable);
+// file at executable. runner: how the cache tools are started (null: the
+// default, detached). Never throws.
+TAssociate::TResult RegisterCollectionFileType(const QString& executable,
+                                               TAssociate::TCommandRunner runner = nullptr);

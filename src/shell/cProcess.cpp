@@ -117,6 +117,7 @@ void TProcess::Start()
         Present(true);
         FView->Open(FOwner.data());
     }
+    FLastPresent = FClock();
 }
 
 void TProcess::Finish()
