@@ -1,8 +1,10 @@
 #include "shell/cGeneral.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +46,26 @@ void ShowNormal()
         return;
     --BusyDepth;
     UserInterface().EndBusy();
+}
+
+// ---- the desktop
+
+bool OpenWithShell(const QString& target, const QStringList& allowedSuffixes)
+{
+    if (target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        const QUrl url(target, QUrl::StrictMode);
+        return url.isValid() && QDesktopServices::openUrl(url);
+    }
+    const QFileInfo info(target);
+    if (target.isEmpty() || !info.isFile() || info.isExecutable())
+        return false;
+    const QString suffix = info.suffix();
+    if (suffix.compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (!allowedSuffixes.isEmpty() && !allowedSuffixes.contains(suffix, Qt::CaseInsensitive))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
 // ---- program folder and comparisons

@@ -26,6 +26,14 @@ TAnswer AskYesNoCancel(const QString& text);
 void ShowBusy();
 void ShowNormal();
 
+// ---- the desktop
+
+// Opens target with the desktop's program for it: a web address (http, https),
+// or an existing regular file. A folder, a program (an executable file or a
+// desktop entry) and, when allowedSuffixes is not empty, a file whose suffix
+// is not among them are refused. Answers whether the desktop took it.
+bool OpenWithShell(const QString& target, const QStringList& allowedSuffixes = {});
+
 // ---- program folder and comparisons
 
 // The folder of the program file, ending with '/'.

@@ -106,6 +106,7 @@ void TProcess::Start()
     FShownSubPercent = -1;
     FPendingPercent.reset();
     FLastPresent.reset();
+    FLastPump.reset();
     if (!FRunning) {
         FRunning = true;
         ++RunningProcesses;
@@ -240,6 +241,11 @@ void TProcess::Present(bool force)
 
 void TProcess::Pump()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (!QCoreApplication::instance())
+        return;
+    const qint64 now = FClock();
+    if (FLastPump && now - *FLastPump < PumpIntervalMs)
+        return;
+    FLastPump = now;
+    QCoreApplication::processEvents();
 }

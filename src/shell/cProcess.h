@@ -13,7 +13,9 @@
 //
 // Updates of the bars and messages reach the view at most UpdateIntervalMs
 // apart: the latest values wait and are shown by the next update after the
-// interval. The cancel flag itself is a plain flag, cheap to poll every step.
+// interval. The event queue is pumped at most every PumpIntervalMs, which
+// keeps Cancel prompt without costing a fast loop much; the cancel flag
+// itself is a plain flag, cheap to poll every step.
 //
 // Typical run method:
 //     Caption = ...; Message = ...; Max = n; Start();
@@ -57,6 +59,7 @@ public:
     using TClock = std::function<qint64()>;
 
     static constexpr qint64 UpdateIntervalMs = 33;  // at most ~30 view updates a second
+    static constexpr qint64 PumpIntervalMs = 5;
 
     // owner: the window the view is centred over; may be null.
     explicit TProcess(QObject* owner = nullptr);
@@ -84,7 +87,7 @@ public:
 
     int Position() const { return FPosition; }
     // Stores v and, when Max is not 0, shows v * 100 / Max percent (computed
-    // in 64 bits, clamped to 0..100); pumps the event queue.
+    // in 64 bits, clamped to 0..100); pumps the event queue when due.
     void SetPosition(int v);
     void Step() { SetPosition(FPosition + 1); }
     int SubPosition() const { return FSubPosition; }
@@ -163,4 +166,5 @@ private:
     std::optional<QString> FPendingMessage;
     std::optional<QString> FPendingSubMessage;
     std::optional<qint64> FLastPresent;
+    std::optional<qint64> FLastPump;
 };

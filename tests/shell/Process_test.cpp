@@ -193,3 +193,25 @@ TEST(Process, WorkForIdleWaitsUntilTheLastProcessEnds)
     QCoreApplication::processEvents();
     EXPECT_EQ(ran, 3);
 }
+
+TEST(Process, EventQueueIsPumpedEveryStepOnceDue)
+{
+    TManualClock clock;
+    TProcess p;
+    p.SetClock(clock.Clock());
+    p.Max = 0;  // no bar, yet the queue is pumped
+    p.Start();
+    int delivered = 0;
+    const auto post = [&] { QMetaObject::invokeMethod(qApp, [&] { ++delivered; }, Qt::QueuedConnection); };
+    post();
+    p.SetPosition(1);
+    EXPECT_EQ(delivered, 1);  // the first step pumps at once
+    post();
+    p.SetPosition(2);
+    EXPECT_EQ(delivered, 1);  // within the pump interval
+    clock.Now += TProcess::PumpIntervalMs;
+    p.Step();
+    EXPECT_EQ(delivered, 2);
+    EXPECT_EQ(p.Position(), 3);
+    p.Finish();
+}
