@@ -60,8 +60,10 @@ TProcess::TProcess(QObject* owner) : FOwner(owner), FClock(&SteadyMilliseconds)
 
 TProcess::~TProcess()
 {
+    // Ended without Finish (an exception went past the run): hide the view and
+    // release waiting work, but call no event, as the subclass is gone.
     if (FRunning)
-        Finish();
+        EndRun();
 }
 
 void TProcess::SetClock(TClock clock)
@@ -125,6 +127,11 @@ void TProcess::Finish()
 {
     // The last values, for a caller that shows them itself after the run.
     Present(true);
+    EndRun();
+}
+
+void TProcess::EndRun()
+{
     if (ShowDialog && FView)
         FView->Close();
     if (FRunning) {

@@ -141,6 +141,7 @@ public:
 
 private:
     void Pump();
+    void EndRun();
     // Sends waiting values to the view or the events when the interval has
     // passed since the last update, or at once when force is set.
     void Present(bool force);

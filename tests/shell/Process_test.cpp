@@ -139,6 +139,20 @@ TEST(Process, MessagesAndProgressGoToTheEventsWithoutDialog)
     EXPECT_EQ(factory.Log.Opened, 0);  // nothing shown or hidden
     EXPECT_EQ(factory.Log.Closed, 0);
     EXPECT_TRUE(factory.Log.Messages.isEmpty());
+
+    // A process destroyed in mid-run (an exception went past its run) calls
+    // no event any more: what the handlers refer to may be gone.
+    auto cut = std::make_unique<TProcess>();
+    cut->SetClock(clock.Clock());
+    cut->ShowDialog = false;
+    cut->Max = 3;
+    int late = 0;
+    cut->OnProgress = [&](TProcess&, int) { ++late; };
+    cut->Start();
+    cut->SetPosition(2);  // within the interval: waits
+    cut.reset();
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(TProcess::RunningCount(), 0);
 }
 
 TEST(Process, FlagsAreClearedByStartAndKeptAfterFinish)
