@@ -291,7 +291,7 @@ TAssociate::TResult TAssociate::Register(const QString& extension) noexcept
     try {
         const QString normalised = NormaliseExtension(extension);
         if (normalised.size() < 2 || !QDir::isAbsolutePath(Executable) || QuoteExecArgument(Executable).isEmpty() ||
-            DesktopId.isEmpty() || MimeType.isEmpty()) {
+            FileClass.isEmpty() || DesktopId.isEmpty() || MimeType.isEmpty()) {
             result.Ok = false;
             result.Error = QStringLiteral("The file type cannot be registered for this program file or extension");
             return result;
