@@ -1,0 +1,97 @@
+#include "platform/fUserInterface.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// The window the box belongs to: the active window, so that it is modal for it.
+QWidget* OwnerWindow()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton Ask(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, TQtUserInterface::Title(), text, buttons, OwnerWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);  // text from files and servers is never markup
+    box.setDefaultButton(byDefault);
+    const int result = box.exec();
+    return QMessageBox::StandardButton(result);
+}
+
+} // namespace
+
+TQtUserInterface::~TQtUserInterface()
+{
+    while (FBusy > 0)
+        EndBusy();
+}
+
+QString TQtUserInterface::Title()
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Music Almanac") : name;
+}
+
+void TQtUserInterface::ShowInfo(const QString& text)
+{
+    Ask(text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool TQtUserInterface::AskYesNo(const QString& text)
+{
+    return Ask(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool TQtUserInterface::AskOkCancel(const QString& text)
+{
+    return Ask(text, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+TAnswer TQtUserInterface::AskYesNoCancel(const QString& text)
+{
+    switch (Ask(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;  // Cancel, Escape or the close box
+    }
+}
+
+QString TQtUserInterface::PickOpenFile(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(OwnerWindow(), caption, folder, filter);
+}
+
+QString TQtUserInterface::PickSaveFile(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(OwnerWindow(), caption, folder, filter);
+}
+
+QString TQtUserInterface::PickFolder(const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(OwnerWindow(), caption, folder);
+}
+
+void TQtUserInterface::BeginBusy()
+{
+    ++FBusy;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TQtUserInterface::EndBusy()
+{
+    if (FBusy == 0)
+        return;
+    --FBusy;
+    QGuiApplication::restoreOverrideCursor();
+}

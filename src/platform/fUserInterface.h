@@ -1,0 +1,31 @@
+#pragma once
+// The windows' implementation of the user-interface port: message boxes with
+// the application title as caption and the text shown as plain text, the
+// standard file and folder pickers, and the override cursor while busy.
+
+#include "platform/cUserInterface.h"
+
+class QWidget;
+
+class TQtUserInterface : public TUserInterface
+{
+public:
+    TQtUserInterface() = default;
+    ~TQtUserInterface() override;
+
+    void ShowInfo(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    bool AskOkCancel(const QString& text) override;
+    TAnswer AskYesNoCancel(const QString& text) override;
+    QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
+    QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
+    QString PickFolder(const QString& caption, const QString& folder) override;
+    void BeginBusy() override;
+    void EndBusy() override;
+
+    // The caption of every message box: the application's display name.
+    static QString Title();
+
+private:
+    int FBusy = 0;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// TAssociate: registers the collection file type with the desktop, so that
+// opening a ".mua" file in a file manager starts the program with the file on
+// its command line. On a freedesktop desktop the registration is
+//   - the program's desktop entry, $XDG_DATA_HOME/applications/<id>.desktop,
+//     with the command and the MIME type it opens;
+//   - a shared-mime-info package, $XDG_DATA_HOME/mime/packages/<id>.xml,
+//     naming the type, its glob and the file signature as magic;
+//   - the user's default handler for the type in $XDG_CONFIG_HOME/mimeapps.list,
+//     added only when no default handler for the type is set anywhere;
+// then update-mime-database and update-desktop-database run when present and
+// something changed. A file is written only when its content differs, and
+// nothing here ever throws: a registration that fails is reported in the
+// result and the program goes on.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TAssociate
+{
+public:
+    // Runs a helper program without waiting for it (tests record the calls).
+    using TCommandRunner = std::function<void(const QString& program, const QStringList& arguments)>;
+
+    struct TLocations
+    {
+        QString DataHome;         // $XDG_DATA_HOME, else $HOME/.local/share
+        QString ConfigHome;       // $XDG_CONFIG_HOME, else $HOME/.config
+        QStringList DataDirs;     // $XDG_DATA_DIRS, else /usr/local/share, /usr/share
+        QStringList ConfigDirs;   // $XDG_CONFIG_DIRS, else /etc/xdg
+        QStringList Desktops;     // $XDG_CURRENT_DESKTOP, lower case
+        // From the environment.
+        static TLocations FromEnvironment();
+    };
+
+    struct TResult
+    {
+        bool Ok = true;            // every step that was needed succeeded
+        QStringList Written;       // files written (changed or new)
+        bool DefaultSet = false;   // this program became the default handler
+        QString Error;             // what failed, for the log
+    };
+
+    TAssociate();
+    explicit TAssociate(TLocations locations);
+
+    // The registration's settings; all are set before Register runs.
+    QString FileClass;       // the name the desktop shows for the program
+    QString Description;     // the file type's name
+    QString Executable;      // absolute path of the program file
+    QString IconFile;        // an icon image file; none when empty or missing
+    QString DesktopId = QStringLiteral("musicalmanac");
+    QString MimeType = QStringLiteral("application/x-musicalmanac-collection");
+    QByteArray Magic;        // the bytes every file of the type starts with
+    TCommandRunner RunCommand;  // default: start detached when found on PATH
+
+    // Writes the desktop entry and the MIME package for extension ("mua",
+    // ".mua" or a file name ending in it), sets the default handler where
+    // none is set, and refreshes the desktop's caches when anything changed.
+    TResult Register(const QString& extension) noexcept;
+
+    // "mua" and ".mua" give ".mua"; a text with a later '.' gives the part
+    // from that '.' on ("x.mua" gives ".mua").
+    static QString NormaliseExtension(const QString& extension);
+
+    // The texts written, for the given extension.
+    QByteArray DesktopEntry(const QString& extension) const;
+    QByteArray MimePackage(const QString& extension) const;
+    // The default handler the desktop would use for MimeType, by the
+    // mimeapps.list rules; empty when none is set.
+    QString CurrentDefaultHandler() const;
+
+    QString DesktopFilePath() const;
+    QString MimePackagePath() const;
+    QString UserMimeAppsPath() const;
+
+    // A desktop entry Exec argument, quoted and escaped as the Desktop Entry
+    // format requires. Control characters cannot be expressed: empty answer.
+    static QString QuoteExecArgument(const QString& argument);
+
+private:
+    bool WriteIfChanged(const QString& path, const QByteArray& content, TResult& result) const;
+    bool SetDefaultHandler(TResult& result) const;
+
+    TLocations FLocations;
+};
+
+// The program's association of collection files, made at the end of every
+// run: "Music Almanac", "Music Collection", the extension "mua", the program
+// file at executable. runner: how the cache tools are started (null: the
+// default, detached). Never throws.
+TAssociate::TResult RegisterCollectionFileType(const QString& executable,
+                                               TAssociate::TCommandRunner runner = nullptr);

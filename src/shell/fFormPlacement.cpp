@@ -1,0 +1,58 @@
+#include "shell/fFormPlacement.h"
+
+#include "shell/cFormPlacement.h"
+#include "shell/cGeneral.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QScreen* TFormPlacement::ScreenOf(const QWidget* window)
+{
+    QScreen* screen = window ? window->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void TFormPlacement::CenterOnOwner(QWidget* window, const QWidget* owner)
+{
+    if (!window)
+        return;
+    if (!owner) {
+        CenterOnScreen(window);
+        return;
+    }
+    const QScreen* screen = ScreenOf(owner);
+    if (!screen)
+        return;
+    // The owner's outer frame when it has one, so the dialog sits over the
+    // whole window the user sees.
+    const QRect ownerRect = owner->isWindow() ? owner->frameGeometry()
+                                              : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    window->move(CenteredOverOwner(ownerRect, window->frameGeometry().size(), screen->availableGeometry()));
+}
+
+void TFormPlacement::CenterOnScreen(QWidget* window)
+{
+    if (!window)
+        return;
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = ScreenOf(owner ? owner : window);
+    if (!screen)
+        return;
+    window->move(CenteredOnScreen(window->frameGeometry().size(), screen->availableGeometry()));
+}
+
+void TFormPlacement::RestorePlacement(QWidget* window, const TSettingsStore& store)
+{
+    if (!window)
+        return;
+    const QByteArray record = PlacementStore::Read(store, window->objectName());
+    if (record.isEmpty() || !window->restoreGeometry(record))
+        CenterOnScreen(window);
+}
+
+void TFormPlacement::SavePlacement(const QWidget* window, TSettingsStore& store)
+{
+    if (window)
+        PlacementStore::Write(store, window->objectName(), window->saveGeometry());
+}
