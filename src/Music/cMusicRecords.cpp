@@ -25,16 +25,18 @@ int ReadRanged(TCryptReader& reader, int lo, int hi)
     return v;
 }
 
-// Runs the children of a record one level deeper, within the reader's cap.
+// Reads the children of a record one level deeper; a child below the
+// reader's cap is refused (deep recursion would overflow the stack).
 class TDepthGuard
 {
 public:
-    explicit TDepthGuard(TCryptReader& reader) : FReader(reader)
+    explicit TDepthGuard(TCryptReader& reader) : FReader(reader) { ++FReader.Depth; }
+    ~TDepthGuard() { --FReader.Depth; }
+    void CheckChild() const
     {
-        if (++FReader.Depth > TCustomTrack::MaxDepth)
+        if (FReader.Depth > TCustomTrack::MaxDepth)
             throw EReadError(QStringLiteral("Records nested too deeply"));
     }
-    ~TDepthGuard() { --FReader.Depth; }
 
 private:
     TCryptReader& FReader;
@@ -153,6 +155,7 @@ void TCustomTrack::ReadTrackCommon(TCryptReader& reader, int fileVersion, int da
     reader.ReadListBegin();
     TDepthGuard depth(reader);
     while (!reader.EndOfList()) {
+        depth.CheckChild();
         std::unique_ptr<TCustomTrack> child;
         switch (reader.ReadInteger()) {
         case 0: child = std::make_unique<TTrack>(this, &Children); break;
