@@ -144,12 +144,20 @@ public:
 
     int Count() const { return int(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
-    TDataObject* Get(int position) const { return FItems.at(size_t(position)).get(); }
+    TDataObject* Get(int position) const
+    {
+        Settled();
+        return FItems.at(size_t(position)).get();
+    }
     // The item at position, as a data item (lists of fields, lookups, albums ...).
     TDataItem* Item(int position) const { return static_cast<TDataItem*>(Get(position)); }
     template <class T>
     T* As(int position) const { return static_cast<T*>(Get(position)); }
-    const std::vector<std::unique_ptr<TDataObject>>& Items() const { return FItems; }
+    const std::vector<std::unique_ptr<TDataObject>>& Items() const
+    {
+        Settled();
+        return FItems;
+    }
 
     int IndexOf(const TDataObject* object) const;
     int IndexOfID(int id) const;
@@ -186,12 +194,25 @@ protected:
     // Called after every change of the list's membership or order.
     virtual void ListChanged() {}
 
+    // A list may take entries in a cheaper order and put them in place only
+    // when its order is next looked at (lookup lists adding by name).
+    void Settled() const
+    {
+        if (FUnsettled) {
+            FUnsettled = false;
+            const_cast<TDataList*>(this)->Settle();
+        }
+    }
+    virtual void Settle() {}
+
     std::vector<std::unique_ptr<TDataObject>> FItems;
+    mutable bool FUnsettled = false;
 };
 
 template <class Less>
 void TDataList::SortItems(Less less)
 {
+    Settled();
     std::sort(FItems.begin(), FItems.end(),
               [&](const std::unique_ptr<TDataObject>& a, const std::unique_ptr<TDataObject>& b) {
                   return less(static_cast<const TDataItem&>(*a), static_cast<const TDataItem&>(*b));

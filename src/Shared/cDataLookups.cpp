@@ -178,6 +178,33 @@ void TLookupList::ListChanged()
     FIndexValid = false;
     FByIDValid = false;
     FSortedBySortName = false;
+    FPending = 0;
+}
+
+void TLookupList::Settle()
+{
+    // The list before the pending entries is in sort-name order: sort the
+    // pending ones and merge, with every sort name computed once.
+    struct TKeyed
+    {
+        QString Key;
+        TDataObject* Item;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(FItems.size());
+    for (auto& o : FItems)
+        keyed.push_back({static_cast<TLookupItem*>(o.get())->SortName(), o.release()});
+    const auto less = [](const TKeyed& a, const TKeyed& b) {
+        const int c = CompareTextAZ(a.Key, b.Key);
+        return c != 0 ? c < 0 : static_cast<TLookupItem*>(a.Item)->GetID() < static_cast<TLookupItem*>(b.Item)->GetID();
+    };
+    const auto middle = keyed.end() - FPending;
+    std::sort(middle, keyed.end(), less);
+    std::inplace_merge(keyed.begin(), middle, keyed.end(), less);
+    for (size_t i = 0; i < keyed.size(); ++i)
+        FItems[i].reset(keyed[i].Item);
+    FPending = 0;
+    FByIDValid = false;
 }
 
 TLookupItem* TLookupList::FindLookupByID(int id) const
@@ -260,6 +287,7 @@ void TLookupList::IndexInserted(TLookupItem* item, bool appended) const
 
 void TLookupList::AppendIndexed(std::unique_ptr<TDataObject> item)
 {
+    Settled();
     auto* entry = static_cast<TLookupItem*>(item.get());
     FItems.push_back(std::move(item));
     FSortedBySortName = false;
@@ -301,13 +329,12 @@ TLookupItem* TLookupList::AddNamed(const QString& name)
         SortBy(4, 1);
         return item;
     }
-    // The list is in sort-name order already: insert the entry where a full
-    // sort would put it, keeping the index.
-    const auto pos = std::upper_bound(FItems.begin(), FItems.end(), item,
-                                      [](const TLookupItem* v, const std::unique_ptr<TDataObject>& e) {
-                                          return PrecedesBySortName(*v, static_cast<const TLookupItem&>(*e));
-                                      });
-    FItems.insert(pos, std::move(owned));
+    // The list is in sort-name order already: the entry waits at the end and
+    // is merged into its place when the order is next looked at; the index
+    // answers as if it stood there already.
+    FItems.push_back(std::move(owned));
+    ++FPending;
+    FUnsettled = true;
     FByIDValid = false;
     if (FIndexValid)
         IndexInserted(item, false);
@@ -325,6 +352,7 @@ void TLookupList::ItemChanged(const TLookupItem* item)
 
 void TLookupList::SortBy(int key, int direction)
 {
+    Settled();
     // Keys are computed once per entry, then sorted: texts ignoring the case of
     // A to Z, numbers as numbers, identifiers breaking ties; all times direction.
     struct TKeyed

@@ -72,6 +72,8 @@ public:
 
 protected:
     void ListChanged() override;
+    // Merges the entries added by name since the list was last looked at.
+    void Settle() override;
 
 private:
     // FindByName at scale: the first entry, in list order, of every name and
@@ -85,6 +87,7 @@ private:
     mutable QHash<QString, TLookupItem*> FBySortName;
     mutable bool FIndexValid = false;
     bool FSortedBySortName = false;
+    int FPending = 0;  // entries at the end added by name, not yet in their place
     // Identifier -> entry; entries without an identifier when it was built are
     // kept aside and looked at on a miss (they may have drawn one since).
     mutable QHash<int, TLookupItem*> FByID;

@@ -173,6 +173,7 @@ TDataList::~TDataList() = default;
 
 int TDataList::IndexOf(const TDataObject* object) const
 {
+    Settled();
     for (size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i].get() == object)
             return int(i);
@@ -181,6 +182,7 @@ int TDataList::IndexOf(const TDataObject* object) const
 
 int TDataList::IndexOfID(int id) const
 {
+    Settled();
     if (id == -1)
         return -1;
     for (size_t i = 0; i < FItems.size(); ++i)
@@ -197,6 +199,7 @@ TDataItem* TDataList::FindByID(int id) const
 
 bool TDataList::ContainsDuplicateOf(const TDataItem& item) const
 {
+    Settled();
     for (const auto& o : FItems)
         if (static_cast<const TDataItem*>(o.get())->IsDuplicateOf(item))
             return true;
@@ -211,6 +214,7 @@ std::unique_ptr<TDataObject> TDataList::Remove(const TDataObject* object)
 
 std::unique_ptr<TDataObject> TDataList::Delete(int position)
 {
+    Settled();
     std::unique_ptr<TDataObject> o = std::move(FItems.at(size_t(position)));
     FItems.erase(FItems.begin() + position);
     ListChanged();
@@ -219,6 +223,7 @@ std::unique_ptr<TDataObject> TDataList::Delete(int position)
 
 std::vector<std::unique_ptr<TDataObject>> TDataList::RemoveAll()
 {
+    Settled();
     std::vector<std::unique_ptr<TDataObject>> out = std::move(FItems);
     FItems.clear();
     ListChanged();
@@ -227,6 +232,7 @@ std::vector<std::unique_ptr<TDataObject>> TDataList::RemoveAll()
 
 void TDataList::FreeAll()
 {
+    FUnsettled = false;
     // Free from the end, so that nothing freed later refers to something gone.
     while (!FItems.empty())
         FItems.pop_back();
@@ -235,6 +241,7 @@ void TDataList::FreeAll()
 
 void TDataList::SetCapacity(int capacity)
 {
+    Settled();
     if (capacity <= int(FItems.size()))
         FItems.shrink_to_fit();
     else
@@ -243,6 +250,7 @@ void TDataList::SetCapacity(int capacity)
 
 int TDataList::Add(std::unique_ptr<TDataObject>&& item)
 {
+    Settled();
     FItems.push_back(std::move(item));
     ListChanged();
     return int(FItems.size()) - 1;
@@ -250,6 +258,7 @@ int TDataList::Add(std::unique_ptr<TDataObject>&& item)
 
 int TDataList::InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before)
 {
+    Settled();
     const int i = IndexOf(before);
     if (i < 0)
         return -1;
@@ -297,6 +306,7 @@ void TDataList::SortByField(const TDataField& field, int direction)
 
 void TDataList::SaveToStream(TCryptWriter& writer) const
 {
+    Settled();
     writer.WriteListBegin();
     for (const auto& o : FItems)
         o->SaveToStream(writer);
@@ -305,6 +315,7 @@ void TDataList::SaveToStream(TCryptWriter& writer) const
 
 void TDataList::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion)
 {
+    Settled();
     reader.ReadListBegin();
     while (!reader.EndOfList()) {
         TDataObject* o = AddNew();
@@ -319,6 +330,7 @@ void TDataList::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVe
 
 void TDataList::AddChildrenToTree(ITreeSink& tree, TTreeNode node)
 {
+    Settled();
     for (const auto& o : FItems) {
         TTreeNode child = o->AddToTree(tree, node);
         o->AddChildrenToTree(tree, child);
