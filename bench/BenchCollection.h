@@ -1,17 +1,6 @@
 #pragma once
-// The generated collection the benchmarks measure: by default 20,000 albums of
-// one disc and 15 tracks (300,000 tracks), 5,000 artists, genres, labels and
-// years, and a 32 x 32 thumbnail on every second album when asked.
+// The generated collection the benchmarks measure (the program's own generator).
 
-#include "Music/cMusicData.h"
+#include "Music/cSampleCollection.h"
 
-struct TBenchCollectionSpec
-{
-    int Albums = 20000;
-    int TracksPerAlbum = 15;
-    int Artists = 5000;
-    bool Thumbnails = false;
-    unsigned Seed = 12345;
-};
-
-void GenerateCollection(TMusicRoot& root, const TBenchCollectionSpec& spec = {});
+using TBenchCollectionSpec = TSampleCollectionSpec;

@@ -1,19 +1,16 @@
 // musicalmanac-cli: the collection from the command line.
 
-#include "platform/cVersion.h"
+#include "shell/cCommandLine.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("musicalmanac-cli"));
     QTextStream out(stdout);
-    const QStringList args = app.arguments();
-    if (args.size() > 1 && args.at(1) == QLatin1String("--version")) {
-        out << "musicalmanac-cli " << VersionString() << Qt::endl;
-        return 0;
-    }
-    out << "usage: musicalmanac-cli --version" << Qt::endl;
-    return args.size() > 1 ? 1 : 0;
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    return RunCommandLine(app.arguments().mid(1), out, err);
 }

@@ -1,4 +1,4 @@
-#include "BenchCollection.h"
+#include "Music/cSampleCollection.h"
 
 #include <QImage>
 #include <random>
@@ -23,9 +23,11 @@ QString Phrase(std::mt19937& rng, int words)
 
 } // namespace
 
-void GenerateCollection(TMusicRoot& root, const TBenchCollectionSpec& spec)
+void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
 {
     root.Clear();
+    if (spec.Albums <= 0 || spec.Artists <= 0 || spec.TracksPerAlbum < 0)
+        return;
     std::mt19937 rng(spec.Seed);
     TLookupList* artists = root.LookupListByID(MusicField::Artist);
     TLookupList* genres = root.LookupListByID(MusicField::Genre);
@@ -41,14 +43,16 @@ void GenerateCollection(TMusicRoot& root, const TBenchCollectionSpec& spec)
         a->GenerateNameFromNameParts();
         artistItems.push_back(a);
     }
-    for (int i = 0; i < 40; ++i)
+    const int genreCount = std::min(40, spec.Albums), labelCount = std::min(300, spec.Albums);
+    for (int i = 0; i < genreCount; ++i)
         genreItems.push_back(genres->FindOrAdd(Phrase(rng, 1) + QStringLiteral(" Genre ") + QString::number(i)));
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < labelCount; ++i)
         labelItems.push_back(labels->FindOrAdd(Phrase(rng, 2) + QStringLiteral(" Records ") + QString::number(i)));
     TLookupItem* cd = formats->FindOrAdd(QStringLiteral("CD"));
 
     QImage thumb(32, 32, QImage::Format_RGB32);
-    std::uniform_int_distribution<int> artistPick(0, spec.Artists - 1), genrePick(0, 39), labelPick(0, 299),
+    std::uniform_int_distribution<int> artistPick(0, spec.Artists - 1), genrePick(0, genreCount - 1),
+        labelPick(0, labelCount - 1),
         yearPick(0, years->Count() - 1), lengthPick(90, 600), ratingPick(-1, 100);
     for (int n = 0; n < spec.Albums; ++n) {
         auto* album = static_cast<TAlbum*>(root.MainList->AddNew());
@@ -90,4 +94,5 @@ void GenerateCollection(TMusicRoot& root, const TBenchCollectionSpec& spec)
         disc->RebuildTrackList();
         disc->TocString = disc->ComputeTocString();
     }
+    root.NextIndex = spec.Albums + 1;
 }

@@ -1,0 +1,528 @@
+#include "shell/cCommandLine.h"
+
+#include "Music/cMusicData.h"
+#include "Music/cSampleCollection.h"
+#include "Shared/cCryptStream.h"
+#include "platform/cUserInterface.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Records what the model would show the user; answers every question with No.
+class TRecordingUserInterface : public TUserInterface
+{
+public:
+    QStringList Messages;
+    void ShowInfo(const QString& text) override { Messages << text; }
+    bool AskYesNo(const QString&) override { return false; }
+    bool AskOkCancel(const QString&) override { return false; }
+    TAnswer AskYesNoCancel(const QString&) override { return TAnswer::Cancel; }
+    QString PickOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString PickSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString PickFolder(const QString&, const QString&) override { return {}; }
+};
+
+// A refused command: the message goes to standard error, the exit code is 1.
+struct ECommand
+{
+    QString Message;
+};
+
+// The parsed arguments of one command: positional files and --options.
+struct TArgs
+{
+    QStringList Files;
+    std::map<QString, QStringList> Options;  // name -> values (flags hold one empty value)
+
+    bool Has(const QString& name) const { return Options.count(name) > 0; }
+    QString Value(const QString& name, const QString& def = QString()) const
+    {
+        const auto it = Options.find(name);
+        return it == Options.end() || it->second.isEmpty() ? def : it->second.last();
+    }
+    QStringList Values(const QString& name) const
+    {
+        const auto it = Options.find(name);
+        return it == Options.end() ? QStringList() : it->second;
+    }
+};
+
+struct TCommand
+{
+    const char* Name;
+    const char* Usage;
+    const char* Summary;
+    int Files;                     // positional files required
+    QStringList ValueOptions;      // options taking a value
+    QStringList FlagOptions;       // options without a value
+    std::function<void(const TArgs&, QTextStream&)> Run;
+};
+
+// The process-wide model objects a command works on.
+struct TSession
+{
+    TMusicGlobalDataFieldList Catalogue;
+    TMusicRoot Root;
+    TRecordingUserInterface Ui;
+    TScopedUserInterface Scope{Ui};
+};
+
+TSession& Session()
+{
+    static TSession session;
+    return session;
+}
+
+void Load(const QString& path)
+{
+    TSession& s = Session();
+    s.Ui.Messages.clear();
+    if (!QFileInfo(path).exists())
+        throw ECommand{QStringLiteral("The file \"%1\" was not found").arg(path)};
+    if (!s.Root.LoadFromFile(path))
+        throw ECommand{s.Ui.Messages.isEmpty() ? QStringLiteral("This is not a valid collection")
+                                               : s.Ui.Messages.join(u'\n')};
+}
+
+void Save(const QString& path)
+{
+    try {
+        Session().Root.SaveToFile(path);
+    } catch (const EAlmanacError& e) {
+        throw ECommand{e.Message()};
+    }
+}
+
+const TDataField& FieldNamed(const QString& name)
+{
+    const TGlobalDataFieldList& c = Session().Catalogue;
+    bool numeric = false;
+    const int id = name.toInt(&numeric);
+    if (numeric) {
+        if (const TDataField* f = c.FieldByID(id))
+            return *f;
+    } else {
+        for (int i = 0; i < c.Count(); ++i) {
+            const TDataField* f = c.Field(i);
+            if (f->GetDisplayName().compare(name, Qt::CaseInsensitive) == 0 ||
+                f->Name.compare(name, Qt::CaseInsensitive) == 0)
+                return *f;
+        }
+    }
+    throw ECommand{QStringLiteral("Unknown field \"%1\"").arg(name)};
+}
+
+QList<const TDataField*> FieldsOfLevel(int level, const QString& list)
+{
+    QList<const TDataField*> fields;
+    if (!list.isEmpty()) {
+        for (const QString& name : list.split(u',', Qt::SkipEmptyParts))
+            fields << &FieldNamed(name.trimmed());
+        return fields;
+    }
+    const TGlobalDataFieldList& c = Session().Catalogue;
+    for (int i = 0; i < c.Count(); ++i)
+        if (c.Field(i)->HasLevel(level))
+            fields << c.Field(i);
+    return fields;
+}
+
+int LevelOption(const TArgs& args)
+{
+    const QString level = args.Value(QStringLiteral("level"), QStringLiteral("album"));
+    if (level == QLatin1String("album"))
+        return LevelAlbum;
+    if (level == QLatin1String("track"))
+        return LevelTrack;
+    throw ECommand{QStringLiteral("--level takes album or track")};
+}
+
+// ---------------------------------------------------------------- JSON
+
+class TJson
+{
+public:
+    explicit TJson(QTextStream& out) : FOut(out) {}
+    ~TJson() { Flush(); }
+
+    void Begin(char bracket) { Separate(); FBuffer += QLatin1Char(bracket); FFirst = true; }
+    void End(char bracket) { FBuffer += QLatin1Char(bracket); FFirst = false; MaybeFlush(); }
+    void Key(const QString& key) { Separate(); String(key); FBuffer += u':'; FFirst = true; }
+    void Str(const QString& s) { Separate(); String(s); }
+    void Num(double v) { Separate(); FBuffer += QString::number(v, 'g', 17); }
+    void Int(qint64 v) { Separate(); FBuffer += QString::number(v); }
+    void Flush()
+    {
+        FOut << FBuffer;
+        FBuffer.clear();
+    }
+
+private:
+    void Separate()
+    {
+        if (!FFirst)
+            FBuffer += u',';
+        FFirst = false;
+    }
+    void String(const QString& s)
+    {
+        FBuffer += u'"';
+        for (QChar c : s) {
+            switch (c.unicode()) {
+            case '"': FBuffer += QLatin1String("\\\""); break;
+            case '\\': FBuffer += QLatin1String("\\\\"); break;
+            case '\n': FBuffer += QLatin1String("\\n"); break;
+            case '\r': FBuffer += QLatin1String("\\r"); break;
+            case '\t': FBuffer += QLatin1String("\\t"); break;
+            default:
+                if (c.unicode() < 0x20)
+                    FBuffer += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                else
+                    FBuffer += c;
+            }
+        }
+        FBuffer += u'"';
+    }
+    void MaybeFlush()
+    {
+        if (FBuffer.size() > 1 << 20)
+            Flush();
+    }
+
+    QTextStream& FOut;
+    QString FBuffer;
+    bool FFirst = true;
+};
+
+void DumpFields(TJson& json, const TDataItem& item, const QList<const TDataField*>& fields)
+{
+    json.Key(QStringLiteral("fields"));
+    json.Begin('{');
+    for (const TDataField* f : fields) {
+        json.Key(f->Name);
+        json.Str(item.GetValueAsString(*f));
+    }
+    json.End('}');
+    // The numbers behind the texts, where a field has one.
+    json.Key(QStringLiteral("raw"));
+    json.Begin('{');
+    for (const TDataField* f : fields) {
+        switch (f->Kind()) {
+        case TFieldKind::Integer: json.Key(f->Name); json.Int(item.GetValueAsInteger(*f)); break;
+        case TFieldKind::Date: json.Key(f->Name); json.Num(item.GetValueAsDate(*f)); break;
+        case TFieldKind::Float: json.Key(f->Name); json.Num(item.GetValueAsFloat(*f)); break;
+        case TFieldKind::Boolean: json.Key(f->Name); json.Int(item.GetValueAsBoolean(*f)); break;
+        default: break;
+        }
+    }
+    json.End('}');
+}
+
+const char* KindOf(const TMusicItem& item)
+{
+    if (dynamic_cast<const TAlbum*>(&item))
+        return "album";
+    switch (static_cast<const TCustomTrack&>(item).RecordType()) {
+    case 0: return "track";
+    case 1: return "header";
+    case 2: return "disc";
+    default: return "subtrack";
+    }
+}
+
+void DumpItem(TJson& json, const TMusicItem& item, const QList<const TDataField*>& albumFields,
+              const QList<const TDataField*>& trackFields)
+{
+    json.Begin('{');
+    json.Key(QStringLiteral("kind"));
+    json.Str(QString::fromLatin1(KindOf(item)));
+    DumpFields(json, item, dynamic_cast<const TAlbum*>(&item) ? albumFields : trackFields);
+    json.Key(QStringLiteral("children"));
+    json.Begin('[');
+    for (int i = 0; i < item.Children.Count(); ++i)
+        DumpItem(json, *item.Child(i), albumFields, trackFields);
+    json.End(']');
+    json.End('}');
+}
+
+void DumpCollection(const TArgs& args, QTextStream& out)
+{
+    const int level = LevelOption(args);
+    const QList<const TDataField*> albumFields = FieldsOfLevel(LevelAlbum, args.Value(QStringLiteral("fields")));
+    const QList<const TDataField*> trackFields = FieldsOfLevel(LevelTrack, args.Value(QStringLiteral("fields")));
+    Load(args.Files.at(0));
+    const TMusicRoot& root = Session().Root;
+    TJson json(out);
+    json.Begin('{');
+    json.Key(QStringLiteral("kind"));
+    json.Str(root.GetKindName());
+    json.Key(QStringLiteral("nextID"));
+    json.Int(root.NextID);
+    json.Key(QStringLiteral("nextIndex"));
+    json.Int(root.NextIndex);
+    json.Key(QStringLiteral("lookups"));
+    json.Begin('{');
+    for (int id : TMusicRoot::LookupFieldIDs()) {
+        const TLookupList& list = *root.LookupListByID(id);
+        json.Key(Session().Catalogue.FieldByID(id)->Name);
+        json.Begin('[');
+        for (int i = 0; i < list.Count(); ++i) {
+            const TLookupItem* e = list.Lookup(i);
+            json.Begin('{');
+            json.Key(QStringLiteral("id"));
+            json.Int(e->GetID());
+            for (const auto& [key, value] : {std::pair{"name", &e->Name}, {"firstName", &e->FirstName},
+                                             {"lastName", &e->LastName}, {"the", &e->The}}) {
+                json.Key(QString::fromLatin1(key));
+                json.Str(*value);
+            }
+            json.Key(QStringLiteral("sortName"));
+            json.Str(e->SortName());
+            json.End('}');
+        }
+        json.End(']');
+    }
+    json.End('}');
+    if (level == LevelAlbum) {
+        json.Key(QStringLiteral("albums"));
+        json.Begin('[');
+        for (int i = 0; i < root.MainList->Count(); ++i)
+            DumpItem(json, *root.Album(i), albumFields, trackFields);
+        json.End(']');
+    } else {
+        std::vector<TTrack*> tracks;
+        root.CollectAllTracks(tracks);
+        json.Key(QStringLiteral("tracks"));
+        json.Begin('[');
+        for (const TTrack* t : tracks) {
+            json.Begin('{');
+            DumpFields(json, *t, trackFields);
+            json.End('}');
+        }
+        json.End(']');
+    }
+    json.End('}');
+    json.Flush();
+    out << '\n';
+}
+
+// ---------------------------------------------------------------- other commands
+
+void Info(const TArgs& args, QTextStream& out)
+{
+    const QString path = args.Files.at(0);
+    Load(path);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray head = file.read(4096);
+    TCryptReader reader(head);
+    reader.ReadString();
+    const QString kind = reader.ReadString();
+    const int fileVersion = reader.ReadInteger();
+    const int dataVersion = reader.ReadInteger();
+    const TMusicRoot& root = Session().Root;
+    qint64 discs = 0, headers = 0, tracks = 0, subTracks = 0;
+    const std::function<void(const TMusicItem&)> count = [&](const TMusicItem& item) {
+        for (int i = 0; i < item.Children.Count(); ++i) {
+            const auto& child = static_cast<const TCustomTrack&>(*item.Child(i));
+            switch (child.RecordType()) {
+            case 0: ++tracks; break;
+            case 1: ++headers; break;
+            case 2: ++discs; break;
+            default: ++subTracks; break;
+            }
+            count(child);
+        }
+    };
+    for (int i = 0; i < root.MainList->Count(); ++i)
+        count(*root.Album(i));
+    out << "kind: " << kind << '\n'
+        << "file version: " << fileVersion << '\n'
+        << "data version: " << dataVersion << '\n'
+        << "albums: " << root.MainList->Count() << '\n'
+        << "discs: " << discs << '\n'
+        << "headers: " << headers << '\n'
+        << "tracks: " << tracks << '\n'
+        << "sub-tracks: " << subTracks << '\n';
+    for (int id : TMusicRoot::LookupFieldIDs())
+        out << "lookup " << Session().Catalogue.FieldByID(id)->Name << ": " << root.LookupListByID(id)->Count() << '\n';
+    out << "next id: " << root.NextID << '\n' << "next index: " << root.NextIndex << '\n';
+    const TGlobalDataFieldList& c = Session().Catalogue;
+    for (int i = 0; i < c.Count(); ++i)
+        if (!c.Field(i)->UserName.isEmpty())
+            out << "field name " << c.Field(i)->Name << ": " << c.Field(i)->UserName << '\n';
+}
+
+TSortKeys SortKeysFrom(const QString& list)
+{
+    TSortKeys keys;
+    for (QString name : list.split(u',', Qt::SkipEmptyParts)) {
+        name = name.trimmed();
+        int order = 1;
+        if (name.startsWith(u'-')) {
+            order = -1;
+            name.remove(0, 1);
+        }
+        keys.push_back({&FieldNamed(name), order});
+    }
+    return keys;
+}
+
+const std::vector<TCommand>& Commands()
+{
+    static const std::vector<TCommand> commands = {
+        {"info", "info FILE", "Kind, versions, counts, counters and field names of a collection.", 1, {}, {},
+         Info},
+        {"check", "check FILE", "Loads the collection: \"ok\", or the message the program would show.", 1, {}, {},
+         [](const TArgs& a, QTextStream& out) {
+             Load(a.Files.at(0));
+             out << "ok\n";
+         }},
+        {"dump", "dump FILE [--level album|track] [--fields ID,ID,...]",
+         "The collection as JSON: lookup lists, albums with every field and their discs, headers, tracks and "
+         "sub-tracks.",
+         1, {QStringLiteral("level"), QStringLiteral("fields")}, {}, DumpCollection},
+        {"new", "new FILE [--force]", "Writes an empty music collection (an existing file only with --force).", 1, {},
+         {QStringLiteral("force")},
+         [](const TArgs& a, QTextStream&) {
+             if (QFileInfo::exists(a.Files.at(0)) && !a.Has(QStringLiteral("force")))
+                 throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(a.Files.at(0))};
+             Session().Root.Clear();
+             Save(a.Files.at(0));
+         }},
+        {"copy", "copy FILE OUT", "Loads FILE and saves it as OUT.", 2, {}, {},
+         [](const TArgs& a, QTextStream&) {
+             Load(a.Files.at(0));
+             Save(a.Files.at(1));
+         }},
+        {"merge", "merge FILE OTHER", "Merges OTHER into FILE and saves FILE.", 2, {}, {},
+         [](const TArgs& a, QTextStream& out) {
+             Load(a.Files.at(0));
+             const int before = Session().Root.MainList->Count();
+             Session().Ui.Messages.clear();
+             if (!Session().Root.MergeFile(a.Files.at(1)))
+                 throw ECommand{Session().Ui.Messages.isEmpty()
+                                    ? QStringLiteral("The file \"%1\" was not found").arg(a.Files.at(1))
+                                    : Session().Ui.Messages.join(u'\n')};
+             Save(a.Files.at(0));
+             out << "merged " << Session().Root.MainList->Count() - before << " albums\n";
+         }},
+        {"renumber", "renumber FILE --sort FIELD[,-FIELD...]",
+         "Sorts the albums by the fields (- for descending), gives them the index numbers 1, 2, 3 ... and saves.",
+         1, {QStringLiteral("sort")}, {},
+         [](const TArgs& a, QTextStream&) {
+             if (!a.Has(QStringLiteral("sort")))
+                 throw ECommand{QStringLiteral("renumber needs --sort")};
+             const TSortKeys keys = SortKeysFrom(a.Value(QStringLiteral("sort")));
+             Load(a.Files.at(0));
+             Session().Root.MainList->Sort(keys);
+             Session().Root.Renumber();
+             Save(a.Files.at(0));
+         }},
+        {"generate", "generate FILE --albums N [--seed S] [--thumbnails] [--force]",
+         "Writes a generated collection of N albums of 15 tracks each.", 1, {QStringLiteral("albums"), QStringLiteral("seed")},
+         {QStringLiteral("thumbnails"), QStringLiteral("force")},
+         [](const TArgs& a, QTextStream&) {
+             bool ok = false;
+             TSampleCollectionSpec spec;
+             spec.Albums = a.Value(QStringLiteral("albums")).toInt(&ok);
+             if (!ok || spec.Albums < 0 || spec.Albums > 1000000)
+                 throw ECommand{QStringLiteral("--albums takes a number from 0 to 1000000")};
+             spec.Artists = std::max(1, std::min(5000, spec.Albums / 4));
+             if (a.Has(QStringLiteral("seed"))) {
+                 spec.Seed = a.Value(QStringLiteral("seed")).toUInt(&ok);
+                 if (!ok)
+                     throw ECommand{QStringLiteral("--seed takes a number")};
+             }
+             spec.Thumbnails = a.Has(QStringLiteral("thumbnails"));
+             if (QFileInfo::exists(a.Files.at(0)) && !a.Has(QStringLiteral("force")))
+                 throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(a.Files.at(0))};
+             GenerateCollection(Session().Root, spec);
+             Save(a.Files.at(0));
+         }},
+    };
+    return commands;
+}
+
+void Usage(QTextStream& out)
+{
+    out << "usage: musicalmanac-cli COMMAND [options] FILE...\n\ncommands:\n";
+    for (const TCommand& c : Commands())
+        out << "  " << QString::fromLatin1(c.Usage) << "\n      " << QString::fromLatin1(c.Summary) << '\n';
+    out << "\nmusicalmanac-cli COMMAND --help shows one command.\n";
+}
+
+TArgs Parse(const TCommand& command, const QStringList& words)
+{
+    TArgs args;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& w = words.at(i);
+        if (w.startsWith(QLatin1String("--")) && w.size() > 2) {
+            QString name = w.mid(2), value;
+            const qsizetype eq = name.indexOf(u'=');
+            if (eq >= 0) {
+                value = name.mid(eq + 1);
+                name = name.left(eq);
+            }
+            if (command.ValueOptions.contains(name)) {
+                if (eq < 0) {
+                    if (i + 1 >= words.size())
+                        throw ECommand{QStringLiteral("--%1 needs a value").arg(name)};
+                    value = words.at(++i);
+                }
+                args.Options[name] << value;
+            } else if (command.FlagOptions.contains(name) && eq < 0) {
+                args.Options[name] << QString();
+            } else {
+                throw ECommand{QStringLiteral("Unknown option --%1 for %2").arg(name, QLatin1String(command.Name))};
+            }
+        } else {
+            args.Files << w;
+        }
+    }
+    if (args.Files.size() != command.Files)
+        throw ECommand{QStringLiteral("usage: musicalmanac-cli %1").arg(QLatin1String(command.Usage))};
+    return args;
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.isEmpty() || arguments.at(0) == QLatin1String("--help") || arguments.at(0) == QLatin1String("help")) {
+        Usage(arguments.isEmpty() ? err : out);
+        return arguments.isEmpty() ? 1 : 0;
+    }
+    const QString name = arguments.at(0);
+    const auto& commands = Commands();
+    const auto it = std::find_if(commands.begin(), commands.end(),
+                                 [&](const TCommand& c) { return name == QLatin1String(c.Name); });
+    if (it == commands.end()) {
+        err << "Unknown command \"" << name << "\"\n";
+        Usage(err);
+        return 1;
+    }
+    const QStringList rest = arguments.mid(1);
+    if (rest.contains(QStringLiteral("--help"))) {
+        out << "usage: musicalmanac-cli " << QString::fromLatin1(it->Usage) << '\n'
+            << QString::fromLatin1(it->Summary) << '\n';
+        return 0;
+    }
+    try {
+        it->Run(Parse(*it, rest), out);
+        out.flush();
+        return 0;
+    } catch (const ECommand& e) {
+        out.flush();
+        err << e.Message << '\n';
+    } catch (const EAlmanacError& e) {
+        out.flush();
+        err << e.Message() << '\n';
+    }
+    err.flush();
+    return 1;
+}

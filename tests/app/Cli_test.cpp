@@ -1,0 +1,133 @@
+// The command-line program, run for real on small fixture files.
+
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun
+{
+    int Code = -1;
+    QString Out, Err;
+};
+
+TRun Cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ALMANAC_CLI), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QJsonObject Dump(const QString& path, const QStringList& extra = {})
+{
+    const TRun r = Cli(QStringList{QStringLiteral("dump"), path} + extra);
+    EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+    return QJsonDocument::fromJson(r.Out.toUtf8()).object();
+}
+
+struct CliTest : ::testing::Test
+{
+    TTempFolder dir;
+    QString Path(const char* name) const { return dir.Path(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+TEST_F(CliTest, GenerateInfoCheckDump)
+{
+    const QString g = Path("g.mua");
+    ASSERT_EQ(Cli({"generate", g, "--albums", "4", "--seed", "3"}).Code, 0);
+    const TRun exists = Cli({"generate", g, "--albums", "4"});
+    EXPECT_EQ(exists.Code, 1);
+    EXPECT_EQ(exists.Err.trimmed(), QStringLiteral("The file \"%1\" exists already").arg(g));
+
+    const TRun info = Cli({"info", g});
+    EXPECT_EQ(info.Code, 0);
+    for (const char* line : {"kind: Music", "file version: 110", "data version: 410", "albums: 4", "discs: 4",
+                             "tracks: 60", "lookup Year: 56", "next index: 5"})
+        EXPECT_TRUE(info.Out.contains(QString::fromLatin1(line) + u'\n')) << line;
+
+    EXPECT_EQ(Cli({"check", g}).Out, QStringLiteral("ok\n"));
+
+    const QJsonObject json = Dump(g, {"--fields", "Title,17,Price"});
+    const QJsonArray albums = json.value(QStringLiteral("albums")).toArray();
+    ASSERT_EQ(albums.size(), 4);
+    const QJsonObject first = albums.at(0).toObject();
+    EXPECT_EQ(first.value(QStringLiteral("kind")).toString(), QStringLiteral("album"));
+    EXPECT_EQ(first.value(QStringLiteral("fields")).toObject().keys(),
+              (QStringList{"Price", "Rating", "Title"}));
+    EXPECT_EQ(first.value(QStringLiteral("raw")).toObject().value(QStringLiteral("Price")).toDouble(), 9.99);
+    const QJsonArray tracks = first.value(QStringLiteral("children")).toArray().at(0).toObject()
+                                  .value(QStringLiteral("children")).toArray();
+    EXPECT_EQ(tracks.size(), 15);
+    EXPECT_EQ(tracks.at(0).toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("track"));
+    EXPECT_EQ(Dump(g, {"--level", "track"}).value(QStringLiteral("tracks")).toArray().size(), 60);
+    EXPECT_EQ(json.value(QStringLiteral("lookups")).toObject().value(QStringLiteral("Year")).toArray().size(), 56);
+}
+
+TEST_F(CliTest, RefusedFilesAndBadArguments)
+{
+    const QString bad = dir.Write(QStringLiteral("bad.mua"), QByteArray("\x06\x0EQuirlbeckworks\x06\x04" "Book", 22));
+    struct Case { QStringList args; const char* message; };
+    const Case cases[] = {
+        {{"check", bad}, "This is not a Music database, please use Quirlbeckworks Book to open this database"},
+        {{"info", Path("none.mua")}, nullptr},
+        {{"frobnicate"}, "Unknown command \"frobnicate\""},
+        {{"dump", bad, "--level", "disc"}, "--level takes album or track"},
+        {{"renumber", bad}, "renumber needs --sort"},
+        {{"renumber", bad, "--sort", "Nonsense"}, "Unknown field \"Nonsense\""},
+        {{"check"}, "usage: musicalmanac-cli check FILE"},
+        {{"check", bad, "--bogus"}, "Unknown option --bogus for check"},
+    };
+    for (const Case& c : cases) {
+        const TRun r = Cli(c.args);
+        EXPECT_EQ(r.Code, 1) << c.args.join(u' ').toStdString();
+        if (c.message) {
+            EXPECT_TRUE(r.Err.startsWith(QString::fromUtf8(c.message))) << r.Err.toStdString();
+        }
+        EXPECT_TRUE(r.Out.isEmpty());
+    }
+    EXPECT_EQ(ReadAll(bad), QByteArray("\x06\x0EQuirlbeckworks\x06\x04" "Book", 22));  // nothing written
+    EXPECT_EQ(Cli({"dump", "--help"}).Code, 0);
+    EXPECT_TRUE(Cli({"--help"}).Out.contains(QStringLiteral("renumber FILE --sort")));
+}
+
+TEST_F(CliTest, NewCopyMergeAndRenumberWriteValidFiles)
+{
+    const QString a = Path("a.mua"), b = Path("b.mua"), empty = Path("empty.mua");
+    ASSERT_EQ(Cli({"generate", a, "--albums", "3", "--seed", "1"}).Code, 0);
+    ASSERT_EQ(Cli({"generate", b, "--albums", "2", "--seed", "2"}).Code, 0);
+    ASSERT_EQ(Cli({"new", empty}).Code, 0);
+    EXPECT_TRUE(Cli({"info", empty}).Out.contains(QStringLiteral("albums: 0\n")));
+    EXPECT_EQ(Cli({"new", empty}).Code, 1);  // never overwrites by accident
+
+    const QString copy = Path("copy.mua");
+    ASSERT_EQ(Cli({"copy", a, copy}).Code, 0);
+    EXPECT_EQ(ReadAll(copy), ReadAll(a));
+
+    const TRun merged = Cli({"merge", a, b});
+    ASSERT_EQ(merged.Code, 0) << merged.Err.toStdString();
+    EXPECT_EQ(merged.Out, QStringLiteral("merged 2 albums\n"));
+    EXPECT_EQ(Cli({"check", a}).Code, 0);
+    EXPECT_EQ(Dump(a).value(QStringLiteral("albums")).toArray().size(), 5);
+    EXPECT_EQ(Cli({"merge", a, Path("missing.mua")}).Code, 1);
+
+    ASSERT_EQ(Cli({"renumber", a, "--sort", "-Title"}).Code, 0);
+    const QJsonArray albums = Dump(a, {"--fields", "Index,Title"}).value(QStringLiteral("albums")).toArray();
+    QStringList titles;
+    for (int i = 0; i < albums.size(); ++i) {
+        const QJsonObject f = albums.at(i).toObject().value(QStringLiteral("fields")).toObject();
+        EXPECT_EQ(f.value(QStringLiteral("Index")).toString(), QString::number(i + 1));
+        titles << f.value(QStringLiteral("Title")).toString();
+    }
+    QStringList sorted = titles;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive) > 0; });
+    EXPECT_EQ(titles, sorted);
+    EXPECT_TRUE(Cli({"info", a}).Out.contains(QStringLiteral("next index: 6\n")));
+}
