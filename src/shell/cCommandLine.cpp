@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <map>
 
@@ -143,21 +145,28 @@ int LevelOption(const TArgs& args)
 
 // ---------------------------------------------------------------- JSON
 
+// A streaming JSON writer producing UTF-8 straight into its buffer.
 class TJson
 {
 public:
-    explicit TJson(QTextStream& out) : FOut(out) {}
+    explicit TJson(QTextStream& out) : FOut(out) { FBuffer.reserve(1 << 21); }
+    TJson(const TJson&) = delete;
+    TJson& operator=(const TJson&) = delete;
     ~TJson() { Flush(); }
 
-    void Begin(char bracket) { Separate(); FBuffer += QLatin1Char(bracket); FFirst = true; }
-    void End(char bracket) { FBuffer += QLatin1Char(bracket); FFirst = false; MaybeFlush(); }
-    void Key(const QString& key) { Separate(); String(key); FBuffer += u':'; FFirst = true; }
+    void Begin(char bracket) { Separate(); FBuffer += bracket; FFirst = true; }
+    void End(char bracket) { FBuffer += bracket; FFirst = false; if (FBuffer.size() > (1 << 20)) Flush(); }
+    void Key(const QString& key) { Separate(); String(key); FBuffer += ':'; FFirst = true; }
     void Str(const QString& s) { Separate(); String(s); }
-    void Num(double v) { Separate(); FBuffer += QString::number(v, 'g', 17); }
-    void Int(qint64 v) { Separate(); FBuffer += QString::number(v); }
+    void Num(double v) { Separate(); FBuffer += QByteArray::number(v, 'g', 17).toStdString(); }
+    void Int(qint64 v) { Separate(); FBuffer += std::to_string(v); }
     void Flush()
     {
-        FOut << FBuffer;
+        FOut.flush();
+        if (QIODevice* device = FOut.device())
+            device->write(FBuffer.data(), qint64(FBuffer.size()));
+        else
+            FOut << QString::fromUtf8(FBuffer.data(), qsizetype(FBuffer.size()));
         FBuffer.clear();
     }
 
@@ -165,36 +174,55 @@ private:
     void Separate()
     {
         if (!FFirst)
-            FBuffer += u',';
+            FBuffer += ',';
         FFirst = false;
     }
     void String(const QString& s)
     {
-        FBuffer += u'"';
-        for (QChar c : s) {
-            switch (c.unicode()) {
-            case '"': FBuffer += QLatin1String("\\\""); break;
-            case '\\': FBuffer += QLatin1String("\\\\"); break;
-            case '\n': FBuffer += QLatin1String("\\n"); break;
-            case '\r': FBuffer += QLatin1String("\\r"); break;
-            case '\t': FBuffer += QLatin1String("\\t"); break;
-            default:
-                if (c.unicode() < 0x20)
-                    FBuffer += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                else
-                    FBuffer += c;
+        FBuffer += '"';
+        const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+        const qsizetype n = s.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = p[i];
+            if (c < 0x80) {
+                switch (c) {
+                case '"': FBuffer += "\\\""; break;
+                case '\\': FBuffer += "\\\\"; break;
+                case '\n': FBuffer += "\\n"; break;
+                case '\r': FBuffer += "\\r"; break;
+                case '\t': FBuffer += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        char esc[8];
+                        std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(c));
+                        FBuffer += esc;
+                    } else {
+                        FBuffer += char(c);
+                    }
+                }
+                continue;
             }
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]))
+                c = QChar::surrogateToUcs4(char16_t(c), p[++i]);
+            else if (QChar::isSurrogate(c))
+                c = 0xFFFD;  // a lone half of a pair
+            if (c < 0x800) {
+                FBuffer += char(0xC0 | (c >> 6));
+            } else if (c < 0x10000) {
+                FBuffer += char(0xE0 | (c >> 12));
+                FBuffer += char(0x80 | ((c >> 6) & 0x3F));
+            } else {
+                FBuffer += char(0xF0 | (c >> 18));
+                FBuffer += char(0x80 | ((c >> 12) & 0x3F));
+                FBuffer += char(0x80 | ((c >> 6) & 0x3F));
+            }
+            FBuffer += char(0x80 | (c & 0x3F));
         }
-        FBuffer += u'"';
-    }
-    void MaybeFlush()
-    {
-        if (FBuffer.size() > 1 << 20)
-            Flush();
+        FBuffer += '"';
     }
 
     QTextStream& FOut;
-    QString FBuffer;
+    std::string FBuffer;
     bool FFirst = true;
 };
 
