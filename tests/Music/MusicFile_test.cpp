@@ -297,3 +297,20 @@ TEST_F(MusicFile, MergingMovesNewAlbumsAndMergesLookups)
     EXPECT_EQ(green->Disc(0)->Parent, green);
     EXPECT_FALSE(root.MergeFile(dir.Path(QStringLiteral("missing.mua"))));
 }
+
+TEST_F(MusicFile, LookupItemsOfDataVersion300HoldTwoPlainTexts)
+{
+    TBytes x;
+    x.S("Quirlbeckworks").S("Music").I(110).I(300).L().E();
+    x.L().I(1).I(0).S("Berg, Anna").S("").I(2).I(0).S("The Hollows").S("Hollows!").E();
+    for (int i = 0; i < 14; ++i)
+        x.L().E();
+    x.L().E().I(3).I(1);
+    ASSERT_TRUE(root.LoadFromFile(dir.Write(QStringLiteral("v300.mua"), x.b))) << ui.Messages().join(u'\n').toStdString();
+    TLookupList& artists = List(Artist);
+    ASSERT_EQ(artists.Count(), 2);
+    EXPECT_EQ(artists.Lookup(0)->Name, QStringLiteral("Anna Berg"));
+    EXPECT_EQ(artists.Lookup(0)->SortName(), QStringLiteral("Berg, Anna"));
+    EXPECT_EQ(artists.Lookup(1)->Name, QStringLiteral("Hollows!"));
+    EXPECT_EQ(artists.Lookup(1)->The, QStringLiteral("The"));
+}

@@ -220,3 +220,28 @@ TEST_F(MusicItems, ThumbnailsDefaultsAndMediaIdentity)
     root.CollectAllTracks(all);
     EXPECT_EQ(all.size(), 4u);
 }
+
+TEST_F(MusicItems, FieldComparisonsFoldOnlyAToZAndFallBack)
+{
+    // Title sorts by Title Sort where it is filled in, by the title elsewhere.
+    t1->Title = QStringLiteral("Zulu");
+    t1->TitleSort = QStringLiteral("alpha");
+    t2->Title = QStringLiteral("beta");
+    EXPECT_LT(F(Title).Compare(*t1, *t2), 0);
+    t1->TitleSort.clear();
+    EXPECT_GT(F(Title).Compare(*t1, *t2), 0);
+    // Lookup values compare by sort name; no value sorts before any value.
+    TLookupItem* berg = Named(Artist, "Zed");
+    berg->LastName = QStringLiteral("Berg");
+    berg->FirstName = QStringLiteral("Anna");
+    t1->Artist = berg;
+    TAlbum* noArtist = NewAlbum("x");
+    TAlbum* noArtist2 = NewAlbum("y");
+    EXPECT_EQ(F(Artist).Compare(*noArtist, *noArtist2), 0);
+    EXPECT_LT(F(Artist).Compare(*noArtist, *album), 0);
+    EXPECT_GT(F(Artist).Compare(*t1, *album), 0);  // "Berg, Anna" after the album's "Anna Berg"
+    // Genres compare by their sort names joined; a track without genres uses its album's.
+    EXPECT_EQ(F(Genre).Compare(*t1, *album), 0);
+    t1->Credits.AddCredit(Genre, Named(Genre, "Acid"));
+    EXPECT_LT(F(Genre).Compare(*t1, *album), 0);
+}
