@@ -14,20 +14,6 @@
 
 namespace {
 
-// Records what the model would show the user; answers every question with No.
-class TRecordingUserInterface : public TUserInterface
-{
-public:
-    QStringList Messages;
-    void ShowInfo(const QString& text) override { Messages << text; }
-    bool AskYesNo(const QString&) override { return false; }
-    bool AskOkCancel(const QString&) override { return false; }
-    TAnswer AskYesNoCancel(const QString&) override { return TAnswer::Cancel; }
-    QString PickOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString PickSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString PickFolder(const QString&, const QString&) override { return {}; }
-};
-
 // A refused command: the message goes to standard error, the exit code is 1.
 struct ECommand
 {
@@ -69,7 +55,8 @@ struct TSession
 {
     TMusicGlobalDataFieldList Catalogue;
     TMusicRoot Root;
-    TRecordingUserInterface Ui;
+    // Records what the model would show the user; questions are answered No.
+    TScriptedUserInterface Ui;
     TScopedUserInterface Scope{Ui};
 };
 
@@ -82,12 +69,12 @@ TSession& Session()
 void Load(const QString& path)
 {
     TSession& s = Session();
-    s.Ui.Messages.clear();
+    s.Ui.ClearCalls();
     if (!QFileInfo(path).exists())
         throw ECommand{QStringLiteral("The file \"%1\" was not found").arg(path)};
     if (!s.Root.LoadFromFile(path))
-        throw ECommand{s.Ui.Messages.isEmpty() ? QStringLiteral("This is not a valid collection")
-                                               : s.Ui.Messages.join(u'\n')};
+        throw ECommand{s.Ui.Messages().isEmpty() ? QStringLiteral("This is not a valid collection")
+                                                 : s.Ui.Messages().join(u'\n')};
 }
 
 void Save(const QString& path)
@@ -431,11 +418,11 @@ const std::vector<TCommand>& Commands()
          [](const TArgs& a, QTextStream& out) {
              Load(a.Files.at(0));
              const int before = Session().Root.MainList->Count();
-             Session().Ui.Messages.clear();
+             Session().Ui.ClearCalls();
              if (!Session().Root.MergeFile(a.Files.at(1)))
-                 throw ECommand{Session().Ui.Messages.isEmpty()
+                 throw ECommand{Session().Ui.Messages().isEmpty()
                                     ? QStringLiteral("The file \"%1\" was not found").arg(a.Files.at(1))
-                                    : Session().Ui.Messages.join(u'\n')};
+                                    : Session().Ui.Messages().join(u'\n')};
              Save(a.Files.at(0));
              out << "merged " << Session().Root.MainList->Count() - before << " albums\n";
          }},
