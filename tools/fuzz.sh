@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DALMANAC_FUZZ=ON -DALMANAC_TESTS=OFF -DALMANAC_BENCH=OFF >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" >/dev/null
+targets=$(for f in fuzz/*_fuzz.cpp; do basename "$f" .cpp; done)
+# shellcheck disable=SC2086
+cmake --build build-fuzz --parallel "$(nproc)" --target $targets >/dev/null
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 mode=${1:-smoke}
