@@ -30,6 +30,7 @@ public:
     TSortField(const TDataField* field, int order) : TDataFieldRef(field), Order(order) {}
     // A copy of another sort key; raises the assertion failure when source is not one.
     explicit TSortField(const TDataFieldRef& source);
+    TSortField(const TSortField& source) : TSortField(static_cast<const TDataFieldRef&>(source)) {}
 
     int Order;
 };
@@ -41,6 +42,7 @@ public:
     TColumnField(const TDataField* field, int width) : TDataFieldRef(field), Width(width) {}
     // A copy of another column; raises the assertion failure when source is not one.
     explicit TColumnField(const TDataFieldRef& source);
+    TColumnField(const TColumnField& source) : TColumnField(static_cast<const TDataFieldRef&>(source)) {}
 
     int Width;
 };
