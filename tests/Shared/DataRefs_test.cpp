@@ -110,11 +110,15 @@ TEST_F(SortFixture, SortingDrawsMissingIdentifiersInListOrder)
 TEST(KeyedSort, GivesExactlyTheOrderOfTheDefinition)
 {
     // Random albums and tracks over small pools of values, so that keys tie
-    // often and inherited values matter; random key lists of one to three keys.
+    // often and inherited values matter; random key lists of one to four keys.
     TMusicFixture f;
     std::mt19937 rng(4711);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const QStringList words = {"echo", "Echo", "ECHO!", "river", "Rïver", "", "river "};
+    // Texts that tie when folded, share long beginnings, hold U+0000, the
+    // last Windows-1252 letter and characters outside Windows-1252.
+    const QStringList words = {"echo", "Echo", "ECHO!", "river", "Rïver", "", "river ", "riverbank blues",
+                               "RIVERBANK Blue", "Riverbank", QString::fromUtf8("\xc3\xbf" "es"), "Ωmega", "ΩMEGA",
+                               "Ωmegb", "Жaa", QString(QChar(0)) + "x", "€uro", "Zulu"};
     const QStringList artists = {"The Lanterns", "Abba", "Zed", "Mary Lou", "lou, mary"};
     const QStringList genres = {"Rock", "Pop", "Jazz", "rock"};
     for (int n = 0; n < 120; ++n) {
@@ -124,9 +128,10 @@ TEST(KeyedSort, GivesExactlyTheOrderOfTheDefinition)
         if (pick(5) != 0)
             a->Artist = f.Lookup(Artist, artists[pick(artists.size())]);
         a->Rating = QList<int>{-1, 10, 50, 50, 90}[pick(5)];
-        a->PurchaseDate = QList<double>{0, 36000.25, 36000.75, 40000}[pick(4)];
+        a->PurchaseDate = QList<double>{0, -0.0, std::nan(""), 36000.25, 36000.75, -2.5}[pick(6)];
         a->Price = QList<qint64>{0, 99900, 150000}[pick(3)];
         a->InCollection = pick(2) == 0;
+        a->Notes = words[pick(words.size())];
         a->Year = pick(3) == 0 ? nullptr : f.Lookup(Year, QString::number(1990 + pick(4)));
         for (int g = pick(3); g > 0; --g)
             if (!a->Credits.IsFull())
@@ -151,7 +156,7 @@ TEST(KeyedSort, GivesExactlyTheOrderOfTheDefinition)
     const int fieldIDs[] = {Title, Artist, Rating, Genre, PurchaseDate, Price, InCollection, Year, Length, Index, Notes};
     for (int round = 0; round < 150; ++round) {
         TSortKeys keys;
-        for (int k = pick(3) + 1; k > 0; --k)
+        for (int k = pick(4) + 1; k > 0; --k)
             keys.push_back({f.Field(fieldIDs[pick(int(std::size(fieldIDs)))]), pick(2) ? 1 : -1});
 
         std::vector<const TDataItem*> expected;
