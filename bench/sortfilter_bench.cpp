@@ -83,7 +83,7 @@ void BM_FilterTracksTextAndRange(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SortTracksByArtistTitle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SortTracksPerComparison)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SortTracksPerComparison)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FilterTracksTextAndRange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)

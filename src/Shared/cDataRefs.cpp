@@ -224,7 +224,8 @@ uint64_t TextPrefix(const QString& text)
     const qsizetype n = std::min<qsizetype>(text.size(), 8);
     const char16_t* p = QStringView(text).utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        const int code = TextCodec::SortCodeAZ(p[i]);
+        const char16_t c = p[i];
+        const int code = c < 0x80 ? (c >= u'a' && c <= u'z' ? c - 32 : c) : TextCodec::SortCodeAZ(c);
         const int shift = 8 * (7 - int(i));
         if (code >= 0xFF) {
             prefix |= uint64_t(0xFF) << shift;
