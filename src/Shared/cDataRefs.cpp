@@ -315,10 +315,6 @@ TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataFie
     return column;
 }
 
-} // namespace
-
-namespace {
-
 // A number as an unsigned key in the order CompareFieldNumbers gives: values
 // that are not numbers first, -0 equal to 0.
 uint64_t NumberKey(double v)
