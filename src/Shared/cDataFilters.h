@@ -174,7 +174,9 @@ public:
     }
 
     bool IsActive() const { return Enabled && Count() > 0; }
-    // True when the filter is not active; otherwise by Combination.
+    // True when the filter is not active; otherwise by Combination. Each call
+    // prepares the conditions for that one item: a run over many items uses
+    // SelectItems or a TPreparedFilter instead.
     bool Matches(const TDataItem& item) const;
     bool Passes(const TDataItem& item) const override { return Matches(item); }
     // "[None]" without conditions; otherwise the conditions' descriptions
