@@ -148,6 +148,11 @@ int CompareTextAZ(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+int SortCodeAZ(char16_t c)
+{
+    return SortCode(c);
+}
+
 QString FoldAZ(QStringView s)
 {
     QString out = s.toString();

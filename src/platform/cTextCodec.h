@@ -32,6 +32,8 @@ inline QString DecodeFileText(const QByteArray& bytes) { return DecodeFileText(b
 // characters compare by their Windows-1252 byte code (characters Windows-1252
 // cannot hold sort after all of those). A prefix sorts first. Answers -1, 0 or 1.
 int CompareTextAZ(QStringView a, QStringView b);
+// The code a character compares by in CompareTextAZ (0 .. 0x100FF).
+int SortCodeAZ(char16_t c);
 // The letters A to Z lower-cased, everything else unchanged.
 QString FoldAZ(QStringView s);
 

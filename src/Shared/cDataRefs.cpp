@@ -1,0 +1,395 @@
+// Sort keys, columns, their lists in the settings store, and the keyed sort.
+
+#include "Shared/cData.h"
+
+#include "platform/cSettingsStore.h"
+#include "platform/cTextCodec.h"
+
+#include <QHash>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+// ---------------------------------------------------------------- references
+
+TSortField::TSortField(const TDataFieldRef& source) : TDataFieldRef(source.Field), Order(1)
+{
+    const auto* key = dynamic_cast<const TSortField*>(&source);
+    if (!key)
+        throw EAssertionFailed(QStringLiteral("TSortField.Copy : pSource is not a TSortField"), DataUnitName,
+                               __LINE__);
+    Order = key->Order;
+}
+
+TColumnField::TColumnField(const TDataFieldRef& source) : TDataFieldRef(source.Field), Width(0)
+{
+    const auto* column = dynamic_cast<const TColumnField*>(&source);
+    if (!column)
+        throw EAssertionFailed(QStringLiteral("TColumnField.Copy : pSource is not a TColumnField"), DataUnitName,
+                               __LINE__);
+    Width = column->Width;
+}
+
+// ---------------------------------------------------------------- TDataFieldRefList
+
+void TDataFieldRefList::CheckEntry(const TDataObject* item) const
+{
+    if (item && !Accepts(*item))
+        throw EAssertionFailed(QStringLiteral("TDataFieldRefList.Add : entry of the wrong kind"), DataUnitName,
+                               __LINE__);
+}
+
+int TDataFieldRefList::Add(std::unique_ptr<TDataObject>&& item)
+{
+    CheckEntry(item.get());
+    return TDataList::Add(std::move(item));
+}
+
+int TDataFieldRefList::InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before)
+{
+    CheckEntry(item.get());
+    return TDataList::InsertBefore(item, before);
+}
+
+int TDataFieldRefList::IndexOfField(const TDataField* field) const
+{
+    if (!field)
+        return -1;
+    for (int i = 0; i < Count(); ++i)
+        if (Ref(i)->Field == field)
+            return i;
+    return -1;
+}
+
+QString TDataFieldRefList::EntrySection(const QString& section, int n)
+{
+    return section + u'\\' + QString::number(n);
+}
+
+int TDataFieldRefList::ReadCount(const TSettingsStore& store, const QString& section)
+{
+    return std::clamp(store.ReadInteger(section, QStringLiteral("Count"), 0), 0, MaxStoredEntries);
+}
+
+const TDataField* TDataFieldRefList::ReadField(const TSettingsStore& store, const QString& entrySection)
+{
+    const TGlobalDataFieldList* catalogue = FieldCatalogue();
+    if (!catalogue || !store.ValueExists(entrySection, QStringLiteral("Field")))
+        return nullptr;
+    bool ok = false;
+    const int id = store.ReadString(entrySection, QStringLiteral("Field")).trimmed().toInt(&ok);
+    return ok ? catalogue->FieldByID(id) : nullptr;
+}
+
+// ---------------------------------------------------------------- TSortFieldRefList
+
+bool TSortFieldRefList::Accepts(const TDataObject& item) const
+{
+    return dynamic_cast<const TSortField*>(&item) != nullptr;
+}
+
+TSortField* TSortFieldRefList::AddKey(const TDataField* field, int order)
+{
+    auto key = std::make_unique<TSortField>(field, order);
+    TSortField* p = key.get();
+    Add(std::move(key));
+    return p;
+}
+
+TSortKeys TSortFieldRefList::Keys() const
+{
+    TSortKeys keys;
+    keys.reserve(size_t(Count()));
+    for (int i = 0; i < Count(); ++i)
+        keys.push_back({Key(i)->Field, Key(i)->Order});
+    return keys;
+}
+
+void TSortFieldRefList::LoadFromStore(const TSettingsStore& store, const QString& section)
+{
+    const int count = ReadCount(store, section);
+    for (int n = 0; n < count; ++n) {
+        const QString entry = EntrySection(section, n);
+        if (const TDataField* field = ReadField(store, entry))
+            AddKey(field, store.ReadInteger(entry, QStringLiteral("Order"), 1) < 0 ? -1 : 1);
+    }
+}
+
+void TSortFieldRefList::SaveToStore(TSettingsStore& store, const QString& section) const
+{
+    TSettingsStore::TBatch batch(store);
+    for (int n = 0; n < Count(); ++n) {
+        const QString entry = EntrySection(section, n);
+        store.WriteInteger(entry, QStringLiteral("Field"), Key(n)->Field ? Key(n)->Field->ID : -1);
+        store.WriteInteger(entry, QStringLiteral("Order"), Key(n)->Order);
+    }
+    store.WriteInteger(section, QStringLiteral("Count"), Count());
+}
+
+// ---------------------------------------------------------------- TColumnFieldRefList
+
+bool TColumnFieldRefList::Accepts(const TDataObject& item) const
+{
+    return dynamic_cast<const TColumnField*>(&item) != nullptr;
+}
+
+TColumnField* TColumnFieldRefList::AddColumn(const TDataField* field, int width)
+{
+    auto column = std::make_unique<TColumnField>(field, width);
+    TColumnField* p = column.get();
+    Add(std::move(column));
+    return p;
+}
+
+void TColumnFieldRefList::AddDefaultColumns()
+{
+    const TGlobalDataFieldList* catalogue = FieldCatalogue();
+    if (!catalogue)
+        return;
+    for (int position = 0;; ++position) {
+        const TDataField* field = catalogue->FieldByDefaultColumn(position);
+        if (!field)
+            break;
+        AddColumn(field, field->DefaultWidth);
+    }
+}
+
+void TColumnFieldRefList::LoadFromStore(const TSettingsStore& store, const QString& section)
+{
+    const int count = ReadCount(store, section);
+    if (count == 0) {
+        AddDefaultColumns();
+        return;
+    }
+    for (int n = 0; n < count; ++n) {
+        const QString entry = EntrySection(section, n);
+        if (const TDataField* field = ReadField(store, entry))
+            AddColumn(field, store.ReadInteger(entry, QStringLiteral("Width"), 100));
+    }
+}
+
+void TColumnFieldRefList::SaveToStore(TSettingsStore& store, const QString& section) const
+{
+    TSettingsStore::TBatch batch(store);
+    for (int n = 0; n < Count(); ++n) {
+        const QString entry = EntrySection(section, n);
+        store.WriteInteger(entry, QStringLiteral("Field"), Column(n)->Field ? Column(n)->Field->ID : -1);
+        store.WriteInteger(entry, QStringLiteral("Width"), Column(n)->Width);
+    }
+    store.WriteInteger(section, QStringLiteral("Count"), Count());
+}
+
+// ---------------------------------------------------------------- keyed sort
+
+namespace {
+
+// One sort key's values, one per item, exactly what the field's Compare
+// compares: texts for the text-compared field classes, numbers for the
+// others. A lookup field's values are ranks instead: the item's lookup value
+// (or none) ranked by sort name among the distinct values of the run, equal
+// sort names ranking equal, so that the sort compares integers.
+struct TKeyColumn
+{
+    enum { Text, Number, Rank } Kind = Number;
+    int Sign = 1;
+    std::vector<QString> Texts;
+    std::vector<uint64_t> Prefixes;  // of Texts, see TextPrefix
+    std::vector<double> Numbers;
+    std::vector<int> Ranks;
+
+    int Compare(size_t a, size_t b) const
+    {
+        switch (Kind) {
+        case Text:
+            if (Prefixes[a] != Prefixes[b])
+                return Prefixes[a] < Prefixes[b] ? -1 : 1;
+            return TextCodec::CompareTextAZ(Texts[a], Texts[b]);
+        case Number: return CompareFieldNumbers(Numbers[a], Numbers[b]);
+        case Rank: return Ranks[a] < Ranks[b] ? -1 : (Ranks[a] > Ranks[b] ? 1 : 0);
+        }
+        return 0;
+    }
+};
+
+// The first eight compare codes of a text, 8 bits each, so that two texts
+// whose prefixes differ compare as their prefixes do and only equal prefixes
+// need the texts themselves. A missing character packs as 0, below every code
+// but equal to the code of U+0000, and a code of 0xFF or more packs as 0xFF
+// and ends the prefix; both only make prefixes equal more often, never
+// unequal in the wrong order.
+uint64_t TextPrefix(const QString& text)
+{
+    uint64_t prefix = 0;
+    const qsizetype n = std::min<qsizetype>(text.size(), 8);
+    const char16_t* p = QStringView(text).utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        const int code = c < 0x80 ? (c >= u'a' && c <= u'z' ? c - 32 : c) : TextCodec::SortCodeAZ(c);
+        const int shift = 8 * (7 - int(i));
+        if (code >= 0xFF) {
+            prefix |= uint64_t(0xFF) << shift;
+            break;
+        }
+        prefix |= uint64_t(code) << shift;
+    }
+    return prefix;
+}
+
+void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& field, TKeyColumn& column)
+{
+    // Each item's value, as a slot in the list of distinct values.
+    QHash<const TLookupItem*, int> slotOf;
+    std::vector<const TLookupItem*> distinct;
+    column.Ranks.reserve(items.size());
+    const TLookupItem* last = nullptr;
+    int lastSlot = -1;
+    for (const TDataItem* item : items) {
+        const TLookupItem* v = item->GetValueAsLookupItem(field, true);
+        if (v != last || lastSlot < 0) {  // neighbours (tracks of one album) often share the value
+            auto it = slotOf.constFind(v);
+            if (it == slotOf.constEnd()) {
+                it = slotOf.insert(v, int(distinct.size()));
+                distinct.push_back(v);
+            }
+            last = v;
+            lastSlot = *it;
+        }
+        column.Ranks.push_back(lastSlot);
+    }
+    // Rank the distinct values by sort name (none has the empty text).
+    std::vector<QString> names;
+    names.reserve(distinct.size());
+    for (const TLookupItem* v : distinct)
+        names.push_back(v ? v->SortName() : QString());
+    std::vector<int> bySortName(distinct.size());
+    std::iota(bySortName.begin(), bySortName.end(), 0);
+    std::sort(bySortName.begin(), bySortName.end(), [&](int a, int b) {
+        return TextCodec::CompareTextAZ(names[size_t(a)], names[size_t(b)]) < 0;
+    });
+    std::vector<int> rankOfSlot(distinct.size());
+    int rank = 0;
+    for (size_t i = 0; i < bySortName.size(); ++i) {
+        if (i > 0 && TextCodec::CompareTextAZ(names[size_t(bySortName[i - 1])], names[size_t(bySortName[i])]) != 0)
+            ++rank;
+        rankOfSlot[size_t(bySortName[i])] = rank;
+    }
+    for (int& r : column.Ranks)
+        r = rankOfSlot[size_t(r)];
+}
+
+TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataField& field, int order)
+{
+    TKeyColumn column;
+    column.Sign = order < 0 ? -1 : 1;
+    const TFieldKind kind = field.Kind();
+    if (kind == TFieldKind::Lookup) {
+        // The sort text of a lookup field is LookupSortText: the value's sort name.
+        column.Kind = TKeyColumn::Rank;
+        TakeLookupRanks(items, field, column);
+        return column;
+    }
+    column.Kind = field.IsStringKind() ? TKeyColumn::Text : TKeyColumn::Number;
+    if (column.Kind == TKeyColumn::Text) {
+        column.Texts.reserve(items.size());
+        column.Prefixes.reserve(items.size());
+    } else {
+        column.Numbers.reserve(items.size());
+    }
+    for (const TDataItem* item : items) {
+        switch (kind) {
+        case TFieldKind::Lookup: break;
+        case TFieldKind::Credit: column.Texts.push_back(CreditSortText(*item, field)); break;
+        case TFieldKind::String:
+        case TFieldKind::Boolean:
+        case TFieldKind::FileReference:
+            column.Texts.push_back(static_cast<const TStringDataField&>(field).SortText(*item));
+            break;
+        case TFieldKind::Integer: column.Numbers.push_back(double(item->GetValueAsInteger(field))); break;
+        case TFieldKind::Date: column.Numbers.push_back(item->GetValueAsDate(field)); break;
+        case TFieldKind::Float: column.Numbers.push_back(item->GetValueAsFloat(field)); break;
+        }
+    }
+    for (const QString& text : column.Texts)
+        column.Prefixes.push_back(TextPrefix(text));
+    return column;
+}
+
+// A number as an unsigned key in the order CompareFieldNumbers gives: values
+// that are not numbers first, -0 equal to 0.
+uint64_t NumberKey(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v == 0)
+        v = 0.0;
+    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    return (bits >> 63) ? ~bits : bits | (uint64_t(1) << 63);
+}
+
+// What the sort moves: the first two keys' values packed into 64 bits each
+// (exact for ranks and numbers, the text prefix for texts; inverted when
+// descending), the item's position and its identifier. Most comparisons end
+// inside the entry without touching the columns.
+constexpr size_t PackedKeys = 2;
+
+struct TEntry
+{
+    uint64_t Key[PackedKeys];
+    int Index;
+    int ID;
+};
+
+uint64_t PackedKey(const TKeyColumn& column, size_t i)
+{
+    uint64_t key = 0;
+    switch (column.Kind) {
+    case TKeyColumn::Text: key = column.Prefixes[i]; break;
+    case TKeyColumn::Number: key = NumberKey(column.Numbers[i]); break;
+    case TKeyColumn::Rank: key = uint64_t(uint32_t(column.Ranks[i])); break;
+    }
+    return column.Sign < 0 ? ~key : key;
+}
+
+} // namespace
+
+std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortKeys& keys)
+{
+    std::vector<TKeyColumn> columns;
+    for (const TSortKey& key : keys)
+        if (key.Field && key.Order != 0)  // an order of 0 makes every comparison of the key 0
+            columns.push_back(TakeKeyValues(items, *key.Field, key.Order));
+
+    // Identifiers in list order, so that items without one draw them in a
+    // definite order.
+    const size_t packed = std::min(columns.size(), PackedKeys);
+    std::vector<TEntry> entries(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        TEntry& e = entries[i];
+        for (size_t k = 0; k < PackedKeys; ++k)
+            e.Key[k] = k < packed ? PackedKey(columns[k], i) : 0;
+        e.Index = int(i);
+        e.ID = items[i]->GetID();
+    }
+    std::sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
+        for (size_t k = 0; k < columns.size(); ++k) {
+            const TKeyColumn& column = columns[k];
+            if (k < packed) {
+                if (a.Key[k] != b.Key[k])
+                    return a.Key[k] < b.Key[k];
+                if (column.Kind != TKeyColumn::Text)
+                    continue;  // equal packed ranks and numbers are equal values
+            }
+            // Texts with equal prefixes, and the keys past the packed ones.
+            const int c = column.Compare(size_t(a.Index), size_t(b.Index));
+            if (c != 0)
+                return c * column.Sign < 0;
+        }
+        return a.ID < b.ID;
+    });
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const TEntry& e : entries)
+        order.push_back(e.Index);
+    return order;
+}
