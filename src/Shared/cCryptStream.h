@@ -102,6 +102,7 @@ public:
     // Reads from size bytes at data, which must outlive the reader.
     TCryptReader(const char* data, qsizetype size);
     explicit TCryptReader(const QByteArray& bytes) : TCryptReader(bytes.constData(), bytes.size()) {}
+    TCryptReader(QByteArray&&) = delete;  // the bytes must outlive the reader
 
     // When true (on creation) ReadScrambled unscrambles; legacy files switch it off.
     bool Scrambled = true;

@@ -93,14 +93,16 @@ TEST(CryptStream, ReadingRules)
 {
     // A float or a date stored as an integer is converted; unscrambling can be
     // switched off (legacy files).
-    TCryptReader r(Bytes({0x02, 0x05, 0x03, 0x10, 0x27, 0x08, 0x06, 0x01, 0xA2}));
+    const QByteArray bytes = Bytes({0x02, 0x05, 0x03, 0x10, 0x27, 0x08, 0x06, 0x01, 0xA2});
+    TCryptReader r(bytes);
     EXPECT_EQ(r.ReadFloat(), 5.0);
     EXPECT_EQ(r.ReadDate(), 10000.0);
     EXPECT_FALSE(r.ReadBoolean());
     r.Scrambled = false;
     EXPECT_EQ(r.ReadScrambled(), QStringLiteral(u"\u00a2"));
     // Any tag but true reads as false, and only the tag is consumed.
-    TCryptReader b(Bytes({0x07, 0x09}));
+    const QByteArray tags = Bytes({0x07, 0x09});
+    TCryptReader b(tags);
     EXPECT_FALSE(b.ReadBoolean());
     EXPECT_TRUE(b.ReadBoolean());
     EXPECT_TRUE(b.AtEnd());
