@@ -3,6 +3,7 @@
 #include "Music/cMusicData.h"
 #include "Music/cSampleCollection.h"
 #include "Shared/cCryptStream.h"
+#include "platform/cFloatCodec.h"
 #include "platform/cUserInterface.h"
 
 #include <QFile>
@@ -387,6 +388,152 @@ TSortKeys SortKeysFrom(const QString& list)
     return keys;
 }
 
+// ---------------------------------------------------------------- list
+
+double ParseBound(const TDataField& field, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return -1;  // no limit on that side
+    bool ok = false;
+    double v = -1;
+    if (field.Kind() == TFieldKind::Date) {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        ok = d.isValid();
+        v = FloatCodec::DateTimeToDays(QDateTime(d, QTime(0, 0)));
+    } else {
+        v = t.toDouble(&ok);
+    }
+    if (!ok)
+        throw ECommand{QStringLiteral("\"%1\" is no value for %2").arg(t, field.GetDisplayName())};
+    return v;
+}
+
+// FIELD~TEXT, FIELD=VALUE, FIELD=LOW..HIGH, FIELD=yes|no, as the filter editor would build them.
+void AddCondition(TFilterFieldRefList& filter, const QString& text)
+{
+    const qsizetype tilde = text.indexOf(u'~'), equals = text.indexOf(u'=');
+    const bool contains = tilde > 0 && (equals < 0 || tilde < equals);
+    const qsizetype at = contains ? tilde : equals;
+    if (at <= 0)
+        throw ECommand{QStringLiteral("A condition is FIELD~TEXT, FIELD=VALUE or FIELD=LOW..HIGH: \"%1\"").arg(text)};
+    const TDataField& field = FieldNamed(text.left(at).trimmed());
+    const QString value = text.mid(at + 1);
+    const TFieldKind kind = field.Kind();
+    if (contains) {
+        if (!field.IsStringKind())
+            throw ECommand{QStringLiteral("%1 is not a text field: use FIELD=LOW..HIGH").arg(field.GetDisplayName())};
+        auto c = kind == TFieldKind::Lookup ? std::make_unique<TLookupFilterField>(&field)
+                                            : std::make_unique<TStringFilterField>(&field);
+        c->SearchText = value;
+        filter.AddCondition(std::move(c));
+        return;
+    }
+    switch (kind) {
+    case TFieldKind::Lookup:
+    case TFieldKind::Credit: {
+        const TLookupList* list = filter.Root->LookupListByID(field.ID);
+        const TLookupItem* item = list ? list->FindByName(value) : nullptr;
+        std::unique_ptr<TMultiLookupFilterField> c =
+            kind == TFieldKind::Credit ? std::make_unique<TMultiCreditFilterField>(&field, filter.Root)
+                                       : std::make_unique<TMultiLookupFilterField>(&field, filter.Root);
+        c->Values.push_back(item ? item->GetID() : -1);  // an unknown name matches nothing
+        filter.AddCondition(std::move(c));
+        return;
+    }
+    case TFieldKind::Boolean: {
+        auto c = std::make_unique<TBoolFilterField>(&field);
+        const QString v = value.trimmed().toLower();
+        if (v != QLatin1String("yes") && v != QLatin1String("no"))
+            throw ECommand{QStringLiteral("%1 takes yes or no").arg(field.GetDisplayName())};
+        c->BoolValue = v == QLatin1String("yes") ? 1 : 0;
+        filter.AddCondition(std::move(c));
+        return;
+    }
+    case TFieldKind::Integer:
+    case TFieldKind::Date:
+    case TFieldKind::Float: {
+        const qsizetype dots = value.indexOf(QLatin1String(".."));
+        const double low = ParseBound(field, dots < 0 ? value : value.left(dots));
+        const double high = dots < 0 ? low : ParseBound(field, value.mid(dots + 2));
+        if (kind == TFieldKind::Integer) {
+            auto c = std::make_unique<TIntegerFilterField>(&field);
+            c->Value1 = int(low);
+            c->Value2 = int(high);
+            filter.AddCondition(std::move(c));
+        } else if (kind == TFieldKind::Date) {
+            auto c = std::make_unique<TDateFilterField>(&field);
+            c->Value1 = low;
+            c->Value2 = high;
+            filter.AddCondition(std::move(c));
+        } else {
+            auto c = std::make_unique<TFloatFilterField>(&field);
+            c->Value1 = low;
+            c->Value2 = high;
+            filter.AddCondition(std::move(c));
+        }
+        return;
+    }
+    default:
+        throw ECommand{QStringLiteral("%1 is a text field: use %1~TEXT").arg(field.GetDisplayName())};
+    }
+}
+
+QString Cell(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
+}
+
+void List(const TArgs& args, QTextStream& out)
+{
+    const int level = LevelOption(args);
+    const QList<const TDataField*> columns = [&] {
+        QList<const TDataField*> fields;
+        if (args.Has(QStringLiteral("columns")))
+            return FieldsOfLevel(level, args.Value(QStringLiteral("columns")));
+        TColumnFieldRefList defaults;
+        defaults.AddDefaultColumns();
+        for (int i = 0; i < defaults.Count(); ++i)
+            fields << defaults.Column(i)->Field;
+        return fields;
+    }();
+    const TSortKeys keys = SortKeysFrom(args.Value(QStringLiteral("sort")));
+    Load(args.Files.at(0));
+    const TMusicRoot& root = Session().Root;
+    TFilterFieldRefList filter(&root);
+    filter.Combination = args.Has(QStringLiteral("any")) ? 1 : 0;
+    filter.CaseSensitive = args.Has(QStringLiteral("case"));
+    for (const QString& condition : args.Values(QStringLiteral("where")))
+        AddCondition(filter, condition);
+
+    std::vector<TMusicItem*> rows;
+    if (level == LevelAlbum) {
+        for (int i = 0; i < root.MainList->Count(); ++i)
+            rows.push_back(root.Album(i));
+    } else {
+        std::vector<TTrack*> tracks;
+        root.CollectAllTracks(tracks);
+        rows.assign(tracks.begin(), tracks.end());
+    }
+    if (filter.IsActive())
+        rows = filter.SelectItems(rows);
+    SortDataItems(rows, keys);
+
+    QStringList header;
+    for (const TDataField* f : columns)
+        header << Cell(f->GetDisplayName());
+    out << header.join(u'\t') << '\n';
+    for (const TMusicItem* item : rows) {
+        QStringList cells;
+        for (const TDataField* f : columns)
+            cells << Cell(item->GetValueAsString(*f));
+        out << cells.join(u'\t') << '\n';
+    }
+}
+
 const std::vector<TCommand>& Commands()
 {
     static const std::vector<TCommand> commands = {
@@ -401,6 +548,12 @@ const std::vector<TCommand>& Commands()
          "The collection as JSON: lookup lists, albums with every field and their discs, headers, tracks and "
          "sub-tracks.",
          1, {QStringLiteral("level"), QStringLiteral("fields")}, {}, DumpCollection},
+        {"list", "list FILE [--level album|track] [--columns F,F...] [--sort F,-F...] [--where COND]... [--any] [--case]",
+         "The rows the explorer's list shows for the whole collection, tab-separated. A condition is FIELD~TEXT "
+         "(contains), FIELD=VALUE (a lookup value's name, a number, a date yyyy-mm-dd, yes or no) or "
+         "FIELD=LOW..HIGH (either side may be empty); conditions must all hold, or one with --any.",
+         1, {QStringLiteral("level"), QStringLiteral("columns"), QStringLiteral("sort"), QStringLiteral("where")},
+         {QStringLiteral("any"), QStringLiteral("case")}, List},
         {"new", "new FILE [--force]", "Writes an empty music collection (an existing file only with --force).", 1, {},
          {QStringLiteral("force")},
          [](const TArgs& a, QTextStream&) {
@@ -528,6 +681,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return 0;
     }
     try {
+        Session();  // the catalogue exists before any field is named
         it->Run(Parse(*it, rest), out);
         out.flush();
         return 0;

@@ -131,3 +131,43 @@ TEST_F(CliTest, NewCopyMergeAndRenumberWriteValidFiles)
     EXPECT_EQ(titles, sorted);
     EXPECT_TRUE(Cli({"info", a}).Out.contains(QStringLiteral("next index: 6\n")));
 }
+
+TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
+{
+    const QString g = Path("l.mua");
+    ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
+    const auto rows = [&](const QStringList& extra) {
+        const TRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
+        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+        return r.Out.split(u'\n', Qt::SkipEmptyParts);
+    };
+    // Default columns, every album.
+    const QStringList all = rows(QStringList());
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_EQ(all.first(), QStringLiteral("Title\tArtist/Composer\tYear"));
+    EXPECT_EQ(all.size(), 31);
+    // A range with an open upper end, sorted descending by the same field.
+    const QStringList rated = rows({"--columns", "Rating,Title", "--sort", "-Rating,Title", "--where", "Rating=50.."});
+    ASSERT_GT(rated.size(), 2);
+    int previous = 101;
+    for (const QString& line : rated.mid(1)) {
+        const int rating = line.section(u'\t', 0, 0).chopped(1).toInt();
+        EXPECT_GE(rating, 50);
+        EXPECT_LE(rating, previous);
+        previous = rating;
+    }
+    // AND against OR of two conditions, at track level.
+    const QStringList both = rows({"--level", "track", "--columns", "Title,Length", "--where", "Title~night",
+                                   "--where", "Length=..200"});
+    const QStringList either = rows({"--level", "track", "--columns", "Title,Length", "--where", "Title~night",
+                                     "--where", "Length=..200", "--any"});
+    EXPECT_LT(both.size(), either.size());
+    for (const QString& line : both.mid(1))
+        EXPECT_TRUE(line.section(u'\t', 0, 0).contains(QStringLiteral("night"), Qt::CaseInsensitive));
+    // Conditions on values that do not exist, or that make no sense.
+    EXPECT_EQ(rows({"--where", "Artist/Composer=Nobody At All"}).size(), 1);
+    const TRun bad = Cli({"list", g, "--where", "Title=x"});
+    EXPECT_EQ(bad.Code, 1);
+    EXPECT_EQ(bad.Err.trimmed(), QStringLiteral("Title is a text field: use Title~TEXT"));
+    EXPECT_EQ(Cli({"list", g, "--where", "Rating=abc"}).Err.trimmed(), QStringLiteral("\"abc\" is no value for Rating"));
+}
