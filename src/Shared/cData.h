@@ -315,3 +315,6 @@ public:
     virtual void LoadFromStore(const TSettingsStore&) {}
     virtual void SaveToStore(TSettingsStore&) const {}
 };
+
+#include "Shared/cDataRefs.h"
+#include "Shared/cDataFilters.h"

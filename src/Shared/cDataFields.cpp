@@ -6,16 +6,28 @@
 #include "platform/cSettingsStore.h"
 #include "platform/cTextCodec.h"
 
+#include <cmath>
+
 namespace {
 
 TGlobalDataFieldList* Catalogue = nullptr;
 
-int CompareNumbers(double a, double b)
+} // namespace
+
+int CompareFieldNumbers(double a, double b)
 {
-    return a < b ? -1 : (a > b ? 1 : 0);
+    if (a < b)
+        return -1;
+    if (a > b)
+        return 1;
+    if (a == b)
+        return 0;
+    // At least one is not a number (a damaged file): those sort first, equal
+    // among themselves, so that every sort still sees one consistent order.
+    const bool nanA = std::isnan(a), nanB = std::isnan(b);
+    return nanA == nanB ? 0 : (nanA ? -1 : 1);
 }
 
-// The texts an item sorts by in a lookup or credit field.
 QString LookupSortText(const TDataItem& item, const TDataField& field)
 {
     const TLookupItem* v = item.GetValueAsLookupItem(field, true);
@@ -34,8 +46,6 @@ QString CreditSortText(const TDataItem& item, const TDataField& field)
     }
     return text;
 }
-
-} // namespace
 
 TFieldLevels MakeLevels(std::initializer_list<int> levels)
 {
@@ -157,17 +167,17 @@ int TCreditDataField::Compare(const TDataItem& a, const TDataItem& b) const
 
 int TIntegerDataField::Compare(const TDataItem& a, const TDataItem& b) const
 {
-    return CompareNumbers(a.GetValueAsInteger(*this), b.GetValueAsInteger(*this));
+    return CompareFieldNumbers(a.GetValueAsInteger(*this), b.GetValueAsInteger(*this));
 }
 
 int TDateDataField::Compare(const TDataItem& a, const TDataItem& b) const
 {
-    return CompareNumbers(a.GetValueAsDate(*this), b.GetValueAsDate(*this));
+    return CompareFieldNumbers(a.GetValueAsDate(*this), b.GetValueAsDate(*this));
 }
 
 int TFloatDataField::Compare(const TDataItem& a, const TDataItem& b) const
 {
-    return CompareNumbers(a.GetValueAsFloat(*this), b.GetValueAsFloat(*this));
+    return CompareFieldNumbers(a.GetValueAsFloat(*this), b.GetValueAsFloat(*this));
 }
 
 // ---------------------------------------------------------------- lists

@@ -158,5 +158,14 @@ protected:
     void Initialise();
 };
 
+// The values that Compare compares, for sorts that take them once per item:
+// the sort names of a lookup value and of a credit list's values of the
+// field (joined without separator), empty for none.
+QString LookupSortText(const TDataItem& item, const TDataField& field);
+QString CreditSortText(const TDataItem& item, const TDataField& field);
+// Numbers as the numeric fields compare them: -1, 0 or 1; a value that is not
+// a number sorts before every number and equals another such value.
+int CompareFieldNumbers(double a, double b);
+
 // The process-wide catalogue, or nullptr when none exists.
 TGlobalDataFieldList* FieldCatalogue();

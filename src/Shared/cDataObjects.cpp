@@ -276,19 +276,19 @@ TDataObject* TDataList::AddNew()
 void TDataList::Sort(const TSortKeys& sortKeys)
 {
     // Each key's comparison times its order; the identifier breaks ties,
-    // ascending whatever the orders.
-    SortItems([&](const TDataItem& a, const TDataItem& b) {
-        if (&a == &b)
-            return false;
-        for (const TSortKey& key : sortKeys) {
-            if (!key.Field)
-                continue;
-            const int c = key.Field->Compare(a, b) * key.Order;
-            if (c != 0)
-                return c < 0;
-        }
-        return a.GetID() < b.GetID();
-    });
+    // ascending whatever the orders. The key values are taken once per item
+    // before sorting (SortOrder).
+    std::vector<const TDataItem*> items;
+    items.reserve(FItems.size());
+    for (const auto& o : FItems)
+        items.push_back(static_cast<const TDataItem*>(o.get()));
+    const std::vector<int> order = SortOrder(items, sortKeys);
+    std::vector<std::unique_ptr<TDataObject>> sorted;
+    sorted.reserve(FItems.size());
+    for (int position : order)
+        sorted.push_back(std::move(FItems[size_t(position)]));
+    FItems.swap(sorted);
+    ListChanged();
 }
 
 void TDataList::SortByField(const TDataField& field, int direction)
