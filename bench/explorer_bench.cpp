@@ -87,7 +87,7 @@ const QString Typed[] = {QStringLiteral("s"),    QStringLiteral("si"),  QStringL
                          QStringLiteral("sile"), QStringLiteral("w"),   QStringLiteral("wi"),
                          QStringLiteral("wint"), QStringLiteral("zz"),  QStringLiteral("b")};
 
-// Each key against the ready index (the window builds it when idle after a reload).
+// Each key once the index is built (the first key after a list change builds it).
 void BM_TypeAheadPerKey(benchmark::State& state)
 {
     auto view = MakeView(LevelTrack, nullptr);

@@ -203,7 +203,7 @@ public:
     QString FilterText() const { return FFilterText; }
     QString SearchText() const { return FSearchText; }
     QString Caption() const;
-    // Builds the type-ahead index now (the window calls it when idle).
+    // Builds the type-ahead index now (otherwise the first search after a list change does).
     void PrepareSearch() const;
 
     // The width of the list control, for the folder column.
