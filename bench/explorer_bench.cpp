@@ -1,0 +1,128 @@
+// The explorer's reload cycle (rebuild the tree, refresh the list, restore the
+// state; saving excluded) and type-ahead, on the generated 20,000-album,
+// 300,000-track collection.
+
+#include "BenchCollection.h"
+#include "explorer/cMusicExplorerView.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct TFixture
+{
+    TMusicGlobalDataFieldList Catalogue;
+    TMusicRoot Root;
+
+    TFixture() { GenerateCollection(Root); }
+    const TDataField* Field(int id) const { return Catalogue.FieldByID(id); }
+};
+
+TFixture& Fixture()
+{
+    static TFixture f;
+    return f;
+}
+
+// A view as a user leaves it: columns and a sort order set, a branch open and
+// a row selected.
+std::unique_ptr<TMusicExplorerView> MakeView(int level, const TDataField* folderField)
+{
+    TFixture& f = Fixture();
+    auto view = std::make_unique<TMusicExplorerView>(&f.Root);
+    view->ItemColumns.AddDefaultColumns();
+    view->TrackColumns.AddDefaultColumns();
+    view->ItemSortFields.AddKey(f.Field(MusicField::Title), 1);
+    view->TrackSortFields.AddKey(f.Field(MusicField::Title), 1);
+    view->AlbumFolderField = level == LevelAlbum ? folderField : nullptr;
+    view->TrackFolderField = level == LevelTrack ? folderField : nullptr;
+    view->FolderField = view->AlbumFolderField;
+    view->RebuildColumns();
+    view->Reshape();
+    view->SetViewLevel(level);
+    return view;
+}
+
+void Reload(benchmark::State& state, TMusicExplorerView& view)
+{
+    for (auto _ : state) {
+        view.SaveState();
+        view.RebuildTree();
+        view.RestoreState(nullptr);
+    }
+    state.counters["rows"] = double(view.RowCount());
+    state.counters["root_nodes"] = double(view.RootNode()->ChildCount());
+}
+
+void BM_ReloadAlbumViewByArtist(benchmark::State& state)
+{
+    auto view = MakeView(LevelAlbum, Fixture().Field(MusicField::Artist));
+    // An artist folder open, its album open, the album's row selected.
+    TExplorerNode* folder = view->RootNode()->Child(view->RootNode()->ChildCount() / 2);
+    view->SelectNode(folder);
+    view->SetExpanded(folder, true);
+    view->SetExpanded(folder->Child(0), true);
+    view->SetSelectedRow(0);
+    Reload(state, *view);
+}
+
+void BM_ReloadAlbumViewNoFolders(benchmark::State& state)
+{
+    auto view = MakeView(LevelAlbum, nullptr);
+    view->SetSelectedRow(view->RowCount() / 2);
+    Reload(state, *view);
+}
+
+void BM_ReloadTrackViewNoFolders(benchmark::State& state)
+{
+    auto view = MakeView(LevelTrack, nullptr);
+    view->SetSelectedRow(view->RowCount() / 2);
+    view->SetExpanded(view->RootNode()->Child(10), true);
+    Reload(state, *view);
+}
+
+const QString Typed[] = {QStringLiteral("s"),    QStringLiteral("si"),  QStringLiteral("sil"),
+                         QStringLiteral("sile"), QStringLiteral("w"),   QStringLiteral("wi"),
+                         QStringLiteral("wint"), QStringLiteral("zz"),  QStringLiteral("b")};
+
+// Each key once the index is built (the first key after a list change builds it).
+void BM_TypeAheadPerKey(benchmark::State& state)
+{
+    auto view = MakeView(LevelTrack, nullptr);
+    view->PrepareSearch();
+    size_t k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view->FindRow(Typed[k++ % std::size(Typed)]));
+    state.counters["rows"] = double(view->RowCount());
+}
+
+// The first key after a reload, when the index is not built yet.
+void BM_TypeAheadFirstKey(benchmark::State& state)
+{
+    auto view = MakeView(LevelTrack, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->SortList();  // forgets the index
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(view->FindRow(QStringLiteral("w")));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReloadAlbumViewByArtist)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReloadAlbumViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReloadTrackViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TypeAheadPerKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeAheadFirstKey)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,949 @@
+// The explorer's view model: tree, list, columns, sorting, type-ahead, status
+// texts and the remembered state.
+
+#include "explorer/cExplorerView.h"
+
+#include "platform/cSettingsStore.h"
+#include "platform/cUserInterface.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString MainSection = QStringLiteral("fmMain");
+
+int IdOf(const TDataObject* object)
+{
+    const TDataItem* item = object ? object->AsDataItem() : nullptr;
+    return item ? item->GetID() : -1;
+}
+
+// Sets a flag for a scope and puts back what it was on every path.
+class TFlagGuard
+{
+public:
+    TFlagGuard(bool& flag, bool value) : FFlag(flag), FOld(flag) { FFlag = value; }
+    ~TFlagGuard() { FFlag = FOld; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+// The child of node whose object has the identifier id; a hash is built for
+// nodes with many children, so restoring a wide level stays linear.
+class TChildFinder
+{
+public:
+    explicit TChildFinder(const TExplorerNode& node) : FNode(node) {}
+
+    TExplorerNode* Find(int id)
+    {
+        if (FNode.ChildCount() <= 32) {
+            for (const auto& c : FNode.Children)
+                if (IdOf(c->Object) == id)
+                    return c.get();
+            return nullptr;
+        }
+        if (!FBuilt) {
+            FBuilt = true;
+            FById.reserve(FNode.ChildCount());
+            for (const auto& c : FNode.Children)
+                FById.emplace(IdOf(c->Object), c.get());  // keeps the first of equal identifiers
+        }
+        return FById.value(id, nullptr);
+    }
+
+private:
+    const TExplorerNode& FNode;
+    bool FBuilt = false;
+    QHash<int, TExplorerNode*> FById;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+TExplorerView::TExplorerView(TRootItem* root)
+    : ItemFilter(root), FRoot(root), FNoneItem(std::make_unique<TLookupItemNone>())
+{
+    FNoneItem->Name = QStringLiteral("[None]");
+    FNoneItem->ID = -2;
+}
+
+TExplorerView::~TExplorerView() = default;
+
+void TExplorerView::SetRoot(TRootItem* root)
+{
+    Detach();
+    FRoot = root;
+    FilterFor(2)->Root = root;
+    FilterFor(3)->Root = root;
+    Reshape();
+}
+
+// ---------------------------------------------------------------- hooks
+
+int TExplorerView::ListModeFor(const TDataObject* object) const
+{
+    if (object && object == FRoot)
+        return FolderField ? ListModeFolders : ListModeItems;
+    if (dynamic_cast<const TLookupItem*>(object))
+        return ListModeItems;
+    return ListModeNone;
+}
+
+TDataItem* TExplorerView::CurrentItem() const
+{
+    if (!FSelectedNode)
+        return nullptr;
+    TDataObject* object = FSelectedNode->Object;
+    if ((ListMode == ListModeItems || ListMode == ListModeMusic) && FSelectedRow >= 0) {
+        object = FSelectedRow < int(CurrentList.size()) ? CurrentList[size_t(FSelectedRow)] : nullptr;
+    } else if (!object || !object->AsDataItem()) {
+        return nullptr;
+    }
+    if (!object || dynamic_cast<TLookupItem*>(object))
+        return nullptr;
+    return object->AsDataItem();
+}
+
+TColumnFieldRefList* TExplorerView::ColumnsFor(int mode)
+{
+    return mode == ListModeItems ? &ItemColumns : nullptr;
+}
+
+TSortFieldRefList* TExplorerView::SortFieldsFor(int mode)
+{
+    return mode == ListModeItems ? &ItemSortFields : nullptr;
+}
+
+TFilterFieldRefList* TExplorerView::FilterFor(int)
+{
+    return &ItemFilter;
+}
+
+bool TExplorerView::IsFolderFieldAllowed(const TDataField* field, int level) const
+{
+    return dynamic_cast<const TLookupDataField*>(field) && field->HasLevel(level);
+}
+
+QString TExplorerView::CaptionColumnTitle(int) const
+{
+    return QStringLiteral("Item");
+}
+
+const TDataField* TExplorerView::ReadFolderField(const TSettingsStore& store, const QString& key, int def,
+                                                 int level) const
+{
+    const TGlobalDataFieldList* catalogue = FieldCatalogue();
+    const auto resolve = [&](int id) -> const TDataField* {
+        return id == 0 || !catalogue ? nullptr : catalogue->FieldByID(id);
+    };
+    const int id = store.ReadInteger(MainSection, key, def);
+    if (id == 0)
+        return nullptr;
+    const TDataField* field = resolve(id);
+    if (field && IsFolderFieldAllowed(field, level))
+        return field;
+    field = resolve(def);
+    return field && IsFolderFieldAllowed(field, level) ? field : nullptr;
+}
+
+void TExplorerView::RestoreSettings(const TSettingsStore& store)
+{
+    FolderField = ReadFolderField(store, QStringLiteral("ItemGroupField"), 0, 2);
+    ListViewStyle = store.ReadInteger(MainSection, QStringLiteral("ListViewStyle"), 3) == 0 ? ListStyleIcons
+                                                                                           : ListStyleDetails;
+    GroupSortOrder = store.ReadInteger(MainSection, QStringLiteral("GroupSortOrder"), 1) < 0 ? -1 : 1;
+    ShowEmptyFolders = store.ReadBool(MainSection, QStringLiteral("Show Empty Folders"), false);
+    ItemColumns.FreeAll();
+    ItemColumns.LoadFromStore(store, QStringLiteral("ItemColumnFields"));
+    ItemSortFields.FreeAll();
+    ItemSortFields.LoadFromStore(store, QStringLiteral("ItemSortFields"));
+    ItemIndexSortFields.FreeAll();
+    ItemIndexSortFields.LoadFromStore(store, QStringLiteral("ItemIndexSortFields"));
+    ItemFilter.FreeAll();
+    ItemFilter.LoadFromStore(store, QStringLiteral("ItemFilterFields"));
+}
+
+namespace {
+
+void SaveList(TSettingsStore& store, const TDataFieldRefList& list, const QString& section)
+{
+    // A shorter list must not leave the entries of a longer one behind.
+    store.DeleteSection(section);
+    list.SaveToStore(store, section);
+}
+
+} // namespace
+
+void TExplorerView::SaveSettings(TSettingsStore& store)
+{
+    StoreColumns();
+    TSettingsStore::TBatch batch(store);
+    store.WriteInteger(MainSection, QStringLiteral("ItemGroupField"), FolderField ? FolderField->ID : 0);
+    store.WriteInteger(MainSection, QStringLiteral("ListViewStyle"), ListViewStyle);
+    store.WriteInteger(MainSection, QStringLiteral("GroupSortOrder"), GroupSortOrder);
+    store.WriteBool(MainSection, QStringLiteral("Show Empty Folders"), ShowEmptyFolders);
+    SaveList(store, ItemColumns, QStringLiteral("ItemColumnFields"));
+    SaveList(store, ItemSortFields, QStringLiteral("ItemSortFields"));
+    SaveList(store, ItemIndexSortFields, QStringLiteral("ItemIndexSortFields"));
+    SaveList(store, ItemFilter, QStringLiteral("ItemFilterFields"));
+}
+
+// ---------------------------------------------------------------- tree sink
+
+TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int imageIndex, int selectedIndex,
+                                 TDataObject* object)
+{
+    auto node = std::make_unique<TExplorerNode>();
+    TExplorerNode* n = node.get();
+    n->Object = object;
+    n->Caption = caption;
+    n->ImageIndex = imageIndex;
+    n->SelectedIndex = selectedIndex;
+    n->Loaded = FFullLoad;
+    auto* p = static_cast<TExplorerNode*>(parent);
+    n->Parent = p;
+    // The children of the node being loaded are announced to the window all at
+    // once when they are complete; deeper nodes are not visible before that.
+    std::vector<std::unique_ptr<TExplorerNode>>& into = p == FLoading ? FStaged : p->Children;
+    n->Row = int(into.size());
+    into.push_back(std::move(node));
+    return n;
+}
+
+void TExplorerView::SetHasChildren(TTreeNode node, bool hasChildren)
+{
+    if (node)
+        static_cast<TExplorerNode*>(node)->HasChildren = hasChildren;
+}
+
+void TExplorerView::SetStateImage(TTreeNode node, int stateIndex)
+{
+    if (node)
+        static_cast<TExplorerNode*>(node)->StateIndex = stateIndex;
+}
+
+TExplorerNode* TExplorerView::AddObject(TExplorerNode* parent, TDataObject* object, bool withChildren)
+{
+    TFlagGuard full(FFullLoad, withChildren);
+    auto* node = static_cast<TExplorerNode*>(object->AddToTree(*this, parent));
+    if (node && withChildren)
+        object->AddChildrenToTree(*this, node);
+    return node;
+}
+
+void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes)
+{
+    if (nodes.size() < 2)
+        return;
+    QCollator collator;
+    std::vector<size_t> order(nodes.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (nodes.size() <= 64) {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return collator.compare(nodes[a]->Caption, nodes[b]->Caption) < 0;
+        });
+    } else {
+        // Sort keys once per caption: comparing them is a byte compare.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(nodes.size());
+        for (const auto& n : nodes)
+            keys.push_back(collator.sortKey(n->Caption));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    }
+    std::vector<std::unique_ptr<TExplorerNode>> sorted;
+    sorted.reserve(nodes.size());
+    for (size_t i : order) {
+        sorted.push_back(std::move(nodes[i]));
+        sorted.back()->Row = int(sorted.size()) - 1;
+    }
+    nodes.swap(sorted);
+}
+
+void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
+{
+    SortByCaption(node == FLoading ? FStaged : node->Children);
+}
+
+// ---------------------------------------------------------------- filling
+
+bool TExplorerView::HoldsNoValue(const TDataItem& item, const TDataField& field)
+{
+    // With the same inheritance as the folder counts, so that an item is
+    // listed under [None] exactly when it was counted there.
+    if (field.Kind() == TFieldKind::Credit) {
+        const TCreditList* credits = item.GetValueAsCreditList(field, true);
+        return !credits || credits->HasNoCredit(field.ID);
+    }
+    return item.GetValueAsLookupItem(field, true) == nullptr;
+}
+
+bool TExplorerView::Holds(const TDataItem& item, const TDataField& field, const TLookupItem* value)
+{
+    return item.LookupItemUsed(field, value, true, false);
+}
+
+void TExplorerView::FillRootItems(TExplorerNode* rootNode)
+{
+    TDataList* list = FRoot->MainList.get();
+    // An empty sort list keeps the collection's own order.
+    if (const TSortFieldRefList* sort = SortFieldsFor(ListModeItems); sort && !sort->IsEmpty())
+        list->Sort(sort->Keys());
+    const TPreparedFilter filter(*FilterFor(2));
+    for (int i = 0; i < list->Count(); ++i)
+        if (filter.Passes(*list->Item(i)))
+            AddObject(rootNode, list->Item(i), false);
+}
+
+void TExplorerView::FillFolderItems(TExplorerNode* folderNode, const TDataField& field, TLookupItem* folderItem)
+{
+    const TPreparedFilter filter(*FilterFor(2));
+    const bool none = folderItem == FNoneItem.get();
+    TDataList* list = FRoot->MainList.get();
+    for (int i = 0; i < list->Count(); ++i) {
+        TDataItem* item = list->Item(i);
+        if (filter.Passes(*item) && (none ? HoldsNoValue(*item, field) : Holds(*item, field, folderItem)))
+            AddObject(folderNode, item, false);
+    }
+    SortChildrenByCaption(folderNode);
+}
+
+void TExplorerView::FillRootFolders(TExplorerNode* rootNode)
+{
+    const TPreparedFilter filter(*FilterFor(ViewLevel));
+    int noneCount = 0;
+    FRoot->CountLookupUsage(*FolderField, &filter, noneCount, true, false);
+    AddFolders(rootNode, *FolderField, noneCount);
+}
+
+void TExplorerView::AddFolders(TExplorerNode* rootNode, const TDataField& field, int noneCount)
+{
+    if (ShowEmptyFolders || noneCount > 0)
+        AddObject(rootNode, FNoneItem.get(), false);
+    TLookupList* list = FRoot->GetLookupList(field);
+    if (!list)
+        return;
+    list->SortBy(4, 1);
+    for (int i = 0; i < list->Count(); ++i) {
+        TLookupItem* item = list->Lookup(i);
+        if (ShowEmptyFolders || item->UseCount > 0)
+            AddObject(rootNode, item, false);
+    }
+}
+
+// ---------------------------------------------------------------- tree
+
+void TExplorerView::Detach()
+{
+    Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
+    FSelectedNode = nullptr;
+    FRootNode.reset();
+    Notify([](IExplorerViewListener& l) { l.TreeReset(); });
+    CurrentList.clear();
+    FRowCount = 0;
+    FSelectedRow = -1;
+    ListReady = false;
+    InvalidateSearch();
+    Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+}
+
+void TExplorerView::RebuildTree()
+{
+    Detach();
+    {
+        TBusyCursor busy;
+        TFlagGuard updating(Updating, true);
+        Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
+        FRootNode = std::make_unique<TExplorerNode>();
+        FRootNode->Object = FRoot;
+        FRootNode->Caption = FRoot->GetCaption();
+        FRootNode->ImageIndex = 4;
+        FRootNode->SelectedIndex = 4;
+        FRootNode->HasChildren = true;
+        TFlagGuard resetting(FResetting, true);
+        try {
+            LoadChildren(FRootNode.get());
+        } catch (...) {
+            Notify([](IExplorerViewListener& l) { l.TreeReset(); });
+            throw;
+        }
+        FRootNode->Expanded = FRootNode->HasChildren;
+        Notify([](IExplorerViewListener& l) { l.TreeReset(); });
+    }
+    if (FRootNode->Expanded)
+        Notify([&](IExplorerViewListener& l) { l.NodeExpanded(FRootNode.get()); });
+    RefreshList();
+}
+
+bool TExplorerView::LoadChildren(TExplorerNode* node)
+{
+    if (!node || !node->Object)
+        return false;
+    if (!node->Loaded) {
+        TBusyCursor busy;
+        TFlagGuard updating(Updating, true);
+        FLoading = node;
+        FStaged.clear();
+        try {
+            TDataObject* object = node->Object;
+            if (object == FRoot) {
+                if (FolderField)
+                    FillRootFolders(node);
+                else
+                    FillRootItems(node);
+            } else if (auto* folder = dynamic_cast<TLookupItem*>(object)) {
+                if (FolderField)
+                    FillFolderItems(node, *FolderField, folder);
+            } else {
+                TFlagGuard full(FFullLoad, true);
+                object->AddChildrenToTree(*this, node);
+            }
+        } catch (...) {
+            FLoading = nullptr;
+            FStaged.clear();
+            throw;
+        }
+        FLoading = nullptr;
+        node->Loaded = true;
+        if (!FStaged.empty()) {
+            const bool announce = !FResetting;
+            const int count = int(FStaged.size());
+            if (announce)
+                Notify([&](IExplorerViewListener& l) { l.ChildrenAboutToBeInserted(node, count); });
+            node->Children = std::move(FStaged);
+            FStaged.clear();
+            if (announce)
+                Notify([&](IExplorerViewListener& l) { l.ChildrenInserted(node); });
+        }
+    }
+    node->HasChildren = !node->Children.empty();
+    return node->HasChildren;
+}
+
+bool TExplorerView::ExpandNode(TExplorerNode* node)
+{
+    if (!node || !LoadChildren(node))
+        return false;
+    if (!node->Expanded) {
+        node->Expanded = true;
+        Notify([&](IExplorerViewListener& l) { l.NodeExpanded(node); });
+    }
+    return true;
+}
+
+void TExplorerView::ChangeSelection(TExplorerNode* node)
+{
+    FSelectedNode = node;
+    Notify([&](IExplorerViewListener& l) { l.TreeSelectionChanged(node); });
+}
+
+// ---------------------------------------------------------------- list
+
+void TExplorerView::RefreshList()
+{
+    CurrentList.clear();
+    FSelectedRow = -1;
+    InvalidateSearch();
+    bool columnsChanged = false;
+    if (FSelectedNode) {
+        LoadChildren(FSelectedNode);
+        TBusyCursor busy;
+        const int mode = ListModeFor(FSelectedNode->Object);
+        if (mode != ListMode) {
+            StoreColumns();
+            ListMode = mode;
+            RebuildColumns();
+            columnsChanged = true;
+        } else if (mode == ListModeFolders || FColumnsMode != mode) {
+            // The folder column is captioned with the folder field, which may have changed.
+            RebuildColumns();
+            columnsChanged = true;
+        }
+        if (ListMode != ListModeNone) {
+            CurrentList.reserve(FSelectedNode->Children.size());
+            for (const auto& c : FSelectedNode->Children)
+                CurrentList.push_back(c->Object);
+        }
+    }
+    FRowCount = int(CurrentList.size());
+    SortList();
+    UpdateStatus();
+    ListReady = true;
+    Notify([&](IExplorerViewListener& l) { l.ListChanged(columnsChanged); });
+    if (FRowCount == 0) {
+        Notify([](IExplorerViewListener& l) { l.RowSelected(-1); });
+        return;
+    }
+    int row = -1;
+    if (State.SelectedItemID != -1)
+        for (size_t i = 0; i < CurrentList.size(); ++i)
+            if (IdOf(CurrentList[i]) == State.SelectedItemID) {
+                row = int(i);
+                break;
+            }
+    SelectRow(row);
+}
+
+void TExplorerView::SelectRow(int row)
+{
+    if (FRowCount == 0)
+        FSelectedRow = -1;
+    else
+        FSelectedRow = row > 0 && row < FRowCount ? row : 0;
+    const int selected = FSelectedRow;
+    Notify([&](IExplorerViewListener& l) { l.RowSelected(selected); });
+}
+
+void TExplorerView::SortList()
+{
+    InvalidateSearch();
+    if (ListMode == ListModeFolders) {
+        struct TKeyed
+        {
+            QString Sort;
+            int ID;
+            TDataObject* Object;
+        };
+        std::vector<TKeyed> keyed;
+        keyed.reserve(CurrentList.size());
+        for (TDataObject* o : CurrentList) {
+            const auto* li = dynamic_cast<const TLookupItem*>(o);
+            keyed.push_back({li ? li->SortName() : o->GetCaption(), IdOf(o), o});
+        }
+        const int dir = GroupSortOrder < 0 ? -1 : 1;
+        std::stable_sort(keyed.begin(), keyed.end(), [dir](const TKeyed& a, const TKeyed& b) {
+            int c = QString::compare(a.Sort, b.Sort, Qt::CaseInsensitive);
+            if (c == 0)
+                c = a.ID < b.ID ? -1 : a.ID > b.ID ? 1 : 0;
+            return c * dir < 0;
+        });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            CurrentList[i] = keyed[i].Object;
+    } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
+        const TSortFieldRefList* sort = SortFieldsFor(ListMode);
+        std::vector<const TDataItem*> items;
+        items.reserve(CurrentList.size());
+        for (TDataObject* o : CurrentList) {
+            if (!o->AsDataItem())
+                return;  // only data items can be sorted by fields
+            items.push_back(o->AsDataItem());
+        }
+        const std::vector<int> order = SortOrder(items, sort ? sort->Keys() : TSortKeys());
+        std::vector<TDataObject*> sorted;
+        sorted.reserve(CurrentList.size());
+        for (int position : order)
+            sorted.push_back(CurrentList[size_t(position)]);
+        CurrentList.swap(sorted);
+    }
+}
+
+void TExplorerView::RebuildColumns()
+{
+    ListReady = false;
+    FColumns.clear();
+    if (ListMode == ListModeFolders) {
+        TListColumn c;
+        c.Caption = FolderField ? FolderField->GetDisplayName() : QString();
+        c.Width = ListWidth - 30 < 0 ? 100 : ListWidth - 30;
+        c.Tag = 0;
+        FColumns.push_back(c);
+    } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
+        if (const TColumnFieldRefList* cols = ColumnsFor(ListMode)) {
+            for (int i = 0; i < cols->Count(); ++i) {
+                const TColumnField* entry = cols->Column(i);
+                if (!entry->Field)
+                    continue;
+                TListColumn c;
+                c.Caption = entry->Field->GetDisplayName();
+                c.Width = entry->Width < 0 ? 100 : entry->Width;
+                c.Tag = entry->Field->ID;
+                c.Field = entry->Field;
+                FColumns.push_back(c);
+            }
+        }
+        if (FColumns.empty()) {
+            // An empty column list still shows the rows: one column of captions, never stored.
+            TListColumn c;
+            c.Caption = CaptionColumnTitle(ListMode);
+            c.Width = 300;
+            c.Tag = -1;
+            FColumns.push_back(c);
+        }
+    }
+    FColumnsMode = ListMode;
+    ListReady = true;
+}
+
+void TExplorerView::StoreColumns()
+{
+    // Only the columns built for the current mode belong to its column list.
+    TColumnFieldRefList* cols = ColumnsFor(ListMode);
+    if (!cols || FColumnsMode != ListMode)
+        return;
+    cols->FreeAll();
+    for (const TListColumn& c : FColumns)
+        if (c.Field)
+            cols->AddColumn(c.Field, c.Width);
+}
+
+int TExplorerView::SortMarkerColumn() const
+{
+    if (ListMode == ListModeFolders)
+        return FColumns.empty() ? -1 : 0;
+    if (ListMode != ListModeItems && ListMode != ListModeMusic)
+        return -1;
+    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+    if (!sort || sort->IsEmpty() || !sort->Key(0)->Field)
+        return -1;
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Tag == sort->Key(0)->Field->ID)
+            return int(i);
+    return -1;
+}
+
+bool TExplorerView::SortMarkerAscending() const
+{
+    if (ListMode == ListModeFolders)
+        return GroupSortOrder == 1;
+    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+    return !sort || sort->IsEmpty() || sort->Key(0)->Order == 1;
+}
+
+void TExplorerView::ColumnClick(int column)
+{
+    if (ListMode == ListModeFolders) {
+        GroupSortOrder = -GroupSortOrder;
+    } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
+        if (column < 0 || column >= int(FColumns.size()) || !FColumns[size_t(column)].Field)
+            return;
+        const TDataField* field = FColumns[size_t(column)].Field;
+        TSortFieldRefList* sort = SortFieldsFor(ListMode);
+        if (!sort)
+            return;
+        if (sort->Count() == 1 && sort->Key(0)->Field == field) {
+            sort->Key(0)->Order = -sort->Key(0)->Order;
+        } else {
+            sort->FreeAll();
+            sort->AddKey(field, 1);
+        }
+    } else {
+        return;
+    }
+    SortList();
+    Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+    SelectRow(0);
+}
+
+TDataObject* TExplorerView::RowObject(int row) const
+{
+    return row >= 0 && row < int(CurrentList.size()) ? CurrentList[size_t(row)] : nullptr;
+}
+
+QString TExplorerView::CellText(int row, int column) const
+{
+    if (!ListReady || ListMode == ListModeNone)
+        return QString();
+    const TDataObject* object = RowObject(row);
+    if (!object || column < 0)
+        return QString();
+    if (ListMode == ListModeFolders || ListViewStyle == ListStyleIcons)
+        return column == 0 ? object->GetCaption() : QString();
+    if (column >= int(FColumns.size()))
+        return QString();
+    const TDataField* field = FColumns[size_t(column)].Field;
+    const TDataItem* item = object->AsDataItem();
+    if (!field || !item)
+        return column == 0 ? object->GetCaption() : QString();
+    return item->GetValueAsString(*field);
+}
+
+int TExplorerView::RowImage(int row) const
+{
+    const TDataObject* object = ListReady ? RowObject(row) : nullptr;
+    if (!object)
+        return -1;
+    return ListViewStyle == ListStyleIcons ? object->GetLargeImageIndex() : object->GetImageIndex();
+}
+
+void TExplorerView::UpdateStatus()
+{
+    static const char* const words[] = {"Object", "Group", "Item", "Item"};
+    const int n = int(CurrentList.size());
+    const QString word = QLatin1String(words[std::clamp(ListMode, 0, 3)]);
+    FCountText = n == 1 ? QStringLiteral("%1 %2").arg(n).arg(word) : QStringLiteral("%1 %2s").arg(n).arg(word);
+    const TFilterFieldRefList* filter = FilterFor(ViewLevel);
+    FFilterText = filter && filter->IsActive() ? QStringLiteral("Filter: ") + filter->GetDescription()
+                                               : QStringLiteral("Filter: [None]");
+    Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
+}
+
+QString TExplorerView::Caption() const
+{
+    return QStringLiteral("%1 - %2").arg(AppTitle, FRoot->GetCaption());
+}
+
+// ---------------------------------------------------------------- type-ahead
+
+void TExplorerView::InvalidateSearch() const
+{
+    FSearchReady = false;
+    FSearchTexts.clear();
+    FSearchBuckets.clear();
+}
+
+QString TExplorerView::SearchTextOf(int row) const
+{
+    const TDataObject* object = CurrentList[size_t(row)];
+    if (ListMode == ListModeFolders) {
+        const auto* li = dynamic_cast<const TLookupItem*>(object);
+        return li ? li->SortName() : QString();
+    }
+    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+    const TDataItem* item = object->AsDataItem();
+    if (!sort || sort->IsEmpty() || !sort->Key(0)->Field || !item)
+        return QString();
+    return item->GetValueAsString(*sort->Key(0)->Field);
+}
+
+void TExplorerView::PrepareSearch() const
+{
+    if (FSearchReady || !ListReady)
+        return;
+    FSearchReady = true;
+    FSearchTexts.resize(CurrentList.size());
+    for (int row = 0; row < int(CurrentList.size()); ++row) {
+        QString text = SearchTextOf(row).toLower();
+        if (!text.isEmpty())
+            FSearchBuckets[text.at(0)].push_back(row);
+        FSearchTexts[size_t(row)] = std::move(text);
+    }
+}
+
+int TExplorerView::FindRow(const QString& prefix)
+{
+    FSearchText = prefix;
+    Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
+    if (!ListReady || prefix.isEmpty() || ListMode == ListModeNone)
+        return -1;
+    if (ListMode != ListModeFolders) {
+        const TSortFieldRefList* sort = SortFieldsFor(ListMode);
+        if (!sort || sort->IsEmpty())
+            return -1;
+    }
+    PrepareSearch();
+    const QString wanted = prefix.toLower();
+    const auto bucket = FSearchBuckets.constFind(wanted.at(0));
+    if (bucket == FSearchBuckets.constEnd())
+        return -1;
+    for (int row : *bucket)
+        if (FSearchTexts[size_t(row)].startsWith(wanted))
+            return row;
+    return -1;
+}
+
+// ---------------------------------------------------------------- remembered state
+
+void TExplorerView::SaveState()
+{
+    TBusyCursor busy;
+    State.Reset();
+    if (!CurrentList.empty() && FSelectedRow >= 0)
+        State.SelectedItemID = FSelectedRow < int(CurrentList.size()) ? IdOf(CurrentList[size_t(FSelectedRow)]) : -1;
+    if (FSelectedNode)
+        State.SelectedNodeID = FSelectedNode == FRootNode.get() ? -1 : IdOf(FSelectedNode->Object);
+    if (FRootNode)
+        RecordState(FRootNode.get(), State.Root);
+}
+
+void TExplorerView::RecordState(const TExplorerNode* node, TStateNode& state) const
+{
+    state.ItemID = node == FRootNode.get() ? -1 : IdOf(node->Object);
+    state.HoldsSelection = FSelectedNode && FSelectedNode->Parent == node;
+    for (const auto& c : node->Children)
+        if (c->Expanded) {
+            state.ExpandedChildren.push_back(std::make_unique<TStateNode>());
+            RecordState(c.get(), *state.ExpandedChildren.back());
+        }
+}
+
+void TExplorerView::RestoreNode(const TStateNode& state, TExplorerNode* node)
+{
+    ExpandNode(node);
+    TChildFinder finder(*node);
+    if (state.HoldsSelection)
+        if (TExplorerNode* selected = finder.Find(State.SelectedNodeID))
+            ChangeSelection(selected);
+    for (const auto& child : state.ExpandedChildren)
+        if (TExplorerNode* found = finder.Find(child->ItemID))
+            RestoreNode(*child, found);
+}
+
+void TExplorerView::RestoreState(TDataItem* album)
+{
+    if (!FRootNode)
+        return;
+    {
+        TBusyCursor busy;
+        TFlagGuard updating(Updating, true);
+        FSelectedNode = nullptr;
+        RestoreNode(State.Root, FRootNode.get());
+        if (album && ViewLevel == 2) {
+            TExplorerNode* node = FRootNode.get();
+            if (FolderField) {
+                TLookupItem* value = album->GetValueAsLookupItem(*FolderField, true);
+                TDataObject* folder = value ? static_cast<TDataObject*>(value) : FNoneItem.get();
+                for (const auto& c : node->Children)
+                    if (c->Object == folder) {
+                        node = c.get();
+                        break;
+                    }
+            }
+            ExpandNode(node);
+            ChangeSelection(node);
+        }
+        if (!FSelectedNode)
+            ChangeSelection(FRootNode.get());
+    }
+    if (album)
+        State.SelectedItemID = album->GetID();
+    RefreshList();
+}
+
+void TExplorerView::ReloadCycle(const std::function<void()>& change, const std::function<void()>& save,
+                                const std::function<TDataItem*()>& albumToSelect)
+{
+    SaveState();
+    Detach();
+    std::exception_ptr error;
+    TDataItem* album = nullptr;
+    try {
+        if (change)
+            change();
+        if (albumToSelect)
+            album = albumToSelect();
+        if (save)
+            save();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // The tree comes back whatever happened, so nothing is left detached.
+    RebuildTree();
+    RestoreState(album);
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void TExplorerView::Reshape()
+{
+    ResetState();
+    RebuildTree();
+    RestoreState(nullptr);
+}
+
+// ---------------------------------------------------------------- gestures
+
+void TExplorerView::SelectNode(TExplorerNode* node)
+{
+    if (Updating || node == FSelectedNode)
+        return;
+    FSelectedNode = node;
+    RefreshList();
+}
+
+void TExplorerView::SetExpanded(TExplorerNode* node, bool expanded)
+{
+    if (!node)
+        return;
+    if (expanded)
+        node->Expanded = LoadChildren(node);
+    else
+        node->Expanded = false;
+}
+
+void TExplorerView::SetSelectedRow(int row)
+{
+    FSelectedRow = row >= 0 && row < int(CurrentList.size()) ? row : -1;
+}
+
+void TExplorerView::SetColumnWidth(int column, int width)
+{
+    if (column >= 0 && column < int(FColumns.size()))
+        FColumns[size_t(column)].Width = width;
+}
+
+void TExplorerView::MoveColumn(int from, int to)
+{
+    const int n = int(FColumns.size());
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to)
+        return;
+    TListColumn c = FColumns[size_t(from)];
+    FColumns.erase(FColumns.begin() + from);
+    FColumns.insert(FColumns.begin() + to, c);
+    Notify([](IExplorerViewListener& l) { l.ListChanged(true); });
+}
+
+bool TExplorerView::SetFolderField(const TDataField* field)
+{
+    if (field && !IsFolderFieldAllowed(field, ViewLevel))
+        return false;
+    if (field == FolderField)
+        return true;
+    FolderField = field;
+    FolderFieldChanged();
+    Reshape();
+    return true;
+}
+
+void TExplorerView::SetShowEmptyFolders(bool on)
+{
+    if (on == ShowEmptyFolders)
+        return;
+    ShowEmptyFolders = on;
+    Reshape();
+}
+
+void TExplorerView::SetListViewStyle(int style)
+{
+    ListViewStyle = style == ListStyleIcons ? ListStyleIcons : ListStyleDetails;
+    Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+}
+
+void TExplorerView::Up()
+{
+    if (!FSelectedNode || !FSelectedNode->Parent)
+        return;
+    ChangeSelection(FSelectedNode->Parent);
+    RefreshList();
+}
+
+void TExplorerView::Refresh()
+{
+    SaveState();
+    RebuildTree();
+    RestoreState(nullptr);
+}
+
+void TExplorerView::OpenRow(int row)
+{
+    TDataObject* object = RowObject(row);
+    if (!object || !FSelectedNode || !ExpandNode(FSelectedNode))
+        return;
+    for (const auto& c : FSelectedNode->Children)
+        if (c->Object == object) {
+            {
+                TFlagGuard updating(Updating, true);
+                ChangeSelection(c.get());
+            }
+            RefreshList();
+            return;
+        }
+}

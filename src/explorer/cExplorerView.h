@@ -1,0 +1,279 @@
+#pragma once
+// The explorer's view model: the folder tree (nodes made on first use), the
+// item list (rows, columns, sort order, type-ahead), the status texts and the
+// remembered expansion and selection. No window code: the main window shows
+// what this computes and hands the user's gestures to it.
+
+#include "Shared/cData.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TSettingsStore;
+
+// ---------------------------------------------------------------- tree nodes
+
+// A node of the folder tree: one data object with its caption and images; its
+// children are made when the node is first expanded or selected.
+struct TExplorerNode
+{
+    TDataObject* Object = nullptr;
+    TExplorerNode* Parent = nullptr;
+    int Row = 0;  // position among the parent's children
+    QString Caption;
+    int ImageIndex = -1;
+    int SelectedIndex = -1;
+    int StateIndex = -1;  // -1 none
+    bool HasChildren = false;
+    bool Loaded = false;
+    bool Expanded = false;
+    std::vector<std::unique_ptr<TExplorerNode>> Children;
+
+    int ChildCount() const { return int(Children.size()); }
+    TExplorerNode* Child(int row) const { return Children[size_t(row)].get(); }
+};
+
+// ---------------------------------------------------------------- remembered state
+
+// One remembered node: its object's identifier (-1 for the root), whether the
+// selected node is a direct child, and the children that were expanded.
+struct TStateNode
+{
+    int ItemID = -1;
+    bool HoldsSelection = false;
+    std::vector<std::unique_ptr<TStateNode>> ExpandedChildren;
+};
+
+struct TState
+{
+    TStateNode Root;
+    int SelectedItemID = -1;
+    int SelectedNodeID = -1;
+
+    void Reset()
+    {
+        Root = TStateNode();
+        SelectedItemID = -1;
+        SelectedNodeID = -1;
+    }
+};
+
+// ---------------------------------------------------------------- list columns
+
+// A column of the list as shown: caption, width and the identifier of its field
+// (0 for the folder column, -1 for the caption column of an empty column list).
+struct TListColumn
+{
+    QString Caption;
+    int Width = 100;
+    int Tag = -1;
+    const TDataField* Field = nullptr;
+};
+
+// What the window is told about; every call comes after the model changed,
+// except the two "About" calls, which come before.
+class IExplorerViewListener
+{
+public:
+    virtual ~IExplorerViewListener() = default;
+    virtual void TreeAboutToBeReset() {}
+    virtual void TreeReset() {}
+    virtual void ChildrenAboutToBeInserted(TExplorerNode* /*parent*/, int /*count*/) {}
+    virtual void ChildrenInserted(TExplorerNode* /*parent*/) {}
+    virtual void NodeExpanded(TExplorerNode*) {}
+    virtual void TreeSelectionChanged(TExplorerNode*) {}
+    // Rows, their order or the columns changed (columnsChanged says which).
+    virtual void ListChanged(bool /*columnsChanged*/) {}
+    virtual void RowSelected(int /*row*/) {}
+    virtual void StatusChanged() {}
+};
+
+// ---------------------------------------------------------------- the view
+
+// List modes: what the rows of the list are.
+enum : int { ListModeNone = 0, ListModeFolders = 1, ListModeItems = 2, ListModeMusic = 3 };
+// List view styles.
+enum : int { ListStyleIcons = 0, ListStyleDetails = 3 };
+
+// The generic explorer view: one item level, the main items of the collection.
+class TExplorerView : protected ITreeSink
+{
+public:
+    explicit TExplorerView(TRootItem* root);
+    ~TExplorerView() override;
+
+    TExplorerView(const TExplorerView&) = delete;
+    TExplorerView& operator=(const TExplorerView&) = delete;
+
+    void SetListener(IExplorerViewListener* listener) { FListener = listener; }
+    TRootItem* Root() const { return FRoot; }
+    // Shows another collection: detaches, then rebuilds with the root selected.
+    void SetRoot(TRootItem* root);
+
+    // ---- view state
+    int ViewLevel = 2;
+    int ListMode = ListModeItems;
+    const TDataField* FolderField = nullptr;
+    int GroupSortOrder = 1;
+    bool ShowEmptyFolders = false;
+    int ListViewStyle = ListStyleDetails;
+    std::vector<TDataObject*> CurrentList;
+    bool Updating = false;
+    bool ListReady = false;
+    TState State;
+    QString AppTitle;  // first half of the caption
+
+    TExplorerNode* RootNode() const { return FRootNode.get(); }
+    TExplorerNode* SelectedNode() const { return FSelectedNode; }
+    int SelectedRow() const { return FSelectedRow; }
+    int RowCount() const { return FRowCount; }
+    const std::vector<TListColumn>& Columns() const { return FColumns; }
+    TLookupItemNone* NoneItem() const { return FNoneItem.get(); }
+
+    TColumnFieldRefList ItemColumns;
+    TSortFieldRefList ItemSortFields;
+    TSortFieldRefList ItemIndexSortFields;
+    TFilterFieldRefList ItemFilter;
+
+    // ---- hooks of the collection kind
+    virtual int ListModeFor(const TDataObject* object) const;
+    virtual TDataItem* CurrentItem() const;
+    virtual TColumnFieldRefList* ColumnsFor(int mode);
+    virtual TSortFieldRefList* SortFieldsFor(int mode);
+    virtual TFilterFieldRefList* FilterFor(int level);
+    // Whether field may form the folders of a view of level: a lookup or
+    // credit field of that level.
+    virtual bool IsFolderFieldAllowed(const TDataField* field, int level) const;
+    virtual void RestoreSettings(const TSettingsStore& store);
+    virtual void SaveSettings(TSettingsStore& store);
+
+    // ---- operations
+    void RebuildTree();
+    bool LoadChildren(TExplorerNode* node);
+    void RefreshList();
+    void SaveState();
+    void RestoreState(TDataItem* album = nullptr);
+    void ResetState() { State.Reset(); }
+    void RebuildColumns();
+    void StoreColumns();
+    void SortList();
+    void SelectRow(int row);
+    // Frees every node and empties the list, so that nothing refers to items
+    // that a change is about to free. RebuildTree brings the view back.
+    void Detach();
+
+    // The reload cycle of a command that changes the collection: remembers the
+    // state, detaches, runs change and then save, and rebuilds and restores in
+    // every case, also when change or save raises (which is passed on after).
+    void ReloadCycle(const std::function<void()>& change, const std::function<void()>& save,
+                     const std::function<TDataItem*()>& albumToSelect = {});
+    // A change of the tree's shape: forgets the state, rebuilds, root selected.
+    void Reshape();
+
+    // ---- gestures
+    void SelectNode(TExplorerNode* node);  // the user selected a node (nullptr: none)
+    void SetExpanded(TExplorerNode* node, bool expanded);
+    void SetSelectedRow(int row);          // the user selected a row (-1: none)
+    void ColumnClick(int column);
+    // Type-ahead: the first row whose text starts with prefix, or -1; also sets SearchText.
+    int FindRow(const QString& prefix);
+    void SetColumnWidth(int column, int width);
+    void MoveColumn(int from, int to);
+    // A new folder field (nullptr none); refused (false) when not allowed.
+    bool SetFolderField(const TDataField* field);
+    void SetShowEmptyFolders(bool on);
+    void SetListViewStyle(int style);
+    void Up();
+    void Refresh();
+    // Moves one level down into the row's object (double click).
+    void OpenRow(int row);
+    // Tells the view that the filter of the current level changed.
+    void FilterChanged() { Reshape(); }
+
+    // ---- rows on demand and texts
+    QString CellText(int row, int column) const;
+    int RowImage(int row) const;
+    TDataObject* RowObject(int row) const;
+    // The column to mark in the header and its direction; -1 for none.
+    int SortMarkerColumn() const;
+    bool SortMarkerAscending() const;
+    QString CountText() const { return FCountText; }
+    QString FilterText() const { return FFilterText; }
+    QString SearchText() const { return FSearchText; }
+    QString Caption() const;
+    // Builds the type-ahead index now (otherwise the first search after a list change does).
+    void PrepareSearch() const;
+
+    // The width of the list control, for the folder column.
+    int ListWidth = 400;
+
+    // Sort keys of node captions in the platform's tree ordering.
+    static void SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes);
+
+protected:
+    // ITreeSink: the nodes made by the items themselves.
+    TTreeNode AddNode(TTreeNode parent, const QString& caption, int imageIndex, int selectedIndex,
+                      TDataObject* object) override;
+    void SetHasChildren(TTreeNode node, bool hasChildren) override;
+    void SetStateImage(TTreeNode node, int stateIndex) override;
+
+    virtual void FillRootItems(TExplorerNode* rootNode);
+    virtual void FillFolderItems(TExplorerNode* folderNode, const TDataField& field, TLookupItem* folderItem);
+    virtual void FillRootFolders(TExplorerNode* rootNode);
+    // The title of the caption column shown when a column list is empty.
+    virtual QString CaptionColumnTitle(int mode) const;
+
+    // Adds the node of object under parent; withChildren adds its whole subtree at once.
+    TExplorerNode* AddObject(TExplorerNode* parent, TDataObject* object, bool withChildren);
+    // The folder node list for field: counts, sorted lookup list, [None] first.
+    void AddFolders(TExplorerNode* rootNode, const TDataField& field, int noneCount);
+    // Whether item holds no value in field, or holds value, with inheritance.
+    static bool HoldsNoValue(const TDataItem& item, const TDataField& field);
+    static bool Holds(const TDataItem& item, const TDataField& field, const TLookupItem* value);
+    // Reads a folder field setting: none for 0, the field when allowed, else def.
+    const TDataField* ReadFolderField(const TSettingsStore& store, const QString& key, int def, int level) const;
+    // Called after the user chose another folder field.
+    virtual void FolderFieldChanged() {}
+    // Sorts the children being made for node (or made before) by caption.
+    void SortChildrenByCaption(TExplorerNode* node);
+    // Expands node (making its children); false when it has none.
+    bool ExpandNode(TExplorerNode* node);
+    void ChangeSelection(TExplorerNode* node);
+
+    void Notify(const std::function<void(IExplorerViewListener&)>& call) const
+    {
+        if (FListener)
+            call(*FListener);
+    }
+
+    TRootItem* FRoot;
+
+private:
+    void UpdateStatus();
+    void RecordState(const TExplorerNode* node, TStateNode& state) const;
+    void RestoreNode(const TStateNode& state, TExplorerNode* node);
+    void InvalidateSearch() const;
+    QString SearchTextOf(int row) const;
+
+    IExplorerViewListener* FListener = nullptr;
+    std::unique_ptr<TExplorerNode> FRootNode;
+    std::unique_ptr<TLookupItemNone> FNoneItem;
+    TExplorerNode* FSelectedNode = nullptr;
+    TExplorerNode* FLoading = nullptr;  // node whose children are being made
+    std::vector<std::unique_ptr<TExplorerNode>> FStaged;
+    bool FFullLoad = false;
+    bool FResetting = false;  // inside a reset of the whole tree: no insertions announced  // nodes made now get their children at once
+    int FSelectedRow = -1;
+    int FRowCount = 0;
+    int FColumnsMode = -1;  // the list mode FColumns were built for
+    std::vector<TListColumn> FColumns;
+    QString FCountText;
+    QString FFilterText;
+    QString FSearchText;
+    // Type-ahead index: rows by the first letter of their lower-cased text.
+    mutable bool FSearchReady = false;
+    mutable std::vector<QString> FSearchTexts;
+    mutable QHash<QChar, std::vector<int>> FSearchBuckets;
+};

@@ -1,0 +1,142 @@
+// The music explorer's view model.
+
+#include "explorer/cMusicExplorerView.h"
+
+#include "platform/cSettingsStore.h"
+
+namespace {
+
+const QString MainSection = QStringLiteral("fmMain");
+
+} // namespace
+
+TMusicExplorerView::TMusicExplorerView(TMusicRoot* root) : TExplorerView(root), TrackFilter(root) {}
+
+void TMusicExplorerView::SetViewLevel(int level)
+{
+    level = level == LevelTrack ? LevelTrack : LevelAlbum;
+    if (level == ViewLevel)
+        return;
+    ViewLevel = level;
+    FolderField = level == LevelTrack ? TrackFolderField : AlbumFolderField;
+    Reshape();
+}
+
+void TMusicExplorerView::FolderFieldChanged()
+{
+    (ViewLevel == LevelTrack ? TrackFolderField : AlbumFolderField) = FolderField;
+}
+
+int TMusicExplorerView::ListModeFor(const TDataObject* object) const
+{
+    if (dynamic_cast<const TMusicItem*>(object))
+        return ListModeMusic;
+    if (ViewLevel == LevelTrack &&
+        (dynamic_cast<const TLookupItem*>(object) || (object && object == FRoot && !FolderField)))
+        return ListModeMusic;
+    return TExplorerView::ListModeFor(object);
+}
+
+TDataItem* TMusicExplorerView::CurrentItem() const
+{
+    const auto* item = dynamic_cast<const TMusicItem*>(TExplorerView::CurrentItem());
+    return item ? item->GetAlbum() : nullptr;
+}
+
+TCustomTrack* TMusicExplorerView::CurrentTrack() const
+{
+    return dynamic_cast<TCustomTrack*>(TExplorerView::CurrentItem());
+}
+
+TColumnFieldRefList* TMusicExplorerView::ColumnsFor(int mode)
+{
+    return mode == ListModeMusic ? &TrackColumns : TExplorerView::ColumnsFor(mode);
+}
+
+TSortFieldRefList* TMusicExplorerView::SortFieldsFor(int mode)
+{
+    return mode == ListModeMusic ? &TrackSortFields : TExplorerView::SortFieldsFor(mode);
+}
+
+TFilterFieldRefList* TMusicExplorerView::FilterFor(int level)
+{
+    return level == LevelTrack ? &TrackFilter : TExplorerView::FilterFor(level);
+}
+
+QString TMusicExplorerView::CaptionColumnTitle(int mode) const
+{
+    return mode == ListModeMusic ? QStringLiteral("Track") : QStringLiteral("Album");
+}
+
+void TMusicExplorerView::RestoreSettings(const TSettingsStore& store)
+{
+    TExplorerView::RestoreSettings(store);
+    AlbumFolderField = ReadFolderField(store, QStringLiteral("AlbumGroupField"), MusicField::Artist, LevelAlbum);
+    TrackFolderField = ReadFolderField(store, QStringLiteral("TrackGroupField"), MusicField::Artist, LevelTrack);
+    // The view always opens as album view.
+    ViewLevel = LevelAlbum;
+    FolderField = AlbumFolderField;
+    TrackColumns.FreeAll();
+    TrackColumns.LoadFromStore(store, QStringLiteral("TrackColumnFields"));
+    TrackSortFields.FreeAll();
+    TrackSortFields.LoadFromStore(store, QStringLiteral("TrackSortFields"));
+    TrackFilter.FreeAll();
+    TrackFilter.LoadFromStore(store, QStringLiteral("TrackFilterFields"));
+}
+
+void TMusicExplorerView::SaveSettings(TSettingsStore& store)
+{
+    TSettingsStore::TBatch batch(store);
+    TExplorerView::SaveSettings(store);
+    store.WriteInteger(MainSection, QStringLiteral("AlbumGroupField"), AlbumFolderField ? AlbumFolderField->ID : 0);
+    store.WriteInteger(MainSection, QStringLiteral("TrackGroupField"), TrackFolderField ? TrackFolderField->ID : 0);
+    for (const auto& [list, section] : {std::pair<const TDataFieldRefList*, QString>{&TrackColumns, QStringLiteral("TrackColumnFields")},
+                                        {&TrackSortFields, QStringLiteral("TrackSortFields")},
+                                        {&TrackFilter, QStringLiteral("TrackFilterFields")}}) {
+        store.DeleteSection(section);
+        list->SaveToStore(store, section);
+    }
+}
+
+std::vector<TTrack*> TMusicExplorerView::FilteredTracks() const
+{
+    std::vector<TTrack*> tracks;
+    MusicRoot()->CollectAllTracks(tracks);
+    return TrackFilter.SelectItems(tracks);
+}
+
+void TMusicExplorerView::FillRootItems(TExplorerNode* rootNode)
+{
+    if (ViewLevel != LevelTrack) {
+        TExplorerView::FillRootItems(rootNode);
+        return;
+    }
+    for (TTrack* track : FilteredTracks())
+        AddObject(rootNode, track, true);
+    SortChildrenByCaption(rootNode);
+}
+
+void TMusicExplorerView::FillFolderItems(TExplorerNode* folderNode, const TDataField& field, TLookupItem* folderItem)
+{
+    if (ViewLevel != LevelTrack) {
+        TExplorerView::FillFolderItems(folderNode, field, folderItem);
+        return;
+    }
+    const bool none = folderItem == NoneItem();
+    for (TTrack* track : FilteredTracks())
+        if (none ? HoldsNoValue(*track, field) : Holds(*track, field, folderItem))
+            AddObject(folderNode, track, true);
+    SortChildrenByCaption(folderNode);
+}
+
+void TMusicExplorerView::FillRootFolders(TExplorerNode* rootNode)
+{
+    if (ViewLevel != LevelTrack) {
+        TExplorerView::FillRootFolders(rootNode);
+        return;
+    }
+    const TPreparedFilter filter(TrackFilter);
+    int noneCount = 0;
+    MusicRoot()->CountTrackLookupUsage(*FolderField, &filter, noneCount);
+    AddFolders(rootNode, *FolderField, noneCount);
+}

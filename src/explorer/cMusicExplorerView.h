@@ -1,0 +1,45 @@
+#pragma once
+// The music explorer's view model: album view and track view, each with its
+// own folder field, columns, sort order and filter.
+
+#include "explorer/cExplorerView.h"
+#include "Music/cMusicData.h"
+
+class TMusicExplorerView : public TExplorerView
+{
+public:
+    explicit TMusicExplorerView(TMusicRoot* root);
+
+    TMusicRoot* MusicRoot() const { return static_cast<TMusicRoot*>(FRoot); }
+
+    const TDataField* AlbumFolderField = nullptr;
+    const TDataField* TrackFolderField = nullptr;
+    TColumnFieldRefList TrackColumns;
+    TSortFieldRefList TrackSortFields;
+    TFilterFieldRefList TrackFilter;
+
+    // Switches between album view (2) and track view (3); each keeps its own folder field.
+    void SetViewLevel(int level);
+
+    int ListModeFor(const TDataObject* object) const override;
+    // The album that the generic current item belongs to.
+    TDataItem* CurrentItem() const override;
+    // The generic current item when it is a disc, header, track or sub-track.
+    TCustomTrack* CurrentTrack() const;
+    TColumnFieldRefList* ColumnsFor(int mode) override;
+    TSortFieldRefList* SortFieldsFor(int mode) override;
+    TFilterFieldRefList* FilterFor(int level) override;
+    void RestoreSettings(const TSettingsStore& store) override;
+    void SaveSettings(TSettingsStore& store) override;
+
+protected:
+    void FillRootItems(TExplorerNode* rootNode) override;
+    void FillFolderItems(TExplorerNode* folderNode, const TDataField& field, TLookupItem* folderItem) override;
+    void FillRootFolders(TExplorerNode* rootNode) override;
+    QString CaptionColumnTitle(int mode) const override;
+    void FolderFieldChanged() override;
+
+private:
+    // The tracks of the collection that pass the track filter, in album, disc and track order.
+    std::vector<TTrack*> FilteredTracks() const;
+};

@@ -1,0 +1,133 @@
+#include "explorer/fExplorerModels.h"
+
+// ---------------------------------------------------------------- tree
+
+TExplorerTreeModel::TExplorerTreeModel(TExplorerView& view, TIconSource icons, QObject* parent)
+    : QAbstractItemModel(parent), FView(view), FIcons(std::move(icons))
+{
+}
+
+TExplorerNode* TExplorerTreeModel::NodeOf(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<TExplorerNode*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex TExplorerTreeModel::IndexOf(const TExplorerNode* node) const
+{
+    if (!node)
+        return {};
+    // The root node is the only row at the top.
+    return createIndex(node->Parent ? node->Row : 0, 0, const_cast<TExplorerNode*>(node));
+}
+
+QModelIndex TExplorerTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row == 0 && FView.RootNode() ? IndexOf(FView.RootNode()) : QModelIndex();
+    const TExplorerNode* node = NodeOf(parent);
+    return row < node->ChildCount() ? IndexOf(node->Child(row)) : QModelIndex();
+}
+
+QModelIndex TExplorerTreeModel::parent(const QModelIndex& child) const
+{
+    const TExplorerNode* node = NodeOf(child);
+    return node ? IndexOf(node->Parent) : QModelIndex();
+}
+
+int TExplorerTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return FView.RootNode() ? 1 : 0;
+    return parent.column() == 0 ? NodeOf(parent)->ChildCount() : 0;
+}
+
+int TExplorerTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+bool TExplorerTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return FView.RootNode() != nullptr;
+    const TExplorerNode* node = NodeOf(parent);
+    return node->Loaded ? node->ChildCount() > 0 : node->HasChildren;
+}
+
+bool TExplorerTreeModel::canFetchMore(const QModelIndex& parent) const
+{
+    const TExplorerNode* node = NodeOf(parent);
+    return node && !node->Loaded && node->HasChildren;
+}
+
+void TExplorerTreeModel::fetchMore(const QModelIndex& parent)
+{
+    if (TExplorerNode* node = NodeOf(parent)) {
+        // The view model announces what it adds (BeginInsert/EndInsert); a
+        // node that turns out empty loses its expand marker.
+        if (!FView.LoadChildren(node))
+            emit dataChanged(parent, parent);
+    }
+}
+
+QVariant TExplorerTreeModel::data(const QModelIndex& index, int role) const
+{
+    const TExplorerNode* node = NodeOf(index);
+    if (!node)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: return node->Caption;
+    case Qt::DecorationRole: return FIcons ? FIcons(node->ImageIndex, false) : QVariant();
+    default: return {};
+    }
+}
+
+void TExplorerTreeModel::BeginInsert(TExplorerNode* parent, int count)
+{
+    beginInsertRows(IndexOf(parent), 0, count - 1);
+}
+
+// ---------------------------------------------------------------- list
+
+TExplorerListModel::TExplorerListModel(TExplorerView& view, TIconSource icons, QObject* parent)
+    : QAbstractTableModel(parent), FView(view), FIcons(std::move(icons))
+{
+}
+
+int TExplorerListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !FView.ListReady ? 0 : FView.RowCount();
+}
+
+int TExplorerListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(FView.Columns().size());
+}
+
+QVariant TExplorerListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return FView.CellText(index.row(), index.column());
+    case Qt::DecorationRole:
+        if (index.column() == 0 && FIcons) {
+            const int image = FView.RowImage(index.row());
+            return image >= 0 ? FIcons(image, FView.ListViewStyle == ListStyleIcons) : QVariant();
+        }
+        return {};
+    default: return {};
+    }
+}
+
+QVariant TExplorerListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(FView.Columns().size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return FView.Columns()[size_t(section)].Caption;
+    return {};
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The Qt models over the explorer's view model: a lazy tree model (children
+// made when a branch opens) and one table model shared by the details and the
+// icon view of the list. They keep no rows of their own.
+
+#include "explorer/cExplorerView.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <functional>
+
+// The picture of an image number of the application's image lists.
+using TIconSource = std::function<QIcon(int imageIndex, bool large)>;
+
+class TExplorerTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    TExplorerTreeModel(TExplorerView& view, TIconSource icons, QObject* parent = nullptr);
+
+    TExplorerNode* NodeOf(const QModelIndex& index) const;
+    QModelIndex IndexOf(const TExplorerNode* node) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Called by the window for the view model's notifications.
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+    void BeginInsert(TExplorerNode* parent, int count);
+    void EndInsert() { endInsertRows(); }
+
+private:
+    TExplorerView& FView;
+    TIconSource FIcons;
+};
+
+class TExplorerListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    TExplorerListModel(TExplorerView& view, TIconSource icons, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Rows, order or columns changed in the view model.
+    void Reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    TExplorerView& FView;
+    TIconSource FIcons;
+};

@@ -1,0 +1,101 @@
+#pragma once
+// The explorer window of any collection kind: folder tree, item list, the
+// information panel and the status panes, bound to a view model.
+
+#include "explorer/cExplorerView.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTableView>
+
+class QLabel;
+class QListView;
+class QSplitter;
+class QStackedWidget;
+class QTreeView;
+class TExplorerListModel;
+class TExplorerTreeModel;
+class TSettingsStore;
+
+// The details view of the list: type-ahead goes to the view model.
+class TExplorerListTable : public QTableView
+{
+    Q_OBJECT
+public:
+    using FindRow = std::function<int(const QString&)>;
+    explicit TExplorerListTable(QWidget* parent = nullptr) : QTableView(parent) {}
+    FindRow Finder;
+    void keyboardSearch(const QString& search) override;
+
+private:
+    QString FTyped;
+    QElapsedTimer FLastKey;
+};
+
+class TfmMainBase : public QMainWindow, protected IExplorerViewListener
+{
+    Q_OBJECT
+public:
+    // The window owns view; store outlives the window.
+    TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& store, QWidget* parent = nullptr);
+    ~TfmMainBase() override;
+
+    TExplorerView& View() const { return FView; }
+    TExplorerTreeModel* TreeModel() const { return FTreeModel; }
+    TExplorerListModel* ListModel() const { return FListModel; }
+
+    // Opening the view: settings, columns, caption, tree with the root selected.
+    void OpenView();
+    void UpdateCaption();
+    virtual void RestoreSettings();
+    virtual void SaveSettings();
+
+    // Registers the file type again when the window closes (off in tests).
+    bool RegisterOnClose = true;
+
+    // The picture of an image number (16 px, or 32 px when large).
+    static QIcon Image(int imageIndex, bool large = false);
+
+protected:
+    // Takes the controls and the listener away from the view model; the
+    // destructor of a window that owns the collection calls it first.
+    void ReleaseView();
+    void closeEvent(QCloseEvent* event) override;
+    // The close question and the save of a named collection; false keeps the window open.
+    virtual bool CanClose();
+    // Writes the collection to its file; false (after the message) when that failed.
+    bool SaveCollection();
+
+    // IExplorerViewListener
+    void TreeAboutToBeReset() override;
+    void TreeReset() override;
+    void ChildrenAboutToBeInserted(TExplorerNode* parent, int count) override;
+    void ChildrenInserted(TExplorerNode* parent) override;
+    void NodeExpanded(TExplorerNode* node) override;
+    void TreeSelectionChanged(TExplorerNode* node) override;
+    void ListChanged(bool columnsChanged) override;
+    void RowSelected(int row) override;
+    void StatusChanged() override;
+
+    std::unique_ptr<TExplorerView> FViewOwner;
+    TExplorerView& FView;
+    TSettingsStore& FStore;
+    QSplitter* FBody = nullptr;
+    QWidget* pnTree = nullptr;
+    QTreeView* tvMain = nullptr;
+    QSplitter* pnRight = nullptr;
+    QStackedWidget* FListStack = nullptr;
+    TExplorerListTable* lvMain = nullptr;
+    QListView* lvMainIcons = nullptr;
+    QWidget* pnInfo = nullptr;
+    QLabel* pnCount = nullptr;
+    QLabel* pnSearch = nullptr;
+    QLabel* pnFilter = nullptr;
+
+private:
+    void ShowListStyle();
+    TExplorerTreeModel* FTreeModel;
+    TExplorerListModel* FListModel;
+    bool FSyncing = false;  // the window follows the view model: no gestures forwarded
+    bool FClosing = false;
+};

@@ -1,0 +1,446 @@
+// The explorer's view model on a small collection: folders and counts in album
+// and track view, list modes, columns, sorting, type-ahead, status texts,
+// remembered state and settings.
+
+#include "ExplorerFixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QStringList ArtistFolders = {"[None]", "Abba", "Beatles", "Cream"};
+
+// ---------------------------------------------------------------- folders
+
+TEST_F(ExplorerViewFixture, AlbumViewGroupsByArtistWithNoneFirst)
+{
+    // Opening with no settings: album view, folders by artist, root selected.
+    EXPECT_EQ(view.ViewLevel, 2);
+    ASSERT_EQ(view.FolderField, &F(MusicField::Artist));
+    EXPECT_EQ(view.SelectedNode(), view.RootNode());
+    EXPECT_EQ(view.RootNode()->Caption, "[New Collection]");
+    EXPECT_EQ(Captions(view.RootNode()), ArtistFolders);  // Zappa holds nothing: no folder
+
+    // The root lists the folders: one column named after the field.
+    EXPECT_EQ(view.ListMode, ListModeFolders);
+    ASSERT_EQ(view.Columns().size(), 1u);
+    EXPECT_EQ(view.Columns()[0].Caption, "Artist/Composer");
+    EXPECT_EQ(Column(view), ArtistFolders);
+    EXPECT_EQ(view.CountText(), "4 Groups");
+
+    // The album without artist is under [None] although its track has one.
+    Select(Folder(view.NoneItem()));
+    EXPECT_EQ(view.ListMode, ListModeItems);
+    EXPECT_EQ(view.CurrentList, std::vector<TDataObject*>{unknown});
+    EXPECT_EQ(view.CountText(), "1 Item");
+    Select(Folder(beatles));
+    EXPECT_EQ(view.CurrentList, std::vector<TDataObject*>{abbeyRoad});
+}
+
+TEST_F(ExplorerViewFixture, ShowEmptyFoldersAddsUnusedValuesAndNone)
+{
+    view.SetShowEmptyFolders(true);
+    EXPECT_EQ(Captions(view.RootNode()), ArtistFolders + QStringList{"Zappa"});
+    Select(Folder(zappa));
+    EXPECT_EQ(view.CountText(), "0 Items");
+
+    // Without the option, [None] exists only while some album has no artist.
+    view.SetShowEmptyFolders(false);
+    unknown->Artist = zappa;
+    view.Refresh();
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Abba", "Beatles", "Cream", "Zappa"}));
+    view.SetShowEmptyFolders(true);
+    EXPECT_EQ(Captions(view.RootNode()).first(), "[None]");
+}
+
+TEST_F(ExplorerViewFixture, AlbumWithTwoGenresIsInBothFolders)
+{
+    ASSERT_TRUE(view.SetFolderField(&F(MusicField::Genre)));
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"[None]", "Pop", "Rock"}));
+    Select(Folder(pop));
+    EXPECT_EQ(Captions(view.SelectedNode()), (QStringList{"Abbey Road - Beatles", "Arrival - Abba"}));
+    Select(Folder(rock));
+    EXPECT_EQ(Captions(view.SelectedNode()), (QStringList{"Abbey Road - Beatles", "Disraeli Gears - Cream"}));
+    Select(Folder(view.NoneItem()));
+    EXPECT_EQ(view.CurrentList, std::vector<TDataObject*>{unknown});
+}
+
+TEST_F(ExplorerViewFixture, FolderFieldsOfTheWrongLevelOrKindAreRefused)
+{
+    EXPECT_FALSE(view.SetFolderField(&F(MusicField::Title)));      // not a lookup field
+    EXPECT_FALSE(view.SetFolderField(&F(MusicField::Songwriter))); // track level only
+    EXPECT_EQ(view.FolderField, &F(MusicField::Artist));
+    view.SetViewLevel(3);
+    EXPECT_FALSE(view.SetFolderField(&F(MusicField::Label)));      // album level only
+    EXPECT_TRUE(view.SetFolderField(&F(MusicField::Songwriter)));
+}
+
+// ---------------------------------------------------------------- track view
+
+TEST_F(ExplorerViewFixture, TrackViewCountsTracksWithTheirInheritedArtist)
+{
+    view.SetViewLevel(3);
+    EXPECT_EQ(Captions(view.RootNode()), ArtistFolders);
+    EXPECT_EQ(view.ListMode, ListModeFolders);
+
+    // A track without its own artist counts and lists under the album's
+    // artist, never under [None] as well.
+    const auto titles = [&](const TDataObject* folder) {
+        Select(Folder(folder));
+        EXPECT_EQ(view.ListMode, ListModeMusic);
+        QStringList out;
+        for (TDataObject* o : view.CurrentList)
+            out << static_cast<TTrack*>(o)->Title;
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(titles(abba), QStringList{"Dancing Queen"});
+    EXPECT_EQ(titles(beatles), (QStringList{"Come Together", "Golden Slumbers", "Hiss"}));
+    EXPECT_EQ(titles(cream), (QStringList{"Money Money Money", "Sunshine"}));
+    EXPECT_EQ(titles(view.NoneItem()), QStringList{"Static"});
+}
+
+TEST_F(ExplorerViewFixture, TrackViewWithoutFoldersListsEveryTrackWithItsSubTracks)
+{
+    view.SetViewLevel(3);
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    const TExplorerNode* rootNode = view.RootNode();
+    ASSERT_EQ(rootNode->ChildCount(), 7);
+    // Tree order is by caption; captions begin with the track position.
+    EXPECT_TRUE(rootNode->Child(0)->Caption.startsWith("01 Come Together"));
+    EXPECT_EQ(view.ListMode, ListModeMusic);
+    EXPECT_EQ(view.CountText(), "7 Items");
+
+    // The sub-track is there at once, below its track.
+    const auto golden = std::find_if(rootNode->Children.begin(), rootNode->Children.end(),
+                                     [](const auto& n) { return n->Caption.contains("Golden"); });
+    ASSERT_NE(golden, rootNode->Children.end());
+    EXPECT_TRUE((*golden)->Loaded);
+    EXPECT_EQ(Captions(golden->get()).size(), 1);
+
+    // Switching back restores album view's own folder field.
+    view.SetViewLevel(2);
+    EXPECT_EQ(view.FolderField, &F(MusicField::Artist));
+    EXPECT_EQ(view.SelectedNode(), view.RootNode());
+}
+
+// ---------------------------------------------------------------- list modes
+
+TEST_F(ExplorerViewFixture, ListModeFollowsTheSelectedObject)
+{
+    TTrack* sunshine = disraeli->Disc(0)->Tracks[0];
+    struct TCase
+    {
+        int level;
+        bool folders;
+        const TDataObject* object;
+        int mode;
+    } cases[] = {
+        {2, true, &root, ListModeFolders},  {2, false, &root, ListModeItems},   {2, true, abba, ListModeItems},
+        {2, true, view.NoneItem(), ListModeItems}, {2, true, arrival, ListModeMusic}, {2, true, sunshine, ListModeMusic},
+        {3, false, &root, ListModeMusic},   {3, true, &root, ListModeFolders},  {3, true, abba, ListModeMusic},
+        {3, true, view.NoneItem(), ListModeMusic},
+    };
+    for (const TCase& c : cases) {
+        view.ViewLevel = c.level;
+        view.FolderField = c.folders ? &F(MusicField::Artist) : nullptr;
+        EXPECT_EQ(view.ListModeFor(c.object), c.mode) << "level " << c.level << " folders " << c.folders;
+    }
+    EXPECT_EQ(view.ListModeFor(view.Root()->LookupListByID(MusicField::Artist)), ListModeNone);
+}
+
+TEST_F(ExplorerViewFixture, DoubleClickOpensTheRowAndTheTrackListShowsTrackColumns)
+{
+    Select(Folder(cream));
+    view.OpenRow(0);
+    ASSERT_EQ(view.SelectedNode()->Object, disraeli);
+    EXPECT_EQ(view.ListMode, ListModeMusic);
+    EXPECT_EQ(view.CountText(), "1 Item");  // the disc
+    view.OpenRow(0);
+    view.OpenRow(0);  // the track, which has no children
+    EXPECT_EQ(view.SelectedNode()->Object, disraeli->Disc(0)->Tracks[0]);
+    EXPECT_EQ(view.CountText(), "0 Items");
+
+    // The current item of the music explorer is always the whole album.
+    EXPECT_EQ(view.CurrentItem(), disraeli);
+    EXPECT_EQ(view.CurrentTrack(), disraeli->Disc(0)->Tracks[0]);
+    view.Up();
+    EXPECT_EQ(view.SelectedNode()->Object, disraeli->Disc(0));
+}
+
+TEST_F(ExplorerViewFixture, CurrentItemIsNoneForFoldersAndTheRoot)
+{
+    EXPECT_EQ(view.CurrentItem(), nullptr);  // root, folder rows
+    Select(Folder(abba));
+    EXPECT_EQ(view.CurrentItem(), arrival);
+    view.SetSelectedRow(5);  // beyond the list
+    EXPECT_EQ(view.CurrentItem(), nullptr);
+}
+
+// ---------------------------------------------------------------- columns and sorting
+
+TEST_F(ExplorerViewFixture, HeaderClickSortsByTheColumnAndReversesTheOnlyKey)
+{
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    ASSERT_EQ(view.ListMode, ListModeItems);
+    ASSERT_EQ(view.Columns()[0].Caption, "Title");
+    EXPECT_EQ(view.SortMarkerColumn(), -1);
+
+    view.ColumnClick(0);
+    EXPECT_EQ(Column(view), (QStringList{"Abbey Road", "Arrival", "Disraeli Gears", "Unknown Tapes"}));
+    EXPECT_EQ(view.SortMarkerColumn(), 0);
+    EXPECT_TRUE(view.SortMarkerAscending());
+    EXPECT_EQ(view.SelectedRow(), 0);
+
+    view.ColumnClick(0);
+    EXPECT_EQ(Column(view).first(), "Unknown Tapes");
+    EXPECT_FALSE(view.SortMarkerAscending());
+
+    // Several keys are replaced by the clicked column alone, ascending.
+    view.ItemSortFields.AddKey(&F(MusicField::Index), 1);
+    view.ColumnClick(1);
+    ASSERT_EQ(view.ItemSortFields.Count(), 1);
+    EXPECT_EQ(view.ItemSortFields.Key(0)->Field, &F(MusicField::Artist));
+    EXPECT_EQ(view.ItemSortFields.Key(0)->Order, 1);
+    EXPECT_EQ(Column(view, 1), (QStringList{"", "Abba", "Beatles", "Cream"}));
+}
+
+TEST_F(ExplorerViewFixture, HeaderClickOnFolderRowsReversesOnlyTheList)
+{
+    view.ColumnClick(0);
+    EXPECT_EQ(view.GroupSortOrder, -1);
+    EXPECT_EQ(Column(view), (QStringList{"Cream", "Beatles", "Abba", "[None]"}));
+    EXPECT_FALSE(view.SortMarkerAscending());
+    EXPECT_EQ(Captions(view.RootNode()), ArtistFolders);
+    // A rebuild keeps the folder rows' order.
+    view.Refresh();
+    EXPECT_EQ(Column(view).first(), "Cream");
+}
+
+TEST_F(ExplorerViewFixture, EmptyColumnListShowsCaptionsAndStoresNothing)
+{
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    view.ItemColumns.FreeAll();
+    view.RebuildColumns();
+    ASSERT_EQ(view.Columns().size(), 1u);
+    EXPECT_EQ(view.Columns()[0].Caption, "Album");
+    EXPECT_EQ(view.CellText(0, 0), view.CurrentList[0]->GetCaption());
+    view.StoreColumns();
+    EXPECT_EQ(view.ItemColumns.Count(), 0);
+}
+
+TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsShowAs100)
+{
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    view.SetColumnWidth(0, 222);
+    view.MoveColumn(2, 0);  // Year first
+    Select(view.RootNode()->Child(0));  // an album: track columns
+    ASSERT_EQ(view.ListMode, ListModeMusic);
+    ASSERT_EQ(view.ItemColumns.Count(), 3);
+    EXPECT_EQ(view.ItemColumns.Column(0)->Field, &F(MusicField::Year));
+    EXPECT_EQ(view.ItemColumns.Column(1)->Width, 222);
+
+    view.TrackColumns.Column(0)->Width = -5;
+    view.RebuildColumns();
+    EXPECT_EQ(view.Columns()[0].Width, 100);
+}
+
+// ---------------------------------------------------------------- type-ahead
+
+TEST_F(ExplorerViewFixture, TypeAheadFindsTheFirstRowByTheFirstSortField)
+{
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    EXPECT_EQ(view.FindRow("a"), -1);  // no sort list: nothing
+    EXPECT_EQ(view.SearchText(), "a");
+
+    view.ItemSortFields.AddKey(&F(MusicField::Title), -1);
+    view.SortList();
+    ASSERT_EQ(Column(view), (QStringList{"Unknown Tapes", "Disraeli Gears", "Arrival", "Abbey Road"}));
+    struct
+    {
+        const char* typed;
+        int row;
+    } cases[] = {{"a", 2}, {"AB", 3}, {"dIS", 1}, {"x", -1}, {"abbey roads", -1}, {"", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(view.FindRow(QString::fromUtf8(c.typed)), c.row) << c.typed;
+    view.FindRow("Dis");
+    EXPECT_EQ(view.SearchText(), "Dis");  // as typed
+
+    // Folder rows are searched by their sort form.
+    ASSERT_TRUE(view.SetFolderField(&F(MusicField::Artist)));
+    EXPECT_EQ(view.FindRow("c"), 3);
+    EXPECT_EQ(view.FindRow("[n"), 0);
+}
+
+// ---------------------------------------------------------------- status and caption
+
+TEST_F(ExplorerViewFixture, FilterHidesItemsAndIsNamedInTheStatus)
+{
+    EXPECT_EQ(view.FilterText(), "Filter: [None]");
+    auto condition = std::make_unique<TStringFilterField>(&F(MusicField::Title));
+    condition->SearchText = "Road";
+    view.ItemFilter.AddCondition(std::move(condition));
+    view.ItemFilter.Enabled = true;
+    view.FilterChanged();
+    EXPECT_EQ(view.FilterText(), "Filter: " + view.ItemFilter.GetDescription());
+    EXPECT_EQ(Captions(view.RootNode()), QStringList{"Beatles"});
+
+    view.ItemFilter.Enabled = false;
+    view.FilterChanged();
+    EXPECT_EQ(view.FilterText(), "Filter: [None]");
+    EXPECT_EQ(Captions(view.RootNode()), ArtistFolders);
+}
+
+TEST_F(ExplorerViewFixture, CountTextsAndCaption)
+{
+    EXPECT_EQ(view.CountText(), "4 Groups");
+    root.Albums()->Remove(disraeli);  // leaves one folder... after a rebuild
+    view.ReloadCycle({}, {});
+    EXPECT_EQ(view.CountText(), "3 Groups");
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    EXPECT_EQ(view.CountText(), "3 Items");
+
+    view.AppTitle = "Music Almanac 0.1";
+    EXPECT_EQ(view.Caption(), "Music Almanac 0.1 - [New Collection]");
+    root.FileName = "/home/me/Music/rock.mua";
+    EXPECT_EQ(view.Caption(), "Music Almanac 0.1 - rock.mua");
+}
+
+TEST(ExplorerViewEmpty, EmptyCollectionShowsOnlyTheRoot)
+{
+    TMusicGlobalDataFieldList catalogue;
+    TMusicRoot root;
+    TScriptedUserInterface ui;
+    TScopedUserInterface scope(ui);
+    TMusicExplorerView view(&root);
+    view.FolderField = catalogue.FieldByID(MusicField::Artist);
+    view.Reshape();
+    EXPECT_EQ(view.RootNode()->ChildCount(), 0);
+    EXPECT_EQ(view.CountText(), "0 Groups");
+    view.SetFolderField(nullptr);
+    EXPECT_EQ(view.CountText(), "0 Items");
+    EXPECT_EQ(view.SelectedRow(), -1);
+}
+
+// ---------------------------------------------------------------- remembered state
+
+TEST_F(ExplorerViewFixture, ReloadRestoresExpansionAndSelectionByIdentifiers)
+{
+    TExplorerNode* beatlesNode = Folder(beatles);
+    view.SetExpanded(beatlesNode, true);
+    TExplorerNode* albumNode = beatlesNode->Child(0);
+    view.SetExpanded(albumNode, true);
+    Select(albumNode->Child(0));  // the disc: lists its track and its header
+    view.SetSelectedRow(1);
+    TDataObject* row = view.RowObject(1);
+
+    view.ReloadCycle([&] { disraeli->Title = "Wheels of Fire"; }, {});
+    ASSERT_EQ(view.SelectedNode()->Object, abbeyRoad->Disc(0));
+    EXPECT_TRUE(Folder(beatles)->Expanded);
+    EXPECT_TRUE(Folder(beatles)->Child(0)->Expanded);
+    EXPECT_FALSE(Folder(cream)->Expanded);
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), row);
+
+    // A change of the tree's shape forgets all that: the root is selected.
+    view.ResetState();
+    view.RebuildTree();
+    view.RestoreState();
+    EXPECT_EQ(view.SelectedNode(), view.RootNode());
+    EXPECT_FALSE(Folder(beatles)->Expanded);
+}
+
+TEST_F(ExplorerViewFixture, RemovedSelectionFallsBackToTheFirstRow)
+{
+    ASSERT_TRUE(view.SetFolderField(&F(MusicField::Genre)));
+    Select(Folder(rock));
+    view.SetSelectedRow(1);
+    ASSERT_EQ(view.RowObject(1), disraeli);
+    std::unique_ptr<TDataObject> removed;
+    view.ReloadCycle([&] { removed = root.Albums()->Remove(disraeli); }, {});
+    EXPECT_EQ(view.SelectedNode()->Object, rock);
+    EXPECT_EQ(view.SelectedRow(), 0);
+    EXPECT_EQ(view.RowObject(0), abbeyRoad);
+}
+
+TEST_F(ExplorerViewFixture, ReloadSelectsTheGivenAlbumInItsFolder)
+{
+    TAlbum* added = Album("Bitches Brew", zappa, {});
+    view.ReloadCycle({}, {}, [&] { return added; });
+    EXPECT_EQ(view.SelectedNode()->Object, zappa);
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), added);
+}
+
+TEST_F(ExplorerViewFixture, FailedSaveStillRebuildsTheViewAndReportsTheFailure)
+{
+    Select(Folder(cream));
+    EXPECT_THROW(view.ReloadCycle([&] { disraeli->Title = "Wheels of Fire"; }, [] { throw EData("Disk full"); }),
+                 EData);
+    // The tree is back, on the same folder, showing the changed collection.
+    ASSERT_NE(view.RootNode(), nullptr);
+    EXPECT_EQ(view.SelectedNode()->Object, cream);
+    EXPECT_TRUE(view.ListReady);
+    EXPECT_EQ(Column(view), QStringList{"Wheels of Fire"});
+}
+
+TEST_F(ExplorerViewFixture, DetachLeavesNothingThatRefersToItems)
+{
+    Select(Folder(abba));
+    view.Detach();
+    EXPECT_EQ(view.RootNode(), nullptr);
+    EXPECT_EQ(view.SelectedNode(), nullptr);
+    EXPECT_TRUE(view.CurrentList.empty());
+    EXPECT_EQ(view.CellText(0, 0), "");
+    EXPECT_EQ(view.FindRow("a"), -1);
+}
+
+// ---------------------------------------------------------------- settings
+
+TEST_F(ExplorerFixture, SettingsRoundTripAndBadFolderFieldsFallBackToDefaults)
+{
+    {
+        TMusicExplorerView view(&root);
+        view.RestoreSettings(store);
+        view.RebuildColumns();
+        view.Reshape();
+        view.SetShowEmptyFolders(true);
+        view.ColumnClick(0);  // folder rows descending
+        view.SetFolderField(nullptr);
+        view.SetColumnWidth(1, 77);
+        view.ColumnClick(1);
+        view.SetListViewStyle(ListStyleIcons);
+        view.SetViewLevel(3);
+        view.SetFolderField(&F(MusicField::Songwriter));
+        view.SaveSettings(store);
+    }
+    TMusicExplorerView view(&root);
+    view.RestoreSettings(store);
+    EXPECT_EQ(view.ViewLevel, 2);  // always opens in album view
+    EXPECT_EQ(view.FolderField, nullptr);
+    EXPECT_EQ(view.TrackFolderField, &F(MusicField::Songwriter));
+    EXPECT_TRUE(view.ShowEmptyFolders);
+    EXPECT_EQ(view.GroupSortOrder, -1);
+    EXPECT_EQ(view.ListViewStyle, ListStyleIcons);
+    ASSERT_EQ(view.ItemColumns.Count(), 3);
+    EXPECT_EQ(view.ItemColumns.Column(1)->Width, 77);
+    ASSERT_EQ(view.ItemSortFields.Count(), 1);
+    EXPECT_EQ(view.ItemSortFields.Key(0)->Field, &F(MusicField::Artist));
+    EXPECT_EQ(store.ReadInteger("fmMain", "ItemGroupField", -1), MusicField::Songwriter);
+
+    // A field that is no lookup of the level, or no field at all, gives the default.
+    struct
+    {
+        int album, track;
+        int wantAlbum, wantTrack;
+    } cases[] = {{MusicField::Title, MusicField::Label, MusicField::Artist, MusicField::Artist},
+                 {999, MusicField::Genre, MusicField::Artist, MusicField::Genre},
+                 {MusicField::Label, 0, MusicField::Label, 0}};
+    for (const auto& c : cases) {
+        store.WriteInteger("fmMain", "AlbumGroupField", c.album);
+        store.WriteInteger("fmMain", "TrackGroupField", c.track);
+        view.RestoreSettings(store);
+        EXPECT_EQ(view.FolderField ? view.FolderField->ID : 0, c.wantAlbum) << c.album;
+        EXPECT_EQ(view.TrackFolderField ? view.TrackFolderField->ID : 0, c.wantTrack) << c.track;
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The main window offscreen on the small collection written to a file: the
+// tree, the list and the status panes found by their names.
+
+#include "ExplorerFixture.h"
+#include "explorer/fExplorerModels.h"
+#include "explorer/fMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTreeView>
+
+namespace {
+
+struct MainWindowFixture : ExplorerFixture
+{
+    QString path = folder.Path(QStringLiteral("fixture.mua"));
+    std::unique_ptr<TfmMain> window;
+    QTreeView* tree = nullptr;
+    QTableView* list = nullptr;
+
+    MainWindowFixture()
+    {
+        root.SaveToFile(path);
+        window = std::make_unique<TfmMain>(store);
+        window->RegisterOnClose = false;
+        EXPECT_TRUE(window->OpenCollection(path));
+        window->OpenView();
+        window->show();
+        tree = window->findChild<QTreeView*>("tvMain");
+        list = window->findChild<QTableView*>("lvMain");
+    }
+    QString Pane(const char* name) const
+    {
+        const auto* label = window->findChild<QLabel*>(name);
+        return label ? label->text() : QStringLiteral("<missing>");
+    }
+    QStringList ListColumn(int column = 0) const
+    {
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            out << list->model()->index(r, column).data().toString();
+        return out;
+    }
+};
+
+TEST_F(MainWindowFixture, ShowsTheCollectionInTreeListAndStatusPanes)
+{
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModelTester tester(tree->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+
+    const QModelIndex rootIndex = tree->model()->index(0, 0);
+    EXPECT_EQ(rootIndex.data().toString(), "fixture.mua");
+    EXPECT_TRUE(tree->isExpanded(rootIndex));
+    EXPECT_EQ(tree->currentIndex(), rootIndex);
+    ASSERT_EQ(tree->model()->rowCount(rootIndex), 4);
+    EXPECT_EQ(tree->model()->index(0, 0, rootIndex).data().toString(), "[None]");
+
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Artist/Composer");
+    EXPECT_EQ(ListColumn(), (QStringList{"[None]", "Abba", "Beatles", "Cream"}));
+    EXPECT_EQ(Pane("pnCount"), "4 Groups");
+    EXPECT_EQ(Pane("pnFilter"), "Filter: [None]");
+    EXPECT_TRUE(window->windowTitle().endsWith(" - fixture.mua"));
+
+    // Choosing a folder fills the list with its albums and the album columns.
+    tree->setCurrentIndex(tree->model()->index(2, 0, rootIndex));
+    EXPECT_EQ(ListColumn(), QStringList{"Abbey Road"});
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Artist/Composer");
+    EXPECT_EQ(Pane("pnCount"), "1 Item");
+
+    // Opening a branch loads it on demand: the album under the folder, its disc below.
+    const QModelIndex folder = tree->model()->index(2, 0, rootIndex);
+    tree->expand(folder);
+    ASSERT_EQ(tree->model()->rowCount(folder), 1);
+    const QModelIndex album = tree->model()->index(0, 0, folder);
+    EXPECT_TRUE(tree->model()->hasChildren(album));
+    if (tree->model()->canFetchMore(album))
+        tree->model()->fetchMore(album);
+    EXPECT_EQ(tree->model()->rowCount(album), 1);
+}
+
+TEST_F(MainWindowFixture, HeaderClickAndTypingGoToTheViewModel)
+{
+    QModelIndex rootIndex = tree->model()->index(0, 0);
+    tree->setCurrentIndex(tree->model()->index(0, 0, rootIndex));  // [None]
+    window->MusicView().SetFolderField(nullptr);
+    ASSERT_EQ(list->model()->rowCount(), 4);
+    list->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(ListColumn(), (QStringList{"Abbey Road", "Arrival", "Disraeli Gears", "Unknown Tapes"}));
+    EXPECT_TRUE(list->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(list->horizontalHeader()->sortIndicatorSection(), 0);
+
+    list->keyboardSearch("d");
+    EXPECT_EQ(list->currentIndex().row(), 2);
+    EXPECT_EQ(Pane("pnSearch"), "d");
+}
+
+TEST_F(MainWindowFixture, ClosingSavesTheNamedCollectionAndTheViewSettings)
+{
+    // A named collection is saved without a question.
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(ui.Calls().empty());
+    EXPECT_EQ(store.ReadInteger("fmMain", "AlbumGroupField", -1), MusicField::Artist);
+    EXPECT_TRUE(store.ValueExists("fmMain\\pnTree", "Width"));
+    EXPECT_TRUE(store.ValueExists("ItemColumnFields", "Count"));
+}
+
+TEST_F(MainWindowFixture, AnUnreadableFileKeepsTheOpenCollection)
+{
+    const QString bad = folder.Write(QStringLiteral("bad.mua"), QByteArray("not a collection"));
+    EXPECT_FALSE(window->OpenCollection(bad));
+    EXPECT_EQ(window->Root()->FileName, path);
+    EXPECT_EQ(window->Root()->MainList->Count(), 4);
+    EXPECT_EQ(tree->model()->index(0, 0).data().toString(), "fixture.mua");
+}
+
+} // namespace
