@@ -22,9 +22,9 @@ struct TFixture
         TMusicRoot root;
         GenerateCollection(root);
         root.SaveToFile(Plain);
-        TBenchCollectionSpec spec;
-        spec.Thumbnails = true;
-        GenerateCollection(root, spec);
+        TBenchCollectionSpec options;
+        options.Thumbnails = true;
+        GenerateCollection(root, options);
         root.SaveToFile(Thumbs);
     }
 };

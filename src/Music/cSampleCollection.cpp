@@ -23,12 +23,12 @@ QString Phrase(std::mt19937& rng, int words)
 
 } // namespace
 
-void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
+void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& options)
 {
     root.Clear();
-    if (spec.Albums <= 0 || spec.Artists <= 0 || spec.TracksPerAlbum < 0)
+    if (options.Albums <= 0 || options.Artists <= 0 || options.TracksPerAlbum < 0)
         return;
-    std::mt19937 rng(spec.Seed);
+    std::mt19937 rng(options.Seed);
     TLookupList* artists = root.LookupListByID(MusicField::Artist);
     TLookupList* genres = root.LookupListByID(MusicField::Genre);
     TLookupList* labels = root.LookupListByID(MusicField::Label);
@@ -36,14 +36,14 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
     TLookupList* formats = root.LookupListByID(MusicField::Format);
 
     std::vector<TLookupItem*> artistItems, genreItems, labelItems;
-    for (int i = 0; i < spec.Artists; ++i) {
+    for (int i = 0; i < options.Artists; ++i) {
         auto* a = static_cast<TLookupItem*>(artists->AddNew());
         a->FirstName = Phrase(rng, 1);
         a->LastName = Phrase(rng, 1) + QString::number(i);
         a->GenerateNameFromNameParts();
         artistItems.push_back(a);
     }
-    const int genreCount = std::min(40, spec.Albums), labelCount = std::min(300, spec.Albums);
+    const int genreCount = std::min(40, options.Albums), labelCount = std::min(300, options.Albums);
     for (int i = 0; i < genreCount; ++i)
         genreItems.push_back(genres->FindOrAdd(Phrase(rng, 1) + QStringLiteral(" Genre ") + QString::number(i)));
     for (int i = 0; i < labelCount; ++i)
@@ -51,10 +51,10 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
     TLookupItem* cd = formats->FindOrAdd(QStringLiteral("CD"));
 
     QImage thumb(32, 32, QImage::Format_RGB32);
-    std::uniform_int_distribution<int> artistPick(0, spec.Artists - 1), genrePick(0, genreCount - 1),
+    std::uniform_int_distribution<int> artistPick(0, options.Artists - 1), genrePick(0, genreCount - 1),
         labelPick(0, labelCount - 1),
         yearPick(0, years->Count() - 1), lengthPick(90, 600), ratingPick(-1, 100);
-    for (int n = 0; n < spec.Albums; ++n) {
+    for (int n = 0; n < options.Albums; ++n) {
         auto* album = static_cast<TAlbum*>(root.MainList->AddNew());
         album->Index = n + 1;
         album->Title = Phrase(rng, 3);
@@ -68,7 +68,7 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
         album->PurchaseDate = 36000 + n % 5000;
         album->Rating = ratingPick(rng);
         album->Notes = n % 3 == 0 ? Phrase(rng, 8) : QString();
-        if (spec.Thumbnails && n % 2 == 0) {
+        if (options.Thumbnails && n % 2 == 0) {
             thumb.fill(qRgb(n & 0xFF, (n >> 8) & 0xFF, 128));
             album->SetThumbnail(thumb);
         }
@@ -78,7 +78,7 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
         disc->MsId = uint32_t(rng());
         disc->CddbId = uint32_t(rng());
         int frame = 150;
-        for (int t = 0; t < spec.TracksPerAlbum; ++t) {
+        for (int t = 0; t < options.TracksPerAlbum; ++t) {
             auto* track = new TTrack(disc, &disc->Children);
             disc->Children.Add(std::unique_ptr<TDataObject>(track));
             track->Position = t + 1;
@@ -94,5 +94,5 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec)
         disc->RebuildTrackList();
         disc->TocString = disc->ComputeTocString();
     }
-    root.NextIndex = spec.Albums + 1;
+    root.NextIndex = options.Albums + 1;
 }

@@ -15,4 +15,4 @@ struct TSampleCollectionSpec
     unsigned Seed = 12345;
 };
 
-void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& spec = {});
+void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& options = {});

@@ -596,20 +596,20 @@ const std::vector<TCommand>& Commands()
          {QStringLiteral("thumbnails"), QStringLiteral("force")},
          [](const TArgs& a, QTextStream&) {
              bool ok = false;
-             TSampleCollectionSpec spec;
-             spec.Albums = a.Value(QStringLiteral("albums")).toInt(&ok);
-             if (!ok || spec.Albums < 0 || spec.Albums > 1000000)
+             TSampleCollectionSpec options;
+             options.Albums = a.Value(QStringLiteral("albums")).toInt(&ok);
+             if (!ok || options.Albums < 0 || options.Albums > 1000000)
                  throw ECommand{QStringLiteral("--albums takes a number from 0 to 1000000")};
-             spec.Artists = std::max(1, std::min(5000, spec.Albums / 4));
+             options.Artists = std::max(1, std::min(5000, options.Albums / 4));
              if (a.Has(QStringLiteral("seed"))) {
-                 spec.Seed = a.Value(QStringLiteral("seed")).toUInt(&ok);
+                 options.Seed = a.Value(QStringLiteral("seed")).toUInt(&ok);
                  if (!ok)
                      throw ECommand{QStringLiteral("--seed takes a number")};
              }
-             spec.Thumbnails = a.Has(QStringLiteral("thumbnails"));
+             options.Thumbnails = a.Has(QStringLiteral("thumbnails"));
              if (QFileInfo::exists(a.Files.at(0)) && !a.Has(QStringLiteral("force")))
                  throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(a.Files.at(0))};
-             GenerateCollection(Session().Root, spec);
+             GenerateCollection(Session().Root, options);
              Save(a.Files.at(0));
          }},
     };
