@@ -1,5 +1,9 @@
 #include "explorer/fMain.h"
 
+#include "platform/cUserInterface.h"
+#include "shell/cProcess.h"
+
+#include <QApplication>
 #include <QFileInfo>
 
 TfmMain::TfmMain(TSettingsStore& store, QWidget* parent) : TfmMain(store, std::make_unique<TMusicRoot>(), parent) {}
@@ -27,4 +31,18 @@ bool TfmMain::OpenCollection(const QString& path)
     fresh.reset();
     UpdateCaption();
     return true;
+}
+
+void TfmMain::CommandLineReceived(const QStringList& arguments)
+{
+    BringToFront();
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if ((modal && modal != this) || TProcess::RunningCount() > 0)
+        return;
+    // A collection without a file name exists only here: ask before it goes.
+    if (FRoot->FileName.isEmpty() && FRoot->Albums()->Count() > 0 && !CanClose())
+        return;
+    OpenCollection(arguments.at(1));
 }

@@ -20,6 +20,13 @@ public:
     // file gives an empty collection without a file name.
     bool OpenCollection(const QString& path);
 
+    // Another copy of the program was started with arguments (program name
+    // first): the window comes to the front, and a collection named there is
+    // opened as from the command line. Nothing is opened while a dialog or a
+    // process runs over the window, nor when the user keeps an unsaved
+    // collection (Cancel, or a cancelled save, at the close question).
+    void CommandLineReceived(const QStringList& arguments);
+
 private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);
     std::unique_ptr<TMusicRoot> FRoot;

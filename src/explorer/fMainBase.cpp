@@ -5,6 +5,8 @@
 #include "platform/cUserInterface.h"
 #include "shell/cFileAssociation.h"
 #include "shell/cProcess.h"
+#include "shell/cStartup.h"
+#include "Shared/cPrefs.h"
 #include "shell/fFormPlacement.h"
 
 #include <QApplication>
@@ -295,6 +297,25 @@ void TfmMainBase::OpenView()
     FView.Reshape();
 }
 
+void TfmMainBase::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    // A dialog open over the window comes up with it.
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == this)
+        top = this;
+    raise();
+    activateWindow();
+    if (top != this) {
+        top->raise();
+        top->activateWindow();
+    }
+    QApplication::alert(top);
+}
+
 void TfmMainBase::UpdateCaption()
 {
     setWindowTitle(FView.Caption());
@@ -349,10 +370,11 @@ bool TfmMainBase::SaveCollection()
 bool TfmMainBase::CanClose()
 {
     TRootItem* root = FView.Root();
-    const QString demo = QStringLiteral("Data\\demo.") + root->GetFileExtension();
-    if (!root->FileName.isEmpty() && root->FileName != demo && SaveCollection())
+    // The demonstration collection is never saved on close.
+    const TAlmanacPrefs* prefs = AlmanacPrefs();
+    if (prefs && Startup::IsDemoCollection(root->FileName, prefs->DataFolder, root->GetFileExtension()))
         return true;
-    if (!root->FileName.isEmpty() && root->FileName == demo)
+    if (!root->FileName.isEmpty() && SaveCollection())
         return true;
     // Unnamed, or the save failed: the collection would be lost without asking.
     switch (UserInterface().AskYesNoCancel(

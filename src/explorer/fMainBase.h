@@ -47,6 +47,9 @@ public:
     // Opening the view: settings, columns, caption, tree with the root selected.
     void OpenView();
     void UpdateCaption();
+    // Shows the window in its normal state when it was minimized, else brings
+    // it to the front, with the dialog that is open over it on top.
+    void BringToFront();
     virtual void RestoreSettings();
     virtual void SaveSettings();
 
