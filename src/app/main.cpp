@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Music Almanac"));
     QApplication::setApplicationVersion(VersionString());
     QApplication::setOrganizationName(QStringLiteral("Quirlbeckworks"));
-    QApplication::setApplicationDisplayName(Startup::BaseTitle());
+    TQtUserInterface::SetTitle(Startup::BaseTitle());
     QApplication::setDesktopFileName(QStringLiteral("musicalmanac"));
 
     // Before any window or file: a running copy takes over this command line.
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     TfmSplash splash(VersionString());
     splash.ShowNow();
 
-    QApplication::setApplicationDisplayName(fullTitle);
+    TQtUserInterface::SetTitle(fullTitle);
     Paths::EnsureDataFolders();
     objects.ReadUserSettings();
     auto window = std::make_unique<TfmMain>(objects.Prefs().Store());

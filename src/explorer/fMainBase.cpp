@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -203,7 +204,10 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     lvMainIcons->setSelectionModel(lvMain->selectionModel());
     FListStack->addWidget(lvMain);
     FListStack->addWidget(lvMainIcons);
-    pnInfo = new QWidget(pnRight);
+    auto* info = new QFrame(pnRight);
+    info->setFrameShape(QFrame::StyledPanel);
+    info->setFrameShadow(QFrame::Sunken);
+    pnInfo = info;
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
     pnRight->setStretchFactor(0, 1);
     FBody->setStretchFactor(1, 1);
