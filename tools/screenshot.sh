@@ -26,8 +26,10 @@ sleep 1
 sleep 4
 id=$(xdotool search --onlyvisible --name "Music Almanac .* - " | head -1)
 eval "$(xdotool getwindowgeometry --shell "$id")"
-# The third folder of the tree, then the second album of the list.
+# A folder of the tree, opened, then an album of the list.
 xdotool mousemove $((X + 80)) $((Y + 84)) click 1
+sleep 0.5
+xdotool key Right
 sleep 0.5
 xdotool mousemove $((X + 210)) $((Y + 66)) click 1
 sleep 0.5

@@ -56,8 +56,11 @@ public:
     // Registers the file type again when the window closes (off in tests).
     bool RegisterOnClose = true;
 
-    // The picture of an image number (16 px, or 32 px when large).
+    // The picture of an image number of the small (16 px) or the large
+    // (32 px) image list; the lists number their pictures each in their own way.
     static QIcon Image(int imageIndex, bool large = false);
+    // A tree state image (9 by 16): 1 in the collection, 2 not; null for none.
+    static QPixmap StateImage(int stateIndex);
 
 protected:
     // Takes the controls and the listener away from the view model; the
