@@ -36,6 +36,12 @@ int main(int argc, char* argv[])
     }
     qCInfo(lcStartup) << "first copy, listening on" << instance.SocketPath();
 
+    // A copy started while this one starts up is answered at once; its
+    // command line waits here until the main window exists.
+    QList<QStringList> early;
+    auto earlyConnection = QObject::connect(&instance, &TInstanceChecker::CommandLineReceived,
+                                            [&early](const QStringList& arguments) { early << arguments; });
+
     TProcessObjects objects;
     TQtUserInterface ui;
     TScopedUserInterface scopedUi(ui);
@@ -56,15 +62,18 @@ int main(int argc, char* argv[])
         window->OpenCollection(path);
     window->OpenView();
     qCInfo(lcStartup).noquote() << "opened" << window->Root()->FileName;
-    QObject::connect(&instance, &TInstanceChecker::CommandLineReceived, window.get(),
-                     [w = window.get()](const QStringList& arguments) {
-                         qCInfo(lcStartup).noquote() << "command line from another copy:" << arguments.join(u' ');
-                         w->CommandLineReceived(arguments);
-                         qCInfo(lcStartup).noquote() << "opened" << w->Root()->FileName;
-                     });
+    const auto handOver = [w = window.get()](const QStringList& arguments) {
+        qCInfo(lcStartup).noquote() << "command line from another copy:" << arguments.join(u' ');
+        w->CommandLineReceived(arguments);
+        qCInfo(lcStartup).noquote() << "opened" << w->Root()->FileName;
+    };
+    QObject::disconnect(earlyConnection);
+    QObject::connect(&instance, &TInstanceChecker::CommandLineReceived, window.get(), handOver);
 
     splash.close();
     window->show();
+    for (const QStringList& arguments : std::as_const(early))
+        handOver(arguments);
     const int code = QApplication::exec();
 
     // The window has closed (collection saved, view settings written, file
