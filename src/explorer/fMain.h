@@ -27,7 +27,12 @@ public:
     // collection (Cancel, or a cancelled save, at the close question).
     void CommandLineReceived(const QStringList& arguments);
 
+    // Album thumbnails follow the large image list in the icon view.
+    QIcon ListImage(int imageIndex, bool large) override;
+
 private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);
+    // A new collection, with room for the built-in large pictures before its thumbnails.
+    static std::unique_ptr<TMusicRoot> NewRoot();
     std::unique_ptr<TMusicRoot> FRoot;
 };

@@ -89,7 +89,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };
     FTreeModel = new TExplorerTreeModel(FView, icons, this);
     FTreeModel->SetStateImages(&TfmMainBase::StateImage);
-    FListModel = new TExplorerListModel(FView, icons, this);
+    FListModel = new TExplorerListModel(FView, [this](int index, bool large) { return ListImage(index, large); }, this);
 
     FBody = new QSplitter(Qt::Horizontal, this);
     FBody->setObjectName(QStringLiteral("pnBody"));

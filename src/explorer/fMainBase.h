@@ -61,6 +61,11 @@ public:
     static QIcon Image(int imageIndex, bool large = false);
     // A tree state image (9 by 16): 1 in the collection, 2 not; null for none.
     static QPixmap StateImage(int stateIndex);
+    // The number of pictures in the large image list.
+    static constexpr int LargeImageCount = 31;
+    // The picture of a list row's image number: the image lists, and in a
+    // music window the album thumbnails that follow the large list.
+    virtual QIcon ListImage(int imageIndex, bool large) { return Image(imageIndex, large); }
 
 protected:
     // Takes the controls and the listener away from the view model; the

@@ -4,6 +4,7 @@
 
 #include "ExplorerFixture.h"
 #include "Music/cMusicPrefs.h"
+#include "Music/cSampleCollection.h"
 #include "explorer/fExplorerModels.h"
 #include "explorer/fMain.h"
 
@@ -49,4 +50,33 @@ TEST_F(TreeImagesFixture, AlbumNodesShowTheInCollectionMarkWhenTheSettingIsOn)
     EXPECT_EQ(AlbumIcon().availableSizes(QIcon::Selected).value(0), QSize(25, 16));
     prefs.ShowInCollectionIndicator = false;
     EXPECT_EQ(AlbumIcon().availableSizes(QIcon::Normal).value(0), QSize(16, 16));
+}
+
+TEST_F(TreeImagesFixture, AlbumThumbnailsFollowTheLargeImageList)
+{
+    TMusicRoot generated;
+    GenerateCollection(generated, {.Albums = 4, .TracksPerAlbum = 1, .Artists = 2, .Thumbnails = true});
+    const QString path = folder.Path(QStringLiteral("thumbs.mua"));
+    generated.SaveToFile(path);
+
+    TfmMain window(store);
+    window.RegisterOnClose = false;
+    ASSERT_TRUE(window.OpenCollection(path));
+    const TAlbum* withThumbnail = nullptr;
+    const TAlbum* without = nullptr;
+    for (int i = 0; i < window.Root()->Albums()->Count(); ++i) {
+        const TAlbum* a = window.Root()->Album(i);
+        (a->ThumbnailIndex > 0 ? withThumbnail : without) = a;
+    }
+    ASSERT_TRUE(withThumbnail && without);
+    // Thumbnails never take the number of a built-in picture.
+    EXPECT_GE(withThumbnail->GetLargeImageIndex(), TfmMainBase::LargeImageCount);
+    const QImage shown = window.ListImage(withThumbnail->GetLargeImageIndex(), true).pixmap(32, 32).toImage();
+    const QImage thumbnail = withThumbnail->GetThumbnail();
+    ASSERT_EQ(shown.size(), QSize(32, 32));
+    EXPECT_EQ(shown.pixel(5, 7), thumbnail.pixel(5, 7));
+    EXPECT_EQ(shown.pixel(30, 20), thumbnail.pixel(30, 20));
+    // An album without one shows its format's picture.
+    EXPECT_EQ(window.ListImage(without->GetLargeImageIndex(), true).cacheKey(),
+              TfmMainBase::Image(without->GetLargeImageIndex(), true).cacheKey());
 }
