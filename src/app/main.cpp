@@ -1,10 +1,22 @@
-// musicalmanac: the catalogue's windows.
+// musicalmanac: the catalogue's windows. The life of the process: the check
+// for a running copy, the process-wide objects, the splash window, the main
+// window on the collection to open, and what is written when the run ends.
+// Set QT_LOGGING_RULES="almanac.startup.info=true" to follow it on stderr.
 
+#include "explorer/fMain.h"
+#include "platform/cPaths.h"
 #include "platform/cVersion.h"
+#include "platform/fUserInterface.h"
+#include "shell/cInstanceChecker.h"
+#include "shell/cStartup.h"
+#include "shell/fProcess.h"
+#include "shell/fSplash.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QDir>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcStartup, "almanac.startup", QtWarningMsg)
 
 int main(int argc, char* argv[])
 {
@@ -12,14 +24,61 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Music Almanac"));
     QApplication::setApplicationVersion(VersionString());
     QApplication::setOrganizationName(QStringLiteral("Quirlbeckworks"));
+    TQtUserInterface::SetTitle(Startup::BaseTitle());
+    QApplication::setDesktopFileName(QStringLiteral("musicalmanac"));
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("fmMain"));
-    window.setWindowTitle(QStringLiteral("Music Almanac ") + VersionString());
-    auto* label = new QLabel(QStringLiteral("Music Almanac"), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    // Before any window or file: a running copy takes over this command line.
+    TInstanceChecker instance;
+    if (!instance.IsFirstInstance()) {
+        const bool handedOver = instance.ActivateFirstInstance(QApplication::arguments(), QDir::currentPath());
+        qCInfo(lcStartup) << (handedOver ? "handed over to the running copy" : "the running copy did not answer");
+        return handedOver ? 0 : 1;
+    }
+    qCInfo(lcStartup) << "first copy, listening on" << instance.SocketPath();
+
+    // A copy started while this one starts up is answered at once; its
+    // command line waits here until the main window exists.
+    QList<QStringList> early;
+    auto earlyConnection = QObject::connect(&instance, &TInstanceChecker::CommandLineReceived,
+                                            [&early](const QStringList& arguments) { early << arguments; });
+
+    TProcessObjects objects;
+    TQtUserInterface ui;
+    TScopedUserInterface scopedUi(ui);
+    TfmProcess::InstallViewFactory();
+
+    const QString fullTitle = Startup::FullTitle(VersionString());
+    TfmSplash splash(VersionString());
+    splash.ShowNow();
+
+    TQtUserInterface::SetTitle(fullTitle);
+    Paths::EnsureDataFolders();
+    objects.ReadUserSettings();
+    auto window = std::make_unique<TfmMain>(objects.Prefs().Store());
+    window->View().AppTitle = fullTitle;
+    // A file named on the command line does not become the current collection.
+    const QString path = Startup::CollectionToOpen(QApplication::arguments(), objects.Prefs().CurrentDatabase);
+    if (!path.isEmpty())
+        window->OpenCollection(path);
+    window->OpenView();
+    qCInfo(lcStartup).noquote() << "opened" << window->Root()->FileName;
+    const auto handOver = [w = window.get()](const QStringList& arguments) {
+        qCInfo(lcStartup).noquote() << "command line from another copy:" << arguments.join(u' ');
+        w->CommandLineReceived(arguments);
+        qCInfo(lcStartup).noquote() << "opened" << w->Root()->FileName;
+    };
+    QObject::disconnect(earlyConnection);
+    QObject::connect(&instance, &TInstanceChecker::CommandLineReceived, window.get(), handOver);
+
+    splash.close();
+    window->show();
+    for (const QStringList& arguments : std::as_const(early))
+        handOver(arguments);
+    const int code = QApplication::exec();
+
+    // The window has closed (collection saved, view settings written, file
+    // type registered); the defaults go next and the preferences last.
+    window.reset();
+    objects.WriteDefaults();
+    return code;
 }

@@ -1,5 +1,7 @@
 #include "explorer/fExplorerModels.h"
 
+#include <QPainter>
+
 // ---------------------------------------------------------------- tree
 
 TExplorerTreeModel::TExplorerTreeModel(TExplorerView& view, TIconSource icons, QObject* parent)
@@ -80,9 +82,42 @@ QVariant TExplorerTreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return node->Caption;
-    case Qt::DecorationRole: return FIcons ? FIcons(node->ImageIndex, false) : QVariant();
+    case Qt::DecorationRole: return FIcons ? QVariant(NodeIcon(*node)) : QVariant();
     default: return {};
     }
+}
+
+QIcon TExplorerTreeModel::NodeIcon(const TExplorerNode& node) const
+{
+    const qint64 key = (qint64(node.ImageIndex) << 32) | (qint64(node.SelectedIndex & 0xFFFF) << 16) |
+                       qint64(node.StateIndex & 0xFFFF);
+    auto it = FNodeIcons.constFind(key);
+    if (it != FNodeIcons.constEnd())
+        return *it;
+    const QSize size(16, 16);
+    const QPixmap state = FStates && node.StateIndex >= 0 ? FStates(node.StateIndex) : QPixmap();
+    const auto picture = [&](int image) {
+        const QPixmap pm = image >= 0 ? FIcons(image, false).pixmap(size) : QPixmap();
+        if (state.isNull())
+            return pm;
+        // The state image goes before the image, as one picture.
+        QPixmap both(state.width() + size.width(), size.height());
+        both.fill(Qt::transparent);
+        QPainter p(&both);
+        p.drawPixmap(0, (size.height() - state.height()) / 2, state);
+        if (!pm.isNull())
+            p.drawPixmap(state.width(), 0, pm);
+        return both;
+    };
+    QIcon icon;
+    const QPixmap normal = picture(node.ImageIndex);
+    if (!normal.isNull()) {
+        icon.addPixmap(normal, QIcon::Normal);
+        const QPixmap selected = node.SelectedIndex != node.ImageIndex ? picture(node.SelectedIndex) : normal;
+        if (!selected.isNull())
+            icon.addPixmap(selected, QIcon::Selected);
+    }
+    return *FNodeIcons.insert(key, icon);
 }
 
 void TExplorerTreeModel::BeginInsert(TExplorerNode* parent, int count)

@@ -7,11 +7,14 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 #include <functional>
 
 // The picture of an image number of the application's image lists.
 using TIconSource = std::function<QIcon(int imageIndex, bool large)>;
+// A tree state image (drawn before the node's image), null for none.
+using TStateImageSource = std::function<QPixmap(int stateIndex)>;
 
 class TExplorerTreeModel : public QAbstractItemModel
 {
@@ -31,6 +34,8 @@ public:
     void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    void SetStateImages(TStateImageSource states) { FStates = std::move(states); }
+
     // Called by the window for the view model's notifications.
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
@@ -38,8 +43,12 @@ public:
     void EndInsert() { endInsertRows(); }
 
 private:
+    QIcon NodeIcon(const TExplorerNode& node) const;
+
     TExplorerView& FView;
     TIconSource FIcons;
+    TStateImageSource FStates;
+    mutable QHash<qint64, QIcon> FNodeIcons;  // by image, selected image and state image
 };
 
 class TExplorerListModel : public QAbstractTableModel

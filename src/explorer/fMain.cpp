@@ -1,8 +1,18 @@
 #include "explorer/fMain.h"
 
+#include "platform/cUserInterface.h"
+#include "shell/cProcess.h"
+
+#include <QApplication>
 #include <QFileInfo>
 
-TfmMain::TfmMain(TSettingsStore& store, QWidget* parent) : TfmMain(store, std::make_unique<TMusicRoot>(), parent) {}
+std::unique_ptr<TMusicRoot> TfmMain::NewRoot()
+{
+    TMusicRoot::SetBuiltInThumbnailCount(LargeImageCount);
+    return std::make_unique<TMusicRoot>();
+}
+
+TfmMain::TfmMain(TSettingsStore& store, QWidget* parent) : TfmMain(store, NewRoot(), parent) {}
 
 TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent)
     : TfmMainBase(std::make_unique<TMusicExplorerView>(root.get()), store, parent), FRoot(std::move(root))
@@ -16,7 +26,7 @@ TfmMain::~TfmMain()
 
 bool TfmMain::OpenCollection(const QString& path)
 {
-    auto fresh = std::make_unique<TMusicRoot>();
+    auto fresh = NewRoot();
     const bool exists = QFileInfo::exists(path);
     if (!fresh->LoadFromFile(path) && exists)
         return false;
@@ -27,4 +37,29 @@ bool TfmMain::OpenCollection(const QString& path)
     fresh.reset();
     UpdateCaption();
     return true;
+}
+
+void TfmMain::CommandLineReceived(const QStringList& arguments)
+{
+    BringToFront();
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if ((modal && modal != this) || TProcess::RunningCount() > 0)
+        return;
+    // A collection without a file name exists only here: ask before it goes.
+    if (FRoot->FileName.isEmpty() && FRoot->Albums()->Count() > 0 && !CanClose())
+        return;
+    OpenCollection(arguments.at(1));
+}
+
+QIcon TfmMain::ListImage(int imageIndex, bool large)
+{
+    if (!large || imageIndex < TMusicRoot::BuiltInThumbnailCount() || !FRoot ||
+        size_t(imageIndex) >= FRoot->Thumbnails.size())
+        return TfmMainBase::ListImage(imageIndex, large);
+    TThumbnail& t = FRoot->Thumbnails[size_t(imageIndex)];
+    if (t.Image.isNull() && !t.Bitmap.isEmpty())
+        t.Image = QImage::fromData(t.Bitmap, "BMP");
+    return t.Image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(t.Image));
 }

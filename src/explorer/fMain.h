@@ -20,7 +20,19 @@ public:
     // file gives an empty collection without a file name.
     bool OpenCollection(const QString& path);
 
+    // Another copy of the program was started with arguments (program name
+    // first): the window comes to the front, and a collection named there is
+    // opened as from the command line. Nothing is opened while a dialog or a
+    // process runs over the window, nor when the user keeps an unsaved
+    // collection (Cancel, or a cancelled save, at the close question).
+    void CommandLineReceived(const QStringList& arguments);
+
+    // Album thumbnails follow the large image list in the icon view.
+    QIcon ListImage(int imageIndex, bool large) override;
+
 private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);
+    // A new collection, with room for the built-in large pictures before its thumbnails.
+    static std::unique_ptr<TMusicRoot> NewRoot();
     std::unique_ptr<TMusicRoot> FRoot;
 };

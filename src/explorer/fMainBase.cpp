@@ -5,16 +5,18 @@
 #include "platform/cUserInterface.h"
 #include "shell/cFileAssociation.h"
 #include "shell/cProcess.h"
+#include "shell/cStartup.h"
+#include "Shared/cPrefs.h"
 #include "shell/fFormPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -25,104 +27,39 @@ namespace {
 
 const QString MainSection = QStringLiteral("fmMain");
 
-// The application's pictures, drawn at the size asked for.
-QPixmap DrawImage(int index, int size)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const QPalette pal = QApplication::palette();
-    const auto folder = [&](QColor c, bool open) {
-        p.setPen(QPen(c.darker(150), s / 16));
-        p.setBrush(c);
-        QPainterPath path;
-        path.moveTo(s * 0.06, s * 0.25);
-        path.lineTo(s * 0.40, s * 0.25);
-        path.lineTo(s * 0.48, s * 0.34);
-        path.lineTo(s * 0.94, s * 0.34);
-        path.lineTo(s * 0.94, s * 0.84);
-        path.lineTo(s * 0.06, s * 0.84);
-        path.closeSubpath();
-        p.drawPath(path);
-        if (open) {
-            p.setBrush(c.lighter(125));
-            p.drawPolygon(QPolygonF({QPointF(s * 0.2, s * 0.48), QPointF(s * 1.0, s * 0.48), QPointF(s * 0.86, s * 0.84),
-                                     QPointF(s * 0.06, s * 0.84)}));
-        }
-    };
-    const auto disc = [&](QColor c) {
-        p.setPen(QPen(c.darker(160), s / 16));
-        QRadialGradient g(s * 0.4, s * 0.4, s * 0.55);
-        g.setColorAt(0, c.lighter(170));
-        g.setColorAt(1, c);
-        p.setBrush(g);
-        p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
-        p.setBrush(pal.color(QPalette::Base));
-        p.drawEllipse(QRectF(s * 0.40, s * 0.40, s * 0.20, s * 0.20));
-    };
-    const auto note = [&](QColor c, qreal scale) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(QRectF(s * 0.22, s * (0.62 + (1 - scale) * 0.1), s * 0.30 * scale, s * 0.24 * scale));
-        p.fillRect(QRectF(s * (0.22 + 0.30 * scale) - s / 10, s * 0.14, s / 10, s * 0.6), c);
-        p.fillRect(QRectF(s * (0.22 + 0.30 * scale) - s / 10, s * 0.14, s * 0.3, s / 10), c);
-    };
-    switch (index) {
-    case 0:
-    case 1: {  // sort markers
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal.color(QPalette::Text));
-        const qreal top = s * 0.35, bottom = s * 0.65;
-        p.drawPolygon(index == 0 ? QPolygonF({QPointF(s / 2, top), QPointF(s * 0.25, bottom), QPointF(s * 0.75, bottom)})
-                                 : QPolygonF({QPointF(s / 2, bottom), QPointF(s * 0.25, top), QPointF(s * 0.75, top)}));
-        break;
-    }
-    case 2:
-    case 3: folder(QColor(0xE8, 0xB8, 0x4A), index == 3); break;
-    case 4: {  // the collection
-        p.setPen(QPen(QColor(0x35, 0x5E, 0x9A), s / 16));
-        p.setBrush(QColor(0x6A, 0x9B, 0xD8));
-        p.drawRoundedRect(QRectF(s * 0.1, s * 0.12, s * 0.8, s * 0.76), s * 0.12, s * 0.12);
-        p.setBrush(pal.color(QPalette::Base));
-        p.drawEllipse(QRectF(s * 0.3, s * 0.3, s * 0.4, s * 0.4));
-        break;
-    }
-    case 5:
-    case 6: folder(QColor(0xB0, 0xB0, 0xB0), index == 6); break;
-    case 7:
-    case 8: {  // header: a group of tracks
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x5B, 0x8C, 0x5A));
-        for (int i = 0; i < 3; ++i)
-            p.drawRoundedRect(QRectF(s * 0.12, s * (0.18 + i * 0.24), s * 0.76, s * 0.16), s * 0.04, s * 0.04);
-        break;
-    }
-    case 9:
-    case 10: note(QColor(0x2F, 0x5F, 0xA8), 1.0); break;
-    case 11:
-    case 12: note(QColor(0x7A, 0x7A, 0xC8), 0.8); break;
-    default: {  // album formats: discs of different colours
-        static const QColor colours[] = {QColor(0x8E, 0x9E, 0xB8), QColor(0x40, 0x40, 0x48), QColor(0xC8, 0x7A, 0x3A),
-                                         QColor(0x5A, 0x9A, 0x7A), QColor(0x9A, 0x5A, 0x9A), QColor(0xB8, 0x50, 0x50)};
-        disc(colours[size_t((index - 13) / 4) % std::size(colours)]);
-        break;
-    }
-    }
-    return pm;
-}
-
 } // namespace
+
+// The image lists are PNG files in the program's resources, drawn for it by
+// tools/icons; a number without a picture shows none.
+static void LoadImageResources()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(fMainImages);
+        return true;
+    }();
+    (void)loaded;
+}
 
 QIcon TfmMainBase::Image(int imageIndex, bool large)
 {
     static QHash<int, QIcon> cache;
     const int key = imageIndex * 2 + (large ? 1 : 0);
     auto it = cache.constFind(key);
-    if (it == cache.constEnd())
-        it = cache.insert(key, QIcon(DrawImage(imageIndex, large ? 32 : 16)));
+    if (it == cache.constEnd()) {
+        LoadImageResources();
+        const QString path = QStringLiteral(":/explorer/images/%1/%2.png").arg(large ? "large" : "small").arg(imageIndex);
+        it = cache.insert(key, QFile::exists(path) ? QIcon(path) : QIcon());
+    }
     return *it;
+}
+
+QPixmap TfmMainBase::StateImage(int stateIndex)
+{
+    LoadImageResources();
+    QPixmap pm;
+    if (stateIndex > 0)
+        pm.load(QStringLiteral(":/explorer/images/state/%1.png").arg(stateIndex));
+    return pm;
 }
 
 // ---------------------------------------------------------------- list table
@@ -151,7 +88,8 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     setObjectName(QStringLiteral("fmMain"));
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };
     FTreeModel = new TExplorerTreeModel(FView, icons, this);
-    FListModel = new TExplorerListModel(FView, icons, this);
+    FTreeModel->SetStateImages(&TfmMainBase::StateImage);
+    FListModel = new TExplorerListModel(FView, [this](int index, bool large) { return ListImage(index, large); }, this);
 
     FBody = new QSplitter(Qt::Horizontal, this);
     FBody->setObjectName(QStringLiteral("pnBody"));
@@ -166,6 +104,8 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     tvMain->setObjectName(QStringLiteral("tvMain"));
     tvMain->setHeaderHidden(true);
     tvMain->setIndentation(19);
+    // Room for a state image before the image; nodes without one keep 16 pixels.
+    tvMain->setIconSize(QSize(16 + 9, 16));
     tvMain->setRootIsDecorated(false);
     tvMain->setUniformRowHeights(true);
     tvMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -201,7 +141,10 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     lvMainIcons->setSelectionModel(lvMain->selectionModel());
     FListStack->addWidget(lvMain);
     FListStack->addWidget(lvMainIcons);
-    pnInfo = new QWidget(pnRight);
+    auto* info = new QFrame(pnRight);
+    info->setFrameShape(QFrame::StyledPanel);
+    info->setFrameShadow(QFrame::Sunken);
+    pnInfo = info;
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
     pnRight->setStretchFactor(0, 1);
     FBody->setStretchFactor(1, 1);
@@ -295,6 +238,25 @@ void TfmMainBase::OpenView()
     FView.Reshape();
 }
 
+void TfmMainBase::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    // A dialog open over the window comes up with it.
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == this)
+        top = this;
+    raise();
+    activateWindow();
+    if (top != this) {
+        top->raise();
+        top->activateWindow();
+    }
+    QApplication::alert(top);
+}
+
 void TfmMainBase::UpdateCaption()
 {
     setWindowTitle(FView.Caption());
@@ -349,10 +311,11 @@ bool TfmMainBase::SaveCollection()
 bool TfmMainBase::CanClose()
 {
     TRootItem* root = FView.Root();
-    const QString demo = QStringLiteral("Data\\demo.") + root->GetFileExtension();
-    if (!root->FileName.isEmpty() && root->FileName != demo && SaveCollection())
+    // The demonstration collection is never saved on close.
+    const TAlmanacPrefs* prefs = AlmanacPrefs();
+    if (prefs && Startup::IsDemoCollection(root->FileName, prefs->DataFolder, root->GetFileExtension()))
         return true;
-    if (!root->FileName.isEmpty() && root->FileName == demo)
+    if (!root->FileName.isEmpty() && SaveCollection())
         return true;
     // Unnamed, or the save failed: the collection would be lost without asking.
     switch (UserInterface().AskYesNoCancel(

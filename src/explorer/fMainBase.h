@@ -47,14 +47,25 @@ public:
     // Opening the view: settings, columns, caption, tree with the root selected.
     void OpenView();
     void UpdateCaption();
+    // Shows the window in its normal state when it was minimized, else brings
+    // it to the front, with the dialog that is open over it on top.
+    void BringToFront();
     virtual void RestoreSettings();
     virtual void SaveSettings();
 
     // Registers the file type again when the window closes (off in tests).
     bool RegisterOnClose = true;
 
-    // The picture of an image number (16 px, or 32 px when large).
+    // The picture of an image number of the small (16 px) or the large
+    // (32 px) image list; the lists number their pictures each in their own way.
     static QIcon Image(int imageIndex, bool large = false);
+    // A tree state image (9 by 16): 1 in the collection, 2 not; null for none.
+    static QPixmap StateImage(int stateIndex);
+    // The number of pictures in the large image list.
+    static constexpr int LargeImageCount = 31;
+    // The picture of a list row's image number: the image lists, and in a
+    // music window the album thumbnails that follow the large list.
+    virtual QIcon ListImage(int imageIndex, bool large) { return Image(imageIndex, large); }
 
 protected:
     // Takes the controls and the listener away from the view model; the

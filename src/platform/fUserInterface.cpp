@@ -33,10 +33,18 @@ TQtUserInterface::~TQtUserInterface()
         EndBusy();
 }
 
+namespace {
+QString ApplicationTitle;
+}
+
 QString TQtUserInterface::Title()
 {
-    const QString name = QGuiApplication::applicationDisplayName();
-    return name.isEmpty() ? QStringLiteral("Music Almanac") : name;
+    return ApplicationTitle.isEmpty() ? QStringLiteral("Music Almanac") : ApplicationTitle;
+}
+
+void TQtUserInterface::SetTitle(const QString& title)
+{
+    ApplicationTitle = title;
 }
 
 void TQtUserInterface::ShowInfo(const QString& text)

@@ -23,8 +23,11 @@ public:
     void BeginBusy() override;
     void EndBusy() override;
 
-    // The caption of every message box: the application's display name.
+    // The caption of every message box: the application title. It is kept
+    // here rather than as the application's display name, which the desktop
+    // would add to every window caption a second time.
     static QString Title();
+    static void SetTitle(const QString& title);
 
 private:
     int FBusy = 0;
