@@ -14,6 +14,9 @@ if [ "${ALMANAC_SANITIZE:-0}" = 1 ]; then
 fi
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
+# The moc step does not always notice a newly added Q_OBJECT class in an
+# existing build tree; making it look again costs little.
+rm -f "$build_dir"/src/*_autogen/timestamp
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
