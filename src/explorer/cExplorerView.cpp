@@ -652,7 +652,11 @@ void TExplorerView::SortList()
         for (int position : order)
             sorted.push_back(CurrentList[size_t(position)]);
         CurrentList.swap(sorted);
+    } else {
+        return;
     }
+    // The type-ahead index goes with the order, so that no key waits for it.
+    BuildSearchIndex();
 }
 
 void TExplorerView::RebuildColumns()
@@ -805,8 +809,10 @@ QString TExplorerView::Caption() const
 void TExplorerView::InvalidateSearch() const
 {
     FSearchReady = false;
-    FSearchTexts.clear();
-    FSearchBuckets.clear();
+    FSearchChars.clear();
+    FSearchStarts.clear();
+    FSearchRows.clear();
+    FSearchGroupStarts.clear();
 }
 
 QString TExplorerView::SearchTextOf(int row) const
@@ -823,18 +829,48 @@ QString TExplorerView::SearchTextOf(int row) const
     return item->GetValueAsString(*sort->Key(0)->Field);
 }
 
+void TExplorerView::BuildSearchIndex() const
+{
+    InvalidateSearch();
+    FSearchReady = true;
+    const size_t rows = CurrentList.size();
+    FSearchStarts.reserve(rows + 1);
+    FSearchChars.reserve(rows * 16);
+    FSearchStarts.push_back(0);
+    std::vector<int> groupSizes(0x10000 + 1, 0);
+    for (size_t row = 0; row < rows; ++row) {
+        const QString text = SearchTextOf(int(row));
+        const char16_t* p = QStringView(text).utf16();
+        bool ascii = true;
+        for (qsizetype i = 0; i < text.size() && ascii; ++i)
+            ascii = p[i] < 0x80;
+        if (ascii) {
+            // Lower-casing leaves ASCII text ASCII, letter for letter.
+            for (qsizetype i = 0; i < text.size(); ++i)
+                FSearchChars.push_back(p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i]);
+        } else {
+            const QString lower = text.toLower();
+            FSearchChars.insert(FSearchChars.end(), QStringView(lower).utf16(), QStringView(lower).utf16() + lower.size());
+        }
+        FSearchStarts.push_back(FSearchChars.size());
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            ++groupSizes[size_t(FSearchChars[FSearchStarts[row]]) + 1];
+    }
+    // Rows by first character, stably: a counting sort over the 65,536 characters.
+    for (size_t c = 1; c < groupSizes.size(); ++c)
+        groupSizes[c] += groupSizes[c - 1];
+    FSearchGroupStarts = groupSizes;
+    FSearchRows.resize(size_t(groupSizes.back()));
+    for (size_t row = 0; row < rows; ++row)
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            FSearchRows[size_t(groupSizes[FSearchChars[FSearchStarts[row]]]++)] = int(row);
+}
+
 void TExplorerView::PrepareSearch() const
 {
     if (FSearchReady || !ListReady)
         return;
-    FSearchReady = true;
-    FSearchTexts.resize(CurrentList.size());
-    for (int row = 0; row < int(CurrentList.size()); ++row) {
-        QString text = SearchTextOf(row).toLower();
-        if (!text.isEmpty())
-            FSearchBuckets[text.at(0)].push_back(row);
-        FSearchTexts[size_t(row)] = std::move(text);
-    }
+    BuildSearchIndex();
 }
 
 int TExplorerView::FindRow(const QString& prefix)
@@ -850,12 +886,15 @@ int TExplorerView::FindRow(const QString& prefix)
     }
     PrepareSearch();
     const QString wanted = prefix.toLower();
-    const auto bucket = FSearchBuckets.constFind(wanted.at(0));
-    if (bucket == FSearchBuckets.constEnd())
-        return -1;
-    for (int row : *bucket)
-        if (FSearchTexts[size_t(row)].startsWith(wanted))
-            return row;
+    const char16_t* w = QStringView(wanted).utf16();
+    const size_t n = size_t(wanted.size());
+    const size_t first = size_t(w[0]);
+    for (int i = FSearchGroupStarts[first]; i < FSearchGroupStarts[first + 1]; ++i) {
+        const size_t row = size_t(FSearchRows[size_t(i)]);
+        const size_t at = FSearchStarts[row];
+        if (FSearchStarts[row + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
+            return int(row);
+    }
     return -1;
 }
 

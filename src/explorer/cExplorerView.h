@@ -256,6 +256,7 @@ private:
     void RestoreNode(const TStateNode& state, TExplorerNode* node);
     void InvalidateSearch() const;
     QString SearchTextOf(int row) const;
+    void BuildSearchIndex() const;
 
     IExplorerViewListener* FListener = nullptr;
     std::unique_ptr<TExplorerNode> FRootNode;
@@ -272,8 +273,12 @@ private:
     QString FCountText;
     QString FFilterText;
     QString FSearchText;
-    // Type-ahead index: rows by the first letter of their lower-cased text.
+    // Type-ahead index, made with the list's order: the rows' lower-cased
+    // texts one after the other, and the rows grouped by the first character
+    // of that text, each group in row order.
     mutable bool FSearchReady = false;
-    mutable std::vector<QString> FSearchTexts;
-    mutable QHash<QChar, std::vector<int>> FSearchBuckets;
+    mutable std::vector<char16_t> FSearchChars;
+    mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
+    mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
+    mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
 };
