@@ -815,18 +815,15 @@ void TExplorerView::InvalidateSearch() const
     FSearchGroupStarts.clear();
 }
 
-QString TExplorerView::SearchTextOf(int row) const
+QString TExplorerView::SearchTextOf(int row, const TDataField* field) const
 {
     const TDataObject* object = CurrentList[size_t(row)];
     if (ListMode == ListModeFolders) {
         const auto* li = dynamic_cast<const TLookupItem*>(object);
         return li ? li->SortName() : QString();
     }
-    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
     const TDataItem* item = object->AsDataItem();
-    if (!sort || sort->IsEmpty() || !sort->Key(0)->Field || !item)
-        return QString();
-    return item->GetValueAsString(*sort->Key(0)->Field);
+    return field && item ? item->GetValueAsString(*field) : QString();
 }
 
 void TExplorerView::BuildSearchIndex() const
@@ -838,8 +835,14 @@ void TExplorerView::BuildSearchIndex() const
     FSearchChars.reserve(rows * 16);
     FSearchStarts.push_back(0);
     std::vector<int> groupSizes(0x10000 + 1, 0);
+    // Rows of items are searched by the first sort field (none: every text empty).
+    const TDataField* field = nullptr;
+    if (ListMode != ListModeFolders)
+        if (const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+            sort && !sort->IsEmpty())
+            field = sort->Key(0)->Field;
     for (size_t row = 0; row < rows; ++row) {
-        const QString text = SearchTextOf(int(row));
+        const QString text = SearchTextOf(int(row), field);
         const char16_t* p = QStringView(text).utf16();
         bool ascii = true;
         for (qsizetype i = 0; i < text.size() && ascii; ++i)

@@ -255,7 +255,8 @@ private:
     void RecordState(const TExplorerNode* node, TStateNode& state) const;
     void RestoreNode(const TStateNode& state, TExplorerNode* node);
     void InvalidateSearch() const;
-    QString SearchTextOf(int row) const;
+    // The text row is searched by: a folder's sort form, else the value of field.
+    QString SearchTextOf(int row, const TDataField* field) const;
     void BuildSearchIndex() const;
 
     IExplorerViewListener* FListener = nullptr;
