@@ -98,7 +98,9 @@ void BM_TypeAheadPerKey(benchmark::State& state)
     state.counters["rows"] = double(view->RowCount());
 }
 
-// The first key after a reload, when the index is not built yet.
+// The first key after the list was sorted again (the index is made with the
+// order, so its cost is in the reload figures). A fixed count of rounds: each
+// untimed sort takes far longer than the key.
 void BM_TypeAheadFirstKey(benchmark::State& state)
 {
     auto view = MakeView(LevelTrack, nullptr);
@@ -116,7 +118,7 @@ BENCHMARK(BM_ReloadAlbumViewByArtist)->Unit(benchmark::kMillisecond)->MinTime(2.
 BENCHMARK(BM_ReloadAlbumViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadTrackViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_TypeAheadPerKey)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TypeAheadFirstKey)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TypeAheadFirstKey)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-charts-dev libqt6svg6
   libgl1-mesa-dev
   libjpeg62-turbo-dev
+  libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3

@@ -14,6 +14,13 @@ TMusicDefaults* CurrentDefaults = nullptr;
 
 QString FormatLength(qint64 seconds)
 {
+    if (seconds >= 0 && seconds < 100 * 60) {
+        // The common case without the format parser: two digits each.
+        const qint64 m = seconds / 60, s = seconds % 60;
+        const char16_t text[5] = {char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u':', char16_t(u'0' + s / 10),
+                                  char16_t(u'0' + s % 10)};
+        return QString(reinterpret_cast<const QChar*>(text), 5);
+    }
     return QString::asprintf("%.2lld:%.2lld", static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
 }
 

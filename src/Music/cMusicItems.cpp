@@ -550,8 +550,25 @@ void TTrack::Clear()
 
 QString TTrack::GetCaption() const
 {
-    return QString::asprintf("%.2d ", Position) +
-           QStringLiteral("%1 - %2 (%3)").arg(Title, ArtistCaption(), FormatLength(GetLength()));
+    // "%.2d %1 - %2 (%3)" put together piece by piece: a tree of many tracks asks for every caption.
+    const QString artist = ArtistCaption();
+    const QString length = FormatLength(GetLength());
+    QString caption;
+    caption.reserve(3 + Title.size() + 3 + artist.size() + 2 + length.size() + 1);
+    if (Position >= 0 && Position <= 99) {
+        caption += QChar(u'0' + Position / 10);
+        caption += QChar(u'0' + Position % 10);
+        caption += u' ';
+    } else {
+        caption += QString::asprintf("%.2d ", Position);
+    }
+    caption += Title;
+    caption += QLatin1String(" - ");
+    caption += artist;
+    caption += QLatin1String(" (");
+    caption += length;
+    caption += u')';
+    return caption;
 }
 
 std::unique_ptr<TDataItem> TTrack::CreateNew(TDataObject* parent, TDataObject* ownerList) const

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 // ---------------------------------------------------------------- references
@@ -186,25 +187,48 @@ namespace {
 
 // One sort key's values, one per item, exactly what the field's Compare
 // compares: texts for the text-compared field classes, numbers for the
-// others. A lookup field's values are ranks instead: the item's lookup value
-// (or none) ranked by sort name among the distinct values of the run, equal
-// sort names ranking equal, so that the sort compares integers.
+// others. A text is kept as the sequence of its CompareTextAZ codes written
+// as bytes (see AppendCompareCodes), all texts in one buffer, so that
+// comparing two texts is comparing bytes. A lookup field's values are ranks
+// instead: the item's lookup value (or none) ranked by sort name among the
+// distinct values of the run, equal sort names ranking equal, so that the
+// sort compares integers.
 struct TKeyColumn
 {
     enum { Text, Number, Rank } Kind = Number;
     int Sign = 1;
-    std::vector<QString> Texts;
-    std::vector<uint64_t> Prefixes;  // of Texts, see TextPrefix
+    std::vector<uint8_t> Bytes;  // the texts' codes, one after the other
+    std::vector<size_t> Starts;  // text i is Bytes[Starts[i] .. Starts[i + 1])
     std::vector<double> Numbers;
     std::vector<int> Ranks;
+
+    const uint8_t* TextAt(size_t i) const { return Bytes.data() + Starts[i]; }
+    size_t TextSize(size_t i) const { return Starts[i + 1] - Starts[i]; }
+
+    // Eight bytes of text i from byte from on, big-endian, zero padded: two
+    // texts whose packed bytes differ compare as those do (a code byte is
+    // never below the padding, and a text that ends early is a beginning of
+    // the other); equal packed bytes need the texts themselves.
+    uint64_t Packed(size_t i, size_t from) const
+    {
+        const uint8_t* p = TextAt(i);
+        const size_t n = TextSize(i);
+        uint64_t packed = 0;
+        for (size_t b = from; b < from + 8; ++b)
+            packed = (packed << 8) | (b < n ? p[b] : 0u);
+        return packed;
+    }
 
     int Compare(size_t a, size_t b) const
     {
         switch (Kind) {
-        case Text:
-            if (Prefixes[a] != Prefixes[b])
-                return Prefixes[a] < Prefixes[b] ? -1 : 1;
-            return TextCodec::CompareTextAZ(Texts[a], Texts[b]);
+        case Text: {
+            const size_t na = TextSize(a), nb = TextSize(b);
+            const int c = std::memcmp(TextAt(a), TextAt(b), std::min(na, nb));
+            if (c != 0)
+                return c < 0 ? -1 : 1;
+            return na == nb ? 0 : (na < nb ? -1 : 1);
+        }
         case Number: return CompareFieldNumbers(Numbers[a], Numbers[b]);
         case Rank: return Ranks[a] < Ranks[b] ? -1 : (Ranks[a] > Ranks[b] ? 1 : 0);
         }
@@ -212,28 +236,26 @@ struct TKeyColumn
     }
 };
 
-// The first eight compare codes of a text, 8 bits each, so that two texts
-// whose prefixes differ compare as their prefixes do and only equal prefixes
-// need the texts themselves. A missing character packs as 0, below every code
-// but equal to the code of U+0000, and a code of 0xFF or more packs as 0xFF
-// and ends the prefix; both only make prefixes equal more often, never
-// unequal in the wrong order.
-uint64_t TextPrefix(const QString& text)
+// Appends the CompareTextAZ codes of text as bytes that compare, byte by
+// byte and then by length, exactly as CompareTextAZ compares the texts: a
+// code below 0xFF is its own byte; a code of 0xFF or more (at most 0x100FF)
+// is 0xFF and its three bytes, big-endian, so it sorts after every single
+// byte and among its kind by value, and no code's bytes begin another's.
+void AppendCompareCodes(const QString& text, std::vector<uint8_t>& bytes)
 {
-    uint64_t prefix = 0;
-    const qsizetype n = std::min<qsizetype>(text.size(), 8);
     const char16_t* p = QStringView(text).utf16();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = p[i];
         const int code = c < 0x80 ? (c >= u'a' && c <= u'z' ? c - 32 : c) : TextCodec::SortCodeAZ(c);
-        const int shift = 8 * (7 - int(i));
-        if (code >= 0xFF) {
-            prefix |= uint64_t(0xFF) << shift;
-            break;
+        if (code < 0xFF) {
+            bytes.push_back(uint8_t(code));
+        } else {
+            bytes.push_back(0xFF);
+            bytes.push_back(uint8_t(code >> 16));
+            bytes.push_back(uint8_t(code >> 8));
+            bytes.push_back(uint8_t(code));
         }
-        prefix |= uint64_t(code) << shift;
     }
-    return prefix;
 }
 
 void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& field, TKeyColumn& column)
@@ -291,27 +313,28 @@ TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataFie
     }
     column.Kind = field.IsStringKind() ? TKeyColumn::Text : TKeyColumn::Number;
     if (column.Kind == TKeyColumn::Text) {
-        column.Texts.reserve(items.size());
-        column.Prefixes.reserve(items.size());
+        column.Starts.reserve(items.size() + 1);
+        column.Bytes.reserve(items.size() * 16);
+        column.Starts.push_back(0);
     } else {
         column.Numbers.reserve(items.size());
     }
     for (const TDataItem* item : items) {
         switch (kind) {
         case TFieldKind::Lookup: break;
-        case TFieldKind::Credit: column.Texts.push_back(CreditSortText(*item, field)); break;
+        case TFieldKind::Credit: AppendCompareCodes(CreditSortText(*item, field), column.Bytes); break;
         case TFieldKind::String:
         case TFieldKind::Boolean:
         case TFieldKind::FileReference:
-            column.Texts.push_back(static_cast<const TStringDataField&>(field).SortText(*item));
+            AppendCompareCodes(static_cast<const TStringDataField&>(field).SortText(*item), column.Bytes);
             break;
         case TFieldKind::Integer: column.Numbers.push_back(double(item->GetValueAsInteger(field))); break;
         case TFieldKind::Date: column.Numbers.push_back(item->GetValueAsDate(field)); break;
         case TFieldKind::Float: column.Numbers.push_back(item->GetValueAsFloat(field)); break;
         }
+        if (column.Kind == TKeyColumn::Text)
+            column.Starts.push_back(column.Bytes.size());
     }
-    for (const QString& text : column.Texts)
-        column.Prefixes.push_back(TextPrefix(text));
     return column;
 }
 
@@ -328,7 +351,8 @@ uint64_t NumberKey(double v)
 }
 
 // What the sort moves: the first two keys' values packed into 64 bits each
-// (exact for ranks and numbers, the text prefix for texts; inverted when
+// (exact for ranks and numbers, the first eight code bytes for texts, and for
+// a lone text key its next eight bytes in the second slot; inverted when
 // descending), the item's position and its identifier. Most comparisons end
 // inside the entry without touching the columns.
 constexpr size_t PackedKeys = 2;
@@ -344,7 +368,7 @@ uint64_t PackedKey(const TKeyColumn& column, size_t i)
 {
     uint64_t key = 0;
     switch (column.Kind) {
-    case TKeyColumn::Text: key = column.Prefixes[i]; break;
+    case TKeyColumn::Text: key = column.Packed(i, 0); break;
     case TKeyColumn::Number: key = NumberKey(column.Numbers[i]); break;
     case TKeyColumn::Rank: key = uint64_t(uint32_t(column.Ranks[i])); break;
     }
@@ -363,11 +387,15 @@ std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortK
     // Identifiers in list order, so that items without one draw them in a
     // definite order.
     const size_t packed = std::min(columns.size(), PackedKeys);
+    // A single text key has the second packed slot for its next eight bytes.
+    const bool longText = columns.size() == 1 && columns[0].Kind == TKeyColumn::Text;
     std::vector<TEntry> entries(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         TEntry& e = entries[i];
         for (size_t k = 0; k < PackedKeys; ++k)
             e.Key[k] = k < packed ? PackedKey(columns[k], i) : 0;
+        if (longText)
+            e.Key[1] = columns[0].Sign < 0 ? ~columns[0].Packed(i, 8) : columns[0].Packed(i, 8);
         e.Index = int(i);
         e.ID = items[i]->GetID();
     }
@@ -377,6 +405,8 @@ std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortK
             if (k < packed) {
                 if (a.Key[k] != b.Key[k])
                     return a.Key[k] < b.Key[k];
+                if (longText && a.Key[1] != b.Key[1])
+                    return a.Key[1] < b.Key[1];
                 if (column.Kind != TKeyColumn::Text)
                     continue;  // equal packed ranks and numbers are equal values
             }

@@ -7,8 +7,12 @@
 #include "platform/cUserInterface.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <algorithm>
+#include <cstring>
 #include <exception>
+
+#include <unicode/ucol.h>
 
 namespace {
 
@@ -239,26 +243,131 @@ TExplorerNode* TExplorerView::AddObject(TExplorerNode* parent, TDataObject* obje
     return node;
 }
 
+namespace {
+
+// The collator QCollator makes for the default locale, opened through ICU
+// itself, so that the sort keys of many captions can be written into one
+// buffer and compared as bytes. Invalid (fall back to QCollator) for the C
+// locale and when ICU cannot open the locale.
+class TCaptionCollator
+{
+public:
+    TCaptionCollator()
+    {
+        const QLocale locale;
+        if (locale.language() == QLocale::C)
+            return;
+        const QByteArray name = locale.bcp47Name().toLatin1().replace('-', '_');
+        UErrorCode status = U_ZERO_ERROR;
+        FCollator = ucol_open(name.constData(), &status);
+        if (U_FAILURE(status)) {
+            FCollator = nullptr;
+            return;
+        }
+        // QCollator's defaults: normalisation on, the locale's strength, no
+        // numeric collation, punctuation not ignored.
+        ucol_setAttribute(FCollator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(FCollator, UCOL_STRENGTH, UCOL_DEFAULT_STRENGTH, &status);
+        ucol_setAttribute(FCollator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+        ucol_setAttribute(FCollator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+        if (U_FAILURE(status)) {
+            ucol_close(FCollator);
+            FCollator = nullptr;
+        }
+    }
+    ~TCaptionCollator()
+    {
+        if (FCollator)
+            ucol_close(FCollator);
+    }
+    TCaptionCollator(const TCaptionCollator&) = delete;
+    TCaptionCollator& operator=(const TCaptionCollator&) = delete;
+
+    bool IsValid() const { return FCollator != nullptr; }
+
+    // Appends the sort key of text to keys, without its terminating zero byte
+    // (a key holds no other zero byte); answers its length.
+    size_t AppendKey(const QString& text, std::vector<uint8_t>& keys) const
+    {
+        const size_t at = keys.size();
+        int32_t room = int32_t(16 + text.size() + (text.size() >> 2));
+        keys.resize(at + size_t(room));
+        const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+        int32_t length = ucol_getSortKey(FCollator, source, int32_t(text.size()), keys.data() + at, room);
+        if (length > room) {
+            room = length;
+            keys.resize(at + size_t(room));
+            length = ucol_getSortKey(FCollator, source, int32_t(text.size()), keys.data() + at, room);
+        }
+        const size_t n = length > 0 ? size_t(length) - 1 : 0;
+        keys.resize(at + n);
+        return n;
+    }
+
+private:
+    UCollator* FCollator = nullptr;
+};
+
+// A caption's place in the sort: the first eight key bytes big-endian (zero
+// padded, so a shorter key that begins another sorts first), where the whole
+// key lies, and the node's position for equal keys.
+struct TCaptionEntry
+{
+    uint64_t Prefix;
+    size_t Offset;
+    uint32_t Length;
+    uint32_t Position;
+};
+
+} // namespace
+
 void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes)
 {
     if (nodes.size() < 2)
         return;
-    QCollator collator;
     std::vector<size_t> order(nodes.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    if (nodes.size() <= 64) {
+    const TCaptionCollator icu;
+    if (nodes.size() > 64 && icu.IsValid()) {
+        // Sort keys once per caption, in one buffer; most comparisons end in
+        // the packed prefix, the rest compare the key bytes, equal keys keep
+        // the nodes' order.
+        std::vector<uint8_t> keys;
+        keys.reserve(nodes.size() * 48);
+        std::vector<TCaptionEntry> entries(nodes.size());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const size_t at = keys.size();
+            const size_t n = icu.AppendKey(nodes[i]->Caption, keys);
+            entries[i] = {0, at, uint32_t(n), uint32_t(i)};
+        }
+        const uint8_t* base = keys.data();
+        for (TCaptionEntry& e : entries) {
+            uint64_t prefix = 0;
+            for (size_t b = 0; b < 8; ++b)
+                prefix = (prefix << 8) | (b < e.Length ? base[e.Offset + b] : 0u);
+            e.Prefix = prefix;
+        }
+        std::sort(entries.begin(), entries.end(), [base](const TCaptionEntry& a, const TCaptionEntry& b) {
+            if (a.Prefix != b.Prefix)
+                return a.Prefix < b.Prefix;
+            const int c = std::memcmp(base + a.Offset, base + b.Offset, std::min(a.Length, b.Length));
+            if (c != 0)
+                return c < 0;
+            if (a.Length != b.Length)
+                return a.Length < b.Length;
+            return a.Position < b.Position;
+        });
+        for (size_t i = 0; i < entries.size(); ++i)
+            order[i] = entries[i].Position;
+    } else {
+        // Short lists, and locales ICU does not collate (the C locale compares
+        // code units): the collator's comparison itself, whatever the length,
+        // so that a long list sorts like a short one.
+        QCollator collator;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             return collator.compare(nodes[a]->Caption, nodes[b]->Caption) < 0;
         });
-    } else {
-        // Sort keys once per caption: comparing them is a byte compare.
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(nodes.size());
-        for (const auto& n : nodes)
-            keys.push_back(collator.sortKey(n->Caption));
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
     }
     std::vector<std::unique_ptr<TExplorerNode>> sorted;
     sorted.reserve(nodes.size());
@@ -543,7 +652,11 @@ void TExplorerView::SortList()
         for (int position : order)
             sorted.push_back(CurrentList[size_t(position)]);
         CurrentList.swap(sorted);
+    } else {
+        return;
     }
+    // The type-ahead index goes with the order, so that no key waits for it.
+    BuildSearchIndex();
 }
 
 void TExplorerView::RebuildColumns()
@@ -696,36 +809,71 @@ QString TExplorerView::Caption() const
 void TExplorerView::InvalidateSearch() const
 {
     FSearchReady = false;
-    FSearchTexts.clear();
-    FSearchBuckets.clear();
+    FSearchChars.clear();
+    FSearchStarts.clear();
+    FSearchRows.clear();
+    FSearchGroupStarts.clear();
 }
 
-QString TExplorerView::SearchTextOf(int row) const
+QString TExplorerView::SearchTextOf(int row, const TDataField* field) const
 {
     const TDataObject* object = CurrentList[size_t(row)];
     if (ListMode == ListModeFolders) {
         const auto* li = dynamic_cast<const TLookupItem*>(object);
         return li ? li->SortName() : QString();
     }
-    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
     const TDataItem* item = object->AsDataItem();
-    if (!sort || sort->IsEmpty() || !sort->Key(0)->Field || !item)
-        return QString();
-    return item->GetValueAsString(*sort->Key(0)->Field);
+    return field && item ? item->GetValueAsString(*field) : QString();
+}
+
+void TExplorerView::BuildSearchIndex() const
+{
+    InvalidateSearch();
+    FSearchReady = true;
+    const size_t rows = CurrentList.size();
+    FSearchStarts.reserve(rows + 1);
+    FSearchChars.reserve(rows * 16);
+    FSearchStarts.push_back(0);
+    std::vector<int> groupSizes(0x10000 + 1, 0);
+    // Rows of items are searched by the first sort field (none: every text empty).
+    const TDataField* field = nullptr;
+    if (ListMode != ListModeFolders)
+        if (const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+            sort && !sort->IsEmpty())
+            field = sort->Key(0)->Field;
+    for (size_t row = 0; row < rows; ++row) {
+        const QString text = SearchTextOf(int(row), field);
+        const char16_t* p = QStringView(text).utf16();
+        bool ascii = true;
+        for (qsizetype i = 0; i < text.size() && ascii; ++i)
+            ascii = p[i] < 0x80;
+        if (ascii) {
+            // Lower-casing leaves ASCII text ASCII, letter for letter.
+            for (qsizetype i = 0; i < text.size(); ++i)
+                FSearchChars.push_back(p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i]);
+        } else {
+            const QString lower = text.toLower();
+            FSearchChars.insert(FSearchChars.end(), QStringView(lower).utf16(), QStringView(lower).utf16() + lower.size());
+        }
+        FSearchStarts.push_back(FSearchChars.size());
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            ++groupSizes[size_t(FSearchChars[FSearchStarts[row]]) + 1];
+    }
+    // Rows by first character, stably: a counting sort over the 65,536 characters.
+    for (size_t c = 1; c < groupSizes.size(); ++c)
+        groupSizes[c] += groupSizes[c - 1];
+    FSearchGroupStarts = groupSizes;
+    FSearchRows.resize(size_t(groupSizes.back()));
+    for (size_t row = 0; row < rows; ++row)
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            FSearchRows[size_t(groupSizes[FSearchChars[FSearchStarts[row]]]++)] = int(row);
 }
 
 void TExplorerView::PrepareSearch() const
 {
     if (FSearchReady || !ListReady)
         return;
-    FSearchReady = true;
-    FSearchTexts.resize(CurrentList.size());
-    for (int row = 0; row < int(CurrentList.size()); ++row) {
-        QString text = SearchTextOf(row).toLower();
-        if (!text.isEmpty())
-            FSearchBuckets[text.at(0)].push_back(row);
-        FSearchTexts[size_t(row)] = std::move(text);
-    }
+    BuildSearchIndex();
 }
 
 int TExplorerView::FindRow(const QString& prefix)
@@ -741,12 +889,15 @@ int TExplorerView::FindRow(const QString& prefix)
     }
     PrepareSearch();
     const QString wanted = prefix.toLower();
-    const auto bucket = FSearchBuckets.constFind(wanted.at(0));
-    if (bucket == FSearchBuckets.constEnd())
-        return -1;
-    for (int row : *bucket)
-        if (FSearchTexts[size_t(row)].startsWith(wanted))
-            return row;
+    const char16_t* w = QStringView(wanted).utf16();
+    const size_t n = size_t(wanted.size());
+    const size_t first = size_t(w[0]);
+    for (int i = FSearchGroupStarts[first]; i < FSearchGroupStarts[first + 1]; ++i) {
+        const size_t row = size_t(FSearchRows[size_t(i)]);
+        const size_t at = FSearchStarts[row];
+        if (FSearchStarts[row + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
+            return int(row);
+    }
     return -1;
 }
 

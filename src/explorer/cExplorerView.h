@@ -255,7 +255,9 @@ private:
     void RecordState(const TExplorerNode* node, TStateNode& state) const;
     void RestoreNode(const TStateNode& state, TExplorerNode* node);
     void InvalidateSearch() const;
-    QString SearchTextOf(int row) const;
+    // The text row is searched by: a folder's sort form, else the value of field.
+    QString SearchTextOf(int row, const TDataField* field) const;
+    void BuildSearchIndex() const;
 
     IExplorerViewListener* FListener = nullptr;
     std::unique_ptr<TExplorerNode> FRootNode;
@@ -272,8 +274,12 @@ private:
     QString FCountText;
     QString FFilterText;
     QString FSearchText;
-    // Type-ahead index: rows by the first letter of their lower-cased text.
+    // Type-ahead index, made with the list's order: the rows' lower-cased
+    // texts one after the other, and the rows grouped by the first character
+    // of that text, each group in row order.
     mutable bool FSearchReady = false;
-    mutable std::vector<QString> FSearchTexts;
-    mutable QHash<QChar, std::vector<int>> FSearchBuckets;
+    mutable std::vector<char16_t> FSearchChars;
+    mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
+    mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
+    mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
 };

@@ -176,6 +176,27 @@ TEST_F(MusicItems, CaptionsImagesAndFormats)
     EXPECT_EQ(t1->GetCaption(), QStringLiteral("07 One -  (01:15)"));
 }
 
+TEST_F(MusicItems, TrackCaptionsAreTheirFormatForEveryPositionAndLength)
+{
+    // Positions and lengths at and past the two-digit edges, texts holding
+    // placeholders and percent signs.
+    t1->Artist = Named(Artist, "Art %2 %%");
+    for (const QString& title : {QString(), QStringLiteral("One"), QStringLiteral("%1 %3 100%")})
+        for (int position : {-12, -1, 0, 9, 10, 99, 100, 12345})
+            for (int length : {-61, -1, 0, 59, 60, 5999, 6000, 360000}) {
+                t1->Title = title;
+                t1->Position = position;
+                t1->Length = length;
+                const QString expected =
+                    QString::asprintf("%.2d ", position) +
+                    QStringLiteral("%1 - %2 (%3)")
+                        .arg(title, QStringLiteral("Art %2 %%"),
+                             QString::asprintf("%.2lld:%.2lld", static_cast<long long>(t1->GetLength() / 60),
+                                               static_cast<long long>(t1->GetLength() % 60)));
+                EXPECT_EQ(t1->GetCaption(), expected) << position << " " << length;
+            }
+}
+
 TEST_F(MusicItems, ThumbnailsDefaultsAndMediaIdentity)
 {
     QImage small(32, 32, QImage::Format_RGB32);

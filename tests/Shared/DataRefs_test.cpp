@@ -1,5 +1,6 @@
 #include "MusicFixture.h"
 #include "platform/cSettingsStore.h"
+#include "platform/cTextCodec.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,39 @@ TEST(KeyedSort, GivesExactlyTheOrderOfTheDefinition)
                   [&](const TTrack* a, const TTrack* b) { return DefinedLess(*a, *b, keys); });
         SortDataItems(tracks, keys);
         ASSERT_EQ(tracks, expectedTracks) << "tracks, round " << round;
+    }
+}
+
+TEST(KeyedSort, LongTextsWithLongCommonBeginningsSortAsCompareTextAZ)
+{
+    // One text key (whose second packed slot holds bytes 8 to 15) over texts
+    // that agree on 8, 16 or more codes, differ only by case or length, hold
+    // codes written as several bytes (outside Windows-1252, U+0080..U+009F,
+    // the last Windows-1252 letter) before, inside and after the packed bytes,
+    // and U+0000 where the packing pads.
+    TMusicFixture f;
+    std::mt19937 rng(2026);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const QStringList starts = {"Silent Winter", "silent winter", "Silent Wintery", "Silent Ω", "SilentΩ",
+                                "riverbank blues", "Riverbank Blues", "ÿÿÿÿÿÿÿÿ", "Ω", ""};
+    const QStringList ends = {"", "a", "A", "b", " ", "Ω", "ω", "ÿ", QString(QChar(0x85)), QString(QChar(0)),
+                              QString(QChar(0)) + "a", "€", "Ж", " and more words after sixteen"};
+    std::vector<TTrack*> tracks;
+    TDisc* d = f.AddDisc(f.AddAlbum("A"));
+    for (int n = 0; n < 400; ++n)
+        tracks.push_back(f.AddTrack(d, starts[pick(starts.size())] + ends[pick(ends.size())] + ends[pick(ends.size())]));
+    for (TTrack* t : tracks)
+        t->GetID();
+    for (int order : {1, -1}) {
+        const TSortKeys keys{{f.Field(Title), order}};
+        std::shuffle(tracks.begin(), tracks.end(), rng);
+        std::vector<TTrack*> expected = tracks;
+        std::sort(expected.begin(), expected.end(), [&](const TTrack* a, const TTrack* b) {
+            const int c = TextCodec::CompareTextAZ(a->Title, b->Title) * order;
+            return c != 0 ? c < 0 : a->GetID() < b->GetID();
+        });
+        SortDataItems(tracks, keys);
+        ASSERT_EQ(tracks, expected) << "order " << order;
     }
 }
 
