@@ -87,7 +87,7 @@ struct MusicFile : MusicFixture
         d->MsId = 0x1234;
         d->CddbId = 0x8000AB01;
         d->LeadOut = 5775;
-        THeader* h = AddChild<THeader>(d, "Part 1");
+        THeader* h = AddChild<THeader>(d, "Act One");
         TTrack* t = AddChild<TTrack>(h, "Song");
         t->Length = 75;
         t->StartFrame = 150;
@@ -122,7 +122,7 @@ struct MusicFile : MusicFixture
         x.B(true).Raw(Bitmap32(qRgb(10, 20, 30))).X("cover.jpg");
         x.L();
         x.Common(8, 1, "Disc").TrackCommon().L().I(1);
-        x.Common(9, 1, "Part 1").TrackCommon().L().I(0);
+        x.Common(9, 1, "Act One").TrackCommon().L().I(0);
         x.Common(10, 1, "Song").TrackCommon().L().I(3);
         x.Common(11, 1, "Mvt").TrackCommon().L().E().I(30);
         x.E().I(75).I(150).I(1);
