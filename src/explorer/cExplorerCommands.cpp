@@ -1,0 +1,283 @@
+#include "explorer/cExplorerCommands.h"
+
+#include "Music/cMusicData.h"
+#include "Shared/cDataFilters.h"
+#include "Shared/cPrefs.h"
+#include "platform/cErrors.h"
+#include "platform/cUserInterface.h"
+#include "shell/cStartup.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString FileFilter(const TRootItem& root)
+{
+    if (const auto* music = dynamic_cast<const TMusicRoot*>(&root))
+        return music->GetMusicFileFilter();
+    return root.GetFileFilter();
+}
+
+QString OpenFilter(const TRootItem& root)
+{
+    // Music collections of the older program open through the import.
+    if (dynamic_cast<const TMusicRoot*>(&root))
+        return FileFilter(root) + QStringLiteral(";;QoR Music 3.x files (*.qor)");
+    return FileFilter(root);
+}
+
+QString DataFolder()
+{
+    const TAlmanacPrefs* prefs = AlmanacPrefs();
+    return prefs ? prefs->DataFolder : QString();
+}
+
+bool ConfirmItemRemoval()
+{
+    const TAlmanacPrefs* prefs = AlmanacPrefs();
+    return !prefs || prefs->ConfirmItemRemoval;
+}
+
+// The file a collection opened or saved becomes the one opened next time.
+void RememberDatabase(const QString& fileName)
+{
+    if (TAlmanacPrefs* prefs = AlmanacPrefs()) {
+        prefs->CurrentDatabase = fileName;
+        prefs->DataFolder = QFileInfo(fileName).absolutePath();
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- enabling rules
+
+TActionStates ActionStates(TExplorerView& view)
+{
+    TActionStates s;
+    const TExplorerNode* node = view.SelectedNode();
+    const bool itemList = view.ListMode == ListModeItems || view.ListMode == ListModeMusic;
+    s.EditItem = view.CurrentItem() != nullptr;
+    s.Up = node && node != view.RootNode();
+    s.ShowAll = view.FolderField != nullptr;
+    s.ShowAllChecked = view.ShowEmptyFolders;
+    s.IconViewChecked = view.ListViewStyle == ListStyleIcons;
+    s.ListViewChecked = view.ListViewStyle == ListStyleDetails;
+    if (const TFilterFieldRefList* filter = view.FilterFor(view.ViewLevel)) {
+        s.EnableFilter = filter->Count() > 0;
+        s.EnableFilterChecked = s.EnableFilter && filter->Enabled;
+    }
+    s.ListCommands = itemList;
+    s.BrowseCurrentList = itemList && view.RowCount() > 0;
+    s.EditLookupItemFromTree = view.FolderField && node && dynamic_cast<TLookupItem*>(node->Object) &&
+                               node->Object != view.NoneItem();
+    const int row = view.SelectedRow();
+    s.EditLookupItemFromList = view.ListMode == ListModeFolders && row >= 0 && row < int(view.CurrentList.size()) &&
+                               view.CurrentList[size_t(row)] != view.NoneItem();
+    return s;
+}
+
+// ---------------------------------------------------------------- texts
+
+QString TExplorerCommands::UnsavedQuestion()
+{
+    return QStringLiteral("This database has not been saved yet. Do you want to save it now?");
+}
+
+QString TExplorerCommands::RemoveItemQuestion()
+{
+    return QStringLiteral("Are you sure you want to remove this item ?");
+}
+
+QString TExplorerCommands::RemoveAlbumOfPartQuestion(const QString& albumCaption)
+{
+    return QStringLiteral("The selected entry is part of the album \"%1\". Are you sure you want to remove the "
+                          "whole album ?")
+        .arg(albumCaption);
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TExplorerCommands::WorkAtRisk() const
+{
+    return FSaveFailed || (Root()->FileName.isEmpty() && Root()->MainList->Count() > 0);
+}
+
+bool TExplorerCommands::ConfirmDiscard()
+{
+    if (!WorkAtRisk())
+        return true;
+    switch (UserInterface().AskYesNoCancel(UnsavedQuestion())) {
+    case TAnswer::No: return true;
+    case TAnswer::Yes: return SaveAs();
+    default: return false;
+    }
+}
+
+bool TExplorerCommands::Save()
+{
+    TRootItem* root = Root();
+    if (root->FileName.isEmpty() || Startup::IsDemoCollection(root->FileName, DataFolder(), root->GetFileExtension()))
+        return SaveAs();
+    try {
+        root->SaveToFile(root->FileName);
+        FSaveFailed = false;
+        return true;
+    } catch (const EAlmanacError& e) {
+        UserInterface().ShowInfo(e.Message());
+        FSaveFailed = true;
+        return false;
+    }
+}
+
+bool TExplorerCommands::SaveAs()
+{
+    TRootItem* root = Root();
+    QString path = UserInterface().PickSaveFile(QStringLiteral("Save Database"), DataFolder(), FileFilter(*root));
+    bool saved = false;
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).suffix().isEmpty())
+            path += u'.' + root->GetFileExtension();
+        try {
+            root->SaveToFile(path);
+            RememberDatabase(root->FileName);
+            saved = true;
+        } catch (const EAlmanacError& e) {
+            UserInterface().ShowInfo(e.Message());
+        }
+    }
+    FSaveFailed = !saved;
+    if (CaptionChanged)
+        CaptionChanged();
+    return saved;
+}
+
+// ---------------------------------------------------------------- new and open
+
+void TExplorerCommands::AfterLoad()
+{
+    FSaveFailed = false;
+    if (CaptionChanged)
+        CaptionChanged();
+    FView.ListReady = true;
+    FView.Reshape();
+}
+
+bool TExplorerCommands::New()
+{
+    if (!ConfirmDiscard())
+        return false;
+    FView.Detach();
+    Root()->Clear();
+    AfterLoad();
+    return true;
+}
+
+bool TExplorerCommands::Open()
+{
+    if (!ConfirmDiscard())
+        return false;
+    const QString path =
+        UserInterface().PickOpenFile(QStringLiteral("Open Database"), DataFolder(), OpenFilter(*Root()));
+    if (path.isEmpty())
+        return false;
+    FView.ListReady = false;
+    bool loaded = false;
+    if (LoadCollection) {
+        loaded = LoadCollection(path);
+    } else {
+        const QString previous = Root()->FileName;
+        FView.Detach();
+        loaded = Root()->LoadFromFile(path);
+        // The collection shown before comes back (it was saved at its last change).
+        if (!loaded && !previous.isEmpty())
+            Root()->LoadFromFile(previous);
+    }
+    if (loaded)
+        RememberDatabase(Root()->FileName);
+    AfterLoad();
+    return loaded;
+}
+
+// ---------------------------------------------------------------- changes
+
+void TExplorerCommands::ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select)
+{
+    FView.ReloadCycle(change, [this] { Save(); }, select);
+}
+
+bool TExplorerCommands::AddItem()
+{
+    TMainDataList& list = *Root()->MainList;
+    auto* item = static_cast<TDataItem*>(list.AddNew());
+    item->ApplyDefaults();
+    list.AssignNextIndex(*item);
+    if (!EditItemDialog || !EditItemDialog(*item, 0)) {
+        list.Remove(item);  // freed: a cancelled new item leaves no trace
+        return false;
+    }
+    ChangeAndSave([this] { Root()->AdvanceIndex(); }, [item] { return item; });
+    return true;
+}
+
+bool TExplorerCommands::EditItem()
+{
+    TDataItem* item = FView.CurrentItem();
+    if (!item || !EditItemDialog)
+        return false;
+    std::unique_ptr<TDataObject> copy = item->Copy(item->Parent, item->OwnerList, true);
+    if (!EditItemDialog(static_cast<TDataItem&>(*copy), 1))
+        return false;
+    // The copy takes the original's place, so the list keeps its order.
+    ChangeAndSave([&] {
+        TMainDataList& list = *Root()->MainList;
+        list.TDataList::InsertBefore(copy, item);
+        list.Remove(item);
+    });
+    return true;
+}
+
+bool TExplorerCommands::DuplicateItem()
+{
+    TDataItem* item = FView.CurrentItem();
+    if (!item)
+        return false;
+    TDataItem* dup = nullptr;
+    ChangeAndSave(
+        [&] {
+            TMainDataList& list = *Root()->MainList;
+            std::unique_ptr<TDataItem> copy = item->Copy(item->Parent, item->OwnerList, false);
+            dup = copy.get();
+            list.AssignNextIndex(*dup);
+            list.Add(std::move(copy));
+            Root()->AdvanceIndex();
+        },
+        [&dup] { return dup; });
+    return true;
+}
+
+bool TExplorerCommands::RemoveItem()
+{
+    TDataItem* item = FView.CurrentItem();
+    if (!item)
+        return false;
+    // A disc or track row removes its whole album: always asked, naming it.
+    if (FView.TExplorerView::CurrentItem() != item) {
+        if (!UserInterface().AskYesNo(RemoveAlbumOfPartQuestion(item->GetCaption())))
+            return false;
+    } else if (ConfirmItemRemoval() && !UserInterface().AskYesNo(RemoveItemQuestion())) {
+        return false;
+    }
+    ChangeAndSave([&] { Root()->MainList->Remove(item); });
+    return true;
+}
+
+bool TExplorerCommands::ReassignIndex()
+{
+    if (!SelectSortFields || !SelectSortFields(FView.ItemIndexSortFields, 2, QStringLiteral(" for Index sequence")))
+        return false;
+    ChangeAndSave([this] {
+        Root()->MainList->Sort(FView.ItemIndexSortFields.Keys());
+        Root()->Renumber();
+    });
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The explorer's commands on the collection (new, open, save, add, edit,
+// duplicate, remove, re-numbering) and the enabling rules of the actions.
+// Every change runs through the view's reload cycle and is saved at once;
+// questions and file pickers go through the TUserInterface port, and the
+// dialogs that belong to windows (item editor, field selection) are hooks.
+
+#include "explorer/cExplorerView.h"
+
+#include <functional>
+
+// What the actions show, computed from the view alone.
+struct TActionStates
+{
+    bool EditItem = false;       // also Duplicate and Remove
+    bool Up = false;
+    bool ShowAll = false;        // enabled
+    bool ShowAllChecked = false;
+    bool IconViewChecked = false;
+    bool ListViewChecked = false;
+    bool EnableFilter = false;   // enabled
+    bool EnableFilterChecked = false;
+    bool ListCommands = false;   // columns, sort order, current list report and exports
+    bool BrowseCurrentList = false;
+    bool EditLookupItemFromTree = false;
+    bool EditLookupItemFromList = false;
+
+    bool operator==(const TActionStates&) const = default;
+};
+
+TActionStates ActionStates(TExplorerView& view);
+
+class TExplorerCommands
+{
+public:
+    explicit TExplorerCommands(TExplorerView& view) : FView(view) {}
+
+    // The item editor: item, mode 0 for a new item, 1 for an existing one;
+    // answers true when committed.
+    std::function<bool(TDataItem& item, int mode)> EditItemDialog;
+    // The field selection dialog for a sort list (level, caption suffix);
+    // answers true when committed.
+    std::function<bool(TSortFieldRefList& fields, int level, const QString& suffix)> SelectSortFields;
+    // Loads a file as the shown collection; false (after its message) leaves
+    // the open collection as it was. Unset: the view's root loads the file in
+    // place and the previous file is loaded again when that fails.
+    std::function<bool(const QString& path)> LoadCollection;
+    // The window's caption should be shown again (file name changed).
+    std::function<void()> CaptionChanged;
+
+    // Whether closing or replacing the collection would lose work: it holds
+    // albums but no file name, or its last save failed or was cancelled.
+    bool WorkAtRisk() const;
+    // Asks "save it now?" when work is at risk; false when the user keeps it
+    // (Cancel, or a cancelled or failed save).
+    bool ConfirmDiscard();
+
+    // Saves to the collection's file, or through Save As when it has none or
+    // is the demonstration collection. False when nothing was written.
+    bool Save();
+    bool SaveAs();
+    // False when the user kept the open collection.
+    bool New();
+    bool Open();
+    // Each answers true when the collection changed.
+    bool AddItem();
+    bool EditItem();
+    bool DuplicateItem();
+    bool RemoveItem();
+    bool ReassignIndex();
+
+    static QString UnsavedQuestion();
+    static QString RemoveItemQuestion();
+    static QString RemoveAlbumOfPartQuestion(const QString& albumCaption);
+
+private:
+    // Runs change in the reload cycle followed by a save.
+    void ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select = {});
+    void AfterLoad();
+    TRootItem* Root() const { return FView.Root(); }
+
+    TExplorerView& FView;
+    bool FSaveFailed = false;
+};
