@@ -1,4 +1,4 @@
-#include "MusicFixture.h"
+#include "SortFilterFixture.h"
 #include "platform/cSettingsStore.h"
 #include "platform/cTextCodec.h"
 #include "support/TestSupport.h"
