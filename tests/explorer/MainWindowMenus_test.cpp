@@ -93,9 +93,9 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
     };
     const Case cases[] = {
         {"the root with its artist folders", [] {},
-         {"acSaveAs", "acShowAll", "acListView*", "acIconView", "acAlbumView*"}},
+         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*"}},
         {"an album in a folder", [this] { SelectFolderRow(2, 0); },
-         {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acListView*", "acIconView",
+         {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
           "acAlbumView*"}},
         {"with an item editor and a field selection",
          [this] {
@@ -103,13 +103,13 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
              window->Commands().SelectSortFields = [](TSortFieldRefList&, int, const QString&) { return false; };
              window->UpdateActions();
          },
-         {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acListView*",
-          "acIconView", "acAlbumView*", "acAssignIndex"}},
+         {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
+          "acListView*", "acAlbumView*", "acAssignIndex"}},
         {"icons, and up to the root", [this] {
              Act("acIconView")->trigger();
              Act("acUp")->trigger();
          },
-         {"acSaveAs", "acShowAll", "acListView", "acIconView*", "acAlbumView*", "acAssignIndex"}},
+         {"acSaveAs", "acShowAll", "acIconView*", "acListView", "acAlbumView*", "acAssignIndex"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
