@@ -120,7 +120,10 @@ std::vector<TActionDef> BuildMusicActions()
 
 TMenuDef Act(const char* name, const char* caption = "")
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(caption)};
+    TMenuDef entry;
+    entry.Name = QString::fromUtf8(name);
+    entry.Caption = QString::fromUtf8(caption);
+    return entry;
 }
 
 TMenuDef Sep()
