@@ -67,6 +67,9 @@ TActionStates ActionStates(TExplorerView& view)
         s.EnableFilterChecked = s.EnableFilter && filter->Enabled;
     }
     s.ListCommands = itemList;
+    s.AlbumList = view.ListMode == ListModeItems;
+    s.AlbumViewChecked = view.ViewLevel == 2;
+    s.TrackViewChecked = view.ViewLevel == 3;
     s.BrowseCurrentList = itemList && view.RowCount() > 0;
     s.EditLookupItemFromTree = view.FolderField && node && dynamic_cast<TLookupItem*>(node->Object) &&
                                node->Object != view.NoneItem();

@@ -21,6 +21,9 @@ struct TActionStates
     bool EnableFilter = false;   // enabled
     bool EnableFilterChecked = false;
     bool ListCommands = false;   // columns, sort order, current list report and exports
+    bool AlbumList = false;      // the list shows albums: album report and catalogue exports of the current list
+    bool AlbumViewChecked = false;
+    bool TrackViewChecked = false;
     bool BrowseCurrentList = false;
     bool EditLookupItemFromTree = false;
     bool EditLookupItemFromList = false;

@@ -1,5 +1,6 @@
 #include "explorer/fMain.h"
 
+#include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
 #include "shell/cProcess.h"
 
@@ -17,6 +18,11 @@ TfmMain::TfmMain(TSettingsStore& store, QWidget* parent) : TfmMain(store, NewRoo
 TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent)
     : TfmMainBase(std::make_unique<TMusicExplorerView>(root.get()), store, parent), FRoot(std::move(root))
 {
+    // Open loads into a fresh collection, so that a file that cannot be read leaves this one alone.
+    Commands().LoadCollection = [this](const QString& path) { return OpenCollection(path); };
+    SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
+    SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
+    BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
 }
 
 TfmMain::~TfmMain()

@@ -1,5 +1,6 @@
 #include "explorer/fMainBase.h"
 
+#include "explorer/cExplorerCommands.h"
 #include "explorer/fExplorerModels.h"
 #include "platform/cSettingsStore.h"
 #include "platform/cUserInterface.h"
@@ -9,6 +10,7 @@
 #include "Shared/cPrefs.h"
 #include "shell/fFormPlacement.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -83,9 +87,12 @@ void TExplorerListTable::keyboardSearch(const QString& search)
 // ---------------------------------------------------------------- window
 
 TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& store, QWidget* parent)
-    : QMainWindow(parent), FViewOwner(std::move(view)), FView(*FViewOwner), FStore(store)
+    : QMainWindow(parent), FViewOwner(std::move(view)), FView(*FViewOwner), FStore(store),
+      FCommands(std::make_unique<TExplorerCommands>(FView))
 {
     setObjectName(QStringLiteral("fmMain"));
+    FCommands->CaptionChanged = [this] { UpdateCaption(); };
+    SetGenericCommands();
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };
     FTreeModel = new TExplorerTreeModel(FView, icons, this);
     FTreeModel->SetStateImages(&TfmMainBase::StateImage);
@@ -170,8 +177,10 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     // Gestures go to the view model, except while the window follows it.
     connect(tvMain->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (!FSyncing && !FClosing)
+                if (!FSyncing && !FClosing) {
                     FView.SelectNode(FTreeModel->NodeOf(current));
+                    UpdateActions();
+                }
             });
     connect(tvMain, &QTreeView::expanded, this, [this](const QModelIndex& index) {
         if (!FSyncing)
@@ -197,8 +206,10 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     });
     connect(lvMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!FSyncing)
+                if (!FSyncing) {
                     FView.SetSelectedRow(current.isValid() ? current.row() : -1);
+                    UpdateActions();
+                }
             });
     const auto open = [this](const QModelIndex& index) {
         if (index.isValid())
@@ -296,18 +307,6 @@ void TfmMainBase::SaveSettings()
     TFormPlacement::SavePlacement(this, FStore);
 }
 
-bool TfmMainBase::SaveCollection()
-{
-    TRootItem* root = FView.Root();
-    try {
-        root->SaveToFile(root->FileName);
-        return true;
-    } catch (const EAlmanacError& e) {
-        UserInterface().ShowInfo(e.Message());
-        return false;
-    }
-}
-
 bool TfmMainBase::CanClose()
 {
     TRootItem* root = FView.Root();
@@ -315,26 +314,10 @@ bool TfmMainBase::CanClose()
     const TAlmanacPrefs* prefs = AlmanacPrefs();
     if (prefs && Startup::IsDemoCollection(root->FileName, prefs->DataFolder, root->GetFileExtension()))
         return true;
-    if (!root->FileName.isEmpty() && SaveCollection())
+    if (!root->FileName.isEmpty() && FCommands->Save())
         return true;
-    // Unnamed, or the save failed: the collection would be lost without asking.
-    switch (UserInterface().AskYesNoCancel(
-        QStringLiteral("This database has not been saved yet. Do you want to save it now?"))) {
-    case TAnswer::No: return true;
-    case TAnswer::Yes: {
-        const QString path = UserInterface().PickSaveFile(QString(), QString(), root->GetFileFilter());
-        if (path.isEmpty())
-            return false;
-        try {
-            root->SaveToFile(path);
-            return true;
-        } catch (const EAlmanacError& e) {
-            UserInterface().ShowInfo(e.Message());
-            return false;
-        }
-    }
-    default: return false;
-    }
+    // Unnamed, or the save failed: asks when work would be lost.
+    return FCommands->ConfirmDiscard();
 }
 
 void TfmMainBase::closeEvent(QCloseEvent* event)
@@ -413,6 +396,7 @@ void TfmMainBase::ListChanged(bool)
                                                      FView.SortMarkerAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
     ShowListStyle();
     FSyncing = false;
+    UpdateActions();
 }
 
 void TfmMainBase::RowSelected(int row)
@@ -427,6 +411,7 @@ void TfmMainBase::RowSelected(int row)
         lvMain->scrollTo(index);
     }
     FSyncing = false;
+    UpdateActions();
 }
 
 void TfmMainBase::StatusChanged()
@@ -434,10 +419,128 @@ void TfmMainBase::StatusChanged()
     pnCount->setText(FView.CountText());
     pnSearch->setText(FView.SearchText());
     pnFilter->setText(FView.FilterText());
+    UpdateActions();
 }
 
 void TfmMainBase::ShowListStyle()
 {
     FListStack->setCurrentWidget(FView.ListViewStyle == ListStyleIcons ? static_cast<QWidget*>(lvMainIcons)
                                                                        : static_cast<QWidget*>(lvMain));
+}
+
+// ---------------------------------------------------------------- actions and menus
+
+void TfmMainBase::SetGenericCommands()
+{
+    TExplorerCommands& c = *FCommands;
+    SetCommand(QStringLiteral("acNew"), [&c] { c.New(); });
+    SetCommand(QStringLiteral("acOpen"), [&c] { c.Open(); });
+    SetCommand(QStringLiteral("acSave"), [&c] { c.Save(); });
+    SetCommand(QStringLiteral("acSaveAs"), [&c] { c.SaveAs(); });
+    SetCommand(QStringLiteral("acExit"), [this] { close(); });
+    // Adding and editing need the item editor, re-numbering the field selection.
+    const auto editor = [&c] { return bool(c.EditItemDialog); };
+    SetCommand(QStringLiteral("acAddItem"), [&c] { c.AddItem(); }, editor);
+    SetCommand(QStringLiteral("acEditItem"), [&c] { c.EditItem(); }, editor);
+    SetCommand(QStringLiteral("acDuplicateItem"), [&c] { c.DuplicateItem(); });
+    SetCommand(QStringLiteral("acRemoveItem"), [&c] { c.RemoveItem(); });
+    SetCommand(QStringLiteral("acAssignIndex"), [&c] { c.ReassignIndex(); },
+               [&c] { return bool(c.SelectSortFields); });
+    SetCommand(QStringLiteral("acUp"), [this] { FView.Up(); });
+    SetCommand(QStringLiteral("acRefresh"), [this] { FView.Refresh(); });
+    SetCommand(QStringLiteral("acIconView"), [this] { FView.SetListViewStyle(ListStyleIcons); });
+    SetCommand(QStringLiteral("acListView"), [this] { FView.SetListViewStyle(ListStyleDetails); });
+    SetCommand(QStringLiteral("acShowAll"), [this] { FView.SetShowEmptyFolders(!FView.ShowEmptyFolders); });
+}
+
+void TfmMainBase::SetCommand(const QString& name, std::function<void()> run, std::function<bool()> ready)
+{
+    FCommandOf.insert(name, TCommand{std::move(run), std::move(ready)});
+}
+
+static QList<QKeySequence> Shortcuts(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // Both Enter keys: the main keyboard's and the keypad's.
+    if (text == QLatin1String("Enter"))
+        return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    return {QKeySequence::fromString(text, QKeySequence::PortableText)};
+}
+
+void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::vector<TMenuDef>& menus)
+{
+    FActionDefs = actions;
+    QActionGroup* listStyles = nullptr;
+    QActionGroup* levels = nullptr;
+    for (const TActionDef& def : FActionDefs) {
+        auto* action = new QAction(Image(def.Image), def.Caption, this);
+        action->setObjectName(def.Name);
+        action->setToolTip(def.Hint.isEmpty() ? QString(def.Caption).remove(QLatin1Char('&')) : def.Hint);
+        action->setStatusTip(def.Hint);
+        action->setShortcuts(Shortcuts(def.Shortcut));
+        action->setCheckable(def.Check != TCheckRule::None);
+        // The list style and the view are each one choice of two.
+        const bool listStyle = def.Check == TCheckRule::IconView || def.Check == TCheckRule::ListView;
+        const bool level = def.Check == TCheckRule::AlbumView || def.Check == TCheckRule::TrackView;
+        if (listStyle || level) {
+            QActionGroup*& group = listStyle ? listStyles : levels;
+            if (!group)
+                group = new QActionGroup(this);
+            group->addAction(action);
+        }
+        const QString name = def.Name;
+        connect(action, &QAction::triggered, this, [this, name] {
+            const auto it = FCommandOf.constFind(name);
+            if (it == FCommandOf.constEnd() || (it->Ready && !it->Ready()))
+                return;
+            it->Run();
+            UpdateActions();
+        });
+        addAction(action);  // shortcuts of actions that no menu shows
+        FActions.insert(def.Name, action);
+    }
+    QMenuBar* bar = menuBar();
+    for (const TMenuDef& def : menus) {
+        QMenu* menu = bar->addMenu(def.Caption);
+        menu->setObjectName(def.Name);
+        menu->menuAction()->setObjectName(def.Name);
+        FillMenu(menu, def.Items);
+    }
+    UpdateActions();
+}
+
+void TfmMainBase::FillMenu(QMenu* menu, const std::vector<TMenuDef>& items)
+{
+    for (const TMenuDef& def : items) {
+        if (def.IsSeparator()) {
+            menu->addSeparator();
+        } else if (def.Submenu) {
+            QMenu* sub = menu->addMenu(Image(def.Image), def.Caption);
+            sub->setObjectName(def.Name);
+            FillMenu(sub, def.Items);
+            // A submenu whose entries are still to come cannot be opened.
+            sub->menuAction()->setEnabled(!def.Items.empty());
+        } else if (QAction* action = FActions.value(def.Name)) {
+            // The menu shows the action under this entry's caption where it has its own.
+            if (!def.Caption.isEmpty())
+                action->setText(def.Caption);
+            menu->addAction(action);
+        }
+    }
+}
+
+void TfmMainBase::UpdateActions()
+{
+    if (FActions.isEmpty() || FClosing || !FView.Root())
+        return;
+    const TActionStates states = ActionStates(FView);
+    for (const TActionDef& def : FActionDefs) {
+        QAction* action = FActions.value(def.Name);
+        const auto it = FCommandOf.constFind(def.Name);
+        const bool ready = it != FCommandOf.constEnd() && (!it->Ready || it->Ready());
+        action->setEnabled(ready && RuleHolds(def.Enable, states));
+        if (def.Check != TCheckRule::None && def.Check != TCheckRule::BandVisible)
+            action->setChecked(RuleHolds(def.Check, states));
+    }
 }

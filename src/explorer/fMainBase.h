@@ -2,13 +2,18 @@
 // The explorer window of any collection kind: folder tree, item list, the
 // information panel and the status panes, bound to a view model.
 
+#include "explorer/cExplorerMenus.h"
 #include "explorer/cExplorerView.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <QTableView>
 
+class QAction;
 class QLabel;
+class QMenu;
+class TExplorerCommands;
 class QListView;
 class QSplitter;
 class QStackedWidget;
@@ -43,6 +48,13 @@ public:
     TExplorerView& View() const { return FView; }
     TExplorerTreeModel* TreeModel() const { return FTreeModel; }
     TExplorerListModel* ListModel() const { return FListModel; }
+    TExplorerCommands& Commands() const { return *FCommands; }
+
+    // The action of that name; null when the window has none.
+    QAction* Action(const QString& name) const { return FActions.value(name); }
+    // Every action's enabled and checked state from the view's state; an
+    // action without a command (its window is still to come) stays disabled.
+    void UpdateActions();
 
     // Opening the view: settings, columns, caption, tree with the root selected.
     void OpenView();
@@ -74,8 +86,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The close question and the save of a named collection; false keeps the window open.
     virtual bool CanClose();
-    // Writes the collection to its file; false (after the message) when that failed.
-    bool SaveCollection();
+    // Makes the actions and the menu bar from the tables.
+    void BuildMenus(const std::vector<TActionDef>& actions, const std::vector<TMenuDef>& menus);
+    // Gives the action its command; ready, when given, says whether the
+    // command can run at all (its dialog may be missing).
+    void SetCommand(const QString& name, std::function<void()> run, std::function<bool()> ready = {});
 
     // IExplorerViewListener
     void TreeAboutToBeReset() override;
@@ -104,7 +119,18 @@ protected:
     QLabel* pnFilter = nullptr;
 
 private:
+    struct TCommand
+    {
+        std::function<void()> Run;
+        std::function<bool()> Ready;
+    };
     void ShowListStyle();
+    void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items);
+    void SetGenericCommands();
+    std::unique_ptr<TExplorerCommands> FCommands;
+    std::vector<TActionDef> FActionDefs;
+    QHash<QString, QAction*> FActions;
+    QHash<QString, TCommand> FCommandOf;
     TExplorerTreeModel* FTreeModel;
     TExplorerListModel* FListModel;
     bool FSyncing = false;  // the window follows the view model: no gestures forwarded

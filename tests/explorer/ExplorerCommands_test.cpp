@@ -321,6 +321,9 @@ TEST_F(CommandsFixture, ActionsFollowTheView)
     EXPECT_TRUE(atRoot.BrowseCurrentList);
     EXPECT_TRUE(atRoot.ListViewChecked);
     EXPECT_FALSE(atRoot.EnableFilter);
+    EXPECT_TRUE(atRoot.AlbumList);
+    EXPECT_TRUE(atRoot.AlbumViewChecked);
+    EXPECT_FALSE(atRoot.TrackViewChecked);
 
     view.SetSelectedRow(-1);
     EXPECT_FALSE(ActionStates(view).EditItem);
@@ -331,6 +334,7 @@ TEST_F(CommandsFixture, ActionsFollowTheView)
     TActionStates folders = ActionStates(view);
     EXPECT_TRUE(folders.ShowAll);
     EXPECT_FALSE(folders.ListCommands);
+    EXPECT_FALSE(folders.AlbumList);
     view.SetSelectedRow(RowOf(abba));
     EXPECT_TRUE(ActionStates(view).EditLookupItemFromList);
     view.SetSelectedRow(RowOf(view.NoneItem()));

@@ -1,0 +1,148 @@
+// The main window's menu bar and actions offscreen: found by their names,
+// enabled as the selection says, and running the explorer's commands.
+
+#include "ExplorerFixture.h"
+#include "Music/cMusicPrefs.h"
+#include "explorer/cExplorerCommands.h"
+#include "explorer/fMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
+#include <QTreeView>
+
+namespace {
+
+struct MenusWindowFixture : ExplorerFixture
+{
+    TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
+    QString path = folder.Path(QStringLiteral("fixture.mua"));
+    std::unique_ptr<TfmMain> window;
+    QTreeView* tree = nullptr;
+    QTableView* list = nullptr;
+
+    MenusWindowFixture()
+    {
+        prefs.DataFolder = folder.Path(QString());
+        root.SaveToFile(path);
+        window = std::make_unique<TfmMain>(store);
+        window->RegisterOnClose = false;
+        EXPECT_TRUE(window->OpenCollection(path));
+        window->OpenView();
+        window->show();
+        tree = window->findChild<QTreeView*>("tvMain");
+        list = window->findChild<QTableView*>("lvMain");
+    }
+    QAction* Act(const char* name) const
+    {
+        auto* a = window->findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // The actions that are enabled among names, as "name" or "name*" when checked.
+    QStringList Enabled(std::initializer_list<const char*> names) const
+    {
+        QStringList out;
+        for (const char* n : names)
+            if (QAction* a = Act(n); a && a->isEnabled())
+                out << QString::fromUtf8(n) + (a->isChecked() ? "*" : "");
+        return out;
+    }
+    void SelectFolderRow(int folderRow, int listRow)
+    {
+        const QModelIndex rootIndex = tree->model()->index(0, 0);
+        tree->setCurrentIndex(tree->model()->index(folderRow, 0, rootIndex));
+        list->setCurrentIndex(list->model()->index(listRow, 0));
+    }
+};
+
+const std::initializer_list<const char*> Watched = {
+    "acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
+    "acListView", "acAlbumView", "acAssignIndex", "acColumnFields", "acStats", "acShowFileBar"};
+
+} // namespace
+
+TEST_F(MenusWindowFixture, MenusAreBuiltFromTheTableUnderTheirNames)
+{
+    auto* edit = window->findChild<QMenu*>("miEdit");
+    ASSERT_NE(edit, nullptr);
+    QStringList names;
+    for (QAction* a : edit->actions())
+        names << (a->isSeparator() ? "-" : a->objectName());
+    EXPECT_EQ(names, (QStringList{"acAddItem", "acEditItem", "acDuplicateItem", "acRemoveItem", "-",
+                                  "acEditLookupLists", "-", "acFieldDefaults", "acFieldNames", "-", "acAssignIndex"}));
+    ASSERT_NE(window->findChild<QMenu*>("miExportAscii"), nullptr);
+
+    // The menu's own caption where it differs from the action's.
+    EXPECT_EQ(Act("acNew")->text(), "&New");
+    EXPECT_EQ(Act("acExportAsciiAllItems")->text(), "All &Albums...");
+    EXPECT_EQ(Act("acNew")->toolTip(), "New Database");
+    EXPECT_EQ(Act("acAddItem")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    EXPECT_EQ(Act("acAddAlbumByScanningQuerying")->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_TRUE(Act("acEditItem")->shortcuts().contains(QKeySequence(Qt::Key_Return)));
+    EXPECT_EQ(Act("acRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> step;
+        QStringList enabled;
+    };
+    const Case cases[] = {
+        {"the root with its artist folders", [] {},
+         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*"}},
+        {"an album in a folder", [this] { SelectFolderRow(2, 0); },
+         {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
+          "acAlbumView*"}},
+        {"with an item editor and a field selection",
+         [this] {
+             window->Commands().EditItemDialog = [](TDataItem&, int) { return false; };
+             window->Commands().SelectSortFields = [](TSortFieldRefList&, int, const QString&) { return false; };
+             window->UpdateActions();
+         },
+         {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
+          "acListView*", "acAlbumView*", "acAssignIndex"}},
+        {"icons, and up to the root", [this] {
+             Act("acIconView")->trigger();
+             Act("acUp")->trigger();
+         },
+         {"acSaveAs", "acShowAll", "acIconView*", "acListView", "acAlbumView*", "acAssignIndex"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.step();
+        EXPECT_EQ(Enabled(Watched), c.enabled);
+    }
+}
+
+TEST_F(MenusWindowFixture, SaveAsAndDuplicateRunTheirCommands)
+{
+    const QString copy = folder.Path(QStringLiteral("copy.mua"));
+    ui.QueuePath(copy);
+    Act("acSaveAs")->trigger();
+    EXPECT_EQ(window->Root()->FileName, copy);
+    EXPECT_TRUE(window->windowTitle().endsWith(" - copy.mua"));
+    EXPECT_EQ(prefs.CurrentDatabase, copy);
+
+    SelectFolderRow(2, 0);  // Abbey Road
+    Act("acDuplicateItem")->trigger();
+    EXPECT_EQ(window->Root()->Albums()->Count(), 5);
+    TMusicRoot saved;
+    ASSERT_TRUE(saved.LoadFromFile(copy));
+    EXPECT_EQ(saved.Albums()->Count(), 5);
+}
+
+TEST_F(MenusWindowFixture, ClosingAnUnsavedCollectionAsksAndCancelKeepsTheWindow)
+{
+    Act("acNew")->trigger();  // the named collection goes without a question
+    EXPECT_TRUE(ui.Calls().empty());
+    window->Root()->MainList->AddNew();
+    ui.QueueAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    ui.QueueAnswer(TAnswer::No);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ui.Calls().size(), 2u);
+}
