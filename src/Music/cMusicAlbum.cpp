@@ -236,8 +236,7 @@ bool TAlbum::IsDuplicateOf(const TDataItem& other) const
 std::unique_ptr<TDataItem> TAlbum::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TMusicItem::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TAlbum*>(copy.get());
-    ALMANAC_ASSERT(c, "Assertion failure", MusicUnitName);
+    auto* c = CheckedCopy<TAlbum>(copy, "Assertion failure", MusicUnitName, __LINE__);
     c->Format = Format;
     c->Label = Label;
     c->LabelNumber = LabelNumber;

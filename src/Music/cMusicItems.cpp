@@ -230,8 +230,7 @@ void TMusicItem::CopyMusicTo(TMusicItem& copy, bool keepID) const
 std::unique_ptr<TDataItem> TMusicItem::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = CreateNew(parent, ownerList);
-    auto* c = dynamic_cast<TMusicItem*>(copy.get());
-    ALMANAC_ASSERT(c, "Assertion failure", MusicUnitName);
+    auto* c = CheckedCopy<TMusicItem>(copy, "Assertion failure", MusicUnitName, __LINE__);
     CopyMusicTo(*c, keepID);
     return copy;
 }
@@ -513,8 +512,7 @@ void TCustomTrack::CopyTrackTo(TCustomTrack& copy, bool) const
 std::unique_ptr<TDataItem> TCustomTrack::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TMusicItem::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TCustomTrack*>(copy.get());
-    ALMANAC_ASSERT(c, "Assertion failure", MusicUnitName);
+    auto* c = CheckedCopy<TCustomTrack>(copy, "Assertion failure", MusicUnitName, __LINE__);
     CopyTrackTo(*c, keepID);
     return copy;
 }
@@ -579,8 +577,7 @@ std::unique_ptr<TDataItem> TTrack::CreateNew(TDataObject* parent, TDataObject* o
 std::unique_ptr<TDataItem> TTrack::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TCustomTrack::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TTrack*>(copy.get());
-    ALMANAC_ASSERT(c, "Assertion failure", MusicUnitName);
+    auto* c = CheckedCopy<TTrack>(copy, "Assertion failure", MusicUnitName, __LINE__);
     c->Length = Length;
     c->StartFrame = StartFrame;
     c->Position = Position;
@@ -624,8 +621,7 @@ std::unique_ptr<TDataItem> TSubTrack::CreateNew(TDataObject* parent, TDataObject
 std::unique_ptr<TDataItem> TSubTrack::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TCustomTrack::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TSubTrack*>(copy.get());
-    ALMANAC_ASSERT(c, "Assertion failure", MusicUnitName);
+    auto* c = CheckedCopy<TSubTrack>(copy, "Assertion failure", MusicUnitName, __LINE__);
     c->Length = Length;
     return copy;
 }
@@ -679,8 +675,7 @@ std::unique_ptr<TDataItem> TDisc::CreateNew(TDataObject* parent, TDataObject* ow
 std::unique_ptr<TDataItem> TDisc::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TCustomTrack::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TDisc*>(copy.get());
-    ALMANAC_ASSERT(c, "Assertion failure", MusicUnitName);
+    auto* c = CheckedCopy<TDisc>(copy, "Assertion failure", MusicUnitName, __LINE__);
     c->MsId = MsId;
     c->CddbId = CddbId;
     c->CddbRevision = CddbRevision;

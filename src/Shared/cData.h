@@ -209,6 +209,17 @@ protected:
     mutable bool FUnsettled = false;
 };
 
+// The copy a base class's Copy made, checked to be of class T: an assertion
+// failure with the check's text, source name and line otherwise.
+template <class T>
+T* CheckedCopy(const std::unique_ptr<TDataItem>& copy, const char* check, const char* unit, int line)
+{
+    auto* c = dynamic_cast<T*>(copy.get());
+    if (!c)
+        throw EAssertionFailed(QString::fromLatin1(check), unit, line);
+    return c;
+}
+
 template <class Less>
 void TDataList::SortItems(Less less)
 {

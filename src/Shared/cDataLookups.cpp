@@ -162,8 +162,7 @@ std::unique_ptr<TDataItem> TLookupItem::CreateNew(TDataObject* parent, TDataObje
 std::unique_ptr<TDataItem> TLookupItem::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TDataItem::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TLookupItem*>(copy.get());
-    ALMANAC_ASSERT(c, "TLookupItem.Copy: item is not a lookup item", DataUnitName);
+    auto* c = CheckedCopy<TLookupItem>(copy, "TLookupItem.Copy: item is not a lookup item", DataUnitName, __LINE__);
     c->Name = Name;
     c->FirstName = FirstName;
     c->LastName = LastName;
@@ -491,8 +490,7 @@ std::unique_ptr<TDataItem> TCreditItem::CreateNew(TDataObject* parent, TDataObje
 std::unique_ptr<TDataItem> TCreditItem::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const
 {
     std::unique_ptr<TDataItem> copy = TDataItem::Copy(parent, ownerList, keepID);
-    auto* c = dynamic_cast<TCreditItem*>(copy.get());
-    ALMANAC_ASSERT(c, "TCreditItem.Copy: item is not a credit item", DataUnitName);
+    auto* c = CheckedCopy<TCreditItem>(copy, "TCreditItem.Copy: item is not a credit item", DataUnitName, __LINE__);
     c->FieldID = FieldID;
     c->LookupItem = LookupItem;
     return copy;

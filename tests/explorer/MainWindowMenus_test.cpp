@@ -1,10 +1,9 @@
 // The main window's menu bar and actions offscreen: found by their names,
 // enabled as the selection says, and running the explorer's commands.
 
-#include "ExplorerFixture.h"
+#include "MainWindowFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "explorer/cExplorerCommands.h"
-#include "explorer/fMain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,25 +12,14 @@
 
 namespace {
 
-struct MenusWindowFixture : ExplorerFixture
+struct MenusWindowFixture : TMainWindowBase
 {
     TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
-    QString path = folder.Path(QStringLiteral("fixture.mua"));
-    std::unique_ptr<TfmMain> window;
-    QTreeView* tree = nullptr;
-    QTableView* list = nullptr;
 
     MenusWindowFixture()
     {
         prefs.DataFolder = folder.Path(QString());
-        root.SaveToFile(path);
-        window = std::make_unique<TfmMain>(store);
-        window->RegisterOnClose = false;
-        EXPECT_TRUE(window->OpenCollection(path));
-        window->OpenView();
-        window->show();
-        tree = window->findChild<QTreeView*>("tvMain");
-        list = window->findChild<QTableView*>("lvMain");
+        ShowWindow();
     }
     QAction* Act(const char* name) const
     {

@@ -1,9 +1,8 @@
 // The main window offscreen on the small collection written to a file: the
 // tree, the list and the status panes found by their names.
 
-#include "ExplorerFixture.h"
+#include "MainWindowFixture.h"
 #include "explorer/fExplorerModels.h"
-#include "explorer/fMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -13,24 +12,9 @@
 
 namespace {
 
-struct MainWindowFixture : ExplorerFixture
+struct MainWindowFixture : TMainWindowBase
 {
-    QString path = folder.Path(QStringLiteral("fixture.mua"));
-    std::unique_ptr<TfmMain> window;
-    QTreeView* tree = nullptr;
-    QTableView* list = nullptr;
-
-    MainWindowFixture()
-    {
-        root.SaveToFile(path);
-        window = std::make_unique<TfmMain>(store);
-        window->RegisterOnClose = false;
-        EXPECT_TRUE(window->OpenCollection(path));
-        window->OpenView();
-        window->show();
-        tree = window->findChild<QTreeView*>("tvMain");
-        list = window->findChild<QTableView*>("lvMain");
-    }
+    MainWindowFixture() { ShowWindow(); }
     QString Pane(const char* name) const
     {
         const auto* label = window->findChild<QLabel*>(name);
