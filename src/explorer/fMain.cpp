@@ -1,5 +1,7 @@
 #include "explorer/fMain.h"
 
+#include "editors/cDialogCommands.h"
+#include "editors/fFilter.h"
 #include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
 #include "shell/cProcess.h"
@@ -22,6 +24,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     Commands().LoadCollection = [this](const QString& path) { return OpenCollection(path); };
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
+    SetDialogCommands();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
 }
 
@@ -68,4 +71,13 @@ QIcon TfmMain::ListImage(int imageIndex, bool large)
     if (t.Image.isNull() && !t.Bitmap.isEmpty())
         t.Image = QImage::fromData(t.Bitmap, "BMP");
     return t.Image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(t.Image));
+}
+
+void TfmMain::SetDialogCommands()
+{
+    SetCommand(QStringLiteral("acEditFilter"), [this] {
+        TFilterFieldRefList* filter = FView.FilterFor(FView.ViewLevel);
+        if (filter && TfmFilter::Execute(*filter, this, FView.ViewLevel, &FStore) == 1)
+            FilterEdited(FView, *filter);
+    });
 }
