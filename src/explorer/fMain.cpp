@@ -2,7 +2,9 @@
 
 #include "editors/cDialogCommands.h"
 #include "editors/fFilter.h"
+#include "editors/fPrefs.h"
 #include "explorer/cExplorerCommands.h"
+#include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
 #include "shell/cProcess.h"
 
@@ -80,4 +82,8 @@ void TfmMain::SetDialogCommands()
         if (filter && TfmFilter::Execute(*filter, this, FView.ViewLevel, &FStore) == 1)
             FilterEdited(FView, *filter);
     });
+    SetCommand(QStringLiteral("acPrefs"), [this] {
+        if (TfmPrefs::Execute(this, *AlmanacPrefs()))
+            PreferencesChanged(FView);
+    }, [] { return AlmanacPrefs() != nullptr; });
 }
