@@ -1,6 +1,8 @@
 #include "explorer/fMain.h"
 
 #include "editors/cDialogCommands.h"
+#include "editors/fFieldDefaults.h"
+#include "editors/fFieldNames.h"
 #include "editors/fFilter.h"
 #include "editors/fPrefs.h"
 #include "explorer/cExplorerCommands.h"
@@ -86,4 +88,12 @@ void TfmMain::SetDialogCommands()
         if (TfmPrefs::Execute(this, *AlmanacPrefs()))
             PreferencesChanged(FView);
     }, [] { return AlmanacPrefs() != nullptr; });
+    SetCommand(QStringLiteral("acFieldNames"), [this] {
+        FView.StoreColumns();
+        if (TfmFieldNamesBase::Execute(this) == 1)
+            FieldNamesChanged(FView, Commands(), FStore);
+    });
+    SetCommand(QStringLiteral("acFieldDefaults"), [this] {
+        TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
+    }, [] { return MusicDefaults() != nullptr; });
 }
