@@ -1,6 +1,7 @@
 #include "explorer/fMain.h"
 
 #include "editors/cDialogCommands.h"
+#include "editors/fBrowse.h"
 #include "editors/fFieldDefaults.h"
 #include "editors/fFieldNames.h"
 #include "editors/fFilter.h"
@@ -96,4 +97,10 @@ void TfmMain::SetDialogCommands()
     SetCommand(QStringLiteral("acFieldDefaults"), [this] {
         TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
     }, [] { return MusicDefaults() != nullptr; });
+    SetCommand(QStringLiteral("acBrowseCurrentList"), [this] {
+        if ((FView.ListMode != ListModeItems && FView.ListMode != ListModeMusic) || FView.CurrentList.empty())
+            return;
+        const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
+        BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
+    });
 }
