@@ -278,7 +278,7 @@ TDefaultsValues TfmFieldDefaults::Values() const
     v.UseNowAsPurchaseDate = ckUseNowAsPurchaseDate->isChecked();
     v.PriceText = edPrice->text();
     v.Store = cbStore->currentText();
-    v.Rating = tbRating->value();
+    v.Rating = FLoadedRating < 0 && tbRating->value() == 0 ? FLoadedRating : tbRating->value();
     return v;
 }
 
@@ -296,6 +296,7 @@ void TfmFieldDefaults::SetValues(const TDefaultsValues& v)
     ckUseNowAsPurchaseDate->setChecked(v.UseNowAsPurchaseDate);
     edPrice->setText(v.PriceText);
     SetText(cbStore, v.Store);
+    FLoadedRating = v.Rating;
     tbRating->setValue(v.Rating < 0 ? 0 : v.Rating);
     pnRating->setText(QString::number(tbRating->value()) + QStringLiteral(" %"));
 }

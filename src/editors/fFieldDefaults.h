@@ -88,4 +88,5 @@ private:
     QLabel* laRating;
     QSlider* tbRating;
     QLabel* pnRating;
+    int FLoadedRating = 70;  // -1 (not rated) stays so while the bar is not moved
 };

@@ -75,7 +75,7 @@ void TfmPrefsBase::Prepare(TAlmanacPrefs& prefs)
 
 TPrefsValues TfmPrefsBase::Values() const
 {
-    TPrefsValues v;
+    TPrefsValues v = FLoaded;
     v.ConfirmItemRemoval = ckConfirmItemRemoval->isChecked();
     v.ConfirmItemCancel = ckConfirmItemCancel->isChecked();
     v.ShowLookupSortNames = ckShowLookupSortNames->isChecked();
@@ -85,6 +85,7 @@ TPrefsValues TfmPrefsBase::Values() const
 
 void TfmPrefsBase::SetValues(const TPrefsValues& v)
 {
+    FLoaded = v;
     ckConfirmItemRemoval->setChecked(v.ConfirmItemRemoval);
     ckConfirmItemCancel->setChecked(v.ConfirmItemCancel);
     ckShowLookupSortNames->setChecked(v.ShowLookupSortNames);

@@ -26,6 +26,7 @@ public:
     virtual void SetValues(const TPrefsValues& values);
 
 protected:
+    TPrefsValues FLoaded;  // what the controls were set to: values without a control keep it
     QTabWidget* pcPrefs;
     QWidget* tsGeneral;
     QVBoxLayout* FGeneralLayout;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -172,6 +173,12 @@ TEST_F(FilterDialogFixture, ABuiltFilterSelectsAlbumsAndNamesItselfInTheStatus)
         EXPECT_EQ(Find<QComboBox>(d, "cbArtist")->count(), 4);
         Tick(d, "clGenre", "Rock");
         Find<QSpinBox>(d, "edNrTracks1")->setValue(2);
+        // Typed and erased again: blank, no upper limit.
+        auto* upper = Find<QSpinBox>(d, "edNrTracks2");
+        QTest::keyClicks(upper, "5");
+        EXPECT_EQ(upper->value(), 5);
+        QTest::keyClick(upper, Qt::Key_Backspace);
+        EXPECT_EQ(upper->value(), -1);
         Find<QPushButton>(d, "btOk")->click();
     });
     EXPECT_EQ(Titles(), (QStringList{"Abbey Road"}));
