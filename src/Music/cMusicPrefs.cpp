@@ -41,13 +41,10 @@ void TMusicPrefs::LoadFields()
 {
     const TSettingsStore& s = Store();
     const QString data = Paths::DataRoot() + QStringLiteral("Data/");
-    // The earlier product's settings cannot exist here: empty folders take the defaults.
-    LyricsFolder = s.ReadString(Folders, QStringLiteral("Lyrics"));
-    if (LyricsFolder.isEmpty())
-        LyricsFolder = data + QStringLiteral("Lyrics/");
-    CoversFolder = s.ReadString(Folders, QStringLiteral("Covers"));
-    if (CoversFolder.isEmpty())
-        CoversFolder = data + QStringLiteral("Covers/");
+    // A folder never stored takes the default; one stored empty (set so in
+    // the preferences dialog) stays empty: no relative file names resolve.
+    LyricsFolder = s.ReadString(Folders, QStringLiteral("Lyrics"), data + QStringLiteral("Lyrics/"));
+    CoversFolder = s.ReadString(Folders, QStringLiteral("Covers"), data + QStringLiteral("Covers/"));
     AudioFolder = s.ReadString(Folders, QStringLiteral("Audio"), data + QStringLiteral("Audio/"));
     CdDrive = s.ReadString(QStringLiteral("Scan"), QStringLiteral("Drive"));
     // A drive letter stored by the program's Windows ancestor names no drive here.

@@ -1,6 +1,13 @@
 #include "explorer/fMain.h"
 
+#include "editors/cDialogCommands.h"
+#include "editors/fBrowse.h"
+#include "editors/fFieldDefaults.h"
+#include "editors/fFieldNames.h"
+#include "editors/fFilter.h"
+#include "editors/fPrefs.h"
 #include "explorer/cExplorerCommands.h"
+#include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
 #include "shell/cProcess.h"
 
@@ -22,6 +29,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     Commands().LoadCollection = [this](const QString& path) { return OpenCollection(path); };
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
+    SetDialogCommands();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
 }
 
@@ -68,4 +76,31 @@ QIcon TfmMain::ListImage(int imageIndex, bool large)
     if (t.Image.isNull() && !t.Bitmap.isEmpty())
         t.Image = QImage::fromData(t.Bitmap, "BMP");
     return t.Image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(t.Image));
+}
+
+void TfmMain::SetDialogCommands()
+{
+    SetCommand(QStringLiteral("acEditFilter"), [this] {
+        TFilterFieldRefList* filter = FView.FilterFor(FView.ViewLevel);
+        if (filter && TfmFilter::Execute(*filter, this, FView.ViewLevel, &FStore) == 1)
+            FilterEdited(FView, *filter);
+    });
+    SetCommand(QStringLiteral("acPrefs"), [this] {
+        if (TfmPrefs::Execute(this, *AlmanacPrefs()))
+            PreferencesChanged(FView);
+    }, [] { return AlmanacPrefs() != nullptr; });
+    SetCommand(QStringLiteral("acFieldNames"), [this] {
+        FView.StoreColumns();
+        if (TfmFieldNamesBase::Execute(this) == 1)
+            FieldNamesChanged(FView, Commands(), FStore);
+    });
+    SetCommand(QStringLiteral("acFieldDefaults"), [this] {
+        TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
+    }, [] { return MusicDefaults() != nullptr; });
+    SetCommand(QStringLiteral("acBrowseCurrentList"), [this] {
+        if ((FView.ListMode != ListModeItems && FView.ListMode != ListModeMusic) || FView.CurrentList.empty())
+            return;
+        const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
+        BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
+    });
 }

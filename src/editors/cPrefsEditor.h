@@ -1,0 +1,43 @@
+#pragma once
+// The preferences dialog's logic: the values its controls show, read from
+// and written to the preferences, the CD drives it offers and where its
+// folder pickers start.
+
+#include <QString>
+#include <QStringList>
+
+class TAlmanacPrefs;
+
+struct TPrefsValues
+{
+    // General switches (every collection kind).
+    bool ConfirmItemRemoval = true;
+    bool ConfirmItemCancel = true;
+    bool ShowLookupSortNames = false;
+    bool AutoIncrementIndex = true;
+    // Music.
+    bool ShowInCollectionIndicator = true;
+    QString ScanDrive;  // the selected drive; empty for no selection
+    QString CoversFolder;
+    QString LyricsFolder;
+    QString AudioFolder;
+
+    bool operator==(const TPrefsValues&) const = default;
+};
+
+// The controls' values from the preferences; the music values only when
+// prefs are music preferences. The scan drive is the drive in use.
+TPrefsValues LoadPrefsValues(TAlmanacPrefs& prefs);
+// OK: the values into the preferences. The drive changes only when one is
+// selected; the folders are taken as typed (an empty folder resolves no
+// relative file names).
+void StorePrefsValues(const TPrefsValues& values, TAlmanacPrefs& prefs);
+
+// The CD drives of this machine, /dev/sr0, /dev/sr1 ... in number order
+// (none when there are none), followed by current when it is a CD drive
+// that the list lacks (a virtual drive).
+QStringList FindCdDrives(const QString& current = QString());
+
+// Where a folder picker for the folder typed starts: that folder when it
+// exists, else the program's folder.
+QString FolderPickerStart(const QString& typed);

@@ -1,0 +1,185 @@
+#include "editors/fPrefs.h"
+
+#include "Shared/cPrefs.h"
+#include "platform/cErrors.h"
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------- TfmPrefsBase
+
+TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmPrefs"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(417, 144);
+
+    pcPrefs = new QTabWidget(this);
+    pcPrefs->setObjectName(QStringLiteral("pcPrefs"));
+    tsGeneral = new QWidget(pcPrefs);
+    tsGeneral->setObjectName(QStringLiteral("tsGeneral"));
+    pcPrefs->addTab(tsGeneral, QStringLiteral("&General"));
+    FGeneralLayout = new QVBoxLayout(tsGeneral);
+
+    auto* confirm = new QGroupBox(QStringLiteral("Ask for confirmation ..."), tsGeneral);
+    ckConfirmItemRemoval = new QCheckBox(QStringLiteral("when removing items."), confirm);
+    ckConfirmItemRemoval->setObjectName(QStringLiteral("ckConfirmItemRemoval"));
+    ckConfirmItemCancel = new QCheckBox(QStringLiteral("when cancelling in data entry screens."), confirm);
+    ckConfirmItemCancel->setObjectName(QStringLiteral("ckConfirmItemCancel"));
+    auto* confirmLayout = new QVBoxLayout(confirm);
+    confirmLayout->addWidget(ckConfirmItemRemoval);
+    confirmLayout->addWidget(ckConfirmItemCancel);
+    ckShowLookupSortNames = new QCheckBox(QStringLiteral("Show &Sort Names for Lookup Items"), tsGeneral);
+    ckShowLookupSortNames->setObjectName(QStringLiteral("ckShowLookupSortNames"));
+    ckAutoIncIndex = new QCheckBox(QStringLiteral("&Auto Increment Index"), tsGeneral);
+    ckAutoIncIndex->setObjectName(QStringLiteral("ckAutoIncIndex"));
+    FGeneralLayout->addWidget(confirm);
+    FGeneralLayout->addWidget(ckShowLookupSortNames);
+    FGeneralLayout->addWidget(ckAutoIncIndex);
+
+    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk->setObjectName(QStringLiteral("btOk"));
+    btOk->setDefault(true);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("pnButtons"));
+    buttons->setFixedWidth(82);
+    auto* side = new QVBoxLayout(buttons);
+    side->addWidget(btOk);
+    side->addWidget(btCancel);
+    side->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(pcPrefs, 1);
+    layout->addWidget(buttons);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfmPrefsBase::Prepare(TAlmanacPrefs& prefs)
+{
+    SetValues(LoadPrefsValues(prefs));
+    pcPrefs->setCurrentWidget(tsGeneral);
+}
+
+TPrefsValues TfmPrefsBase::Values() const
+{
+    TPrefsValues v = FLoaded;
+    v.ConfirmItemRemoval = ckConfirmItemRemoval->isChecked();
+    v.ConfirmItemCancel = ckConfirmItemCancel->isChecked();
+    v.ShowLookupSortNames = ckShowLookupSortNames->isChecked();
+    v.AutoIncrementIndex = ckAutoIncIndex->isChecked();
+    return v;
+}
+
+void TfmPrefsBase::SetValues(const TPrefsValues& v)
+{
+    FLoaded = v;
+    ckConfirmItemRemoval->setChecked(v.ConfirmItemRemoval);
+    ckConfirmItemCancel->setChecked(v.ConfirmItemCancel);
+    ckShowLookupSortNames->setChecked(v.ShowLookupSortNames);
+    ckAutoIncIndex->setChecked(v.AutoIncrementIndex);
+}
+
+// ---------------------------------------------------------------- TfmPrefs
+
+TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
+{
+    resize(542, 168);
+    auto* driveLabel = new QLabel(QStringLiteral("CD-ROM drive used for scanning CDs:"), tsGeneral);
+    cbScanDrive = new QComboBox(tsGeneral);
+    cbScanDrive->setObjectName(QStringLiteral("cbScanDrive"));
+    driveLabel->setBuddy(cbScanDrive);
+    ckShowInCollectionIndicator = new QCheckBox(QStringLiteral("Show \"In Collection\" Indicator in Tree"), tsGeneral);
+    ckShowInCollectionIndicator->setObjectName(QStringLiteral("ckShowInCollectionIndicator"));
+    auto* drive = new QHBoxLayout;
+    drive->addWidget(driveLabel);
+    drive->addWidget(cbScanDrive, 1);
+    FGeneralLayout->addLayout(drive);
+    FGeneralLayout->addWidget(ckShowInCollectionIndicator);
+    FGeneralLayout->addStretch(1);
+
+    auto* tsFolders = new QWidget(pcPrefs);
+    tsFolders->setObjectName(QStringLiteral("tsFolders"));
+    pcPrefs->addTab(tsFolders, QStringLiteral("&Folders"));
+    auto* grid = new QGridLayout(tsFolders);
+    const auto addFolder = [&](int row, const char* label, const char* edit, const char* button, const char* title) {
+        auto* l = new QLabel(QString::fromLatin1(label), tsFolders);
+        auto* e = new QLineEdit(tsFolders);
+        e->setObjectName(QString::fromLatin1(edit));
+        l->setBuddy(e);
+        auto* b = new QPushButton(QStringLiteral("Browse..."), tsFolders);
+        b->setObjectName(QString::fromLatin1(button));
+        grid->addWidget(l, row * 2, 0, 1, 2);
+        grid->addWidget(e, row * 2 + 1, 0);
+        grid->addWidget(b, row * 2 + 1, 1);
+        const QString caption = QString::fromLatin1(title);
+        connect(b, &QPushButton::clicked, this, [this, e, caption] { BrowseFolder(e, caption); });
+        return e;
+    };
+    edCoversFolder = addFolder(0, "Base Folder for &Cover Picture Files", "edCoversFolder", "btBrowseCoversFolder",
+                               "Select a base folder for cover files");
+    edLyricsFolder = addFolder(1, "Base Folder for &Lyrics Files", "edLyricsFolder", "btBrowseLyricsFolder",
+                               "Select a base folder for lyrics files");
+    edAudioFolder = addFolder(2, "Base Folder for &Audio Files", "edAudioFolder", "btBrowseAudioFolder",
+                              "Select a base folder for audio files.");
+    grid->setRowStretch(6, 1);
+}
+
+bool TfmPrefs::Execute(QWidget* owner, TAlmanacPrefs& prefs)
+{
+    TfmPrefs dialog(owner);
+    dialog.Prepare(prefs);
+    TFormPlacement::CenterOnOwner(&dialog, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    StorePrefsValues(dialog.Values(), prefs);
+    // Written at once, so that a crash later in the run keeps the choice.
+    try {
+        prefs.Save();
+    } catch (const EAlmanacError& e) {
+        UserInterface().ShowInfo(e.Message());
+    }
+    return true;
+}
+
+void TfmPrefs::BrowseFolder(QLineEdit* box, const QString& title)
+{
+    const QString folder = UserInterface().PickFolder(title, FolderPickerStart(box->text()));
+    if (!folder.isEmpty())
+        box->setText(folder);
+}
+
+TPrefsValues TfmPrefs::Values() const
+{
+    TPrefsValues v = TfmPrefsBase::Values();
+    v.ShowInCollectionIndicator = ckShowInCollectionIndicator->isChecked();
+    v.ScanDrive = cbScanDrive->currentIndex() >= 0 ? cbScanDrive->currentText() : QString();
+    v.CoversFolder = edCoversFolder->text();
+    v.LyricsFolder = edLyricsFolder->text();
+    v.AudioFolder = edAudioFolder->text();
+    return v;
+}
+
+void TfmPrefs::SetValues(const TPrefsValues& v)
+{
+    TfmPrefsBase::SetValues(v);
+    ckShowInCollectionIndicator->setChecked(v.ShowInCollectionIndicator);
+    cbScanDrive->clear();
+    cbScanDrive->addItems(FindCdDrives(v.ScanDrive));
+    cbScanDrive->setCurrentIndex(v.ScanDrive.isEmpty() ? -1 : cbScanDrive->findText(v.ScanDrive));
+    edCoversFolder->setText(v.CoversFolder);
+    edLyricsFolder->setText(v.LyricsFolder);
+    edAudioFolder->setText(v.AudioFolder);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The preferences dialog: TfmPrefsBase holds the general switches, TfmPrefs
+// adds the music settings and the "Folders" page.
+
+#include "editors/cPrefsEditor.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+class TfmPrefsBase : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfmPrefsBase(QWidget* parent = nullptr);
+
+    // Loads the controls and shows the "&General" page.
+    void Prepare(TAlmanacPrefs& prefs);
+    // The controls' values, and setting them.
+    virtual TPrefsValues Values() const;
+    virtual void SetValues(const TPrefsValues& values);
+
+protected:
+    TPrefsValues FLoaded;  // what the controls were set to: values without a control keep it
+    QTabWidget* pcPrefs;
+    QWidget* tsGeneral;
+    QVBoxLayout* FGeneralLayout;
+    QCheckBox* ckConfirmItemRemoval;
+    QCheckBox* ckConfirmItemCancel;
+    QCheckBox* ckShowLookupSortNames;
+    QCheckBox* ckAutoIncIndex;
+    QPushButton* btOk;
+    QPushButton* btCancel;
+};
+
+class TfmPrefs : public TfmPrefsBase
+{
+    Q_OBJECT
+public:
+    explicit TfmPrefs(QWidget* parent = nullptr);
+
+    // Shows the dialog modally over owner; on OK the controls go into prefs
+    // (and prefs to their store) and the answer is true.
+    static bool Execute(QWidget* owner, TAlmanacPrefs& prefs);
+
+    TPrefsValues Values() const override;
+    void SetValues(const TPrefsValues& values) override;
+
+private:
+    // Asks for a folder for box, starting where box points.
+    void BrowseFolder(QLineEdit* box, const QString& title);
+
+    QComboBox* cbScanDrive;
+    QCheckBox* ckShowInCollectionIndicator;
+    QLineEdit* edCoversFolder;
+    QLineEdit* edLyricsFolder;
+    QLineEdit* edAudioFolder;
+};

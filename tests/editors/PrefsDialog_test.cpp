@@ -1,0 +1,129 @@
+// The preferences dialog: values to and from the preferences and the store,
+// the CD drive list, and the dialog behind the Preferences command.
+
+#include "editors/cPrefsEditor.h"
+#include "editors/fPrefs.h"
+#include "explorer/MainWindowFixture.h"
+#include "ModalDialog.h"
+#include "Music/cMusicPrefs.h"
+#include "platform/cPaths.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// No CD drive: the device folder is an empty folder of the test.
+struct NoDrives
+{
+    TTempFolder devices;
+    NoDrives() { qputenv("ALMANAC_DEV_DIR", devices.Root().toUtf8()); }
+    ~NoDrives() { qunsetenv("ALMANAC_DEV_DIR"); }
+};
+
+struct PrefsFixture : TMainWindowBase
+{
+    NoDrives noDrives;
+    QString prefsPath = folder.Path(QStringLiteral("prefs.ini"));
+    std::unique_ptr<TMusicPrefs> prefs = std::make_unique<TMusicPrefs>(prefsPath);
+
+    void RunPrefs(const std::function<void(TfmPrefs*)>& act)
+    {
+        WhenModal<TfmPrefs>(act);
+        window->Action("acPrefs")->trigger();
+    }
+    template <class T>
+    static T* Find(QWidget* dialog, const char* name)
+    {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(PrefsFixture, ValuesRoundTripThroughTheStoreAsTyped)
+{
+    TPrefsValues v = LoadPrefsValues(*prefs);
+    EXPECT_TRUE(v.ConfirmItemRemoval);
+    EXPECT_EQ(v.ScanDrive, "");
+    v.ConfirmItemRemoval = false;
+    v.ConfirmItemCancel = false;
+    v.ShowLookupSortNames = true;
+    v.AutoIncrementIndex = false;
+    v.ShowInCollectionIndicator = false;
+    v.CoversFolder = "";  // no relative cover files
+    v.LyricsFolder = "/no/such/folder";
+    v.AudioFolder = "relative/audio";
+    StorePrefsValues(v, *prefs);
+    prefs.reset();  // written to the store
+
+    prefs = std::make_unique<TMusicPrefs>(prefsPath);
+    EXPECT_EQ(LoadPrefsValues(*prefs), v);
+    EXPECT_EQ(prefs->CoversFolder, "");
+}
+
+TEST_F(PrefsFixture, DriveListOffersTheDrivesFoundAndKeepsTheDriveWithoutSelection)
+{
+    EXPECT_EQ(FindCdDrives(), QStringList());
+    const QString toc = folder.Write(QStringLiteral("disc.toc"), "1 1\n");
+    const QString virtualDrive = QStringLiteral("vdrive:") + toc;
+    EXPECT_EQ(FindCdDrives(virtualDrive), QStringList{virtualDrive});
+    EXPECT_EQ(FindCdDrives(QStringLiteral("vdrive:/no/such.toc")), QStringList());
+
+    // Nothing selected: OK leaves the drive as it was.
+    prefs->CdDrive = QStringLiteral("/dev/sr7");
+    TPrefsValues v = LoadPrefsValues(*prefs);
+    EXPECT_EQ(v.ScanDrive, "");
+    StorePrefsValues(v, *prefs);
+    EXPECT_EQ(prefs->CdDrive, "");  // GetCdDrive found none to use
+
+    prefs->CdDrive = virtualDrive;
+    EXPECT_EQ(LoadPrefsValues(*prefs).ScanDrive, virtualDrive);
+}
+
+TEST_F(PrefsFixture, FolderPickersStartInTheTypedFolderWhenItExists)
+{
+    EXPECT_EQ(FolderPickerStart(folder.Root()), folder.Root());
+    EXPECT_EQ(FolderPickerStart(QStringLiteral("/no/such/folder")), Paths::ProgramFolder());
+    EXPECT_EQ(FolderPickerStart(QString()), Paths::ProgramFolder());
+}
+
+TEST_F(PrefsFixture, DialogStoresOnOkOnlyAndOffersNoDriveWhenThereIsNone)
+{
+    ShowWindow();
+    ui.QueuePath(QStringLiteral("/picked/covers"));
+    RunPrefs([](TfmPrefs* d) {
+        auto* drives = Find<QComboBox>(d, "cbScanDrive");
+        EXPECT_EQ(drives->count(), 0);
+        EXPECT_EQ(drives->currentIndex(), -1);
+        EXPECT_TRUE(Find<QCheckBox>(d, "ckConfirmItemRemoval")->isChecked());
+        Find<QCheckBox>(d, "ckConfirmItemRemoval")->setChecked(false);
+        Find<QPushButton>(d, "btBrowseCoversFolder")->click();
+        EXPECT_EQ(Find<QLineEdit>(d, "edCoversFolder")->text(), "/picked/covers");
+        Find<QLineEdit>(d, "edLyricsFolder")->setText("");
+        Find<QPushButton>(d, "btOk")->click();
+    });
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls().front().Text, "Select a base folder for cover files");
+    EXPECT_FALSE(prefs->ConfirmItemRemoval);
+    EXPECT_EQ(prefs->CoversFolder, "/picked/covers");
+    EXPECT_EQ(prefs->LyricsFolder, "");
+    EXPECT_EQ(prefs->CdDrive, "");
+    // Written to the store at once.
+    EXPECT_EQ(prefs->Store().ReadString("Folders", "Covers"), "/picked/covers");
+    EXPECT_FALSE(prefs->Store().ReadBool("Settings", "ConfirmItemRemoval", true));
+
+    RunPrefs([](TfmPrefs* d) {
+        EXPECT_FALSE(Find<QCheckBox>(d, "ckConfirmItemRemoval")->isChecked());
+        Find<QCheckBox>(d, "ckConfirmItemRemoval")->setChecked(true);
+        Find<QLineEdit>(d, "edAudioFolder")->setText("/elsewhere");
+        Find<QPushButton>(d, "btCancel")->click();
+    });
+    EXPECT_FALSE(prefs->ConfirmItemRemoval);
+    EXPECT_NE(prefs->AudioFolder, "/elsewhere");
+}
+
+} // namespace
