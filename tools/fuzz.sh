@@ -22,7 +22,10 @@ case "$mode" in
       mkdir -p "$seeds"
       echo "fuzz smoke: $name"
       "$target" -runs=0 "$seeds" >/dev/null 2>&1 || { "$target" -runs=0 "$seeds"; exit 1; }
-      "$target" -runs=2000 -max_len=65536 "$seeds" >/dev/null 2>&1 || { echo "fuzz smoke failed: $name"; exit 1; }
+      # New finds go to a scratch corpus, never into the committed seeds.
+      scratch=$(mktemp -d)
+      "$target" -runs=2000 -max_len=65536 "$scratch" "$seeds" >/dev/null 2>&1 || { echo "fuzz smoke failed: $name"; rm -rf "$scratch"; exit 1; }
+      rm -rf "$scratch"
     done
     ;;
   run)
