@@ -55,7 +55,8 @@ std::optional<TDragData> DecodeDrag(const QByteArray& bytes)
 QStringList CreditActionEntries(const QString& fieldName, const QString& targetName, const QString& sourceName)
 {
     return {QStringLiteral("&Add %1 \"%2\"").arg(Literal(fieldName), Literal(targetName)),
-            QStringLiteral("&Replace %1 \"%2\" by \"%3\"").arg(Literal(fieldName), Literal(sourceName), Literal(targetName))};
+            QStringLiteral("&Replace %1 \"%2\" by \"%3\"")
+                .arg(Literal(fieldName), Literal(sourceName), Literal(targetName))};
 }
 
 QString TExplorerDrop::ValueLimitMessage(const QString& itemCaption, int count, const QString& fieldName)

@@ -605,7 +605,7 @@ void TfmMainBase::SetUpDragAndDrop()
     tvMain->setDragDropMode(QAbstractItemView::DragDrop);
     tvMain->setDragDropOverwriteMode(true);  // drops go on nodes, never between them
     tvMain->setDefaultDropAction(Qt::MoveAction);
-    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(lvMain), static_cast<QAbstractItemView*>(lvMainIcons)}) {
+    for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{lvMain, lvMainIcons}) {
         list->setDragEnabled(true);
         list->setDragDropMode(QAbstractItemView::DragOnly);
         list->setDefaultDropAction(Qt::MoveAction);

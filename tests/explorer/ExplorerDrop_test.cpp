@@ -138,17 +138,22 @@ constexpr TDragSource FromTree = TDragSource::Tree;
 constexpr TDragSource FromList = TDragSource::List;
 
 const DropCase DropCases[] = {
-    {"add a genre", Genre, "Arrival", FromList, "Pop", "Rock", 0, "Arrival", "Abba | Pop, Rock | [Dancing Queen, Money Money Money]"},
-    {"replace a genre", Genre, "Arrival", FromTree, "Pop", "Rock", 1, "Arrival", "Abba | Rock | [Dancing Queen, Money Money Money]"},
-    {"replace the artist", Artist, "Arrival", FromTree, "Abba", "Cream", -2, "Arrival", "Cream | Pop | [Dancing Queen, Money Money Money]"},
+    {"add a genre", Genre, "Arrival", FromList, "Pop", "Rock", 0, "Arrival",
+     "Abba | Pop, Rock | [Dancing Queen, Money Money Money]"},
+    {"replace a genre", Genre, "Arrival", FromTree, "Pop", "Rock", 1, "Arrival",
+     "Abba | Rock | [Dancing Queen, Money Money Money]"},
+    {"replace the artist", Artist, "Arrival", FromTree, "Abba", "Cream", -2, "Arrival",
+     "Cream | Pop | [Dancing Queen, Money Money Money]"},
     {"remove every genre on [None]", Genre, "Abbey Road", FromList, "Rock", "[None]", -2, "Abbey Road",
      "Beatles |  | [Come Together, Golden Slumbers]"},
-    {"remove the artist on [None]", Artist, "Disraeli Gears", FromTree, "Cream", "[None]", -2, "Disraeli Gears", " | Rock | [Sunshine]"},
-    {"add a genre from [None]", Genre, "Unknown Tapes", FromList, "[None]", "Jazz", -2, "Unknown Tapes", " | Jazz | [Hiss, Static]"},
-    {"disc moved to another album", Artist, "disc of Arrival", FromList, "Arrival", "Disraeli Gears", -2, "Disraeli Gears",
-     "Cream | Rock | [Sunshine] [Dancing Queen, Money Money Money]"},
-    {"disc dragged in the tree", Artist, "disc of Disraeli Gears", FromTree, "Disraeli Gears", "Abbey Road", -2, "Abbey Road",
-     "Beatles | Rock, Pop | [Come Together, Golden Slumbers] [Sunshine]"},
+    {"remove the artist on [None]", Artist, "Disraeli Gears", FromTree, "Cream", "[None]", -2, "Disraeli Gears",
+     " | Rock | [Sunshine]"},
+    {"add a genre from [None]", Genre, "Unknown Tapes", FromList, "[None]", "Jazz", -2, "Unknown Tapes",
+     " | Jazz | [Hiss, Static]"},
+    {"disc moved to another album", Artist, "disc of Arrival", FromList, "Arrival", "Disraeli Gears", -2,
+     "Disraeli Gears", "Cream | Rock | [Sunshine] [Dancing Queen, Money Money Money]"},
+    {"disc dragged in the tree", Artist, "disc of Disraeli Gears", FromTree, "Disraeli Gears", "Abbey Road", -2,
+     "Abbey Road", "Beatles | Rock, Pop | [Come Together, Golden Slumbers] [Sunshine]"},
     // Refused.
     {"same folder", Artist, "Unknown Tapes", FromList, "[None]", "[None]", -2, "Unknown Tapes", nullptr},
     {"value already held", Genre, "Abbey Road", FromTree, "Rock", "Pop", -2, "Abbey Road", nullptr, false},
@@ -176,7 +181,8 @@ TEST_P(DropTable, ChangesTheCollectionAndSavesOrRefuses)
     TAlbum* album = AlbumTitled(root, QString::fromUtf8(disc ? title.mid(8) : title));
     ASSERT_NE(album, nullptr);
     TDataObject* dragged = disc ? static_cast<TDataObject*>(album->Disc(0)) : album;
-    TExplorerNode* from = disc ? Find(view.RootNode(), album) : ChildFor(view.RootNode(), Folder(c.folderField, c.from));
+    TExplorerNode* from =
+        disc ? Find(view.RootNode(), album) : ChildFor(view.RootNode(), Folder(c.folderField, c.from));
     SelectFrom(from, dragged, c.source);
     ASSERT_EQ(drop.DragObject(c.source), dragged);
 
