@@ -284,3 +284,37 @@ bool TExplorerCommands::ReassignIndex()
     });
     return true;
 }
+
+// ---------------------------------------------------------------- import and filter
+
+bool TExplorerCommands::ImportOtherCollection()
+{
+    const QString path =
+        UserInterface().PickOpenFile(QStringLiteral("Open Database"), DataFolder(), OpenFilter(*Root()));
+    if (path.isEmpty())
+        return false;
+    FView.ListReady = false;
+    FView.Detach();
+    bool merged = false;
+    try {
+        // A file that cannot be read leaves the collection as it was (after its message).
+        merged = Root()->MergeFile(path);
+        if (merged)
+            Save();
+    } catch (const EAlmanacError& e) {
+        UserInterface().ShowInfo(e.Message());
+    }
+    FView.ListReady = true;
+    FView.Reshape();
+    return merged;
+}
+
+bool TExplorerCommands::ToggleFilter()
+{
+    TFilterFieldRefList* filter = FView.FilterFor(FView.ViewLevel);
+    if (!filter || filter->Count() == 0)
+        return false;
+    filter->Enabled = !filter->Enabled;
+    FView.FilterChanged();
+    return true;
+}

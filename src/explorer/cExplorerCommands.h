@@ -71,6 +71,10 @@ public:
     bool DuplicateItem();
     bool RemoveItem();
     bool ReassignIndex();
+    // Merges another collection file into this one and saves; true when merged.
+    bool ImportOtherCollection();
+    // Switches the filter of the shown level on or off; false when it has no condition.
+    bool ToggleFilter();
 
     static QString UnsavedQuestion();
     static QString RemoveItemQuestion();

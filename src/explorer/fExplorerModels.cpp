@@ -1,5 +1,6 @@
 #include "explorer/fExplorerModels.h"
 
+#include <QMimeData>
 #include <QPainter>
 
 // ---------------------------------------------------------------- tree
@@ -165,4 +166,87 @@ QVariant TExplorerListModel::headerData(int section, Qt::Orientation orientation
     if (role == Qt::DisplayRole)
         return FView.Columns()[size_t(section)].Caption;
     return {};
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+namespace {
+
+QMimeData* DragMime(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setData(DragMimeType(), bytes);
+    return mime;
+}
+
+} // namespace
+
+Qt::ItemFlags TExplorerTreeModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractItemModel::flags(index);
+    const TExplorerNode* node = NodeOf(index);
+    if (FDrop && node) {
+        if (node->Object)
+            f |= Qt::ItemIsDropEnabled;
+        if (FDrop->CanDragNode(node))
+            f |= Qt::ItemIsDragEnabled;
+    }
+    return f;
+}
+
+QStringList TExplorerTreeModel::mimeTypes() const
+{
+    return {DragMimeType()};
+}
+
+QMimeData* TExplorerTreeModel::mimeData(const QModelIndexList& indexes) const
+{
+    const TExplorerNode* node = indexes.size() == 1 ? NodeOf(indexes.first()) : nullptr;
+    return FDrop && node ? DragMime(FDrop->DragBytes(TDragSource::Tree, node->Object)) : nullptr;
+}
+
+bool TExplorerTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                         const QModelIndex& parent) const
+{
+    // Drops go on a node, never between nodes.
+    return FDrop && data && row < 0 && FDrop->CanDrop(data->data(DragMimeType()), NodeOf(parent));
+}
+
+bool TExplorerTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                      const QModelIndex& parent)
+{
+    if (!FDropped || !canDropMimeData(data, action, row, column, parent))
+        return false;
+    const QByteArray bytes = data->data(DragMimeType());
+    const QPersistentModelIndex target(parent);
+    QMetaObject::invokeMethod(
+        this, [this, bytes, target] { FDropped(bytes, target); }, Qt::QueuedConnection);
+    return true;
+}
+
+Qt::ItemFlags TExplorerListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (FDrop && index.isValid() && FDrop->CanDragRow(index.row()))
+        f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+QStringList TExplorerListModel::mimeTypes() const
+{
+    return {DragMimeType()};
+}
+
+QMimeData* TExplorerListModel::mimeData(const QModelIndexList& indexes) const
+{
+    // Every column of the one selected row comes; they name the same object.
+    if (!FDrop || indexes.isEmpty())
+        return nullptr;
+    const int row = indexes.first().row();
+    for (const QModelIndex& index : indexes)
+        if (index.row() != row)
+            return nullptr;
+    return FDrop->CanDragRow(row) ? DragMime(FDrop->DragBytes(TDragSource::List, FView.RowObject(row))) : nullptr;
 }

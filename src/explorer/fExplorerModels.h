@@ -3,6 +3,7 @@
 // made when a branch opens) and one table model shared by the details and the
 // icon view of the list. They keep no rows of their own.
 
+#include "explorer/cExplorerDrop.h"
 #include "explorer/cExplorerView.h"
 
 #include <QAbstractItemModel>
@@ -34,6 +35,24 @@ public:
     void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // Drag and drop through drop (not owned; none: no drags). A drop is
+    // checked at once and carried out by dropped after the drop event has
+    // ended, so that its question and the reload do not run inside it.
+    void SetDrop(TExplorerDrop* drop, std::function<void(const QByteArray& bytes, const QModelIndex& target)> dropped)
+    {
+        FDrop = drop;
+        FDropped = std::move(dropped);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
     void SetStateImages(TStateImageSource states) { FStates = std::move(states); }
 
     // Called by the window for the view model's notifications.
@@ -48,6 +67,8 @@ private:
     TExplorerView& FView;
     TIconSource FIcons;
     TStateImageSource FStates;
+    TExplorerDrop* FDrop = nullptr;
+    std::function<void(const QByteArray&, const QModelIndex&)> FDropped;
     mutable QHash<qint64, QIcon> FNodeIcons;  // by image, selected image and state image
 };
 
@@ -62,6 +83,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // Rows are dragged through drop (not owned; none: no drags).
+    void SetDrop(TExplorerDrop* drop) { FDrop = drop; }
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+
     // Rows, order or columns changed in the view model.
     void Reload()
     {
@@ -72,4 +100,5 @@ public:
 private:
     TExplorerView& FView;
     TIconSource FIcons;
+    TExplorerDrop* FDrop = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "explorer/fMainBase.h"
 
 #include "explorer/cExplorerCommands.h"
+#include "explorer/cExplorerDrop.h"
+#include "explorer/fCreditAction.h"
 #include "explorer/fExplorerModels.h"
 #include "platform/cSettingsStore.h"
 #include "platform/cUserInterface.h"
@@ -24,12 +26,29 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString MainSection = QStringLiteral("fmMain");
+
+// The folder tree: tells whether a change of its current node comes from the keyboard.
+class TExplorerTree : public QTreeView
+{
+public:
+    using QTreeView::QTreeView;
+    bool KeyMoving = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        KeyMoving = true;
+        QTreeView::keyPressEvent(event);
+        KeyMoving = false;
+    }
+};
 
 } // namespace
 
@@ -88,7 +107,8 @@ void TExplorerListTable::keyboardSearch(const QString& search)
 
 TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& store, QWidget* parent)
     : QMainWindow(parent), FViewOwner(std::move(view)), FView(*FViewOwner), FStore(store),
-      FCommands(std::make_unique<TExplorerCommands>(FView))
+      FCommands(std::make_unique<TExplorerCommands>(FView)),
+      FDrop(std::make_unique<TExplorerDrop>(FView, *FCommands))
 {
     setObjectName(QStringLiteral("fmMain"));
     FCommands->CaptionChanged = [this] { UpdateCaption(); };
@@ -107,7 +127,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     pnTree->setObjectName(QStringLiteral("pnTree"));
     auto* treeLayout = new QVBoxLayout(pnTree);
     treeLayout->setContentsMargins(0, 0, 0, 0);
-    tvMain = new QTreeView(pnTree);
+    tvMain = new TExplorerTree(pnTree);
     tvMain->setObjectName(QStringLiteral("tvMain"));
     tvMain->setHeaderHidden(true);
     tvMain->setIndentation(19);
@@ -175,13 +195,18 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     setStatusBar(bar);
 
     // Gestures go to the view model, except while the window follows it.
-    connect(tvMain->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!FSyncing && !FClosing) {
-                    FView.SelectNode(FTreeModel->NodeOf(current));
-                    UpdateActions();
-                }
-            });
+    FTreeChange = new QTimer(this);
+    FTreeChange->setSingleShot(true);
+    FTreeChange->setInterval(50);
+    connect(FTreeChange, &QTimer::timeout, this, &TfmMainBase::TreeCurrentChanged);
+    connect(tvMain->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (FSyncing || FClosing)
+            return;
+        if (static_cast<TExplorerTree*>(tvMain)->KeyMoving)
+            FTreeChange->start();
+        else
+            TreeCurrentChanged();
+    });
     connect(tvMain, &QTreeView::expanded, this, [this](const QModelIndex& index) {
         if (!FSyncing)
             FView.SetExpanded(FTreeModel->NodeOf(index), true);
@@ -217,6 +242,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     };
     connect(lvMain, &QAbstractItemView::doubleClicked, this, open);
     connect(lvMainIcons, &QAbstractItemView::doubleClicked, this, open);
+    SetUpDragAndDrop();
 
     resize(900, 600);
 }
@@ -345,6 +371,7 @@ void TfmMainBase::closeEvent(QCloseEvent* event)
 
 void TfmMainBase::TreeAboutToBeReset()
 {
+    FTreeChange->stop();
     FTreeModel->BeginReset();
 }
 
@@ -372,6 +399,7 @@ void TfmMainBase::NodeExpanded(TExplorerNode* node)
 
 void TfmMainBase::TreeSelectionChanged(TExplorerNode* node)
 {
+    FTreeChange->stop();  // the view model's own choice wins over a pending key move
     FSyncing = true;
     const QModelIndex index = FTreeModel->IndexOf(node);
     tvMain->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -451,6 +479,8 @@ void TfmMainBase::SetGenericCommands()
     SetCommand(QStringLiteral("acIconView"), [this] { FView.SetListViewStyle(ListStyleIcons); });
     SetCommand(QStringLiteral("acListView"), [this] { FView.SetListViewStyle(ListStyleDetails); });
     SetCommand(QStringLiteral("acShowAll"), [this] { FView.SetShowEmptyFolders(!FView.ShowEmptyFolders); });
+    SetCommand(QStringLiteral("acImportOtherCollection"), [&c] { c.ImportOtherCollection(); });
+    SetCommand(QStringLiteral("acEnableFilter"), [&c] { c.ToggleFilter(); });
 }
 
 void TfmMainBase::SetCommand(const QString& name, std::function<void()> run, std::function<bool()> ready)
@@ -542,5 +572,42 @@ void TfmMainBase::UpdateActions()
         action->setEnabled(ready && RuleHolds(def.Enable, states));
         if (def.Check != TCheckRule::None && def.Check != TCheckRule::BandVisible)
             action->setChecked(RuleHolds(def.Check, states));
+    }
+}
+
+// ---------------------------------------------------------------- tree selection, drag and drop
+
+void TfmMainBase::TreeCurrentChanged()
+{
+    FTreeChange->stop();
+    if (FSyncing || FClosing || !tvMain)
+        return;
+    FView.SelectNode(FTreeModel->NodeOf(tvMain->currentIndex()));
+    UpdateActions();
+}
+
+void TfmMainBase::SetUpDragAndDrop()
+{
+    FDrop->AskAction = [this](const TDataField& field, int& action, const TLookupItem& target,
+                              const TLookupItem& source) {
+        return TfmCreditAction::Execute(this, field, action, target, source);
+    };
+    FTreeModel->SetDrop(FDrop.get(), [this](const QByteArray& bytes, const QModelIndex& target) {
+        if (target.isValid() && !FClosing)
+            FDrop->Drop(bytes, FTreeModel->NodeOf(target));
+        UpdateActions();
+    });
+    FListModel->SetDrop(FDrop.get());
+    QApplication::setStartDragDistance(5);
+    tvMain->setDragEnabled(true);
+    tvMain->setAcceptDrops(true);
+    tvMain->setDropIndicatorShown(true);
+    tvMain->setDragDropMode(QAbstractItemView::DragDrop);
+    tvMain->setDragDropOverwriteMode(true);  // drops go on nodes, never between them
+    tvMain->setDefaultDropAction(Qt::MoveAction);
+    for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{lvMain, lvMainIcons}) {
+        list->setDragEnabled(true);
+        list->setDragDropMode(QAbstractItemView::DragOnly);
+        list->setDefaultDropAction(Qt::MoveAction);
     }
 }

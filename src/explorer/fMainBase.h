@@ -14,6 +14,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class TExplorerCommands;
+class TExplorerDrop;
+class QTimer;
 class QListView;
 class QSplitter;
 class QStackedWidget;
@@ -49,6 +51,7 @@ public:
     TExplorerTreeModel* TreeModel() const { return FTreeModel; }
     TExplorerListModel* ListModel() const { return FListModel; }
     TExplorerCommands& Commands() const { return *FCommands; }
+    TExplorerDrop& Drop() const { return *FDrop; }
 
     // The action of that name; null when the window has none.
     QAction* Action(const QString& name) const { return FActions.value(name); }
@@ -127,7 +130,14 @@ private:
     void ShowListStyle();
     void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items);
     void SetGenericCommands();
+    // Drags from the tree and the list, drops on the tree.
+    void SetUpDragAndDrop();
+    // The tree's selection reaches the view model: at once after a click,
+    // 50 ms after the last of a series of keyboard moves.
+    void TreeCurrentChanged();
     std::unique_ptr<TExplorerCommands> FCommands;
+    std::unique_ptr<TExplorerDrop> FDrop;
+    QTimer* FTreeChange = nullptr;
     std::vector<TActionDef> FActionDefs;
     QHash<QString, QAction*> FActions;
     QHash<QString, TCommand> FCommandOf;
