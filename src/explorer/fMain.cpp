@@ -2,7 +2,9 @@
 
 #include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
+#include "shell/cHelp.h"
 #include "shell/cProcess.h"
+#include "shell/fAbout.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,6 +25,17 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
+    BuildBarsAndHelp();
+}
+
+void TfmMain::BuildBarsAndHelp()
+{
+    // A missing document is left to the desktop's handler: no message here.
+    SetCommand(QStringLiteral("acManual"), [this] { OpenDocument(Help::ManualPath()); });
+    SetCommand(QStringLiteral("acFAQ"), [this] { OpenDocument(Help::FaqPath()); });
+    SetCommand(QStringLiteral("acAbout"), [this] { TfmAbout::Execute(this); });
+    BuildPopupMenus(MusicExplorerPopupMenus());
+    BuildToolBars(MusicExplorerToolBands());
 }
 
 TfmMain::~TfmMain()

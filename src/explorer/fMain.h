@@ -34,5 +34,7 @@ private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);
     // A new collection, with room for the built-in large pictures before its thumbnails.
     static std::unique_ptr<TMusicRoot> NewRoot();
+    // The pop-up menus, the tool bars and the help commands.
+    void BuildBarsAndHelp();
     std::unique_ptr<TMusicRoot> FRoot;
 };
