@@ -806,8 +806,6 @@ void TfmMainBase::ShowBand(const QString& name, bool visible)
     QToolBar* bar = FBands.value(name);
     if (!bar)
         return;
-    if (!visible && !bar->isHidden())
-        FBandRects.insert(name, MeasureBand(name));
     bar->setHidden(!visible);
     for (const TToolBandDef& band : FBandDefs)
         if (band.Name == name)
@@ -844,12 +842,25 @@ void TfmMainBase::RestoreToolBars()
 
 void TfmMainBase::SaveToolBars()
 {
-    if (layout())
-        layout()->activate();
-    for (const TToolBandDef& band : FBandDefs) {
-        const QToolBar* bar = FBands.value(band.Name);
-        WriteBandState(FStore, band.Name, {MeasureBand(band.Name), bar && !bar->isHidden()});
+    // A hidden band keeps its place among the others: shown for the moment of
+    // measuring (nothing is painted in between), its place is that of now.
+    QList<QToolBar*> hidden;
+    if (isVisible()) {
+        for (QToolBar* bar : std::as_const(FBands))
+            if (bar->isHidden()) {
+                hidden << bar;
+                bar->show();
+            }
+        QApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+        if (layout())
+            layout()->activate();
     }
+    for (const TToolBandDef& band : FBandDefs) {
+        QToolBar* bar = FBands.value(band.Name);
+        WriteBandState(FStore, band.Name, {MeasureBand(band.Name), bar && !hidden.contains(bar)});
+    }
+    for (QToolBar* bar : std::as_const(hidden))
+        bar->hide();
 }
 
 void TfmMainBase::ResetToolBars()

@@ -97,6 +97,8 @@ public:
     void BuildFolderMenus();
     // A folder menu entry was chosen: tag is the field's identifier, 0 for none.
     void miFoldersClick(int tag);
+    // The tool area's own menu: the entries of pmToolbar.
+    QMenu* createPopupMenu() override;
     // Opens a document with the desktop's handler for it; tests replace it.
     std::function<void(const QString& path)> OpenDocument;
 
@@ -117,8 +119,6 @@ protected:
     // Makes the tool bar bands from the table in the tool area at their
     // designed places; the pop-up menus must exist.
     void BuildToolBars(const std::vector<TToolBandDef>& bands);
-    // The tool area's own menu: the entries of pmToolbar.
-    QMenu* createPopupMenu() override;
 
     // IExplorerViewListener
     void TreeAboutToBeReset() override;
