@@ -175,6 +175,8 @@ struct TFolderMenuEntry
     int Tag = 0;
     bool Checked = false;
     bool Separator = false;
+
+    bool operator==(const TFolderMenuEntry&) const = default;
 };
 
 std::vector<TFolderMenuEntry> FolderMenuEntries(const TExplorerView& view);

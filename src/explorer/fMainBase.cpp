@@ -581,8 +581,8 @@ void TfmMainBase::UpdateActions()
         if (def.Check != TCheckRule::None && def.Check != TCheckRule::BandVisible)
             action->setChecked(RuleHolds(def.Check, states));
     }
-    // The view's level or folder field changed: the folder menus offer other fields.
-    if (FFolderMenusFor != std::make_pair(FView.ViewLevel, FView.FolderField))
+    // The view's level, its folder field or the fields' names changed.
+    if (FolderMenuEntries(FView) != FFolderMenuEntries)
         BuildFolderMenus();
 }
 
@@ -623,7 +623,7 @@ QMenu* TfmMainBase::createPopupMenu()
 
 void TfmMainBase::BuildFolderMenus()
 {
-    FFolderMenusFor = {FView.ViewLevel, FView.FolderField};
+    FFolderMenuEntries = FolderMenuEntries(FView);
     QList<QMenu*> menus;
     for (const char* name : {"miFolders", "tvmiFolders", "pmFolders"})
         if (auto* menu = findChild<QMenu*>(QString::fromUtf8(name)))
@@ -637,7 +637,7 @@ void TfmMainBase::BuildFolderMenus()
     auto* group = new QActionGroup(FFolderEntries);
     group->setExclusive(true);
     QList<QAction*> entries;
-    for (const TFolderMenuEntry& e : FolderMenuEntries(FView)) {
+    for (const TFolderMenuEntry& e : FFolderMenuEntries) {
         auto* entry = new QAction(FFolderEntries);
         if (e.Separator) {
             entry->setSeparator(true);

@@ -176,7 +176,7 @@ private:
     QHash<QString, QMenu*> FPopups;
     QToolButton* btFolders = nullptr;
     QObject* FFolderEntries = nullptr;  // owns the folder menus' entries
-    std::pair<int, const TDataField*> FFolderMenusFor{-1, nullptr};  // view level and folder field
+    std::vector<TFolderMenuEntry> FFolderMenuEntries;  // what the folder menus show
     TExplorerTreeModel* FTreeModel;
     TExplorerListModel* FListModel;
     bool FSyncing = false;  // the window follows the view model: no gestures forwarded

@@ -262,6 +262,11 @@ TEST_F(ToolBarsFixture, FolderMenusOfferTheSameChoiceAndChangeTheFolders)
     // Track view: its own folder field, and the fields of tracks.
     Act("acTrackView")->trigger();
     EXPECT_EQ(Button("btFolders")->text(), "Folders: Artist/Composer");
+    // A field renamed: the menus and the button show the new name.
+    catalogue.FieldByID(MusicField::Artist)->SetUserName(QStringLiteral("&Performer"));
+    window->UpdateActions();
+    EXPECT_EQ(Button("btFolders")->text(), "Folders: Performer");
+    EXPECT_TRUE(Entries(bar).contains("*&Performer"));
     EXPECT_TRUE(Entries(bar).contains("Songwriter"));
     EXPECT_FALSE(Entries(bar).contains("Format"));
     EXPECT_EQ(Entries(button), Entries(bar));
