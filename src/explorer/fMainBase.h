@@ -11,7 +11,6 @@
 #include <QTableView>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QToolBar;
