@@ -26,12 +26,14 @@ sleep 1
 sleep 4
 id=$(xdotool search --onlyvisible --name "Music Almanac .* - " | head -1)
 eval "$(xdotool getwindowgeometry --shell "$id")"
-# A folder of the tree, opened, then an album of the list.
-xdotool mousemove $((X + 80)) $((Y + 84)) click 1
+# A folder of the tree, opened, then an album of the list (below the two
+# lines of tool bars).
+TOOLS=94
+xdotool mousemove $((X + 80)) $((Y + TOOLS + 84)) click 1
 sleep 0.5
 xdotool key Right
 sleep 0.5
-xdotool mousemove $((X + 210)) $((Y + 66)) click 1
+xdotool mousemove $((X + 210)) $((Y + TOOLS + 66)) click 1
 sleep 0.5
 xdotool mousemove 1270 790
 sleep 0.5

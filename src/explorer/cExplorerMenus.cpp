@@ -1,6 +1,8 @@
 #include "explorer/cExplorerMenus.h"
 
 #include "explorer/cExplorerCommands.h"
+#include "explorer/cExplorerView.h"
+#include "platform/cSettingsStore.h"
 
 #include <algorithm>
 
@@ -136,6 +138,13 @@ TMenuDef Sub(const char* name, const char* caption, int image, std::vector<TMenu
     return {QString::fromUtf8(name), QString::fromUtf8(caption), image, true, std::move(items)};
 }
 
+// The bands to show or hide and the reset: the View menu's "T&oolbar" and the tool area's own menu.
+std::vector<TMenuDef> ToolbarMenuItems()
+{
+    return {Act("acShowFileBar"), Act("acShowEditBar"), Act("acShowViewBar"), Act("acShowSearchBar"),
+            Act("acShowCddbBar"), Act("acShowMp3Bar"), Act("acShowLogo"), Sep(), Act("acResetToolbar")};
+}
+
 std::vector<TMenuDef> BuildMusicMenuBar()
 {
     return {
@@ -169,9 +178,7 @@ std::vector<TMenuDef> BuildMusicMenuBar()
             {Act("acBrowseCurrentList"), Sep(), Act("acAlbumView"), Act("acTrackView"), Sep(),
              Sub("miFolders", "&Folders", 8, {}), Sep(), Act("acIconView"), Act("acListView"), Sep(),
              Act("acColumnFields"), Act("acSortFields"), Sep(),
-             Sub("miToolbar", "T&oolbar", -1,
-                 {Act("acShowFileBar"), Act("acShowEditBar"), Act("acShowViewBar"), Act("acShowSearchBar"),
-                  Act("acShowCddbBar"), Act("acShowMp3Bar"), Act("acShowLogo"), Sep(), Act("acResetToolbar")}),
+             Sub("miToolbar", "T&oolbar", -1, ToolbarMenuItems()),
              Sep(), Act("acRefresh")}),
         Sub("miCDDB", "&CDDB", -1,
             {Act("acAddAlbumByScanningQuerying"), Act("acBatchScanQuery"), Act("acCddbSubmit"), Sep(),
@@ -184,7 +191,218 @@ std::vector<TMenuDef> BuildMusicMenuBar()
     };
 }
 
+std::vector<TMenuDef> BuildMusicPopupMenus()
+{
+    // The four item commands under the short captions of the pop-up menus.
+    const auto itemCommands = [] {
+        return std::vector<TMenuDef>{Act("acAddItem", "&Add..."), Act("acEditItem", "&Edit..."),
+                                     Act("acDuplicateItem", "&Duplicate..."), Act("acRemoveItem", "&Remove")};
+    };
+    std::vector<TMenuDef> tree = itemCommands();
+    tree.insert(tree.end(), {Sep(), Act("acEditLookupItemFromTree"), Sep(), Sub("tvmiFolders", "&Folders", 10, {})});
+    std::vector<TMenuDef> list = itemCommands();
+    list.insert(list.end(), {Sep(), Act("acEditLookupItemFromList"), Sep(),
+                             Act("acPrintAlbumReportOfCurrentAlbum", "Print Album Report of &Selected Album..."),
+                             Act("acColumnFields"), Act("acSortFields"), Sep(),
+                             Act("acPrintListReportofCurrentList", "Print Current &List..."), Sep(),
+                             Act("acBrowseCurrentList")});
+    return {
+        Sub("pmTree", "", -1, std::move(tree)),
+        Sub("pmList", "", -1, std::move(list)),
+        Sub("pmPrint", "", -1,
+            {Act("acPrintListReportofCurrentList"), Act("acPrintListReportofCollection"), Sep(),
+             Act("acPrintAlbumReportOfCurrentList"), Act("acPrintAlbumReportOfCollection"),
+             Act("acPrintAlbumReportOfCurrentAlbum")}),
+        Sub("pmToolbar", "", -1, ToolbarMenuItems()),
+        Sub("pmFolders", "", -1, {}),
+    };
+}
+
+TToolButtonDef Button(const char* name, const char* action)
+{
+    return {TToolButtonKind::Action, QString::fromUtf8(name), QString::fromUtf8(action), {}, {}, -1};
+}
+
+TToolButtonDef Gap()
+{
+    return {};
+}
+
+// The width a band takes as designed: its handle, and its buttons side by side.
+int DesignedWidth(const TToolBandDef& band)
+{
+    constexpr int handle = 10, separator = 8, dropDownArrow = 12, folderButton = 170;
+    if (band.Logo)
+        return handle + ToolArea::LogoSize;
+    int width = handle;
+    for (const TToolButtonDef& b : band.Buttons) {
+        switch (b.Kind) {
+        case TToolButtonKind::Separator: width += separator; break;
+        case TToolButtonKind::Action: width += ToolArea::ButtonSize; break;
+        case TToolButtonKind::DropDown: width += ToolArea::ButtonSize + dropDownArrow; break;
+        case TToolButtonKind::FolderButton: width += folderButton; break;
+        }
+    }
+    return width;
+}
+
+std::vector<TToolBandDef> BuildMusicToolBands()
+{
+    using K = TToolButtonKind;
+    std::vector<TToolBandDef> bands = {
+        {"tbFile", "File", "acShowFileBar", false,
+         {Button("btNew", "acNew"), Button("btOpen", "acOpen"), Button("btSave", "acSave"), Gap(),
+          {K::DropDown, "mbtPrint", {}, "pmPrint", "Print", 15}}, {}},
+        {"tbEdit", "Edit", "acShowEditBar", false,
+         {Button("btAddItem", "acAddItem"), Button("btEditItem", "acEditItem"),
+          Button("btDuplicateItem", "acDuplicateItem"), Button("btRemoveItem", "acRemoveItem"), Gap(),
+          Button("btEditLookupLists", "acEditLookupLists")}, {}},
+        {"tbView", "View", "acShowViewBar", false,
+         {Button("btAlbumView", "acAlbumView"), Button("btTrackView", "acTrackView"), Gap(),
+          {K::FolderButton, "btFolders", {}, "pmFolders", "Change Folder Field", 8}, Button("btShowAll", "acShowAll"),
+          Gap(), Button("btUp", "acUp"), Button("btRefresh", "acRefresh"), Gap(), Button("btIconView", "acIconView"),
+          Button("btListView", "acListView"), Gap(), Button("btShowFields", "acColumnFields"),
+          Button("btSortFields", "acSortFields")}, {}},
+        {"tbSearch", "Search", "acShowSearchBar", false,
+         {Button("btEditFilter", "acEditFilter"), Button("btEnableFilter", "acEnableFilter"), Gap(),
+          Button("btFindCdByScanning", "acFindCdByScanning")}, {}},
+        {"tbCDDB", "CDDB", "acShowCddbBar", false,
+         {Button("btAddAlbumByScanningQuerying", "acAddAlbumByScanningQuerying"),
+          Button("btBatchScanQuery", "acBatchScanQuery"), Button("tbCddbSubmit", "acCddbSubmit"), Gap(),
+          Button("btStartCdPlayer", "acStartDefaultCdPlayer"), Gap(), Button("btCddbSettings", "acCddbSettings")}, {}},
+        {"tbMP3", "MP3", "acShowMp3Bar", false,
+         {Button("btMp3explorer", "acMp3Explorer"), Gap(), Button("btPlayAudioFile", "acPlayAudioFile")}, {}},
+        {"imLogo", "Logo", "acShowLogo", true, {}, {}},
+    };
+    // As designed: file, edit and view on the first line, with the logo at its
+    // end; search and the music bands on the second.
+    const std::vector<std::vector<QString>> lines = {{"tbFile", "tbEdit", "tbView", "imLogo"},
+                                                     {"tbSearch", "tbCDDB", "tbMP3"}};
+    for (size_t line = 0; line < lines.size(); ++line) {
+        int left = 0;
+        for (const QString& name : lines[line]) {
+            auto it = std::find_if(bands.begin(), bands.end(), [&name](const TToolBandDef& b) { return b.Name == name; });
+            const int width = DesignedWidth(*it);
+            const int top = int(line) * ToolArea::RowHeight;
+            it->Designed = {top, left, left + width, top + ToolArea::RowHeight};
+            left += width;
+        }
+    }
+    return bands;
+}
+
 } // namespace
+
+const std::vector<TMenuDef>& MusicExplorerPopupMenus()
+{
+    static const std::vector<TMenuDef> menus = BuildMusicPopupMenus();
+    return menus;
+}
+
+const TMenuDef* FindPopupMenu(const QString& name)
+{
+    const auto& menus = MusicExplorerPopupMenus();
+    auto it = std::find_if(menus.begin(), menus.end(), [&name](const TMenuDef& m) { return m.Name == name; });
+    return it == menus.end() ? nullptr : &*it;
+}
+
+const std::vector<TToolBandDef>& MusicExplorerToolBands()
+{
+    static const std::vector<TToolBandDef> bands = BuildMusicToolBands();
+    return bands;
+}
+
+QString BandSection(const QString& band)
+{
+    return QStringLiteral("fmMain\\") + band;
+}
+
+TBandState ReadBandState(const TSettingsStore& store, const QString& band, const TBandRect& designed)
+{
+    const QString section = BandSection(band);
+    TBandState s;
+    s.Rect.Top = store.ReadInteger(section, QStringLiteral("Top"), designed.Top);
+    s.Rect.Left = store.ReadInteger(section, QStringLiteral("Left"), designed.Left);
+    s.Rect.Right = store.ReadInteger(section, QStringLiteral("Right"), designed.Right);
+    s.Rect.Bottom = store.ReadInteger(section, QStringLiteral("Bottom"), designed.Bottom);
+    s.Visible = store.ReadBool(section, QStringLiteral("Visible"), true);
+    return s;
+}
+
+void WriteBandState(TSettingsStore& store, const QString& band, const TBandState& state)
+{
+    const QString section = BandSection(band);
+    store.WriteInteger(section, QStringLiteral("Top"), state.Rect.Top);
+    store.WriteInteger(section, QStringLiteral("Left"), state.Rect.Left);
+    store.WriteInteger(section, QStringLiteral("Right"), state.Rect.Right);
+    store.WriteInteger(section, QStringLiteral("Bottom"), state.Rect.Bottom);
+    store.WriteBool(section, QStringLiteral("Visible"), state.Visible);
+}
+
+std::vector<std::vector<QString>> BandLines(const std::vector<std::pair<QString, TBandRect>>& bands)
+{
+    std::vector<std::pair<QString, TBandRect>> sorted = bands;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.second.Top < b.second.Top; });
+    // Lines first, then each line by its bands' left edges.
+    std::vector<std::vector<std::pair<QString, TBandRect>>> lines;
+    int lineTop = 0;
+    for (const auto& band : sorted) {
+        if (lines.empty() || band.second.Top - lineTop >= ToolArea::RowHeight / 2) {
+            lines.emplace_back();
+            lineTop = band.second.Top;
+        }
+        lines.back().push_back(band);
+    }
+    std::vector<std::vector<QString>> out;
+    for (auto& line : lines) {
+        std::stable_sort(line.begin(), line.end(),
+                         [](const auto& a, const auto& b) { return a.second.Left < b.second.Left; });
+        out.emplace_back();
+        for (const auto& band : line)
+            out.back().push_back(band.first);
+    }
+    return out;
+}
+
+std::vector<TFolderMenuEntry> FolderMenuEntries(const TExplorerView& view)
+{
+    std::vector<TFolderMenuEntry> entries;
+    entries.push_back({QStringLiteral("No Folders"), QStringLiteral("No Folders"), 9, 0, !view.FolderField, false});
+    entries.push_back({{}, {}, -1, 0, false, true});
+    if (const TGlobalDataFieldList* catalogue = FieldCatalogue()) {
+        for (int i = 0; i < catalogue->Count(); ++i) {
+            const TDataField* field = catalogue->Field(i);
+            if (field && view.IsFolderFieldAllowed(field, view.ViewLevel))
+                entries.push_back(
+                    {field->GetName(), field->GetDisplayName(), 8, field->ID, field == view.FolderField, false});
+        }
+    }
+    return entries;
+}
+
+QString FolderButtonCaption(const TExplorerView& view)
+{
+    return view.FolderField ? QStringLiteral("Folders: ") + view.FolderField->GetDisplayName()
+                            : QStringLiteral("No Folders");
+}
+
+int FolderButtonImage(const TExplorerView& view)
+{
+    return view.FolderField ? 8 : 9;
+}
+
+bool ChooseFolderField(TExplorerView& view, int tag)
+{
+    const TGlobalDataFieldList* catalogue = FieldCatalogue();
+    const TDataField* field = tag == 0 || !catalogue ? nullptr : catalogue->FieldByID(tag);
+    if (tag != 0 && !field)
+        return false;
+    if (field == view.FolderField)
+        return false;
+    // SetFolderField rebuilds the tree from nothing, with the root selected.
+    return view.SetFolderField(field);
+}
 
 const std::vector<TActionDef>& GenericExplorerActions()
 {

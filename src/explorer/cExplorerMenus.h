@@ -9,6 +9,9 @@
 #include <vector>
 
 struct TActionStates;
+class TDataField;
+class TExplorerView;
+class TSettingsStore;
 
 // What an action's enabled state follows (see TActionStates).
 enum class TEnableRule
@@ -77,3 +80,113 @@ QString MenuCaption(const TMenuDef& entry, const std::vector<TActionDef>& action
 bool RuleHolds(TEnableRule rule, const TActionStates& states);
 // False for TCheckRule::None and BandVisible (the window knows its bands).
 bool RuleHolds(TCheckRule rule, const TActionStates& states);
+
+// ---------------------------------------------------------------- pop-up menus
+
+// The music window's pop-up menus, each a submenu entry named after its
+// menu: pmTree, pmList, pmPrint, pmToolbar and pmFolders (filled at run time
+// with the folder entries, as are the tree's tvmiFolders and the View menu's
+// miFolders).
+const std::vector<TMenuDef>& MusicExplorerPopupMenus();
+// The pop-up menu of that name; null when there is none.
+const TMenuDef* FindPopupMenu(const QString& name);
+
+// ---------------------------------------------------------------- tool bars
+
+// A band's rectangle in the tool area, in pixels; lines are RowHeight high.
+struct TBandRect
+{
+    int Top = 0;
+    int Left = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool operator==(const TBandRect&) const = default;
+};
+
+enum class TToolButtonKind
+{
+    Separator,
+    Action,        // shows its action's image; the action's hint is its tooltip
+    DropDown,      // an image that drops down its menu
+    FolderButton,  // caption and image of the folder field, drops down its menu
+};
+
+struct TToolButtonDef
+{
+    TToolButtonKind Kind = TToolButtonKind::Separator;
+    QString Name;    // object name ("bt...")
+    QString Action;  // Action kind: the action shown
+    QString Menu;    // DropDown, FolderButton: the pop-up menu ("pm...")
+    QString Hint;    // DropDown, FolderButton: the tooltip
+    int Image = -1;  // DropDown: number in the tool bar image list
+};
+
+struct TToolBandDef
+{
+    QString Name;        // object name, also the band's settings section under "fmMain\"
+    QString Caption;
+    QString ShowAction;  // the action that shows and hides the band
+    bool Logo = false;   // the logo picture instead of buttons
+    std::vector<TToolButtonDef> Buttons;
+    TBandRect Designed;  // where the band sits in the tool area as designed
+};
+
+namespace ToolArea {
+constexpr int RowHeight = 30;
+constexpr int ButtonSize = 25;
+constexpr int LogoSize = 56;
+} // namespace ToolArea
+
+// The music window's tool bar bands, in the order they are made.
+const std::vector<TToolBandDef>& MusicExplorerToolBands();
+
+// A band's stored place and visibility.
+struct TBandState
+{
+    TBandRect Rect;
+    bool Visible = true;
+
+    bool operator==(const TBandState&) const = default;
+};
+
+// The band's settings section: "fmMain\" and the band's name.
+QString BandSection(const QString& band);
+// Reads a band's state; each missing value is the designed one, Visible true.
+TBandState ReadBandState(const TSettingsStore& store, const QString& band, const TBandRect& designed);
+void WriteBandState(TSettingsStore& store, const QString& band, const TBandState& state);
+
+// The lines of the tool area from the bands' rectangles: a band opens a new
+// line when its top lies at least half a row below the top of the line
+// before; each line holds its bands from left to right. Bands of equal place
+// keep their order.
+std::vector<std::vector<QString>> BandLines(const std::vector<std::pair<QString, TBandRect>>& bands);
+
+// ---------------------------------------------------------------- folder menus
+
+// An entry of the folder menus: "No Folders" (tag 0), a separator, then one
+// entry per lookup field of the view's level in catalogue order (tag = the
+// field's identifier).
+struct TFolderMenuEntry
+{
+    QString Caption;  // with the accelerator marker
+    QString Hint;
+    int Image = -1;   // tool bar image list
+    int Tag = 0;
+    bool Checked = false;
+    bool Separator = false;
+
+    bool operator==(const TFolderMenuEntry&) const = default;
+};
+
+std::vector<TFolderMenuEntry> FolderMenuEntries(const TExplorerView& view);
+// The folder button's caption: "Folders: " and the folder field's display
+// name, or "No Folders".
+QString FolderButtonCaption(const TExplorerView& view);
+// The folder button's image: 8 with a folder field, 9 without.
+int FolderButtonImage(const TExplorerView& view);
+// A folder menu entry was chosen: the field of tag (none for 0) becomes the
+// folder field and the tree is rebuilt with its root selected. False when
+// nothing changed (the field is the folder field already, or is not one the
+// view's level may use).
+bool ChooseFolderField(TExplorerView& view, int tag);

@@ -9,7 +9,9 @@
 #include "explorer/cExplorerCommands.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
+#include "shell/cHelp.h"
 #include "shell/cProcess.h"
+#include "shell/fAbout.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,6 +33,17 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
+    BuildBarsAndHelp();
+}
+
+void TfmMain::BuildBarsAndHelp()
+{
+    // A missing document is left to the desktop's handler: no message here.
+    SetCommand(QStringLiteral("acManual"), [this] { OpenDocument(Help::ManualPath()); });
+    SetCommand(QStringLiteral("acFAQ"), [this] { OpenDocument(Help::FaqPath()); });
+    SetCommand(QStringLiteral("acAbout"), [this] { TfmAbout::Execute(this); });
+    BuildPopupMenus(MusicExplorerPopupMenus());
+    BuildToolBars(MusicExplorerToolBands());
 }
 
 TfmMain::~TfmMain()

@@ -36,5 +36,7 @@ private:
     static std::unique_ptr<TMusicRoot> NewRoot();
     // The filter, browse, field names and defaults and preferences commands.
     void SetDialogCommands();
+    // The pop-up menus, the tool bars and the help commands.
+    void BuildBarsAndHelp();
     std::unique_ptr<TMusicRoot> FRoot;
 };

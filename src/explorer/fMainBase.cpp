@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
 #include <QHash>
@@ -23,11 +24,15 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,6 +81,18 @@ QIcon TfmMainBase::Image(int imageIndex, bool large)
     return *it;
 }
 
+QIcon TfmMainBase::ToolImage(int imageIndex)
+{
+    static QHash<int, QIcon> cache;
+    auto it = cache.constFind(imageIndex);
+    if (it == cache.constEnd()) {
+        LoadImageResources();
+        const QString path = QStringLiteral(":/explorer/images/tool/%1.png").arg(imageIndex);
+        it = cache.insert(imageIndex, QFile::exists(path) ? QIcon(path) : QIcon());
+    }
+    return *it;
+}
+
 QPixmap TfmMainBase::StateImage(int stateIndex)
 {
     LoadImageResources();
@@ -111,6 +128,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
       FDrop(std::make_unique<TExplorerDrop>(FView, *FCommands))
 {
     setObjectName(QStringLiteral("fmMain"));
+    OpenDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     FCommands->CaptionChanged = [this] { UpdateCaption(); };
     SetGenericCommands();
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };
@@ -268,6 +286,7 @@ void TfmMainBase::OpenView()
     // From here on the window follows the view model (the tree is rebuilt below).
     FView.SetListener(this);
     RestoreSettings();
+    BuildFolderMenus();
     FView.ListWidth = lvMain->viewport()->width();
     FView.RebuildColumns();
     UpdateCaption();
@@ -313,6 +332,7 @@ void TfmMainBase::RestoreSettings()
     pnRight->setSizes({std::max(1, height() - infoHeight), infoClosed ? 0 : infoHeight});
     pnTree->setProperty("openSize", treeWidth);
     pnInfo->setProperty("openSize", infoHeight);
+    RestoreToolBars();
 }
 
 void TfmMainBase::SaveSettings()
@@ -330,6 +350,7 @@ void TfmMainBase::SaveSettings()
     FStore.WriteInteger(infoSection, QStringLiteral("Height"),
                         infoHeight > 0 ? infoHeight : pnInfo->property("openSize").toInt());
     FStore.WriteBool(infoSection, QStringLiteral("Closed"), infoHeight == 0);
+    SaveToolBars();
     TFormPlacement::SavePlacement(this, FStore);
 }
 
@@ -504,7 +525,7 @@ void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::
     QActionGroup* listStyles = nullptr;
     QActionGroup* levels = nullptr;
     for (const TActionDef& def : FActionDefs) {
-        auto* action = new QAction(Image(def.Image), def.Caption, this);
+        auto* action = new QAction(ToolImage(def.Image), def.Caption, this);
         action->setObjectName(def.Name);
         action->setToolTip(def.Hint.isEmpty() ? QString(def.Caption).remove(QLatin1Char('&')) : def.Hint);
         action->setStatusTip(def.Hint);
@@ -540,18 +561,35 @@ void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::
     UpdateActions();
 }
 
-void TfmMainBase::FillMenu(QMenu* menu, const std::vector<TMenuDef>& items)
+void TfmMainBase::FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool ownCaptions)
 {
     for (const TMenuDef& def : items) {
         if (def.IsSeparator()) {
             menu->addSeparator();
         } else if (def.Submenu) {
-            QMenu* sub = menu->addMenu(Image(def.Image), def.Caption);
+            QMenu* sub = menu->addMenu(ToolImage(def.Image), def.Caption);
             sub->setObjectName(def.Name);
-            FillMenu(sub, def.Items);
+            FillMenu(sub, def.Items, ownCaptions);
             // A submenu whose entries are still to come cannot be opened.
             sub->menuAction()->setEnabled(!def.Items.empty());
         } else if (QAction* action = FActions.value(def.Name)) {
+            if (ownCaptions && !def.Caption.isEmpty()) {
+                // A stand-in under this entry's caption that follows the action and runs it.
+                auto* standIn = new QAction(def.Caption, menu);
+                standIn->setProperty("action", def.Name);
+                standIn->setStatusTip(action->statusTip());
+                const auto follow = [standIn, action] {
+                    standIn->setIcon(action->icon());
+                    standIn->setEnabled(action->isEnabled());
+                    standIn->setCheckable(action->isCheckable());
+                    standIn->setChecked(action->isChecked());
+                };
+                follow();
+                connect(action, &QAction::changed, standIn, follow);
+                connect(standIn, &QAction::triggered, action, [action] { action->trigger(); });
+                menu->addAction(standIn);
+                continue;
+            }
             // The menu shows the action under this entry's caption where it has its own.
             if (!def.Caption.isEmpty())
                 action->setText(def.Caption);
@@ -573,6 +611,298 @@ void TfmMainBase::UpdateActions()
         if (def.Check != TCheckRule::None && def.Check != TCheckRule::BandVisible)
             action->setChecked(RuleHolds(def.Check, states));
     }
+    // The view's level, its folder field or the fields' names changed.
+    if (FolderMenuEntries(FView) != FFolderMenuEntries)
+        BuildFolderMenus();
+}
+
+// ---------------------------------------------------------------- pop-up menus
+
+void TfmMainBase::BuildPopupMenus(const std::vector<TMenuDef>& menus)
+{
+    for (const TMenuDef& def : menus) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(def.Name);
+        FillMenu(menu, def.Items, true);
+        FPopups.insert(def.Name, menu);
+    }
+    const auto popUp = [this](QAbstractItemView* view, const QString& name) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view, name](const QPoint& pos) {
+            if (QMenu* menu = FPopups.value(name))
+                menu->popup(view->viewport()->mapToGlobal(pos));
+        });
+    };
+    popUp(tvMain, QStringLiteral("pmTree"));
+    popUp(lvMain, QStringLiteral("pmList"));
+    popUp(lvMainIcons, QStringLiteral("pmList"));
+    BuildFolderMenus();
+}
+
+QMenu* TfmMainBase::createPopupMenu()
+{
+    QMenu* own = FPopups.value(QStringLiteral("pmToolbar"));
+    if (!own)
+        return QMainWindow::createPopupMenu();
+    auto* menu = new QMenu(this);
+    menu->addActions(own->actions());
+    return menu;
+}
+
+// ---------------------------------------------------------------- folder menus
+
+void TfmMainBase::BuildFolderMenus()
+{
+    FFolderMenuEntries = FolderMenuEntries(FView);
+    QList<QMenu*> menus;
+    for (const char* name : {"miFolders", "tvmiFolders", "pmFolders"})
+        if (auto* menu = findChild<QMenu*>(QString::fromUtf8(name)))
+            menus << menu;
+    for (QMenu* menu : menus)
+        menu->clear();
+    // Later: the entry being chosen may be the one running this.
+    if (FFolderEntries)
+        FFolderEntries->deleteLater();
+    FFolderEntries = new QObject(this);
+    auto* group = new QActionGroup(FFolderEntries);
+    group->setExclusive(true);
+    QList<QAction*> entries;
+    for (const TFolderMenuEntry& e : FFolderMenuEntries) {
+        auto* entry = new QAction(FFolderEntries);
+        if (e.Separator) {
+            entry->setSeparator(true);
+        } else {
+            entry->setText(e.Caption);
+            entry->setToolTip(e.Hint);
+            entry->setStatusTip(e.Hint);
+            entry->setIcon(ToolImage(e.Image));
+            entry->setCheckable(true);
+            entry->setChecked(e.Checked);
+            entry->setData(e.Tag);
+            group->addAction(entry);
+            const int tag = e.Tag;
+            connect(entry, &QAction::triggered, this, [this, tag] { miFoldersClick(tag); });
+        }
+        entries << entry;
+    }
+    for (QMenu* menu : menus) {
+        menu->addActions(entries);
+        menu->menuAction()->setEnabled(true);
+    }
+    UpdateFolderButton();
+}
+
+void TfmMainBase::UpdateFolderButton()
+{
+    if (!btFolders)
+        return;
+    btFolders->setText(FolderButtonCaption(FView));
+    btFolders->setIcon(ToolImage(FolderButtonImage(FView)));
+}
+
+void TfmMainBase::miFoldersClick(int tag)
+{
+    if (ChooseFolderField(FView, tag))
+        BuildFolderMenus();
+    UpdateActions();
+}
+
+// ---------------------------------------------------------------- tool bars
+
+namespace {
+
+// The logo of the tool area: a click runs the action it is given.
+class TLogoPicture : public QLabel
+{
+public:
+    TLogoPicture(QAction* action, QWidget* parent) : QLabel(parent), FAction(action) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && FAction)
+            FAction->trigger();
+    }
+
+private:
+    QAction* FAction;
+};
+
+} // namespace
+
+void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
+{
+    FBandDefs = bands;
+    const QSize buttonSize(ToolArea::ButtonSize, ToolArea::ButtonSize);
+    const auto button = [&](QToolBar* bar, const TToolButtonDef& def) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(def.Name);
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(16, 16));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    for (const TToolBandDef& band : FBandDefs) {
+        auto* bar = new QToolBar(band.Caption, this);
+        bar->setObjectName(band.Name);
+        bar->setAllowedAreas(Qt::TopToolBarArea);
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(16, 16));
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        if (band.Logo) {
+            auto* logo = new TLogoPicture(Action(QStringLiteral("acAbout")), bar);
+            logo->setObjectName(QStringLiteral("imLogoPicture"));
+            LoadImageResources();
+            logo->setPixmap(QPixmap(QStringLiteral(":/explorer/images/logo.png")));
+            logo->setFixedSize(ToolArea::LogoSize, ToolArea::LogoSize);
+            logo->setCursor(Qt::PointingHandCursor);
+            logo->setToolTip(QStringLiteral("About Music Almanac"));
+            bar->addWidget(logo);
+        }
+        for (const TToolButtonDef& def : band.Buttons) {
+            switch (def.Kind) {
+            case TToolButtonKind::Separator: bar->addSeparator(); break;
+            case TToolButtonKind::Action:
+                if (QAction* action = Action(def.Action)) {
+                    QToolButton* b = button(bar, def);
+                    b->setDefaultAction(action);
+                    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                    b->setFixedSize(buttonSize);
+                    bar->addWidget(b);
+                }
+                break;
+            case TToolButtonKind::DropDown:
+            case TToolButtonKind::FolderButton: {
+                QToolButton* b = button(bar, def);
+                b->setToolTip(def.Hint);
+                b->setMenu(FPopups.value(def.Menu));
+                b->setPopupMode(QToolButton::InstantPopup);
+                b->setIcon(ToolImage(def.Image));
+                if (def.Kind == TToolButtonKind::FolderButton) {
+                    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                    b->setFixedHeight(ToolArea::ButtonSize);
+                    b->setMinimumWidth(150);
+                    btFolders = b;
+                } else {
+                    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                    b->setFixedSize(ToolArea::ButtonSize + 10, ToolArea::ButtonSize);
+                }
+                bar->addWidget(b);
+                break;
+            }
+            }
+        }
+        addToolBar(Qt::TopToolBarArea, bar);
+        FBands.insert(band.Name, bar);
+        FBandRects.insert(band.Name, band.Designed);
+        const QString name = band.Name;
+        if (QAction* show = Action(band.ShowAction)) {
+            show->setChecked(true);
+            SetCommand(band.ShowAction, [this, name, show] { ShowBand(name, show->isChecked()); });
+        }
+    }
+    SetCommand(QStringLiteral("acResetToolbar"), [this] { ResetToolBars(); });
+    std::vector<std::pair<QString, TBandRect>> designed;
+    for (const TToolBandDef& band : FBandDefs)
+        designed.emplace_back(band.Name, band.Designed);
+    PlaceBands(BandLines(designed));
+    BuildFolderMenus();
+    UpdateActions();
+}
+
+void TfmMainBase::PlaceBands(const std::vector<std::vector<QString>>& lines)
+{
+    QHash<QString, bool> hidden;
+    for (auto it = FBands.constBegin(); it != FBands.constEnd(); ++it) {
+        hidden.insert(it.key(), it.value()->isHidden());
+        removeToolBar(it.value());
+    }
+    bool first = true;
+    for (const auto& line : lines) {
+        if (!first)
+            addToolBarBreak(Qt::TopToolBarArea);
+        first = false;
+        for (const QString& name : line)
+            if (QToolBar* bar = FBands.value(name)) {
+                addToolBar(Qt::TopToolBarArea, bar);
+                bar->setHidden(hidden.value(name));
+            }
+    }
+}
+
+void TfmMainBase::ShowBand(const QString& name, bool visible)
+{
+    QToolBar* bar = FBands.value(name);
+    if (!bar)
+        return;
+    bar->setHidden(!visible);
+    for (const TToolBandDef& band : FBandDefs)
+        if (band.Name == name)
+            if (QAction* show = Action(band.ShowAction))
+                show->setChecked(visible);
+}
+
+TBandRect TfmMainBase::MeasureBand(const QString& name) const
+{
+    const QToolBar* bar = FBands.value(name);
+    if (!bar || bar->isHidden() || !isVisible())
+        return FBandRects.value(name);
+    // The tool area starts below the menu bar.
+    const QWidget* menu = menuWidget();
+    const int areaTop = menu && !menu->isHidden() ? menu->geometry().bottom() + 1 : 0;
+    const QRect g = bar->geometry();
+    return {g.top() - areaTop, g.left(), g.right() + 1, g.bottom() + 1 - areaTop};
+}
+
+void TfmMainBase::RestoreToolBars()
+{
+    std::vector<std::pair<QString, TBandRect>> rects;
+    QHash<QString, bool> visible;
+    for (const TToolBandDef& band : FBandDefs) {
+        const TBandState state = ReadBandState(FStore, band.Name, band.Designed);
+        FBandRects.insert(band.Name, state.Rect);
+        rects.emplace_back(band.Name, state.Rect);
+        visible.insert(band.Name, state.Visible);
+    }
+    PlaceBands(BandLines(rects));
+    for (const TToolBandDef& band : FBandDefs)
+        ShowBand(band.Name, visible.value(band.Name));
+}
+
+void TfmMainBase::SaveToolBars()
+{
+    // A hidden band keeps its place among the others: shown for the moment of
+    // measuring (nothing is painted in between), its place is that of now.
+    QList<QToolBar*> hidden;
+    if (isVisible()) {
+        for (QToolBar* bar : std::as_const(FBands))
+            if (bar->isHidden()) {
+                hidden << bar;
+                bar->show();
+            }
+        QApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+        if (layout())
+            layout()->activate();
+    }
+    for (const TToolBandDef& band : FBandDefs) {
+        QToolBar* bar = FBands.value(band.Name);
+        WriteBandState(FStore, band.Name, {MeasureBand(band.Name), bar && !hidden.contains(bar)});
+    }
+    for (QToolBar* bar : std::as_const(hidden))
+        bar->hide();
+}
+
+void TfmMainBase::ResetToolBars()
+{
+    std::vector<std::pair<QString, TBandRect>> designed;
+    for (const TToolBandDef& band : FBandDefs) {
+        FBandRects.insert(band.Name, band.Designed);
+        designed.emplace_back(band.Name, band.Designed);
+    }
+    PlaceBands(BandLines(designed));
+    for (const TToolBandDef& band : FBandDefs)
+        ShowBand(band.Name, true);
 }
 
 // ---------------------------------------------------------------- tree selection, drag and drop

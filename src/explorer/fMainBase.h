@@ -13,6 +13,8 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
+class QToolButton;
 class TExplorerCommands;
 class TExplorerDrop;
 class QTimer;
@@ -76,11 +78,31 @@ public:
     static QIcon Image(int imageIndex, bool large = false);
     // A tree state image (9 by 16): 1 in the collection, 2 not; null for none.
     static QPixmap StateImage(int stateIndex);
+    // The picture of an image number of the tool bar image list (actions,
+    // menus and tool buttons).
+    static QIcon ToolImage(int imageIndex);
     // The number of pictures in the large image list.
     static constexpr int LargeImageCount = 31;
     // The picture of a list row's image number: the image lists, and in a
     // music window the album thumbnails that follow the large list.
     virtual QIcon ListImage(int imageIndex, bool large) { return Image(imageIndex, large); }
+
+    // ---- tool bars, pop-up menus and folder menus
+    // The band of that name (tool bar or logo); null when there is none.
+    QToolBar* Band(const QString& name) const { return FBands.value(name); }
+    // The pop-up menu of that name (pmTree, pmList, pmPrint, pmToolbar, pmFolders).
+    QMenu* PopupMenu(const QString& name) const { return FPopups.value(name); }
+    // Every band shown at its designed place, every band action checked.
+    void ResetToolBars();
+    // Refills the three folder menus and the folder button from the view's
+    // level and folder field.
+    void BuildFolderMenus();
+    // A folder menu entry was chosen: tag is the field's identifier, 0 for none.
+    void miFoldersClick(int tag);
+    // The tool area's own menu: the entries of pmToolbar.
+    QMenu* createPopupMenu() override;
+    // Opens a document with the desktop's handler for it; tests replace it.
+    std::function<void(const QString& path)> OpenDocument;
 
 protected:
     // Takes the controls and the listener away from the view model; the
@@ -94,6 +116,11 @@ protected:
     // Gives the action its command; ready, when given, says whether the
     // command can run at all (its dialog may be missing).
     void SetCommand(const QString& name, std::function<void()> run, std::function<bool()> ready = {});
+    // Makes the pop-up menus from the table and gives the tree and the list theirs.
+    void BuildPopupMenus(const std::vector<TMenuDef>& menus);
+    // Makes the tool bar bands from the table in the tool area at their
+    // designed places; the pop-up menus must exist.
+    void BuildToolBars(const std::vector<TToolBandDef>& bands);
 
     // IExplorerViewListener
     void TreeAboutToBeReset() override;
@@ -128,7 +155,18 @@ private:
         std::function<bool()> Ready;
     };
     void ShowListStyle();
-    void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items);
+    // ownCaptions: an entry with a caption of its own shows it on a stand-in
+    // for the action (pop-up menus), instead of renaming the action (menu bar).
+    void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool ownCaptions = false);
+    void RestoreToolBars();
+    void SaveToolBars();
+    // Puts the bands in the tool area line by line; their visibility is kept.
+    void PlaceBands(const std::vector<std::vector<QString>>& lines);
+    void ShowBand(const QString& name, bool visible);
+    // The band's rectangle in the tool area as shown; for a hidden band (or a
+    // window never shown) the one it was last given.
+    TBandRect MeasureBand(const QString& name) const;
+    void UpdateFolderButton();
     void SetGenericCommands();
     // Drags from the tree and the list, drops on the tree.
     void SetUpDragAndDrop();
@@ -141,6 +179,13 @@ private:
     std::vector<TActionDef> FActionDefs;
     QHash<QString, QAction*> FActions;
     QHash<QString, TCommand> FCommandOf;
+    std::vector<TToolBandDef> FBandDefs;
+    QHash<QString, QToolBar*> FBands;
+    QHash<QString, TBandRect> FBandRects;
+    QHash<QString, QMenu*> FPopups;
+    QToolButton* btFolders = nullptr;
+    QObject* FFolderEntries = nullptr;  // owns the folder menus' entries
+    std::vector<TFolderMenuEntry> FFolderMenuEntries;  // what the folder menus show
     TExplorerTreeModel* FTreeModel;
     TExplorerListModel* FListModel;
     bool FSyncing = false;  // the window follows the view model: no gestures forwarded

@@ -21,11 +21,6 @@ QString ProgramFolder()
 
 QString DocsFolder()
 {
-#ifdef ALMANAC_SOURCE_DIR
-    const QString source = QStringLiteral(ALMANAC_SOURCE_DIR "/docs/");
-    if (QDir(source).exists())
-        return source;
-#endif
     return QDir::cleanPath(ProgramFolder() + QStringLiteral("../share/musicalmanac/Docs")) + u'/';
 }
 

@@ -12,8 +12,9 @@ namespace Paths {
 QString DataRoot();
 // The folder of the program file, for read-only material such as Docs.
 QString ProgramFolder();
-// The documents folder: "docs" beside the sources in a build tree, else the
-// installed share folder.
+// The documents folder (the manual and the FAQ): ../share/musicalmanac/Docs
+// from the program's folder. The build copies docs/ there in a build tree
+// as the installation does.
 QString DocsFolder();
 
 // Creates Data, Data/Covers, Data/Lyrics, Data/Audio and CddbLocalCache under

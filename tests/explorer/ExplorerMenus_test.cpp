@@ -1,6 +1,7 @@
 // The menu bar of the music window and its actions as data, against the
 // menus written out by hand.
 
+#include "ExplorerFixture.h"
 #include "explorer/cExplorerMenus.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,106 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   -
   &About... <acAbout>)";
 
+// The pop-up menus, each under its name.
+const char* const ExpectedPopupMenus = R"(<pmTree>
+  &Add... [Shift+Ins] <acAddItem>
+  &Edit... [Enter] <acEditItem>
+  &Duplicate... [Ctrl+Ins] <acDuplicateItem>
+  &Remove [Del] <acRemoveItem>
+  -
+  Edit &Lookup Item... <acEditLookupItemFromTree>
+  -
+  &Folders <tvmiFolders>
+<pmList>
+  &Add... [Shift+Ins] <acAddItem>
+  &Edit... [Enter] <acEditItem>
+  &Duplicate... [Ctrl+Ins] <acDuplicateItem>
+  &Remove [Del] <acRemoveItem>
+  -
+  Edit &Lookup Item... <acEditLookupItemFromList>
+  -
+  Print Album Report of &Selected Album... <acPrintAlbumReportOfCurrentAlbum>
+  &Columns... <acColumnFields>
+  Sort Order... <acSortFields>
+  -
+  Print Current &List... <acPrintListReportofCurrentList>
+  -
+  &Browse Current List... <acBrowseCurrentList>
+<pmPrint>
+  List Report of Current &List... <acPrintListReportofCurrentList>
+  List Report of &All Albums... <acPrintListReportofCollection>
+  -
+  Album Report of Current &List... <acPrintAlbumReportOfCurrentList>
+  Album Report of &All Albums... <acPrintAlbumReportOfCollection>
+  Album Report of &Selected Album... <acPrintAlbumReportOfCurrentAlbum>
+<pmToolbar>
+  &File <acShowFileBar>
+  &Edit <acShowEditBar>
+  &View <acShowViewBar>
+  &Search <acShowSearchBar>
+  &CDDB <acShowCddbBar>
+  &MP3 <acShowMp3Bar>
+  &Logo <acShowLogo>
+  -
+  &Reset Toolbar <acResetToolbar>
+<pmFolders>)";
+
+// The bands: name, caption and the action that shows it, then the buttons:
+// name and action, or name, menu, hint and image of a drop-down button.
+const char* const ExpectedToolBands = R"(tbFile "File" <acShowFileBar>
+  btNew <acNew>
+  btOpen <acOpen>
+  btSave <acSave>
+  -
+  mbtPrint v pmPrint "Print" 15
+tbEdit "Edit" <acShowEditBar>
+  btAddItem <acAddItem>
+  btEditItem <acEditItem>
+  btDuplicateItem <acDuplicateItem>
+  btRemoveItem <acRemoveItem>
+  -
+  btEditLookupLists <acEditLookupLists>
+tbView "View" <acShowViewBar>
+  btAlbumView <acAlbumView>
+  btTrackView <acTrackView>
+  -
+  btFolders (caption) v pmFolders "Change Folder Field" 8
+  btShowAll <acShowAll>
+  -
+  btUp <acUp>
+  btRefresh <acRefresh>
+  -
+  btIconView <acIconView>
+  btListView <acListView>
+  -
+  btShowFields <acColumnFields>
+  btSortFields <acSortFields>
+tbSearch "Search" <acShowSearchBar>
+  btEditFilter <acEditFilter>
+  btEnableFilter <acEnableFilter>
+  -
+  btFindCdByScanning <acFindCdByScanning>
+tbCDDB "CDDB" <acShowCddbBar>
+  btAddAlbumByScanningQuerying <acAddAlbumByScanningQuerying>
+  btBatchScanQuery <acBatchScanQuery>
+  tbCddbSubmit <acCddbSubmit>
+  -
+  btStartCdPlayer <acStartDefaultCdPlayer>
+  -
+  btCddbSettings <acCddbSettings>
+tbMP3 "MP3" <acShowMp3Bar>
+  btMp3explorer <acMp3Explorer>
+  -
+  btPlayAudioFile <acPlayAudioFile>
+imLogo "Logo" <acShowLogo> (logo))";
+
+void ExpectLines(const QStringList& lines, const char* expectedText)
+{
+    const QStringList expected = QString::fromUtf8(expectedText).split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(lines.size(), expected.size()); ++i)
+        EXPECT_EQ(lines.value(i).toStdString(), expected.value(i).toStdString()) << "line " << i + 1;
+}
+
 } // namespace
 
 TEST(ExplorerMenus, MenuBarOfTheMusicWindow)
@@ -218,4 +319,212 @@ TEST(ExplorerMenus, ActionsKeepTheirHintsImagesAndRules)
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->Caption, "&Add Item...");
     EXPECT_EQ(add->Shortcut, "Ins");
+}
+
+TEST(ExplorerMenus, PopupMenusOfTheMusicWindow)
+{
+    QStringList lines;
+    for (const TMenuDef& menu : MusicExplorerPopupMenus()) {
+        lines << QStringLiteral("<%1>").arg(menu.Name);
+        Outline(menu.Items, 1, lines);
+    }
+    ExpectLines(lines, ExpectedPopupMenus);
+    EXPECT_NE(FindPopupMenu(QStringLiteral("pmList")), nullptr);
+    EXPECT_EQ(FindPopupMenu(QStringLiteral("pmNone")), nullptr);
+}
+
+TEST(ExplorerMenus, ToolBandsOfTheMusicWindow)
+{
+    const std::vector<TActionDef>& actions = MusicExplorerActions();
+    QStringList lines;
+    QSet<QString> names;
+    for (const TToolBandDef& band : MusicExplorerToolBands()) {
+        lines << QStringLiteral("%1 \"%2\" <%3>%4").arg(band.Name, band.Caption, band.ShowAction,
+                                                      band.Logo ? QStringLiteral(" (logo)") : QString());
+        EXPECT_NE(FindActionDef(actions, band.ShowAction), nullptr) << band.ShowAction.toStdString();
+        for (const TToolButtonDef& b : band.Buttons) {
+            switch (b.Kind) {
+            case TToolButtonKind::Separator: lines << QStringLiteral("  -"); break;
+            case TToolButtonKind::Action:
+                lines << QStringLiteral("  %1 <%2>").arg(b.Name, b.Action);
+                EXPECT_NE(FindActionDef(actions, b.Action), nullptr) << b.Action.toStdString();
+                break;
+            case TToolButtonKind::DropDown:
+            case TToolButtonKind::FolderButton:
+                lines << QStringLiteral("  %1%2 v %3 \"%4\" %5")
+                             .arg(b.Name, b.Kind == TToolButtonKind::FolderButton ? QStringLiteral(" (caption)") : QString(),
+                                  b.Menu, b.Hint)
+                             .arg(b.Image);
+                EXPECT_NE(FindPopupMenu(b.Menu), nullptr) << b.Menu.toStdString();
+                break;
+            }
+            if (!b.Name.isEmpty()) {
+                EXPECT_FALSE(names.contains(b.Name)) << b.Name.toStdString();
+                names.insert(b.Name);
+            }
+        }
+    }
+    ExpectLines(lines, ExpectedToolBands);
+
+    // As designed: two lines of 30 pixels, the logo at the end of the first.
+    std::vector<std::pair<QString, TBandRect>> designed;
+    for (const TToolBandDef& band : MusicExplorerToolBands()) {
+        EXPECT_EQ(band.Designed.Bottom - band.Designed.Top, ToolArea::RowHeight) << band.Name.toStdString();
+        EXPECT_GT(band.Designed.Right, band.Designed.Left) << band.Name.toStdString();
+        designed.emplace_back(band.Name, band.Designed);
+    }
+    const std::vector<std::vector<QString>> lines2 = {{"tbFile", "tbEdit", "tbView", "imLogo"},
+                                                      {"tbSearch", "tbCDDB", "tbMP3"}};
+    EXPECT_EQ(BandLines(designed), lines2);
+}
+
+TEST(ExplorerMenus, BandLinesFollowTopsThenLeftEdges)
+{
+    using Lines = std::vector<std::vector<QString>>;
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<QString, TBandRect>> bands;
+        Lines lines;
+    };
+    const auto r = [](int top, int left) { return TBandRect{top, left, left + 50, top + 30}; };
+    const Case cases[] = {
+        {"one line, by left edge", {{"a", r(0, 200)}, {"b", r(0, 0)}, {"c", r(0, 90)}}, {{"b", "c", "a"}}},
+        {"rows in any order", {{"a", r(30, 0)}, {"b", r(0, 0)}, {"c", r(60, 0)}}, {{"b"}, {"a"}, {"c"}}},
+        {"measured rows of uneven height", {{"a", r(0, 0)}, {"b", r(62, 0)}, {"c", r(62, 100)}, {"d", r(0, 60)}},
+         {{"a", "d"}, {"b", "c"}}},
+        {"less than half a row apart: one line", {{"a", r(0, 0)}, {"b", r(14, 60)}}, {{"a", "b"}}},
+        {"half a row apart: two lines", {{"a", r(0, 0)}, {"b", r(15, 60)}}, {{"a"}, {"b"}}},
+        {"equal places keep their order", {{"a", r(0, 0)}, {"b", r(0, 0)}}, {{"a", "b"}}},
+        {"hand-written negative values", {{"a", r(0, 0)}, {"b", r(-40, 0)}}, {{"b"}, {"a"}}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BandLines(c.bands), c.lines);
+    }
+}
+
+TEST(ExplorerMenus, BandStateRoundTripsAndMissingValuesAreTheDesignedOnes)
+{
+    TTempFolder folder;
+    const QString path = folder.Path(QStringLiteral("bands.ini"));
+    const TBandRect designed{30, 120, 260, 60};
+    {
+        TSettingsStore store(path);
+        // Nothing stored: the designed place, shown.
+        EXPECT_EQ(ReadBandState(store, QStringLiteral("tbEdit"), designed), (TBandState{designed, true}));
+        // Only some values: the others as designed.
+        store.WriteInteger(QStringLiteral("fmMain\\tbEdit"), QStringLiteral("Left"), 7);
+        store.WriteBool(QStringLiteral("fmMain\\tbEdit"), QStringLiteral("Visible"), false);
+        EXPECT_EQ(ReadBandState(store, QStringLiteral("tbEdit"), designed), (TBandState{{30, 7, 260, 60}, false}));
+        WriteBandState(store, QStringLiteral("tbSearch"), {{62, 0, 95, 92}, false});
+    }
+    TSettingsStore reread(path);
+    EXPECT_EQ(ReadBandState(reread, QStringLiteral("tbSearch"), designed), (TBandState{{62, 0, 95, 92}, false}));
+    QStringList keys = reread.KeyNames(QStringLiteral("fmMain\\tbSearch"));
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"Bottom", "Left", "Right", "Top", "Visible"}));
+}
+
+// ---------------------------------------------------------------- folder menus
+
+namespace {
+
+struct FolderMenusFixture : ExplorerViewFixture
+{
+    // The entries as "caption|hint|image|tag", "*" before the checked one, "-" for the separator.
+    QStringList Entries() const
+    {
+        QStringList out;
+        for (const TFolderMenuEntry& e : FolderMenuEntries(view))
+            out << (e.Separator ? QStringLiteral("-")
+                                : QStringLiteral("%1%2|%3|%4|%5")
+                                      .arg(e.Checked ? "*" : "", e.Caption, e.Hint)
+                                      .arg(e.Image)
+                                      .arg(e.Tag));
+        return out;
+    }
+    static QString Entry(int id, const char* name)
+    {
+        return QStringLiteral("%1|%1|8|%2").arg(QString::fromUtf8(name)).arg(id);
+    }
+};
+
+} // namespace
+
+TEST_F(FolderMenusFixture, EntriesAreTheLookupFieldsOfTheViewsLevelInCatalogueOrder)
+{
+    using namespace MusicField;
+    const QStringList albumFields = {"No Folders|No Folders|9|0", "-", Entry(Year, "Year"),
+                                     "*" + Entry(Artist, "Artist/Composer"), Entry(Conductor, "Conductor"),
+                                     Entry(Orchestra, "Orchestra"), Entry(Format, "Format"), Entry(Label, "Label"),
+                                     Entry(Studio, "Studio"), Entry(Producer, "Producer"),
+                                     Entry(Engineer, "Engineer"), Entry(Genre, "Genre"), Entry(Store, "Store"),
+                                     Entry(Owner, "Owner"), Entry(AlbumLookup1, "Album Lookup1"),
+                                     Entry(AlbumLookup2, "Album Lookup2")};
+    const QStringList entries = Entries();
+    // Catalogue order: compare the set and then the order of identifiers.
+    QStringList sorted = entries.mid(2), expectedSorted = albumFields.mid(2);
+    sorted.sort();
+    expectedSorted.sort();
+    EXPECT_EQ(sorted, expectedSorted);
+    EXPECT_EQ(entries.mid(0, 2), albumFields.mid(0, 2));
+    int previousPosition = -1;
+    const TGlobalDataFieldList* catalogue = FieldCatalogue();
+    for (const TFolderMenuEntry& e : FolderMenuEntries(view)) {
+        if (e.Tag == 0)
+            continue;
+        int position = 0;
+        while (catalogue->Field(position)->ID != e.Tag)
+            ++position;
+        EXPECT_GT(position, previousPosition) << e.Caption.toStdString();
+        previousPosition = position;
+    }
+    EXPECT_EQ(FolderButtonCaption(view), "Folders: Artist/Composer");
+    EXPECT_EQ(FolderButtonImage(view), 8);
+
+    // Track view offers the track fields: the songwriter, not the format.
+    view.SetViewLevel(LevelTrack);
+    const QString joined = Entries().join(u'\n');
+    EXPECT_TRUE(joined.contains(Entry(Songwriter, "Songwriter")));
+    EXPECT_FALSE(joined.contains(Entry(Format, "Format")));
+    EXPECT_FALSE(joined.contains(Entry(AlbumLookup1, "Album Lookup1")));
+}
+
+TEST_F(FolderMenusFixture, ChoosingAnEntrySetsTheFolderFieldOfTheView)
+{
+    using namespace MusicField;
+    Select(Folder(beatles));
+    struct Case
+    {
+        const char* what;
+        int tag;
+        bool changed;
+        QString button;
+    };
+    const Case cases[] = {
+        {"the current field changes nothing", Artist, false, "Folders: Artist/Composer"},
+        {"another field", Genre, true, "Folders: Genre"},
+        {"an unknown identifier", 999, false, "Folders: Genre"},
+        {"no folders", 0, true, "No Folders"},
+        {"no folders again", 0, false, "No Folders"},
+        {"a field of another level", Songwriter, false, "No Folders"},
+        {"back to the artists", Artist, true, "Folders: Artist/Composer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ChooseFolderField(view, c.tag), c.changed);
+        EXPECT_EQ(FolderButtonCaption(view), c.button);
+        if (c.changed) {
+            EXPECT_EQ(view.SelectedNode(), view.RootNode());
+        }
+    }
+    EXPECT_EQ(FolderButtonImage(view), 8);
+    ChooseFolderField(view, 0);
+    EXPECT_EQ(FolderButtonImage(view), 9);
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Arrival - Abba", "Abbey Road - Beatles", "Disraeli Gears - Cream", "Unknown Tapes - "}));
+    // The choice belongs to album view; track view keeps its own.
+    EXPECT_EQ(view.AlbumFolderField, nullptr);
+    EXPECT_NE(view.TrackFolderField, nullptr);
 }

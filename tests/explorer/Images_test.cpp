@@ -19,6 +19,11 @@ TEST(ExplorerImages, EveryImageNumberHasAPicture)
     for (int small : {2, 4, 5, 7, 9, 11, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 53, 57, 61})
         EXPECT_EQ(TfmMainBase::Image(small / 2 - 1, true).availableSizes().value(0), QSize(32, 32)) << small;
     EXPECT_TRUE(TfmMainBase::Image(65).isNull());
+    // The tool bar image list: the actions' pictures 0 to 39.
+    for (int i = 0; i <= 39; ++i)
+        EXPECT_EQ(TfmMainBase::ToolImage(i).availableSizes().value(0), QSize(16, 16)) << i;
+    EXPECT_TRUE(TfmMainBase::ToolImage(40).isNull());
+    EXPECT_TRUE(TfmMainBase::ToolImage(-1).isNull());
     EXPECT_EQ(TfmMainBase::StateImage(1).size(), QSize(9, 16));
     EXPECT_EQ(TfmMainBase::StateImage(2).size(), QSize(9, 16));
     EXPECT_TRUE(TfmMainBase::StateImage(0).isNull());

@@ -81,10 +81,10 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
     };
     const Case cases[] = {
         {"the root with its artist folders", [] {},
-         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*"}},
+         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*", "acShowFileBar*"}},
         {"an album in a folder", [this] { SelectFolderRow(2, 0); },
          {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
-          "acAlbumView*"}},
+          "acAlbumView*", "acShowFileBar*"}},
         {"with an item editor and a field selection",
          [this] {
              window->Commands().EditItemDialog = [](TDataItem&, int) { return false; };
@@ -92,12 +92,12 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
              window->UpdateActions();
          },
          {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
-          "acListView*", "acAlbumView*", "acAssignIndex"}},
+          "acListView*", "acAlbumView*", "acAssignIndex", "acShowFileBar*"}},
         {"icons, and up to the root", [this] {
              Act("acIconView")->trigger();
              Act("acUp")->trigger();
          },
-         {"acSaveAs", "acShowAll", "acIconView*", "acListView", "acAlbumView*", "acAssignIndex"}},
+         {"acSaveAs", "acShowAll", "acIconView*", "acListView", "acAlbumView*", "acAssignIndex", "acShowFileBar*"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,26 @@
+#pragma once
+// The help documents installed with the program and the texts of the About box.
+
+#include <QString>
+
+namespace Help {
+
+// The manual and the list of frequently asked questions, in the documents
+// folder (Paths::DocsFolder). The names are given whether or not the files exist.
+QString ManualPath();
+QString FaqPath();
+
+} // namespace Help
+
+// What the About box shows.
+struct TAboutTexts
+{
+    QString Caption;      // "About Quirlbeckworks Music Almanac " and the version
+    QString Product;      // "Music Almanac"
+    QString VersionLine;  // "Version " and the version
+    QString Description;
+    QString SupportAddress;  // mailto: addresses
+    QString SalesAddress;
+};
+
+TAboutTexts AboutTexts(const QString& version);
