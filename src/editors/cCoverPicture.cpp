@@ -55,7 +55,7 @@ struct TJpegRun
 
 // The two halves of decoding touch plain data only, so that a failure can
 // jump out of them; the image is made between them.
-bool ReadJpegHeader(TJpegRun& run, const QByteArray& bytes)
+bool ReadJpegHeader(TJpegRun& run, const QByteArray& bytes, qint64 maxDecoded)
 {
     run.Info.err = jpeg_std_error(&run.Error.Manager);
     run.Error.Manager.error_exit = FailJpeg;
@@ -72,14 +72,14 @@ bool ReadJpegHeader(TJpegRun& run, const QByteArray& bytes)
     if (pixels <= 0 || pixels > MaxPixels)
         return false;
     unsigned denominator = 1;
-    while (denominator < 8 && pixels / (qint64(denominator) * denominator) > MaxDecodedPixels)
+    while (denominator < 8 && pixels / (qint64(denominator) * denominator) > maxDecoded)
         denominator *= 2;
     run.Info.scale_num = 1;
     run.Info.scale_denom = denominator;
     run.Cmyk = run.Info.jpeg_color_space == JCS_CMYK || run.Info.jpeg_color_space == JCS_YCCK;
     run.Info.out_color_space = run.Cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&run.Info);
-    return qint64(run.Info.output_width) * run.Info.output_height <= MaxDecodedPixels &&
+    return qint64(run.Info.output_width) * run.Info.output_height <= maxDecoded &&
            run.Info.output_components == (run.Cmyk ? 4 : 3);
 }
 
@@ -97,14 +97,14 @@ bool ReadJpegPixels(TJpegRun& run, uchar* bits, qsizetype bytesPerLine)
 
 } // namespace
 
-QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize)
+QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize, qint64 maxPixels)
 {
     if (fullSize)
         *fullSize = QSize();
     if (bytes.isEmpty() || bytes.size() > MaxFileSize)
         return {};
     TJpegRun run;
-    if (!ReadJpegHeader(run, bytes))
+    if (!ReadJpegHeader(run, bytes, maxPixels))
         return {};
     const int width = int(run.Info.output_width);
     const int height = int(run.Info.output_height);

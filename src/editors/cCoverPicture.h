@@ -20,8 +20,9 @@ constexpr qint64 MaxPixels = MaxDecodedPixels * 64;
 constexpr long MaxDecoderMemory = 256L << 20;
 
 // A JPEG picture of bytes; a null image when the bytes are no complete
-// picture. fullSize receives the picture's own size (the image may be smaller).
-QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize = nullptr);
+// picture. fullSize receives the picture's own size (the image may be
+// smaller: reduced until it has at most maxPixels).
+QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize = nullptr, qint64 maxPixels = MaxDecodedPixels);
 
 // The album's thumbnail: the whole picture drawn into 32 x 32 pixels; null
 // for a null picture.

@@ -75,6 +75,8 @@ bool TfmDataItemBase::Execute(QWidget* owner, TDataItem* item, int mode)
 void TfmDataItemBase::SetItem(TDataItem* item, int mode)
 {
     FItem = item;
+    if (item)
+        PrepareItem(item);
     FBackup.Take(item);
     FMode = mode;
 }
@@ -185,7 +187,7 @@ QToolButton* TfmDataItemBase::NewLookupButton(const QString& name, QComboBox* co
 
 void TfmDataItemBase::FillLookupCombo(QComboBox* combo, TLookupList* list)
 {
-    const QString text = combo->currentText();
+    const TLookupChoice choice = LookupChoice(combo);
     QStringList names;
     std::vector<TLookupItem*> entries;
     if (list)
@@ -194,8 +196,10 @@ void TfmDataItemBase::FillLookupCombo(QComboBox* combo, TLookupList* list)
     combo->clear();
     for (size_t i = 0; i < entries.size(); ++i)
         combo->addItem(names.at(qsizetype(i)), QVariant::fromValue<void*>(entries[i]));
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
+    const int position = choice.Entry ? combo->findData(QVariant::fromValue<void*>(choice.Entry)) : -1;
+    combo->setCurrentIndex(position);
+    if (position < 0)
+        combo->setEditText(choice.Text);
     combo->blockSignals(false);
 }
 

@@ -70,6 +70,9 @@ protected:
         return dialog.exec() == QDialog::Accepted;
     }
     void SetItem(TDataItem* item, int mode);
+    // Puts item in the shape the editor shows before the backup is taken
+    // (the album editor gives an album without discs its empty disc).
+    virtual void PrepareItem(TDataItem*) {}
 
     virtual void RestoreSettings();
     virtual void SaveSettings();

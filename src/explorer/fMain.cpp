@@ -1,5 +1,6 @@
 #include "explorer/fMain.h"
 
+#include "editors/fAlbum.h"
 #include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
 #include "shell/cProcess.h"
@@ -20,6 +21,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
 {
     // Open loads into a fresh collection, so that a file that cannot be read leaves this one alone.
     Commands().LoadCollection = [this](const QString& path) { return OpenCollection(path); };
+    Commands().EditItemDialog = [this](TDataItem& item, int mode) { return TfmAlbum::Execute(this, &item, mode); };
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
