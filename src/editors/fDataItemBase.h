@@ -60,6 +60,12 @@ public:
     // The collection the item belongs to (lookup lists).
     virtual TRootItem* Root() const;
 
+    // Controls, by their object names.
+    QTabWidget* PageControl = nullptr;
+    QWidget* pnButtons = nullptr;
+    QPushButton* btOk = nullptr;
+    QPushButton* btCancel = nullptr;
+
 protected:
     // Runs an editor of class T (a descendant) modally; freed on every path.
     template <class T>
@@ -102,11 +108,6 @@ protected:
                                              QAbstractButton* copy, QLabel* sizeBox, QLabel* thumbnail);
     void FitPicture(QLabel* image, bool stretch, QWidget* panel);
     const CoverPicture::TLoaded& Picture() const { return FPicture; }
-
-    QTabWidget* PageControl = nullptr;
-    QWidget* pnButtons = nullptr;
-    QPushButton* btOk = nullptr;
-    QPushButton* btCancel = nullptr;
 
 private slots:
     void btOkClick();
