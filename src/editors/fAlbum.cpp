@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -273,8 +274,9 @@ void TfmAlbum::BuildTracksPage()
     tbTracks->addAction(acScanQuery);
     tbTracks->addSeparator();
     tbTracks->addActions({acExpandAll, acCollapseAll});
-    // The texts of the adding actions would crowd the bar: pictures only there.
-    for (QAction* a : {acAddDisc, acAddHeader, acAddTrack, acAddSubTrack})
+    // Texts for all would crowd the bar: pictures only where there is one.
+    acScanQuery->setIcon(style()->standardIcon(QStyle::SP_DriveCDIcon));
+    for (QAction* a : {acAddDisc, acAddHeader, acAddTrack, acAddSubTrack, acScanQuery})
         if (auto* button = qobject_cast<QToolButton*>(tbTracks->widgetForAction(a)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout->addWidget(tbTracks);

@@ -3,7 +3,7 @@
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
-#include "shell/fGeneral.h"
+#include "shell/cGeneral.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -297,8 +297,11 @@ void TfmDataItemBase::FitPicture(QLabel* image, bool stretch, QWidget* panel)
     image->move(1, 1);
     image->setScaledContents(stretch);
     const QRect area = panel->contentsRect().adjusted(0, 0, -2, -2);
-    if (stretch)
-        FitImage(image, area, true);
+    const QSize picture = image->pixmap().size();
+    // Sized even while its page is hidden, so that it shows right when it is opened.
+    const QSize fitted = FitImageSize(picture, area.size());
+    if (stretch && fitted.isValid() && !fitted.isEmpty())
+        image->resize(fitted);
     else
         image->resize(area.size());
 }

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -300,3 +301,61 @@ TEST_F(AlbumEditorFixture, LookupButtons)
 }
 
 } // namespace
+
+// Not a test: shows the editor on a realistic album for tools/screenshot-album.sh
+// (run under a display; closes itself after ALMANAC_SHOW_SECONDS).
+TEST_F(AlbumEditorFixture, DISABLED_ShowForScreenshot)
+{
+    TAlbum* a = NewAlbum("Northern Lights Suite");
+    a->Artist = Named(Artist, "Marta Lindqvist Quartet");
+    a->Year = Named(Year, "1998");
+    a->Label = Named(Label, "Fjordline Records");
+    a->Format = Named(Format, "CD");
+    a->Conductor = nullptr;
+    a->Orchestra = Named(Orchestra, "Bergen Chamber Strings");
+    a->Soloists = QStringLiteral("Marta Lindqvist (piano), Ole Haugen (double bass)");
+    a->LabelNumber = QStringLiteral("FJR 1042-2");
+    a->Index = 1042;
+    a->Rating = 80;
+    a->Rare = true;
+    a->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+    const char* const titles[] = {"Aurora", "Polar Night", "Midnight Sun", "Tromsø Blues", "Snowfield",
+                                  "The Long Winter", "Ice Harbour", "Borealis (Reprise)"};
+    for (int disc = 0; disc < 2; ++disc) {
+        auto* d = AddChild<TDisc>(a, disc == 0 ? "Northern Lights Suite" : "Live at Vossa");
+        for (int i = 0; i < 4; ++i) {
+            auto* t = AddChild<TTrack>(d, titles[disc * 4 + i]);
+            t->Length = 180 + 37 * i + 61 * disc;
+        }
+    }
+    QImage cover(600, 600, QImage::Format_RGB32);
+    QPainter p(&cover);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(8, 20, 48));
+    sky.setColorAt(0.6, QColor(20, 110, 90));
+    sky.setColorAt(1, QColor(10, 30, 40));
+    p.fillRect(cover.rect(), sky);
+    p.setPen(QColor(230, 240, 255));
+    p.setFont(QFont(QStringLiteral("Sans"), 34, QFont::Bold));
+    p.drawText(QRect(0, 380, 600, 80), Qt::AlignCenter, QStringLiteral("Northern Lights Suite"));
+    p.setFont(QFont(QStringLiteral("Sans"), 20));
+    p.drawText(QRect(0, 450, 600, 60), Qt::AlignCenter, QStringLiteral("Marta Lindqvist Quartet"));
+    p.end();
+    cover.save(folder.Path(QStringLiteral("northern.jpg")), "JPG");
+    a->CoverFile = QStringLiteral("northern.jpg");
+
+    auto copy = std::unique_ptr<TAlbum>(static_cast<TAlbum*>(a->Copy(a->Parent, a->OwnerList, true).release()));
+    TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem&, const QString&, TLookupList&) { return false; };
+    const int seconds = qEnvironmentVariableIntValue("ALMANAC_SHOW_SECONDS");
+    const QString page = qEnvironmentVariable("ALMANAC_SHOW_PAGE");
+    QTimer::singleShot(200, [page] {
+        if (auto* d = qobject_cast<TfmAlbum*>(QApplication::activeModalWidget()); d && !page.isEmpty())
+            if (auto* w = d->findChild<QWidget*>(page))
+                d->PageControl->setCurrentWidget(w);
+    });
+    QTimer::singleShot((seconds > 0 ? seconds : 1) * 1000, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
+    TfmAlbum::Execute(nullptr, copy.get(), 1);
+}
