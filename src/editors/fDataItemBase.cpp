@@ -74,11 +74,16 @@ bool TfmDataItemBase::Execute(QWidget* owner, TDataItem* item, int mode)
 
 void TfmDataItemBase::SetItem(TDataItem* item, int mode)
 {
-    FItem = item;
+    FMode = mode;
     if (item)
         PrepareItem(item);
+    TakeItem(item);
+}
+
+void TfmDataItemBase::TakeItem(TDataItem* item)
+{
+    FItem = item;
     FBackup.Take(item);
-    FMode = mode;
 }
 
 TRootItem* TfmDataItemBase::Root() const
@@ -94,6 +99,11 @@ void TfmDataItemBase::showEvent(QShowEvent* event)
     if (FShown)
         return;
     FShown = true;
+    FormShow();
+}
+
+void TfmDataItemBase::FormShow()
+{
     RestoreSettings();
     SetFieldCaptions();
     FillLookupLists();
@@ -130,21 +140,26 @@ void TfmDataItemBase::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TfmDataItemBase::btOkClick()
+std::optional<bool> TfmDataItemBase::StoreForCommit()
 {
     if (FItem && !StoreControls(FItem)) {
         ReportStoreFailure();
-        return;
+        return std::nullopt;
     }
     // An edit that changed nothing is no commit.
-    if (EditMode() && FItem && !FBackup.Changed(*FItem)) {
-        SaveSettings();
-        done(QDialog::Rejected);
+    const bool commit = !(EditMode() && FItem && !FBackup.Changed(*FItem));
+    if (commit)
+        CommitControls(FItem);
+    return commit;
+}
+
+void TfmDataItemBase::btOkClick()
+{
+    const std::optional<bool> commit = StoreForCommit();
+    if (!commit)
         return;
-    }
-    CommitControls(FItem);
     SaveSettings();
-    done(QDialog::Accepted);
+    done(*commit ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TfmDataItemBase::btCancelClick()

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -76,6 +77,9 @@ protected:
         return dialog.exec() == QDialog::Accepted;
     }
     void SetItem(TDataItem* item, int mode);
+    // Puts another item under edit with a fresh backup (an editor that picks
+    // its own item, or steps from item to item).
+    void TakeItem(TDataItem* item);
     // Puts item in the shape the editor shows before the backup is taken
     // (the album editor gives an album without discs its empty disc).
     virtual void PrepareItem(TDataItem*) {}
@@ -93,6 +97,13 @@ protected:
     // Runs once OK has stored a changed item, before the dialog closes.
     virtual void CommitControls(TDataItem*) {}
     virtual void UpdateCaption();
+    // The show sequence: the hooks above in their order, then the first page.
+    virtual void FormShow();
+
+    // OK's first half: stores the controls and tells whether that is a
+    // commit (an edit that changed nothing is none); no value when the
+    // controls could not be stored (reported, the dialog stays open).
+    std::optional<bool> StoreForCommit();
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -109,9 +120,9 @@ protected:
     void FitPicture(QLabel* image, bool stretch, QWidget* panel);
     const CoverPicture::TLoaded& Picture() const { return FPicture; }
 
-private slots:
-    void btOkClick();
-    void btCancelClick();
+protected slots:
+    virtual void btOkClick();
+    virtual void btCancelClick();
 
 private:
     TDataItem* FItem = nullptr;
