@@ -158,7 +158,6 @@ void TfmDataItemBase::btOkClick()
     const std::optional<bool> commit = StoreForCommit();
     if (!commit)
         return;
-    SaveSettings();
     done(*commit ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -172,8 +171,14 @@ void TfmDataItemBase::btCancelClick()
     if (confirm && FItem && (!stored || FBackup.Changed(*FItem)) &&
         !UserInterface().AskYesNo(QStringLiteral("Are you sure you want to cancel changes made to this item?")))
         return;
-    SaveSettings();
     done(QDialog::Rejected);
+}
+
+void TfmDataItemBase::done(int result)
+{
+    // Every way of closing, the close box included.
+    SaveSettings();
+    QDialog::done(result);
 }
 
 // ---------------------------------------------------------------- lookup drop-downs
@@ -256,15 +261,14 @@ void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
             prefs->LookupHintShown = dontShowAgain;
     }
     if (entry) {
-        if (LookupItemEditor(this, *entry, QStringLiteral("Edit ") + field->GetDisplayName(), *list)) {
-            // The entry may have a new name: the item changed with it.
+        const QStringList before = {entry->Name, entry->FirstName, entry->LastName, entry->The};
+        if (LookupItemEditor(this, *entry, QStringLiteral("Edit ") + field->GetDisplayName(), *list) &&
+            before != QStringList{entry->Name, entry->FirstName, entry->LastName, entry->The}) {
+            // Item and backup share the entry: the rename is the item's change.
             FBackup.NoteLookupRenamed();
-            FillLookupCombo(combo, list);
-            SelectLookupItem(combo, entry);
-        } else {
-            FillLookupCombo(combo, list);
-            SelectLookupItem(combo, entry);
         }
+        FillLookupCombo(combo, list);
+        SelectLookupItem(combo, entry);
         return;
     }
     auto* added = static_cast<TLookupItem*>(list->AddNew());

@@ -36,6 +36,9 @@ public:
     // add); true when committed. Each editor class has its own Execute.
     static bool Execute(QWidget* owner, TDataItem* item, int mode);
 
+    // Closes the dialog, however it is closed, after saving its settings.
+    void done(int result) override;
+
     // The lookup item editor behind the "..." buttons: owner, entry,
     // caption, the entry's list; true for OK. Without one the buttons stay
     // disabled.

@@ -138,6 +138,9 @@ TEST_F(AlbumEditorFixture, AddsAnAlbum)
     EXPECT_EQ(root.Thumbnails.size(), thumbnails + 1);
     EXPECT_EQ(added->GetThumbnail().size(), QSize(32, 32));
     EXPECT_EQ(Questions(), 0);
+    // The picture folder is remembered when the editor closes.
+    EXPECT_EQ(prefs.Store().ReadString(QStringLiteral("fmAlbum"), QStringLiteral("PicOpenInitialFolder")),
+              QFileInfo(cover).absolutePath());
 }
 
 TEST_F(AlbumEditorFixture, UnchangedEditIsNoCommitAndCancelAsksNothing)
@@ -298,6 +301,14 @@ TEST_F(AlbumEditorFixture, LookupButtons)
     EXPECT_TRUE(prefs.LookupHintShown);
     EXPECT_EQ(List(Conductor).Count(), conductors);
     EXPECT_EQ(copy->Artist, album->Artist);
+
+    // OK in the lookup editor without a new name changes nothing.
+    TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem&, const QString&, TLookupList&) { return true; };
+    copy = EditCopy();
+    EXPECT_FALSE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        d.findChild<QToolButton*>(QStringLiteral("btArtist"))->click();
+        d.btOk->click();
+    }));
 }
 
 } // namespace
