@@ -250,11 +250,19 @@ TEST_F(AlbumEditorFixture, TrackTreeActions)
         EXPECT_EQ(c->Position, 3);
         EXPECT_EQ(disc2->Tracks.size(), 0u);
 
-        TfmAlbum::TrackEditor = [&](TfmAlbum&, int mode) { modes.push_back(mode); };
+        // A track editor offers the names typed here but not yet stored.
+        TfmAlbum::TrackEditor = [&](TfmAlbum& owner, int mode) {
+            modes.push_back(mode);
+            owner.AddTypedLookups();
+        };
+        d.cbArtist->setEditText(QStringLiteral("Sonny Rivers"));
         d.SelectTrackItem(disc2);
         EXPECT_TRUE(d.acAddHeader->isEnabled());
         EXPECT_FALSE(d.acAddSubTrack->isEnabled());
         d.acAddTrack->trigger();
+        TLookupItem* typed = List(Artist).FindByName(QStringLiteral("Sonny Rivers"));
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(TfmDataItemBase::LookupChoice(d.cbArtist).Entry, typed);
         d.SelectTrackItem(nullptr);
         for (QAction* action : {d.acAddHeader, d.acAddTrack, d.acAddSubTrack, d.acEdit, d.acRemove})
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
@@ -266,6 +274,7 @@ TEST_F(AlbumEditorFixture, TrackTreeActions)
     EXPECT_EQ(Questions(), 2);
     EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("Are you sure you want to remove this track?"));
     EXPECT_EQ(disc1->Children.Count(), 3);
+    EXPECT_EQ(album->Artist->Name, QStringLiteral("Sonny Rivers"));
 }
 
 TEST_F(AlbumEditorFixture, LookupButtons)
