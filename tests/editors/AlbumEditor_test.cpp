@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -176,7 +177,7 @@ TEST_F(AlbumEditorFixture, CancelAsksAfterChanges)
         d.btCancel->click();  // No: every value stays
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("Typed Artist"));
-        d.btCancel->click();  // Yes
+        QTest::keyClick(&d, Qt::Key_Escape);  // Esc is Cancel: Yes
     }));
     ASSERT_EQ(Questions(), 2);
     EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("Are you sure you want to cancel changes made to this item?"));
