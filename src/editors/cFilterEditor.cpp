@@ -7,8 +7,6 @@
 
 namespace {
 
-const QDate DayZero(1899, 12, 30);
-
 const TDataField* FieldOf(int id)
 {
     const TGlobalDataFieldList* catalogue = FieldCatalogue();
@@ -182,27 +180,14 @@ void StoreFilterControls(const TFilterControls& controls, TFilterFieldRefList& f
     }
 }
 
-int ParseLengthText(const QString& text)
-{
-    const QStringList parts = text.split(u':');
-    if (parts.size() != 2)
-        return -1;
-    bool okMinutes = false, okSeconds = false;
-    const int minutes = parts[0].trimmed().toInt(&okMinutes);
-    const int seconds = parts[1].trimmed().toInt(&okSeconds);
-    if (!okMinutes || !okSeconds || minutes < 0 || seconds < 0)
-        return -1;
-    return minutes * 60 + seconds;
-}
-
 QString LengthText(double seconds)
 {
     return seconds < 0 ? QString() : FormatLength(qint64(seconds));
 }
 
-std::vector<TLookupChoice> LookupChoices(const TRootItem& root, int fieldID)
+std::vector<TLookupValue> LookupValues(const TRootItem& root, int fieldID)
 {
-    std::vector<TLookupChoice> out;
+    std::vector<TLookupValue> out;
     TLookupList* list = root.LookupListByID(fieldID);
     if (!list)
         return out;
@@ -215,12 +200,3 @@ std::vector<TLookupChoice> LookupChoices(const TRootItem& root, int fieldID)
     return out;
 }
 
-double DateToDays(const QDate& date)
-{
-    return date.isValid() ? double(DayZero.daysTo(date)) : -1.0;
-}
-
-QDate DaysToDate(double days)
-{
-    return days > 0 ? DayZero.addDays(qint64(std::floor(days))) : QDate();
-}

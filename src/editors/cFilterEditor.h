@@ -5,6 +5,7 @@
 // between values and a filter. The dialog only shows these values.
 
 #include "Shared/cData.h"
+#include "editors/cItemEditing.h"
 
 #include <QStringList>
 #include <vector>
@@ -77,22 +78,16 @@ TFilterControls LoadFilterControls(const TFilterFieldRefList& filter, int level)
 // level. Blank sides of a range (and an unticked date) set no limit there.
 void StoreFilterControls(const TFilterControls& controls, TFilterFieldRefList& filter, int level);
 
-// Seconds of a "minutes:seconds" text; -1 when it does not hold two numbers
-// separated by ":" (the blank mask).
-int ParseLengthText(const QString& text);
 // "%.2d:%.2d" of minutes and seconds; empty for -1.
 QString LengthText(double seconds);
 
 // A lookup value offered by a combo box or check list.
-struct TLookupChoice
+struct TLookupValue
 {
     QString Text;  // the sort form
     int ID = -1;
 };
 // The values of the field's lookup list sorted by sort form (the list is
 // sorted so too); none when the collection has no list for the field.
-std::vector<TLookupChoice> LookupChoices(const TRootItem& root, int fieldID);
+std::vector<TLookupValue> LookupValues(const TRootItem& root, int fieldID);
 
-// Days since 1899-12-30 of a calendar day, and back (-1 for an invalid day).
-double DateToDays(const QDate& date);
-QDate DaysToDate(double days);

@@ -222,7 +222,7 @@ void TfmFieldDefaults::FillLists()
     for (const auto& [combo, id] : lists) {
         combo->clear();
         if (FRoot)
-            for (const TLookupChoice& choice : LookupChoices(*FRoot, id))
+            for (const TLookupValue& choice : LookupValues(*FRoot, id))
                 combo->addItem(choice.Text);
     }
 }

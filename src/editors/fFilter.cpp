@@ -326,15 +326,15 @@ void TfmFilter::FillLookupLists()
         const TFilterControlDef& def = defs[i];
         if (def.Kind != K::Lookup && def.Kind != K::LookupSet && def.Kind != K::CreditSet)
             continue;
-        const std::vector<TLookupChoice> choices = LookupChoices(*root, def.FieldID);
+        const std::vector<TLookupValue> choices = LookupValues(*root, def.FieldID);
         if (auto* combo = qobject_cast<QComboBox*>(FControls[i].First)) {
             combo->clear();
-            for (const TLookupChoice& choice : choices)
+            for (const TLookupValue& choice : choices)
                 combo->addItem(choice.Text, choice.ID);
             combo->setCurrentIndex(-1);
         } else if (auto* list = qobject_cast<QListWidget*>(FControls[i].First)) {
             list->clear();
-            for (const TLookupChoice& choice : choices) {
+            for (const TLookupValue& choice : choices) {
                 auto* item = new QListWidgetItem(choice.Text, list);
                 item->setData(Qt::UserRole, choice.ID);
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -386,8 +386,8 @@ TFilterControls TfmFilter::Values() const
             break;
         }
         case K::LengthRange:
-            v.From = ParseLengthText(static_cast<QLineEdit*>(c.First)->text());
-            v.To = ParseLengthText(static_cast<QLineEdit*>(c.Second)->text());
+            v.From = ParseLengthText(static_cast<QLineEdit*>(c.First)->text()).value_or(-1);
+            v.To = ParseLengthText(static_cast<QLineEdit*>(c.Second)->text()).value_or(-1);
             break;
         case K::IntRange:
             v.From = static_cast<QSpinBox*>(c.First)->value();
@@ -456,9 +456,9 @@ void TfmFilter::SetValues(const TFilterControls& values)
             c.FirstTick->setChecked(v.From > 0);
             c.SecondTick->setChecked(v.To > 0);
             if (v.From > 0)
-                static_cast<QDateEdit*>(c.First)->setDate(DaysToDate(v.From));
+                static_cast<QDateEdit*>(c.First)->setDate(DaysToDate(v.From).value_or(QDate()));
             if (v.To > 0)
-                static_cast<QDateEdit*>(c.Second)->setDate(DaysToDate(v.To));
+                static_cast<QDateEdit*>(c.Second)->setDate(DaysToDate(v.To).value_or(QDate()));
             break;
         }
     }

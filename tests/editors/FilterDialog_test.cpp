@@ -122,7 +122,7 @@ TEST(FilterLengthText, ReadsMinutesAndSeconds)
         {"01:15", 75}, {"00:00", 0}, {"99:59", 5999}, {"  :  ", -1}, {":", -1}, {"1:x", -1}, {"", -1}, {"1:2:3", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseLengthText(QString::fromLatin1(c.text)), c.seconds) << c.text;
+        EXPECT_EQ(ParseLengthText(QString::fromLatin1(c.text)).value_or(-1), c.seconds) << c.text;
     EXPECT_EQ(LengthText(75), "01:15");
     EXPECT_EQ(LengthText(-1), "");
 }

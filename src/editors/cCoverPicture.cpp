@@ -1,0 +1,195 @@
+#include "editors/cCoverPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace CoverPicture {
+
+namespace {
+
+struct TJpegError
+{
+    jpeg_error_mgr Manager;
+    std::jmp_buf Jump;
+};
+
+[[noreturn]] void FailJpeg(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1);
+}
+
+// Warnings mean corrupt or missing data (a truncated file is completed with
+// an end marker by the decoder): such a picture is not shown.
+void JpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        FailJpeg(info);
+}
+
+void SilentOutput(j_common_ptr) {}
+
+bool IsJpeg(const QByteArray& bytes)
+{
+    return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
+}
+
+// Only plain data lives between setjmp and longjmp; the image is made after.
+struct TJpegRun
+{
+    jpeg_decompress_struct Info{};
+    TJpegError Error{};
+    bool Created = false;
+    bool Cmyk = false;
+    ~TJpegRun()
+    {
+        if (Created)
+            jpeg_destroy_decompress(&Info);
+    }
+};
+
+// The two halves of decoding touch plain data only, so that a failure can
+// jump out of them; the image is made between them.
+bool ReadJpegHeader(TJpegRun& run, const QByteArray& bytes, qint64 maxDecoded)
+{
+    run.Info.err = jpeg_std_error(&run.Error.Manager);
+    run.Error.Manager.error_exit = FailJpeg;
+    run.Error.Manager.emit_message = JpegMessage;
+    run.Error.Manager.output_message = SilentOutput;
+    if (setjmp(run.Error.Jump))
+        return false;
+    jpeg_create_decompress(&run.Info);
+    run.Created = true;
+    run.Info.mem->max_memory_to_use = MaxDecoderMemory;
+    jpeg_mem_src(&run.Info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&run.Info, TRUE);
+    const qint64 pixels = qint64(run.Info.image_width) * run.Info.image_height;
+    if (pixels <= 0 || pixels > MaxPixels)
+        return false;
+    unsigned denominator = 1;
+    while (denominator < 8 && pixels / (qint64(denominator) * denominator) > maxDecoded)
+        denominator *= 2;
+    run.Info.scale_num = 1;
+    run.Info.scale_denom = denominator;
+    run.Cmyk = run.Info.jpeg_color_space == JCS_CMYK || run.Info.jpeg_color_space == JCS_YCCK;
+    run.Info.out_color_space = run.Cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&run.Info);
+    return qint64(run.Info.output_width) * run.Info.output_height <= maxDecoded &&
+           run.Info.output_components == (run.Cmyk ? 4 : 3);
+}
+
+bool ReadJpegPixels(TJpegRun& run, uchar* bits, qsizetype bytesPerLine)
+{
+    if (setjmp(run.Error.Jump))
+        return false;
+    while (run.Info.output_scanline < run.Info.output_height) {
+        JSAMPROW row = bits + qsizetype(run.Info.output_scanline) * bytesPerLine;
+        jpeg_read_scanlines(&run.Info, &row, 1);
+    }
+    jpeg_finish_decompress(&run.Info);
+    return true;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize, qint64 maxPixels)
+{
+    if (fullSize)
+        *fullSize = QSize();
+    if (bytes.isEmpty() || bytes.size() > MaxFileSize)
+        return {};
+    TJpegRun run;
+    if (!ReadJpegHeader(run, bytes, maxPixels))
+        return {};
+    const int width = int(run.Info.output_width);
+    const int height = int(run.Info.output_height);
+    QImage image(width, height, run.Cmyk ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    if (image.isNull() || !ReadJpegPixels(run, image.bits(), image.bytesPerLine()))
+        return {};
+    if (run.Cmyk) {
+        // Adobe writes CMYK inverted: each channel is already "255 - ink".
+        for (int y = 0; y < height; ++y) {
+            uchar* line = image.scanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(line);
+            for (int x = 0; x < width; ++x) {
+                const int c = line[4 * x], m = line[4 * x + 1], yl = line[4 * x + 2], k = line[4 * x + 3];
+                out[x] = qRgb(c * k / 255, m * k / 255, yl * k / 255);
+            }
+        }
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    if (fullSize)
+        *fullSize = QSize(int(run.Info.image_width), int(run.Info.image_height));
+    return image;
+}
+
+QImage MakeThumbnail(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QString TLoaded::SizeText() const
+{
+    switch (Status) {
+    case Loaded: return QStringLiteral("%1 x %2").arg(Size.width()).arg(Size.height());
+    case LoadError: return QStringLiteral("Load Error!");
+    case NotFound: return QStringLiteral("File not found");
+    case NoFile: break;
+    }
+    return {};
+}
+
+TLoaded Load(const QString& fileName)
+{
+    TLoaded result;
+    if (fileName.isEmpty())
+        return result;
+    const QFileInfo info(fileName);
+    if (!info.isFile()) {
+        result.Status = TLoaded::NotFound;
+        return result;
+    }
+    result.Status = TLoaded::LoadError;
+    QFile file(fileName);
+    if (info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
+        return result;
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        return result;
+    QSize size;
+    QImage image;
+    if (IsJpeg(bytes)) {
+        image = DecodeJpeg(bytes, &size);
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        size = reader.size();
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (pixels > MaxPixels)
+            return result;
+        if (pixels > MaxDecodedPixels)
+            reader.setScaledSize(size.scaled(4096, 4096, Qt::KeepAspectRatio));
+        image = reader.read();
+        if (!size.isValid())
+            size = image.size();
+    }
+    if (image.isNull())
+        return result;
+    result.Status = TLoaded::Loaded;
+    result.Image = image;
+    result.Size = size;
+    result.Thumbnail = MakeThumbnail(image);
+    return result;
+}
+
+} // namespace CoverPicture

@@ -1,0 +1,91 @@
+#include "editors/cItemEditing.h"
+
+#include "Music/cMusicPrefs.h"
+#include "platform/cFloatCodec.h"
+#include "platform/cPaths.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <cmath>
+
+// ---------------------------------------------------------------- TItemBackup
+
+void TItemBackup::Take(const TDataItem* item)
+{
+    FBackup = item ? item->Copy(nullptr, nullptr, false) : nullptr;
+    FLookupRenamed = false;
+}
+
+bool TItemBackup::Changed(const TDataItem& item) const
+{
+    return FLookupRenamed || !FBackup || !item.IsEqual(*FBackup);
+}
+
+// ---------------------------------------------------------------- lookups
+
+TLookupChoice TLookupChoice::Of(TLookupItem* entry)
+{
+    return {entry, entry ? entry->SortName() : QString()};
+}
+
+TLookupItem* ResolveLookup(const TLookupChoice& choice, TLookupList* list)
+{
+    if (choice.Entry)
+        return choice.Entry;
+    if (choice.Text.isEmpty() || !list)
+        return nullptr;
+    return list->FindOrAdd(choice.Text);
+}
+
+// ---------------------------------------------------------------- dates and lengths
+
+std::optional<QDate> DaysToDate(double days)
+{
+    if (days == 0 || !std::isfinite(days))
+        return std::nullopt;
+    const QDateTime dt = FloatCodec::DaysToDateTime(days);
+    if (!dt.isValid())
+        return std::nullopt;
+    return dt.date();
+}
+
+double DateToDays(const std::optional<QDate>& date)
+{
+    if (!date || !date->isValid())
+        return 0;
+    return FloatCodec::DateTimeToDays(QDateTime(*date, QTime(0, 0)));
+}
+
+std::optional<int> ParseLengthText(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(?:(\\d{1,5}):)?(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int minutes = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
+    return minutes * 60 + m.captured(2).toInt();
+}
+
+// ---------------------------------------------------------------- file names
+
+QString RelativeToFolder(const QString& fileName, const QString& folder)
+{
+    if (folder.isEmpty())
+        return fileName;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    return fileName.startsWith(prefix) ? fileName.mid(prefix.size()) : fileName;
+}
+
+QString ResolveInFolder(const QString& fileName, const QString& folder)
+{
+    if (fileName.isEmpty() || QDir::isAbsolutePath(fileName) || folder.isEmpty())
+        return fileName;
+    return folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
+}
+
+QString CoversFolder()
+{
+    if (TMusicPrefs* prefs = MusicPrefs(); prefs && !prefs->CoversFolder.isEmpty())
+        return prefs->CoversFolder;
+    return Paths::DataRoot() + QStringLiteral("Data/Covers/");
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What every item editor shares, without a window: the backup copy and the
+// change test, the values of lookup drop-downs, dates, lengths and cover
+// file names as the controls show them.
+
+#include "Shared/cData.h"
+
+#include <QDate>
+#include <memory>
+#include <optional>
+
+// The backup copy an editor takes when it opens and the change test against it.
+class TItemBackup
+{
+public:
+    // Takes the copy of item (no parent, no list, a new identifier), or none.
+    void Take(const TDataItem* item);
+    const TDataItem* Get() const { return FBackup.get(); }
+    // Whether item differs from the copy. Lookup entries renamed meanwhile
+    // are shared by both, so the editor reports them through NoteLookupRenamed.
+    bool Changed(const TDataItem& item) const;
+    void NoteLookupRenamed() { FLookupRenamed = true; }
+    bool LookupRenamed() const { return FLookupRenamed; }
+
+private:
+    std::unique_ptr<TDataItem> FBackup;
+    bool FLookupRenamed = false;
+};
+
+// A lookup drop-down's value: the chosen entry, or the typed text.
+struct TLookupChoice
+{
+    TLookupItem* Entry = nullptr;
+    QString Text;
+
+    static TLookupChoice Of(TLookupItem* entry);
+    bool operator==(const TLookupChoice&) const = default;
+};
+
+// The entry a choice stands for: the chosen one; none for empty text; else
+// the list's entry of that name or sort name, added when there is none.
+TLookupItem* ResolveLookup(const TLookupChoice& choice, TLookupList* list);
+
+// Dates of the date pickers: none for 0 (and for a value that is no date).
+std::optional<QDate> DaysToDate(double days);
+double DateToDays(const std::optional<QDate>& date);
+
+// Lengths typed as "mm:ss" (seconds may exceed 59: "03:75" is 255) or as
+// plain seconds; no value for anything else.
+std::optional<int> ParseLengthText(const QString& text);
+
+// Cover, lyrics and audio file names: stored relative to their folder when
+// they lie inside it, shown and opened as full names.
+QString RelativeToFolder(const QString& fileName, const QString& folder);
+QString ResolveInFolder(const QString& fileName, const QString& folder);
+
+// The folder of covers from the preferences (the data folder's Covers when unset).
+QString CoversFolder();

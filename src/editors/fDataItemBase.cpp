@@ -1,0 +1,351 @@
+#include "editors/fDataItemBase.h"
+
+#include "Shared/cPrefs.h"
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+#include "shell/cGeneral.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TLookupItem* EntryAt(const QComboBox* combo, int position)
+{
+    return static_cast<TLookupItem*>(combo->itemData(position).value<void*>());
+}
+
+bool ShowTipDialog(QWidget* owner, bool& dontShowAgain)
+{
+    TfmShowHint tip(owner);
+    const bool ok = tip.exec() == QDialog::Accepted;
+    dontShowAgain = tip.ckDontShowAgain->isChecked();
+    return ok;
+}
+
+} // namespace
+
+std::function<bool(QWidget*, bool&)> TfmDataItemBase::ShowLookupTip = ShowTipDialog;
+
+TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmDataItemBase"));
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+
+    pnButtons = new QWidget(this);
+    pnButtons->setObjectName(QStringLiteral("pnButtons"));
+    pnButtons->setFixedWidth(79);
+    btOk = new QPushButton(QStringLiteral("OK"), pnButtons);
+    btOk->setObjectName(QStringLiteral("btOk"));
+    btOk->setDefault(true);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), pnButtons);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    auto* buttons = new QVBoxLayout(pnButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(btOk);
+    buttons->addWidget(btCancel);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addWidget(pnButtons);
+
+    connect(btOk, &QPushButton::clicked, this, &TfmDataItemBase::btOkClick);
+    connect(btCancel, &QPushButton::clicked, this, &TfmDataItemBase::btCancelClick);
+}
+
+TfmDataItemBase::~TfmDataItemBase() = default;
+
+bool TfmDataItemBase::Execute(QWidget* owner, TDataItem* item, int mode)
+{
+    return Run<TfmDataItemBase>(owner, item, mode);
+}
+
+void TfmDataItemBase::SetItem(TDataItem* item, int mode)
+{
+    FMode = mode;
+    if (item)
+        PrepareItem(item);
+    TakeItem(item);
+}
+
+void TfmDataItemBase::TakeItem(TDataItem* item)
+{
+    FItem = item;
+    FBackup.Take(item);
+}
+
+TRootItem* TfmDataItemBase::Root() const
+{
+    return FItem ? FItem->GetRoot() : nullptr;
+}
+
+// ---------------------------------------------------------------- show and close
+
+void TfmDataItemBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    FormShow();
+}
+
+void TfmDataItemBase::FormShow()
+{
+    RestoreSettings();
+    SetFieldCaptions();
+    FillLookupLists();
+    LoadControls(FItem);
+    UpdateCaption();
+    if (PageControl->count() > 0)
+        PageControl->setCurrentIndex(0);
+}
+
+void TfmDataItemBase::RestoreSettings()
+{
+    if (TAlmanacPrefs* prefs = AlmanacPrefs())
+        TFormPlacement::RestorePlacement(this, prefs->Store());
+}
+
+void TfmDataItemBase::SaveSettings()
+{
+    if (TAlmanacPrefs* prefs = AlmanacPrefs())
+        TFormPlacement::SavePlacement(this, prefs->Store());
+}
+
+void TfmDataItemBase::UpdateCaption()
+{
+    setWindowTitle(EditMode() ? QStringLiteral("Edit Item") : QStringLiteral("Add Item"));
+}
+
+void TfmDataItemBase::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is the Cancel button, question included; the close box is not.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btCancelClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::optional<bool> TfmDataItemBase::StoreForCommit()
+{
+    if (FItem && !StoreControls(FItem)) {
+        ReportStoreFailure();
+        return std::nullopt;
+    }
+    // An edit that changed nothing is no commit.
+    const bool commit = !(EditMode() && FItem && !FBackup.Changed(*FItem));
+    if (commit)
+        CommitControls(FItem);
+    return commit;
+}
+
+void TfmDataItemBase::btOkClick()
+{
+    const std::optional<bool> commit = StoreForCommit();
+    if (!commit)
+        return;
+    done(*commit ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TfmDataItemBase::btCancelClick()
+{
+    // Typed lookup values reach their lists even on Cancel; the caller
+    // throws the item away.
+    const bool stored = !FItem || StoreControls(FItem);
+    const TAlmanacPrefs* prefs = AlmanacPrefs();
+    const bool confirm = prefs ? prefs->ConfirmItemCancel : true;
+    if (confirm && FItem && (!stored || FBackup.Changed(*FItem)) &&
+        !UserInterface().AskYesNo(QStringLiteral("Are you sure you want to cancel changes made to this item?")))
+        return;
+    done(QDialog::Rejected);
+}
+
+void TfmDataItemBase::done(int result)
+{
+    // Every way of closing, the close box included.
+    SaveSettings();
+    QDialog::done(result);
+}
+
+// ---------------------------------------------------------------- lookup drop-downs
+
+QComboBox* TfmDataItemBase::NewLookupCombo(const QString& name)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(15);
+    combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    combo->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    return combo;
+}
+
+QToolButton* TfmDataItemBase::NewLookupButton(const QString& name, QComboBox* combo, int fieldID)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(QStringLiteral("..."));
+    button->setEnabled(bool(LookupItemEditor));
+    connect(button, &QToolButton::clicked, this, [this, combo, fieldID] { EditLookupItem(combo, fieldID); });
+    return button;
+}
+
+void TfmDataItemBase::FillLookupCombo(QComboBox* combo, TLookupList* list)
+{
+    const TLookupChoice choice = LookupChoice(combo);
+    QStringList names;
+    std::vector<TLookupItem*> entries;
+    if (list)
+        list->FillStrings(names, entries);
+    combo->blockSignals(true);
+    combo->clear();
+    for (size_t i = 0; i < entries.size(); ++i)
+        combo->addItem(names.at(qsizetype(i)), QVariant::fromValue<void*>(entries[i]));
+    const int position = choice.Entry ? combo->findData(QVariant::fromValue<void*>(choice.Entry)) : -1;
+    combo->setCurrentIndex(position);
+    if (position < 0)
+        combo->setEditText(choice.Text);
+    combo->blockSignals(false);
+}
+
+void TfmDataItemBase::SelectLookupItem(QComboBox* combo, TLookupItem* entry)
+{
+    const int position = entry ? combo->findData(QVariant::fromValue<void*>(entry)) : -1;
+    combo->setCurrentIndex(position);
+    if (position < 0)
+        combo->setEditText(QString());
+}
+
+TLookupChoice TfmDataItemBase::LookupChoice(const QComboBox* combo)
+{
+    // An entry counts as chosen while the text still reads as it does.
+    const int position = combo->currentIndex();
+    const QString text = combo->currentText();
+    if (position >= 0 && combo->itemText(position) == text)
+        return {EntryAt(combo, position), text};
+    return {nullptr, text};
+}
+
+TLookupItem* TfmDataItemBase::GetLookupItem(QComboBox* combo, TLookupList* list)
+{
+    return ResolveLookup(LookupChoice(combo), list);
+}
+
+void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
+{
+    TRootItem* root = Root();
+    const TDataField* field = FieldCatalogue() ? FieldCatalogue()->FieldByID(fieldID) : nullptr;
+    TLookupList* list = root ? root->LookupListByID(fieldID) : nullptr;
+    if (!LookupItemEditor || !field || !list)
+        return;
+    TLookupItem* entry = GetLookupItem(combo, list);
+    TAlmanacPrefs* prefs = AlmanacPrefs();
+    if (!entry && prefs && !prefs->LookupHintShown) {
+        bool dontShowAgain = true;
+        if (ShowLookupTip && ShowLookupTip(this, dontShowAgain))
+            prefs->LookupHintShown = dontShowAgain;
+    }
+    if (entry) {
+        const QStringList before = {entry->Name, entry->FirstName, entry->LastName, entry->The};
+        if (LookupItemEditor(this, *entry, QStringLiteral("Edit ") + field->GetDisplayName(), *list) &&
+            before != QStringList{entry->Name, entry->FirstName, entry->LastName, entry->The}) {
+            // Item and backup share the entry: the rename is the item's change.
+            FBackup.NoteLookupRenamed();
+        }
+        FillLookupCombo(combo, list);
+        SelectLookupItem(combo, entry);
+        return;
+    }
+    auto* added = static_cast<TLookupItem*>(list->AddNew());
+    if (!added)
+        return;
+    if (LookupItemEditor(this, *added, QStringLiteral("Add ") + field->GetDisplayName(), *list)) {
+        FillLookupCombo(combo, list);
+        SelectLookupItem(combo, added);
+    } else {
+        list->Remove(added);
+    }
+}
+
+// ---------------------------------------------------------------- cover picture
+
+const CoverPicture::TLoaded& TfmDataItemBase::LoadPicture(const QString& fileName, QLabel* image, bool stretch,
+                                                          QWidget* panel, QAbstractButton* copy, QLabel* sizeBox,
+                                                          QLabel* thumbnail)
+{
+    FPicture = CoverPicture::Load(fileName);
+    const bool loaded = FPicture.Status == CoverPicture::TLoaded::Loaded;
+    if (loaded) {
+        image->setPixmap(QPixmap::fromImage(FPicture.Image));
+        image->setVisible(true);
+    } else {
+        image->clear();
+        image->setVisible(false);
+    }
+    if (thumbnail)
+        thumbnail->setPixmap(loaded ? QPixmap::fromImage(FPicture.Thumbnail) : QPixmap());
+    if (sizeBox)
+        sizeBox->setText(FPicture.SizeText());
+    if (copy)
+        copy->setEnabled(loaded);
+    FitPicture(image, stretch, panel);
+    if (thumbnail)
+        thumbnail->update();
+    return FPicture;
+}
+
+void TfmDataItemBase::FitPicture(QLabel* image, bool stretch, QWidget* panel)
+{
+    if (!image || !panel)
+        return;
+    image->move(1, 1);
+    image->setScaledContents(stretch);
+    const QRect area = panel->contentsRect().adjusted(0, 0, -2, -2);
+    const QSize picture = image->pixmap().size();
+    // Sized even while its page is hidden, so that it shows right when it is opened.
+    const QSize fitted = FitImageSize(picture, area.size());
+    if (stretch && fitted.isValid() && !fitted.isEmpty())
+        image->resize(fitted);
+    else
+        image->resize(area.size());
+}
+
+// ---------------------------------------------------------------- TfmShowHint
+
+TfmShowHint::TfmShowHint(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmShowHint"));
+    setWindowTitle(QStringLiteral("Tip"));
+    auto* text = new QLabel(QStringLiteral("Tip: Adding a new value is also possible by typing it directly into the "
+                                           "field. It will be added automatically to  the lookup list."));
+    text->setWordWrap(true);
+    ckDontShowAgain = new QCheckBox(QStringLiteral("Don't show this message again"));
+    ckDontShowAgain->setObjectName(QStringLiteral("ckDontShowAgain"));
+    ckDontShowAgain->setChecked(true);
+    auto* ok = new QPushButton(QStringLiteral("&OK"));
+    ok->setObjectName(QStringLiteral("btOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(ckDontShowAgain);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    text->setFixedWidth(320);
+    TFormPlacement::CenterOnOwner(this, owner);
+}

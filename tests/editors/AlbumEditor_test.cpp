@@ -1,0 +1,382 @@
+// The album editor driven through its controls, by object name, with the
+// scripted port answering its questions.
+
+#include "Music/MusicFixture.h"
+#include "Music/cMusicPrefs.h"
+#include "editors/fAlbum.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace MusicField;
+
+namespace {
+
+struct AlbumEditorFixture : MusicFixture
+{
+    TTempFolder folder;
+    TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
+    TAlbum* album = NewAlbum("Giant Stairs");
+    const decltype(TfmDataItemBase::ShowLookupTip) tip = TfmDataItemBase::ShowLookupTip;
+
+    AlbumEditorFixture()
+    {
+        prefs.CoversFolder = folder.Root() + u'/';
+        album->Artist = Named(Artist, "John Coalfield");
+        album->Year = Named(Year, "1960");
+        album->Rating = -1;
+    }
+    ~AlbumEditorFixture() override
+    {
+        TfmDataItemBase::LookupItemEditor = nullptr;
+        TfmDataItemBase::ShowLookupTip = tip;
+        TfmAlbum::TrackEditor = nullptr;
+    }
+
+    // Opens the editor on item and runs steps in it once it shows; the
+    // steps are expected to close it.
+    bool Run(TDataItem* item, int mode, const std::function<void(TfmAlbum&)>& steps)
+    {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfmAlbum*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            steps(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the editor is still open";
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        return TfmAlbum::Execute(nullptr, item, mode);
+    }
+    // The explorer's way of editing: a copy in the album's place.
+    std::unique_ptr<TAlbum> EditCopy() const
+    {
+        return std::unique_ptr<TAlbum>(static_cast<TAlbum*>(album->Copy(album->Parent, album->OwnerList, true).release()));
+    }
+    QString WriteCover(const char* name, QSize size) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(30, 60, 120));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return folder.Write(QString::fromLatin1(name), bytes);
+    }
+    static void Choose(QComboBox* combo, const char* text)
+    {
+        const int position = combo->findText(QString::fromUtf8(text));
+        ASSERT_GE(position, 0) << text;
+        combo->setCurrentIndex(position);
+    }
+    int Questions() const
+    {
+        return int(std::count_if(ui.Calls().begin(), ui.Calls().end(),
+                                 [](const auto& c) { return c.Kind == QLatin1String("YesNo"); }));
+    }
+};
+
+TEST_F(AlbumEditorFixture, AddsAnAlbum)
+{
+    auto* added = NewAlbum("");
+    Named(Label, "Blue Spot");
+    Named(Genre, "Jazz");
+    const QString cover = WriteCover("front.jpg", {40, 30});
+    ui.QueuePath(cover);
+    const size_t thumbnails = root.Thumbnails.size();
+
+    ASSERT_TRUE(Run(added, 0, [&](TfmAlbum& d) {
+        EXPECT_EQ(d.PageControl->currentWidget(), d.tsMain);
+        EXPECT_EQ(d.PageControl->count(), 7);
+        EXPECT_EQ(d.tsMain->findChild<QLabel*>(QStringLiteral("laTitle"))->text(), QStringLiteral("Title:"));
+        d.edTitle->setText(QStringLiteral("Blue Train Ride"));
+        emit d.edTitle->editingFinished();  // names the untitled disc
+        d.cbArtist->setEditText(QStringLiteral("Lee Morning"));
+        Choose(d.cbLabel, "Blue Spot");
+        d.cbYear->setEditText(QStringLiteral("1957"));
+        Choose(d.cbGenre, "Jazz");
+        d.cbSecondaryGenre->setEditText(QStringLiteral("jazz"));
+        d.edPrice->setText(QStringLiteral("19.99"));
+        d.dtPurchaseDate->Check->setChecked(true);
+        d.dtPurchaseDate->Edit->setDate(QDate(2020, 5, 6));
+        d.tbRating->setValue(90);
+        EXPECT_EQ(d.pnRating->text(), QStringLiteral("90 %"));
+        d.btBrowseCoverFile->click();
+        EXPECT_EQ(d.pnCoverFile->text(), QStringLiteral("front.jpg"));
+        EXPECT_EQ(d.pnSize->text(), QStringLiteral("40 x 30"));
+        EXPECT_TRUE(d.btCopy->isEnabled());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Add Album: Blue Train Ride - Lee Morning (1957)"));
+        d.btOk->click();
+    }));
+    EXPECT_EQ(added->Title, QStringLiteral("Blue Train Ride"));
+    ASSERT_NE(added->Artist, nullptr);
+    EXPECT_EQ(added->Artist->Name, QStringLiteral("Lee Morning"));
+    EXPECT_EQ(added->Label, Named(Label, "Blue Spot"));
+    EXPECT_EQ(added->Year->Name, QStringLiteral("1957"));
+    ASSERT_EQ(added->Credits.Count(), 1);
+    EXPECT_EQ(added->Credits.Credit(0)->LookupItem, Named(Genre, "Jazz"));
+    EXPECT_EQ(added->Price, 199900);
+    EXPECT_EQ(DaysToDate(added->PurchaseDate), QDate(2020, 5, 6));
+    EXPECT_EQ(added->Rating, 90);
+    EXPECT_EQ(added->CoverFile, QStringLiteral("front.jpg"));
+    ASSERT_EQ(added->DiscCount(), 1);
+    EXPECT_EQ(added->Disc(0)->Title, QStringLiteral("Blue Train Ride"));
+    ASSERT_TRUE(added->HasThumbnail());
+    EXPECT_EQ(root.Thumbnails.size(), thumbnails + 1);
+    EXPECT_EQ(added->GetThumbnail().size(), QSize(32, 32));
+    EXPECT_EQ(Questions(), 0);
+    // The picture folder is remembered when the editor closes.
+    EXPECT_EQ(prefs.Store().ReadString(QStringLiteral("fmAlbum"), QStringLiteral("PicOpenInitialFolder")),
+              QFileInfo(cover).absolutePath());
+}
+
+TEST_F(AlbumEditorFixture, UnchangedEditIsNoCommitAndCancelAsksNothing)
+{
+    album->CoverFile = QFileInfo(WriteCover("kept.jpg", {20, 20})).fileName();
+    album->SetThumbnail(QImage(32, 32, QImage::Format_RGB32));
+    album->Price = 99900;
+    const int thumbnail = album->ThumbnailIndex;
+    const size_t thumbnails = root.Thumbnails.size();
+    for (const char* button : {"btOk", "btCancel"}) {
+        auto copy = EditCopy();
+        EXPECT_FALSE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Album: Giant Stairs - John Coalfield (1960)"));
+            EXPECT_EQ(d.pnSize->text(), QStringLiteral("20 x 20"));
+            d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        })) << button;
+        // An album without discs got its disc before the backup was taken.
+        EXPECT_EQ(copy->DiscCount(), 1);
+        EXPECT_EQ(copy->Rating, -1);
+        EXPECT_EQ(copy->ThumbnailIndex, thumbnail);
+    }
+    EXPECT_EQ(root.Thumbnails.size(), thumbnails);
+    EXPECT_EQ(Questions(), 0);
+}
+
+TEST_F(AlbumEditorFixture, CancelAsksAfterChanges)
+{
+    auto copy = EditCopy();
+    ui.QueueAnswer(TAnswer::No);
+    ui.QueueAnswer(TAnswer::Yes);
+    EXPECT_FALSE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        d.cbArtist->setEditText(QStringLiteral("Typed Artist"));
+        d.btCancel->click();  // No: every value stays
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("Typed Artist"));
+        QTest::keyClick(&d, Qt::Key_Escape);  // Esc is Cancel: Yes
+    }));
+    ASSERT_EQ(Questions(), 2);
+    EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("Are you sure you want to cancel changes made to this item?"));
+    // The typed name reached the list; the album is untouched.
+    EXPECT_NE(List(Artist).FindByName(QStringLiteral("Typed Artist")), nullptr);
+    EXPECT_EQ(album->Artist->Name, QStringLiteral("John Coalfield"));
+
+    prefs.ConfirmItemCancel = false;
+    copy = EditCopy();
+    EXPECT_FALSE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        d.edTitle->setText(QStringLiteral("Other"));
+        d.btCancel->click();
+    }));
+    EXPECT_EQ(Questions(), 2);
+}
+
+TEST_F(AlbumEditorFixture, InvalidPriceKeepsTheDialogOpen)
+{
+    auto copy = EditCopy();
+    const QString message = QStringLiteral("\"12x\" is not a valid currency value");
+    EXPECT_TRUE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        d.edTitle->setText(QStringLiteral("Changed"));
+        d.edPrice->setText(QStringLiteral("12x"));
+        d.btOk->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.PageControl->currentWidget(), d.tsPersonal);
+        EXPECT_EQ(ui.Messages(), QStringList{message});
+        emit d.edPrice->editingFinished();  // the same text is not reported twice
+        EXPECT_EQ(ui.Messages(), QStringList{message});
+        EXPECT_EQ(copy->Title, QStringLiteral("Giant Stairs"));  // nothing stored
+        d.edPrice->setText(QStringLiteral("5"));
+        d.btOk->click();
+    }));
+    EXPECT_EQ(copy->Price, 50000);
+    EXPECT_EQ(copy->Title, QStringLiteral("Changed"));
+}
+
+TEST_F(AlbumEditorFixture, TrackTreeActions)
+{
+    auto* disc1 = AddChild<TDisc>(album, "Disc 1");
+    auto* a = AddChild<TTrack>(disc1, "A");
+    auto* b = AddChild<TTrack>(disc1, "B");
+    auto* c = AddChild<TTrack>(disc1, "C");
+    auto* disc2 = AddChild<TDisc>(album, "Disc 2");
+    auto* d2 = AddChild<TTrack>(disc2, "D");
+    a->Length = 60;
+    b->Length = 120;
+    std::vector<int> modes;
+    ui.QueueAnswer(TAnswer::No);
+    ui.QueueAnswer(TAnswer::Yes);
+    EXPECT_TRUE(Run(album, 1, [&](TfmAlbum& d) {
+        // Without a track editor nothing opens one.
+        EXPECT_EQ(d.SelectedTrackItem(), disc1);
+        EXPECT_FALSE(d.acAddDisc->isEnabled());
+        EXPECT_FALSE(d.acAddTrack->isEnabled());
+        EXPECT_TRUE(d.acRemove->isEnabled());
+        EXPECT_FALSE(d.acScanQuery->isEnabled());
+        EXPECT_EQ(d.pnNrTracks->text(), QStringLiteral("Nr. Tracks: 4"));
+        EXPECT_EQ(d.pnLength->text(), QStringLiteral("Length: 03:00"));
+
+        d.SelectTrackItem(b);
+        d.acRemove->trigger();  // No
+        d.acRemove->trigger();  // Yes
+        EXPECT_EQ(d.SelectedTrackItem(), c);
+        EXPECT_EQ(c->Position, 2);
+        EXPECT_EQ(d.pnNrTracks->text(), QStringLiteral("Nr. Tracks: 3"));
+
+        // Onto a track: before it, both discs renumbered.
+        ASSERT_TRUE(d.TrackModel()->Drop(d2, a));
+        EXPECT_EQ(d2->Position, 1);
+        EXPECT_EQ(c->Position, 3);
+        EXPECT_EQ(disc2->Tracks.size(), 0u);
+
+        // A track editor offers the names typed here but not yet stored.
+        TfmAlbum::TrackEditor = [&](TfmAlbum& owner, int mode) {
+            modes.push_back(mode);
+            owner.AddTypedLookups();
+        };
+        d.cbArtist->setEditText(QStringLiteral("Sonny Rivers"));
+        d.SelectTrackItem(disc2);
+        EXPECT_TRUE(d.acAddHeader->isEnabled());
+        EXPECT_FALSE(d.acAddSubTrack->isEnabled());
+        d.acAddTrack->trigger();
+        TLookupItem* typed = List(Artist).FindByName(QStringLiteral("Sonny Rivers"));
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(TfmDataItemBase::LookupChoice(d.cbArtist).Entry, typed);
+        d.SelectTrackItem(nullptr);
+        for (QAction* action : {d.acAddHeader, d.acAddTrack, d.acAddSubTrack, d.acEdit, d.acRemove})
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        EXPECT_TRUE(d.acAddDisc->isEnabled());
+        EXPECT_TRUE(d.acExpandAll->isEnabled());
+        d.btOk->click();
+    }));
+    EXPECT_EQ(modes, std::vector<int>{4});
+    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("Are you sure you want to remove this track?"));
+    EXPECT_EQ(disc1->Children.Count(), 3);
+    EXPECT_EQ(album->Artist->Name, QStringLiteral("Sonny Rivers"));
+}
+
+TEST_F(AlbumEditorFixture, LookupButtons)
+{
+    QStringList captions;
+    TfmDataItemBase::LookupItemEditor = [&](QWidget*, TLookupItem& entry, const QString& caption, TLookupList&) {
+        captions << caption;
+        if (entry.Name.isEmpty())
+            return false;  // adding: cancelled
+        entry.Name = QStringLiteral("John Coalfield Jr.");
+        return true;
+    };
+    int tips = 0;
+    TfmDataItemBase::ShowLookupTip = [&](QWidget*, bool& dontShowAgain) {
+        ++tips;
+        dontShowAgain = true;
+        return true;
+    };
+    const int conductors = List(Conductor).Count();
+    auto copy = EditCopy();
+    // Only a renamed entry changed: that is a change.
+    EXPECT_TRUE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        d.findChild<QToolButton*>(QStringLiteral("btArtist"))->click();
+        EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("John Coalfield Jr."));
+        auto* conductor = d.findChild<QToolButton*>(QStringLiteral("btConductor"));
+        conductor->click();  // empty: the tip, then adding, cancelled
+        conductor->click();  // no tip any more
+        d.btOk->click();
+    }));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Edit Artist/Composer"), QStringLiteral("Add Conductor"),
+                                     QStringLiteral("Add Conductor")}));
+    EXPECT_EQ(tips, 1);
+    EXPECT_TRUE(prefs.LookupHintShown);
+    EXPECT_EQ(List(Conductor).Count(), conductors);
+    EXPECT_EQ(copy->Artist, album->Artist);
+
+    // OK in the lookup editor without a new name changes nothing.
+    TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem&, const QString&, TLookupList&) { return true; };
+    copy = EditCopy();
+    EXPECT_FALSE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        d.findChild<QToolButton*>(QStringLiteral("btArtist"))->click();
+        d.btOk->click();
+    }));
+}
+
+} // namespace
+
+// Not a test: shows the editor on a realistic album for tools/screenshot-album.sh
+// (run under a display; closes itself after ALMANAC_SHOW_SECONDS).
+TEST_F(AlbumEditorFixture, DISABLED_ShowForScreenshot)
+{
+    TAlbum* a = NewAlbum("Northern Lights Suite");
+    a->Artist = Named(Artist, "Marta Lindqvist Quartet");
+    a->Year = Named(Year, "1998");
+    a->Label = Named(Label, "Fjordline Records");
+    a->Format = Named(Format, "CD");
+    a->Conductor = nullptr;
+    a->Orchestra = Named(Orchestra, "Bergen Chamber Strings");
+    a->Soloists = QStringLiteral("Marta Lindqvist (piano), Ole Haugen (double bass)");
+    a->LabelNumber = QStringLiteral("FJR 1042-2");
+    a->Index = 1042;
+    a->Rating = 80;
+    a->Rare = true;
+    a->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+    const char* const titles[] = {"Aurora", "Polar Night", "Midnight Sun", "Tromsø Blues", "Snowfield",
+                                  "The Long Winter", "Ice Harbour", "Borealis (Reprise)"};
+    for (int disc = 0; disc < 2; ++disc) {
+        auto* d = AddChild<TDisc>(a, disc == 0 ? "Northern Lights Suite" : "Live at Vossa");
+        for (int i = 0; i < 4; ++i) {
+            auto* t = AddChild<TTrack>(d, titles[disc * 4 + i]);
+            t->Length = 180 + 37 * i + 61 * disc;
+        }
+    }
+    QImage cover(600, 600, QImage::Format_RGB32);
+    QPainter p(&cover);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(8, 20, 48));
+    sky.setColorAt(0.6, QColor(20, 110, 90));
+    sky.setColorAt(1, QColor(10, 30, 40));
+    p.fillRect(cover.rect(), sky);
+    p.setPen(QColor(230, 240, 255));
+    p.setFont(QFont(QStringLiteral("Sans"), 34, QFont::Bold));
+    p.drawText(QRect(0, 380, 600, 80), Qt::AlignCenter, QStringLiteral("Northern Lights Suite"));
+    p.setFont(QFont(QStringLiteral("Sans"), 20));
+    p.drawText(QRect(0, 450, 600, 60), Qt::AlignCenter, QStringLiteral("Marta Lindqvist Quartet"));
+    p.end();
+    cover.save(folder.Path(QStringLiteral("northern.jpg")), "JPG");
+    a->CoverFile = QStringLiteral("northern.jpg");
+
+    auto copy = std::unique_ptr<TAlbum>(static_cast<TAlbum*>(a->Copy(a->Parent, a->OwnerList, true).release()));
+    TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem&, const QString&, TLookupList&) { return false; };
+    const int seconds = qEnvironmentVariableIntValue("ALMANAC_SHOW_SECONDS");
+    const QString page = qEnvironmentVariable("ALMANAC_SHOW_PAGE");
+    QTimer::singleShot(200, [page] {
+        if (auto* d = qobject_cast<TfmAlbum*>(QApplication::activeModalWidget()); d && !page.isEmpty())
+            if (auto* w = d->findChild<QWidget*>(page))
+                d->PageControl->setCurrentWidget(w);
+    });
+    QTimer::singleShot((seconds > 0 ? seconds : 1) * 1000, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
+    TfmAlbum::Execute(nullptr, copy.get(), 1);
+}
