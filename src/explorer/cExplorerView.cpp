@@ -84,6 +84,7 @@ TExplorerView::~TExplorerView() = default;
 void TExplorerView::SetRoot(TRootItem* root)
 {
     Detach();
+    FCaptionMemos.clear();  // the captions of another collection
     FRoot = root;
     FilterFor(2)->Root = root;
     FilterFor(3)->Root = root;
@@ -165,14 +166,37 @@ void TExplorerView::RestoreSettings(const TSettingsStore& store)
                                                                                            : ListStyleDetails;
     GroupSortOrder = store.ReadInteger(MainSection, QStringLiteral("GroupSortOrder"), 1) < 0 ? -1 : 1;
     ShowEmptyFolders = store.ReadBool(MainSection, QStringLiteral("Show Empty Folders"), false);
-    ItemColumns.FreeAll();
-    ItemColumns.LoadFromStore(store, QStringLiteral("ItemColumnFields"));
+    LoadColumns(ItemColumns, store, QStringLiteral("ItemColumnFields"));
     ItemSortFields.FreeAll();
     ItemSortFields.LoadFromStore(store, QStringLiteral("ItemSortFields"));
     ItemIndexSortFields.FreeAll();
     ItemIndexSortFields.LoadFromStore(store, QStringLiteral("ItemIndexSortFields"));
     ItemFilter.FreeAll();
     ItemFilter.LoadFromStore(store, QStringLiteral("ItemFilterFields"));
+}
+
+void TExplorerView::LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section)
+{
+    columns.FreeAll();
+    columns.LoadFromStore(store, section);
+    const int count = TDataFieldRefList::ReadCount(store, section);
+    if (count == 0) {
+        // The default columns: nobody chose their widths yet.
+        for (int i = 0; i < columns.Count(); ++i)
+            columns.Column(i)->Width = AutoColumnWidth;
+        return;
+    }
+    // The entries that were read, in order, are the list's columns.
+    int column = 0;
+    for (int n = 0; n < count && column < columns.Count(); ++n) {
+        const QString entry = TDataFieldRefList::EntrySection(section, n);
+        const TDataField* field = TDataFieldRefList::ReadField(store, entry);
+        if (!field || columns.Column(column)->Field != field)
+            continue;
+        if (!store.ValueExists(entry, QStringLiteral("Width")))
+            columns.Column(column)->Width = AutoColumnWidth;
+        ++column;
+    }
 }
 
 namespace {
@@ -321,7 +345,56 @@ struct TCaptionEntry
 
 } // namespace
 
-void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes)
+namespace {
+
+// Finds the keys a memo holds for the captions of a new sort: first in the
+// same place shifted as the last match was (so that an insertion or removal
+// costs one lookup, not one per caption after it), else by the caption's
+// text. Gives up looking when the captions are mostly new.
+class TMemoMatcher
+{
+public:
+    explicit TMemoMatcher(const TCaptionSortMemo* memo) : FMemo(memo) {}
+
+    // The memo's position of a caption equal to caption (at position i of the new list), or -1.
+    long Find(size_t i, const QString& caption)
+    {
+        const size_t count = FMemo ? FMemo->Count() : 0;
+        if (count == 0)
+            return -1;
+        const long k = long(i) + FShift;
+        if (k >= 0 && k < long(count) && FMemo->Text(size_t(k)) == caption) {
+            ++FHits;
+            return k;
+        }
+        if (FMisses > 64 && FHits < FMisses / 4)
+            return -1;  // mostly new captions: making keys is cheaper than looking
+        if (FByText.isEmpty()) {
+            FByText.reserve(qsizetype(count));
+            for (size_t j = 0; j < count; ++j)
+                FByText.insert(FMemo->Text(j), long(j));  // equal captions have equal keys: any will do
+        }
+        const auto it = FByText.constFind(QStringView(caption));
+        if (it == FByText.constEnd()) {
+            ++FMisses;
+            return -1;
+        }
+        ++FHits;
+        FShift = it.value() - long(i);
+        return it.value();
+    }
+
+private:
+    const TCaptionSortMemo* FMemo;
+    QHash<QStringView, long> FByText;
+    long FShift = 0;
+    long FHits = 0;
+    long FMisses = 0;
+};
+
+} // namespace
+
+void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes, TCaptionSortMemo* memo)
 {
     if (nodes.size() < 2)
         return;
@@ -332,34 +405,74 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
     if (nodes.size() > 64 && icu.IsValid()) {
         // Sort keys once per caption, in one buffer; most comparisons end in
         // the packed prefix, the rest compare the key bytes, equal keys keep
-        // the nodes' order.
+        // the nodes' order. Keys of captions the memo holds are copied.
+        const QString locale = QLocale().bcp47Name();
+        if (memo && memo->Locale != locale)
+            *memo = TCaptionSortMemo();  // keys of another collator
         std::vector<uint8_t> keys;
-        keys.reserve(nodes.size() * 48);
-        std::vector<TCaptionEntry> entries(nodes.size());
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const size_t at = keys.size();
-            const size_t n = icu.AppendKey(nodes[i]->Caption, keys);
-            entries[i] = {0, at, uint32_t(n), uint32_t(i)};
+        keys.reserve(memo && !memo->Keys.empty() ? memo->Keys.size() + memo->Keys.size() / 8 : nodes.size() * 48);
+        std::vector<size_t> starts(nodes.size() + 1, 0);
+        // Whether every caption is the memo's in the same place: then so is the order.
+        bool same = memo && memo->Count() == nodes.size() && memo->Order.size() == nodes.size();
+        {
+            TMemoMatcher matcher(memo);
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                const QString& caption = nodes[i]->Caption;
+                const long j = matcher.Find(i, caption);
+                if (j >= 0) {
+                    const uint8_t* from = memo->Keys.data() + memo->KeyStarts[size_t(j)];
+                    const uint8_t* to = memo->Keys.data() + memo->KeyStarts[size_t(j) + 1];
+                    keys.insert(keys.end(), from, to);
+                } else {
+                    icu.AppendKey(caption, keys);
+                }
+                same = same && j == long(i);
+                starts[i + 1] = keys.size();
+            }
         }
         const uint8_t* base = keys.data();
-        for (TCaptionEntry& e : entries) {
-            uint64_t prefix = 0;
-            for (size_t b = 0; b < 8; ++b)
-                prefix = (prefix << 8) | (b < e.Length ? base[e.Offset + b] : 0u);
-            e.Prefix = prefix;
+        if (same) {
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = memo->Order[i];
+        } else {
+            std::vector<TCaptionEntry> entries(nodes.size());
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                TCaptionEntry& e = entries[i];
+                e.Offset = starts[i];
+                e.Length = uint32_t(starts[i + 1] - starts[i]);
+                e.Position = uint32_t(i);
+                uint64_t prefix = 0;
+                for (size_t b = 0; b < 8; ++b)
+                    prefix = (prefix << 8) | (b < e.Length ? base[e.Offset + b] : 0u);
+                e.Prefix = prefix;
+            }
+            std::sort(entries.begin(), entries.end(), [base](const TCaptionEntry& a, const TCaptionEntry& b) {
+                if (a.Prefix != b.Prefix)
+                    return a.Prefix < b.Prefix;
+                const int c = std::memcmp(base + a.Offset, base + b.Offset, std::min(a.Length, b.Length));
+                if (c != 0)
+                    return c < 0;
+                if (a.Length != b.Length)
+                    return a.Length < b.Length;
+                return a.Position < b.Position;
+            });
+            for (size_t i = 0; i < entries.size(); ++i)
+                order[i] = entries[i].Position;
         }
-        std::sort(entries.begin(), entries.end(), [base](const TCaptionEntry& a, const TCaptionEntry& b) {
-            if (a.Prefix != b.Prefix)
-                return a.Prefix < b.Prefix;
-            const int c = std::memcmp(base + a.Offset, base + b.Offset, std::min(a.Length, b.Length));
-            if (c != 0)
-                return c < 0;
-            if (a.Length != b.Length)
-                return a.Length < b.Length;
-            return a.Position < b.Position;
-        });
-        for (size_t i = 0; i < entries.size(); ++i)
-            order[i] = entries[i].Position;
+        if (memo) {
+            memo->Locale = locale;
+            memo->Texts.clear();
+            memo->TextStarts.assign(1, 0);
+            for (const auto& node : nodes) {
+                const char16_t* text = QStringView(node->Caption).utf16();
+                memo->Texts.insert(memo->Texts.end(), text, text + node->Caption.size());
+                memo->TextStarts.push_back(memo->Texts.size());
+            }
+            memo->Keys.swap(keys);
+            memo->KeyStarts.swap(starts);
+            if (!same)
+                memo->Order.assign(order.begin(), order.end());
+        }
     } else {
         // Short lists, and locales ICU does not collate (the C locale compares
         // code units): the collator's comparison itself, whatever the length,
@@ -380,7 +493,15 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
 
 void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
 {
-    SortByCaption(node == FLoading ? FStaged : node->Children);
+    std::vector<std::unique_ptr<TExplorerNode>>& nodes = node == FLoading ? FStaged : node->Children;
+    // Only long lists are worth remembering; a few of them at most.
+    TCaptionSortMemo* memo = nullptr;
+    if (nodes.size() >= 1024) {
+        if (FCaptionMemos.size() >= 4 && !FCaptionMemos.contains(node->Object))
+            FCaptionMemos.clear();
+        memo = &FCaptionMemos[node->Object];
+    }
+    SortByCaption(nodes, memo);
 }
 
 // ---------------------------------------------------------------- filling
@@ -677,7 +798,9 @@ void TExplorerView::RebuildColumns()
                     continue;
                 TListColumn c;
                 c.Caption = entry->Field->GetDisplayName();
-                c.Width = entry->Width < 0 ? 100 : entry->Width;
+                // A negative width (none stored, or the list's own "fit" markers) is fitted to the texts.
+                c.AutoWidth = entry->Width < 0;
+                c.Width = c.AutoWidth ? 100 : entry->Width;
                 c.Tag = entry->Field->ID;
                 c.Field = entry->Field;
                 FColumns.push_back(c);
@@ -705,7 +828,7 @@ void TExplorerView::StoreColumns()
     cols->FreeAll();
     for (const TListColumn& c : FColumns)
         if (c.Field)
-            cols->AddColumn(c.Field, c.Width);
+            cols->AddColumn(c.Field, c.AutoWidth ? AutoColumnWidth : c.Width);
 }
 
 int TExplorerView::SortMarkerColumn() const
@@ -1027,8 +1150,36 @@ void TExplorerView::SetSelectedRow(int row)
 
 void TExplorerView::SetColumnWidth(int column, int width)
 {
-    if (column >= 0 && column < int(FColumns.size()))
+    if (column >= 0 && column < int(FColumns.size())) {
         FColumns[size_t(column)].Width = width;
+        FColumns[size_t(column)].AutoWidth = false;
+    }
+}
+
+bool TExplorerView::FitColumnWidths(const std::function<int(const QString&)>& textWidth, int sampleRows)
+{
+    if (!ListReady || ListMode == ListModeFolders || ListViewStyle == ListStyleIcons)
+        return false;
+    // Room for the cell margins and, in the header, the sort marker; the
+    // first column also shows the row's image. A long text is cut rather than
+    // pushing the other columns out of sight.
+    constexpr int CellMargin = 12, HeaderMargin = 28, ImageRoom = 20, MinWidth = 40, MaxWidth = 360;
+    const int rows = std::min(FRowCount, std::max(0, sampleRows));
+    bool changed = false;
+    for (size_t column = 0; column < FColumns.size(); ++column) {
+        TListColumn& c = FColumns[column];
+        if (!c.AutoWidth)
+            continue;
+        int width = textWidth(c.Caption) + HeaderMargin;
+        const int extra = CellMargin + (column == 0 ? ImageRoom : 0);
+        for (int row = 0; row < rows && width < MaxWidth; ++row)
+            width = std::max(width, textWidth(CellText(row, int(column))) + extra);
+        width = std::clamp(width, MinWidth, MaxWidth);
+        changed = changed || width != c.Width;
+        c.Width = width;
+        c.AutoWidth = FRowCount == 0;  // fitted to the header only: fitted again once there are rows
+    }
+    return changed;
 }
 
 void TExplorerView::MoveColumn(int from, int to)

@@ -9,9 +9,32 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TSettingsStore;
+
+// What the caption sort of one long child list leaves behind for the next sort
+// of that list: the captions in the order the nodes came (copied, so that the
+// nodes' own strings go with the nodes), their sort keys and the order found. Captions that come again, in the same place or shifted,
+// reuse their keys; when every caption comes again in the same place the order
+// is reused as well. Correctness rests on the captions alone, never on which
+// objects the nodes stand for.
+struct TCaptionSortMemo
+{
+    QString Locale;                      // the collator the keys were made with
+    std::vector<char16_t> Texts;         // the captions in the order the nodes came, one after the other
+    std::vector<size_t> TextStarts;      // caption i is Texts[[i] .. [i + 1])
+    std::vector<uint8_t> Keys;           // the sort keys one after the other
+    std::vector<size_t> KeyStarts;       // caption i's key is Keys[[i] .. [i + 1])
+    std::vector<uint32_t> Order;         // the positions in sorted order
+
+    size_t Count() const { return TextStarts.empty() ? 0 : TextStarts.size() - 1; }
+    QStringView Text(size_t i) const
+    {
+        return QStringView(Texts.data() + TextStarts[i], qsizetype(TextStarts[i + 1] - TextStarts[i]));
+    }
+};
 
 // ---------------------------------------------------------------- tree nodes
 
@@ -64,12 +87,15 @@ struct TState
 
 // A column of the list as shown: caption, width and the identifier of its field
 // (0 for the folder column, -1 for the caption column of an empty column list).
+// A column whose width was never set (AutoWidth) is fitted to its texts when
+// the list first shows rows; until then Width is a stand-in.
 struct TListColumn
 {
     QString Caption;
     int Width = 100;
     int Tag = -1;
     const TDataField* Field = nullptr;
+    bool AutoWidth = false;
 };
 
 // What the window is told about; every call comes after the model changed,
@@ -180,6 +206,13 @@ public:
     // Type-ahead: the first row whose text starts with prefix, or -1; also sets SearchText.
     int FindRow(const QString& prefix);
     void SetColumnWidth(int column, int width);
+    // Fits the columns without a width of their own to the wider of their
+    // header and the texts of the first sampleRows rows (textWidth measures a
+    // text in pixels). Without rows only the header counts and the column
+    // stays to be fitted again. Answers whether a width changed.
+    bool FitColumnWidths(const std::function<int(const QString&)>& textWidth, int sampleRows = 200);
+    // A column list entry with this width has no width of its own.
+    static constexpr int AutoColumnWidth = -1;
     void MoveColumn(int from, int to);
     // A new folder field (nullptr none); refused (false) when not allowed.
     bool SetFolderField(const TDataField* field);
@@ -209,8 +242,13 @@ public:
     // The width of the list control, for the folder column.
     int ListWidth = 400;
 
-    // Sort keys of node captions in the platform's tree ordering.
-    static void SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes);
+    // Sort keys of node captions in the platform's tree ordering. With memo,
+    // the keys and order of the list's previous sort are reused where the
+    // captions did not change, and the memo is updated.
+    static void SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes, TCaptionSortMemo* memo = nullptr);
+    // Reads a column list like TColumnFieldRefList::LoadFromStore and marks the
+    // columns whose width is not stored (all of the default columns) as AutoColumnWidth.
+    static void LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section);
 
 protected:
     // ITreeSink: the nodes made by the items themselves.
@@ -282,4 +320,6 @@ private:
     mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
+    // The caption sorts of the long child lists, by the object of their parent node.
+    std::unordered_map<const TDataObject*, TCaptionSortMemo> FCaptionMemos;
 };

@@ -245,6 +245,81 @@ TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsShowA
     EXPECT_EQ(view.Columns()[0].Width, 100);
 }
 
+TEST_F(ExplorerFixture, ColumnsWithoutAStoredWidthAreMarkedForFitting)
+{
+    TMusicExplorerView view(&root);
+    view.RestoreSettings(store);  // nothing stored: the default columns
+    ASSERT_EQ(view.ItemColumns.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(view.ItemColumns.Column(i)->Width, TExplorerView::AutoColumnWidth);
+
+    // Stored widths are kept; an entry without one, and a negative one, are fitted.
+    const QString section = "ItemColumnFields";
+    const struct
+    {
+        int field;
+        int width;  // 0: none stored
+    } entries[] = {{MusicField::Title, 250}, {MusicField::Artist, 0}, {999, 80}, {MusicField::Year, -2}, {MusicField::Genre, 100}};
+    for (int n = 0; n < int(std::size(entries)); ++n) {
+        store.WriteInteger(section + "\\" + QString::number(n), "Field", entries[n].field);
+        if (entries[n].width != 0)
+            store.WriteInteger(section + "\\" + QString::number(n), "Width", entries[n].width);
+    }
+    store.WriteInteger(section, "Count", int(std::size(entries)));
+    view.RestoreSettings(store);
+    ASSERT_EQ(view.ItemColumns.Count(), 4);  // the unknown field is skipped
+    const int want[] = {250, TExplorerView::AutoColumnWidth, -2, 100};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view.ItemColumns.Column(i)->Width, want[i]) << i;
+    view.RebuildColumns();
+    const bool wantAuto[] = {false, true, true, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view.Columns()[size_t(i)].AutoWidth, wantAuto[i]) << i;
+}
+
+TEST_F(ExplorerViewFixture, FittedColumnsHoldTheirTextsUpToALimitAndAreStored)
+{
+    arrival->Title = QString(200, u'x');  // far too long to show whole
+    int measured = 0;
+    const auto sevenPerChar = [&measured](const QString& text) {
+        ++measured;
+        return 7 * int(text.size());
+    };
+    view.SetShowEmptyFolders(true);
+    Select(Folder(zappa));  // no albums
+    ASSERT_EQ(view.ListMode, ListModeItems);
+    ASSERT_EQ(view.RowCount(), 0);
+    view.SetColumnWidth(2, 55);  // Year: set by the user
+    view.FitColumnWidths(sevenPerChar);
+    EXPECT_GE(view.Columns()[1].Width, 7 * int(view.Columns()[1].Caption.size())) << "the header shows whole";
+    EXPECT_TRUE(view.Columns()[1].AutoWidth) << "fitted to the header only: fitted again once there are rows";
+
+    ASSERT_TRUE(view.SetFolderField(nullptr));  // the four albums, the same columns
+    ASSERT_EQ(view.RowCount(), 4);
+    measured = 0;
+    EXPECT_TRUE(view.FitColumnWidths(sevenPerChar, 3));
+    EXPECT_LE(measured, 2 * (1 + 3)) << "the header and at most the sampled rows of the two fitted columns";
+    const auto& columns = view.Columns();
+    EXPECT_EQ(columns[2].Width, 55);
+    EXPECT_FALSE(columns[0].AutoWidth);
+    EXPECT_FALSE(columns[1].AutoWidth);
+    EXPECT_LT(columns[0].Width, 7 * 200) << "a long title is cut";
+    for (int row = 0; row < 3; ++row) {
+        if (view.CellText(row, 0).size() < 100) {
+            EXPECT_GE(columns[0].Width, 7 * int(view.CellText(row, 0).size())) << row;
+        }
+    }
+    const int fitted = columns[1].Width;
+    EXPECT_FALSE(view.FitColumnWidths(sevenPerChar)) << "fitted once";
+
+    // The fitted widths are the columns' own from now on.
+    view.SaveSettings(store);
+    TMusicExplorerView again(&root);
+    again.RestoreSettings(store);
+    EXPECT_EQ(again.ItemColumns.Column(1)->Width, fitted);
+    EXPECT_EQ(again.ItemColumns.Column(2)->Width, 55);
+}
+
 // ---------------------------------------------------------------- type-ahead
 
 TEST_F(ExplorerViewFixture, TypeAheadFindsTheFirstRowByTheFirstSortField)
