@@ -50,14 +50,14 @@ public:
         if (FNode.ChildCount() <= 32) {
             for (const auto& c : FNode.Children)
                 if (IdOf(c->Object) == id)
-                    return c.get();
+                    return c;
             return nullptr;
         }
         if (!FBuilt) {
             FBuilt = true;
             FById.reserve(FNode.ChildCount());
             for (const auto& c : FNode.Children)
-                FById.emplace(IdOf(c->Object), c.get());  // keeps the first of equal identifiers
+                FById.emplace(IdOf(c->Object), c);  // keeps the first of equal identifiers
         }
         return FById.value(id, nullptr);
     }
@@ -229,8 +229,7 @@ void TExplorerView::SaveSettings(TSettingsStore& store)
 TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int imageIndex, int selectedIndex,
                                  TDataObject* object)
 {
-    auto node = std::make_unique<TExplorerNode>();
-    TExplorerNode* n = node.get();
+    TExplorerNode* n = FNodes.New();
     n->Object = object;
     n->Caption = caption;
     n->ImageIndex = imageIndex;
@@ -240,9 +239,9 @@ TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int i
     n->Parent = p;
     // The children of the node being loaded are announced to the window all at
     // once when they are complete; deeper nodes are not visible before that.
-    std::vector<std::unique_ptr<TExplorerNode>>& into = p == FLoading ? FStaged : p->Children;
+    std::vector<TExplorerNode*>& into = p == FLoading ? FStaged : p->Children;
     n->Row = int(into.size());
-    into.push_back(std::move(node));
+    into.push_back(n);
     return n;
 }
 
@@ -394,7 +393,7 @@ private:
 
 } // namespace
 
-void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes, TCaptionSortMemo* memo)
+void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo)
 {
     if (nodes.size() < 2)
         return;
@@ -482,10 +481,10 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
             return collator.compare(nodes[a]->Caption, nodes[b]->Caption) < 0;
         });
     }
-    std::vector<std::unique_ptr<TExplorerNode>> sorted;
+    std::vector<TExplorerNode*> sorted;
     sorted.reserve(nodes.size());
     for (size_t i : order) {
-        sorted.push_back(std::move(nodes[i]));
+        sorted.push_back(nodes[i]);
         sorted.back()->Row = int(sorted.size()) - 1;
     }
     nodes.swap(sorted);
@@ -493,7 +492,7 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
 
 void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
 {
-    std::vector<std::unique_ptr<TExplorerNode>>& nodes = node == FLoading ? FStaged : node->Children;
+    std::vector<TExplorerNode*>& nodes = node == FLoading ? FStaged : node->Children;
     // Only long lists are worth remembering; a few of them at most.
     TCaptionSortMemo* memo = nullptr;
     if (nodes.size() >= 1024) {
@@ -576,7 +575,8 @@ void TExplorerView::Detach()
 {
     Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
     FSelectedNode = nullptr;
-    FRootNode.reset();
+    FRootNode = nullptr;
+    FNodes.Clear();
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     CurrentList.clear();
     FRowCount = 0;
@@ -593,7 +593,7 @@ void TExplorerView::RebuildTree()
         TBusyCursor busy;
         TFlagGuard updating(Updating, true);
         Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
-        FRootNode = std::make_unique<TExplorerNode>();
+        FRootNode = FNodes.New();
         FRootNode->Object = FRoot;
         FRootNode->Caption = FRoot->GetCaption();
         FRootNode->ImageIndex = 4;
@@ -601,7 +601,7 @@ void TExplorerView::RebuildTree()
         FRootNode->HasChildren = true;
         TFlagGuard resetting(FResetting, true);
         try {
-            LoadChildren(FRootNode.get());
+            LoadChildren(FRootNode);
         } catch (...) {
             Notify([](IExplorerViewListener& l) { l.TreeReset(); });
             throw;
@@ -610,7 +610,7 @@ void TExplorerView::RebuildTree()
         Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     }
     if (FRootNode->Expanded)
-        Notify([&](IExplorerViewListener& l) { l.NodeExpanded(FRootNode.get()); });
+        Notify([&](IExplorerViewListener& l) { l.NodeExpanded(FRootNode); });
     RefreshList();
 }
 
@@ -1033,19 +1033,19 @@ void TExplorerView::SaveState()
     if (!CurrentList.empty() && FSelectedRow >= 0)
         State.SelectedItemID = FSelectedRow < int(CurrentList.size()) ? IdOf(CurrentList[size_t(FSelectedRow)]) : -1;
     if (FSelectedNode)
-        State.SelectedNodeID = FSelectedNode == FRootNode.get() ? -1 : IdOf(FSelectedNode->Object);
+        State.SelectedNodeID = FSelectedNode == FRootNode ? -1 : IdOf(FSelectedNode->Object);
     if (FRootNode)
-        RecordState(FRootNode.get(), State.Root);
+        RecordState(FRootNode, State.Root);
 }
 
 void TExplorerView::RecordState(const TExplorerNode* node, TStateNode& state) const
 {
-    state.ItemID = node == FRootNode.get() ? -1 : IdOf(node->Object);
+    state.ItemID = node == FRootNode ? -1 : IdOf(node->Object);
     state.HoldsSelection = FSelectedNode && FSelectedNode->Parent == node;
     for (const auto& c : node->Children)
         if (c->Expanded) {
             state.ExpandedChildren.push_back(std::make_unique<TStateNode>());
-            RecordState(c.get(), *state.ExpandedChildren.back());
+            RecordState(c, *state.ExpandedChildren.back());
         }
 }
 
@@ -1069,15 +1069,15 @@ void TExplorerView::RestoreState(TDataItem* album)
         TBusyCursor busy;
         TFlagGuard updating(Updating, true);
         FSelectedNode = nullptr;
-        RestoreNode(State.Root, FRootNode.get());
+        RestoreNode(State.Root, FRootNode);
         if (album && ViewLevel == 2) {
-            TExplorerNode* node = FRootNode.get();
+            TExplorerNode* node = FRootNode;
             if (FolderField) {
                 TLookupItem* value = album->GetValueAsLookupItem(*FolderField, true);
                 TDataObject* folder = value ? static_cast<TDataObject*>(value) : FNoneItem.get();
                 for (const auto& c : node->Children)
                     if (c->Object == folder) {
-                        node = c.get();
+                        node = c;
                         break;
                     }
             }
@@ -1085,7 +1085,7 @@ void TExplorerView::RestoreState(TDataItem* album)
             ChangeSelection(node);
         }
         if (!FSelectedNode)
-            ChangeSelection(FRootNode.get());
+            ChangeSelection(FRootNode);
     }
     if (album)
         State.SelectedItemID = album->GetID();
@@ -1243,7 +1243,7 @@ void TExplorerView::OpenRow(int row)
         if (c->Object == object) {
             {
                 TFlagGuard updating(Updating, true);
-                ChangeSelection(c.get());
+                ChangeSelection(c);
             }
             RefreshList();
             return;

@@ -52,10 +52,35 @@ struct TExplorerNode
     bool HasChildren = false;
     bool Loaded = false;
     bool Expanded = false;
-    std::vector<std::unique_ptr<TExplorerNode>> Children;
+    std::vector<TExplorerNode*> Children;  // held by the view's node store
 
     int ChildCount() const { return int(Children.size()); }
-    TExplorerNode* Child(int row) const { return Children[size_t(row)].get(); }
+    TExplorerNode* Child(int row) const { return Children[size_t(row)]; }
+};
+
+// The nodes of one tree, made in blocks and freed all at once: a tree of a
+// few hundred thousand nodes is not a few hundred thousand allocations.
+class TExplorerNodeStore
+{
+public:
+    TExplorerNode* New()
+    {
+        if (FUsed == BlockSize || FBlocks.empty()) {
+            FBlocks.push_back(std::make_unique<TExplorerNode[]>(BlockSize));
+            FUsed = 0;
+        }
+        return &FBlocks.back()[FUsed++];
+    }
+    void Clear()
+    {
+        FBlocks.clear();
+        FUsed = 0;
+    }
+
+private:
+    static constexpr size_t BlockSize = 2048;
+    std::vector<std::unique_ptr<TExplorerNode[]>> FBlocks;
+    size_t FUsed = 0;
 };
 
 // ---------------------------------------------------------------- remembered state
@@ -151,7 +176,7 @@ public:
     TState State;
     QString AppTitle;  // first half of the caption
 
-    TExplorerNode* RootNode() const { return FRootNode.get(); }
+    TExplorerNode* RootNode() const { return FRootNode; }
     TExplorerNode* SelectedNode() const { return FSelectedNode; }
     int SelectedRow() const { return FSelectedRow; }
     int RowCount() const { return FRowCount; }
@@ -245,7 +270,7 @@ public:
     // Sort keys of node captions in the platform's tree ordering. With memo,
     // the keys and order of the list's previous sort are reused where the
     // captions did not change, and the memo is updated.
-    static void SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes, TCaptionSortMemo* memo = nullptr);
+    static void SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo = nullptr);
     // Reads a column list like TColumnFieldRefList::LoadFromStore and marks the
     // columns whose width is not stored (all of the default columns) as AutoColumnWidth.
     static void LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section);
@@ -298,11 +323,12 @@ private:
     void BuildSearchIndex() const;
 
     IExplorerViewListener* FListener = nullptr;
-    std::unique_ptr<TExplorerNode> FRootNode;
+    TExplorerNodeStore FNodes;  // every node of the tree
+    TExplorerNode* FRootNode = nullptr;
     std::unique_ptr<TLookupItemNone> FNoneItem;
     TExplorerNode* FSelectedNode = nullptr;
     TExplorerNode* FLoading = nullptr;  // node whose children are being made
-    std::vector<std::unique_ptr<TExplorerNode>> FStaged;
+    std::vector<TExplorerNode*> FStaged;
     bool FFullLoad = false;
     bool FResetting = false;  // inside a reset of the whole tree: no insertions announced  // nodes made now get their children at once
     int FSelectedRow = -1;

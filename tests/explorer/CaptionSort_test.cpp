@@ -53,9 +53,10 @@ std::vector<QString> Captions(size_t count)
 void ExpectCollatorOrder(size_t count)
 {
     const std::vector<QString> captions = Captions(count);
-    std::vector<std::unique_ptr<TExplorerNode>> nodes;
+    std::vector<TExplorerNode> store(captions.size());
+    std::vector<TExplorerNode*> nodes;
     for (const QString& c : captions) {
-        nodes.push_back(std::make_unique<TExplorerNode>());
+        nodes.push_back(&store[nodes.size()]);
         nodes.back()->Caption = c;
         nodes.back()->ImageIndex = int(nodes.size()) - 1;  // remembers the original position
     }
@@ -92,9 +93,10 @@ TEST(CaptionSort, LongListsFollowTheCollatorOfEachLocale)
 // Sorts captions into nodes whose ImageIndex remembers their position; answers those positions in tree order.
 std::vector<int> SortedPositions(const std::vector<QString>& captions, TCaptionSortMemo* memo)
 {
-    std::vector<std::unique_ptr<TExplorerNode>> nodes;
+    std::vector<TExplorerNode> store(captions.size());
+    std::vector<TExplorerNode*> nodes;
     for (const QString& c : captions) {
-        nodes.push_back(std::make_unique<TExplorerNode>());
+        nodes.push_back(&store[nodes.size()]);
         nodes.back()->Caption = c;
         nodes.back()->ImageIndex = int(nodes.size()) - 1;
     }

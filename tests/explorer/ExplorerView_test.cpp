@@ -116,7 +116,7 @@ TEST_F(ExplorerViewFixture, TrackViewWithoutFoldersListsEveryTrackWithItsSubTrac
                                      [](const auto& n) { return n->Caption.contains("Golden"); });
     ASSERT_NE(golden, rootNode->Children.end());
     EXPECT_TRUE((*golden)->Loaded);
-    EXPECT_EQ(Captions(golden->get()).size(), 1);
+    EXPECT_EQ(Captions(*golden).size(), 1);
 
     // Switching back restores album view's own folder field.
     view.SetViewLevel(2);
