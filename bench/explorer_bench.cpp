@@ -84,6 +84,24 @@ void BM_ReloadTrackViewNoFolders(benchmark::State& state)
     Reload(state, *view);
 }
 
+// The same after an edit: one track renamed before each reload, so that the
+// tree's order has to be found again (its sort keys are mostly reused).
+void BM_ReloadTrackViewAfterEdit(benchmark::State& state)
+{
+    auto view = MakeView(LevelTrack, nullptr);
+    view->SetSelectedRow(view->RowCount() / 2);
+    auto* track = dynamic_cast<TTrack*>(view->RootNode()->Child(view->RowCount() / 3)->Object);
+    const QString title = track->Title;
+    int round = 0;
+    for (auto _ : state) {
+        track->Title = title + QString::number(++round);
+        view->SaveState();
+        view->RebuildTree();
+        view->RestoreState(nullptr);
+    }
+    track->Title = title;
+}
+
 const QString Typed[] = {QStringLiteral("s"),    QStringLiteral("si"),  QStringLiteral("sil"),
                          QStringLiteral("sile"), QStringLiteral("w"),   QStringLiteral("wi"),
                          QStringLiteral("wint"), QStringLiteral("zz"),  QStringLiteral("b")};
@@ -147,6 +165,7 @@ BENCHMARK(BM_OpenAndShowAlbumView)->Unit(benchmark::kMillisecond)->Iterations(5)
 BENCHMARK(BM_ReloadAlbumViewByArtist)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadAlbumViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadTrackViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ReloadTrackViewAfterEdit)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_TypeAheadPerKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeAheadFirstKey)->Unit(benchmark::kMicrosecond)->Iterations(20);
 

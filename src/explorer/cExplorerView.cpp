@@ -348,8 +348,9 @@ namespace {
 
 // Finds the keys a memo holds for the captions of a new sort: first in the
 // same place shifted as the last match was (so that an insertion or removal
-// costs one lookup, not one per caption after it), else by the caption's
-// text. Gives up looking when the captions are mostly new.
+// costs one lookup, not one per caption after it), else, from the second
+// caption in a row not found in its place, by the caption's text. Gives up
+// looking when the captions are mostly new.
 class TMemoMatcher
 {
 public:
@@ -364,8 +365,13 @@ public:
         const long k = long(i) + FShift;
         if (k >= 0 && k < long(count) && FMemo->Text(size_t(k)) == caption) {
             ++FHits;
+            FRun = 0;
             return k;
         }
+        // A single caption that differs is taken for a changed one; the next
+        // caption shows whether the places shifted.
+        if (++FRun == 1)
+            return -1;
         if (FMisses > 64 && FHits < FMisses / 4)
             return -1;  // mostly new captions: making keys is cheaper than looking
         if (FByText.isEmpty()) {
@@ -389,6 +395,7 @@ private:
     long FShift = 0;
     long FHits = 0;
     long FMisses = 0;
+    long FRun = 0;  // captions in a row not found in their place
 };
 
 } // namespace
