@@ -420,11 +420,26 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
         std::vector<size_t> starts(nodes.size() + 1, 0);
         // Whether every caption is the memo's in the same place: then so is the order.
         bool same = memo && memo->Count() == nodes.size() && memo->Order.size() == nodes.size();
+        // Where each caption of the memo came again (-1: not), and whether
+        // those places rise with the memo's: then the memo's order, less the
+        // captions that did not come again, is the order of those that did.
+        const bool ordered = memo && memo->Order.size() == memo->Count();
+        std::vector<long> comeAgainAt(ordered ? memo->Count() : 0, -1);
+        bool rising = ordered;
+        size_t newCount = 0;
         {
             TMemoMatcher matcher(memo);
+            long last = -1;
             for (size_t i = 0; i < nodes.size(); ++i) {
                 const QString& caption = nodes[i]->Caption;
                 const long j = matcher.Find(i, caption);
+                if (j < 0) {
+                    ++newCount;
+                } else if (rising) {
+                    rising = j > last;
+                    last = j;
+                    comeAgainAt[size_t(j)] = long(i);
+                }
                 if (j >= 0) {
                     const uint8_t* from = memo->Keys.data() + memo->KeyStarts[size_t(j)];
                     const uint8_t* to = memo->Keys.data() + memo->KeyStarts[size_t(j) + 1];
@@ -452,7 +467,7 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
                     prefix = (prefix << 8) | (b < e.Length ? base[e.Offset + b] : 0u);
                 e.Prefix = prefix;
             }
-            std::sort(entries.begin(), entries.end(), [base](const TCaptionEntry& a, const TCaptionEntry& b) {
+            const auto before = [base](const TCaptionEntry& a, const TCaptionEntry& b) {
                 if (a.Prefix != b.Prefix)
                     return a.Prefix < b.Prefix;
                 const int c = std::memcmp(base + a.Offset, base + b.Offset, std::min(a.Length, b.Length));
@@ -461,7 +476,27 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
                 if (a.Length != b.Length)
                     return a.Length < b.Length;
                 return a.Position < b.Position;
-            });
+            };
+            if (rising && newCount <= nodes.size() / 8) {
+                // A few captions changed, came or went: the others keep the
+                // memo's order (equal keys, and their places rise as before),
+                // the new ones are sorted on their own and merged in.
+                std::vector<TCaptionEntry> kept, added;
+                kept.reserve(nodes.size() - newCount);
+                for (uint32_t j : memo->Order)
+                    if (const long i = comeAgainAt[j]; i >= 0)
+                        kept.push_back(entries[size_t(i)]);
+                std::vector<bool> isKept(nodes.size(), false);
+                for (const TCaptionEntry& e : kept)
+                    isKept[e.Position] = true;
+                for (const TCaptionEntry& e : entries)
+                    if (!isKept[e.Position])
+                        added.push_back(e);
+                std::sort(added.begin(), added.end(), before);
+                std::merge(kept.begin(), kept.end(), added.begin(), added.end(), entries.begin(), before);
+            } else {
+                std::sort(entries.begin(), entries.end(), before);
+            }
             for (size_t i = 0; i < entries.size(); ++i)
                 order[i] = entries[i].Position;
         }

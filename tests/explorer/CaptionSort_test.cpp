@@ -130,6 +130,12 @@ TEST(CaptionSort, SortingAgainWithTheMemoGivesTheOrderOfAFreshSort)
         {"one caption renamed to another's text", changed([](auto& c) { c[5] = c[1500]; })},
         {"inserted near the front", changed([](auto& c) { c.insert(c.begin() + 3, {"Inserted", "ä inserted"}); })},
         {"removed near the front", changed([](auto& c) { c.erase(c.begin() + 1, c.begin() + 4); })},
+        {"renamed, inserted and removed here and there", changed([](auto& c) {
+             for (size_t i = 100; i < c.size(); i += 150)
+                 c[i] = c[i] + "x";
+             c.insert(c.begin() + 1000, {"", "Zz", "aa", "00"});
+             c.erase(c.begin() + 1500, c.begin() + 1520);
+         })},
         {"two captions swapped", changed([](auto& c) { std::swap(c[10], c[1990]); })},
         {"reversed", changed([](auto& c) { std::reverse(c.begin(), c.end()); })},
         {"shorter", changed([](auto& c) { c.resize(900); })},
