@@ -16,10 +16,11 @@ class TSettingsStore;
 
 // What the caption sort of one long child list leaves behind for the next sort
 // of that list: the captions in the order the nodes came (copied, so that the
-// nodes' own strings go with the nodes), their sort keys and the order found. Captions that come again, in the same place or shifted,
-// reuse their keys; when every caption comes again in the same place the order
-// is reused as well. Correctness rests on the captions alone, never on which
-// objects the nodes stand for.
+// nodes' own strings go with the nodes), their sort keys and the order found.
+// Captions that come again, in the same place or shifted, reuse their keys;
+// when every caption comes again in the same place the order is reused as
+// well, and when a few changed only those are sorted. Correctness rests on the
+// captions alone, never on which objects the nodes stand for.
 struct TCaptionSortMemo
 {
     QString Locale;                      // the collator the keys were made with
@@ -329,8 +330,8 @@ private:
     TExplorerNode* FSelectedNode = nullptr;
     TExplorerNode* FLoading = nullptr;  // node whose children are being made
     std::vector<TExplorerNode*> FStaged;
-    bool FFullLoad = false;
-    bool FResetting = false;  // inside a reset of the whole tree: no insertions announced  // nodes made now get their children at once
+    bool FFullLoad = false;   // nodes made now get their children at once
+    bool FResetting = false;  // inside a reset of the whole tree: no insertions announced
     int FSelectedRow = -1;
     int FRowCount = 0;
     int FColumnsMode = -1;  // the list mode FColumns were built for

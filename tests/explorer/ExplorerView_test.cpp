@@ -229,7 +229,7 @@ TEST_F(ExplorerViewFixture, EmptyColumnListShowsCaptionsAndStoresNothing)
     EXPECT_EQ(view.ItemColumns.Count(), 0);
 }
 
-TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsShowAs100)
+TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsAreFitted)
 {
     ASSERT_TRUE(view.SetFolderField(nullptr));
     view.SetColumnWidth(0, 222);
@@ -242,7 +242,8 @@ TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsShowA
 
     view.TrackColumns.Column(0)->Width = -5;
     view.RebuildColumns();
-    EXPECT_EQ(view.Columns()[0].Width, 100);
+    EXPECT_EQ(view.Columns()[0].Width, 100);  // until fitted
+    EXPECT_TRUE(view.Columns()[0].AutoWidth);
 }
 
 TEST_F(ExplorerFixture, ColumnsWithoutAStoredWidthAreMarkedForFitting)
