@@ -538,9 +538,10 @@ void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
     // Only long lists are worth remembering; a few of them at most.
     TCaptionSortMemo* memo = nullptr;
     if (nodes.size() >= 1024) {
-        if (FCaptionMemos.size() >= 4 && !FCaptionMemos.contains(node->Object))
+        const std::pair<const TDataObject*, int> key(node->Object, ViewLevel);
+        if (FCaptionMemos.size() >= 4 && !FCaptionMemos.contains(key))
             FCaptionMemos.clear();
-        memo = &FCaptionMemos[node->Object];
+        memo = &FCaptionMemos[key];
     }
     SortByCaption(nodes, memo);
 }

@@ -9,7 +9,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 class TSettingsStore;
@@ -347,6 +347,7 @@ private:
     mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
-    // The caption sorts of the long child lists, by the object of their parent node.
-    std::unordered_map<const TDataObject*, TCaptionSortMemo> FCaptionMemos;
+    // The caption sorts of the long child lists, by the object of their parent
+    // node and the view level (the root holds albums in one, tracks in the other).
+    std::map<std::pair<const TDataObject*, int>, TCaptionSortMemo> FCaptionMemos;
 };

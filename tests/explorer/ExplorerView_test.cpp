@@ -3,6 +3,7 @@
 // remembered state and settings.
 
 #include "ExplorerFixture.h"
+#include "Music/cSampleCollection.h"
 
 #include <stdexcept>
 
@@ -467,6 +468,63 @@ TEST_F(ExplorerViewFixture, DetachLeavesNothingThatRefersToItems)
     EXPECT_TRUE(view.CurrentList.empty());
     EXPECT_EQ(view.CellText(0, 0), "");
     EXPECT_EQ(view.FindRow("a"), -1);
+}
+
+// A long list reuses what its last caption sort found: after edits and view
+// changes the tree must still be exactly that of a view made afresh.
+TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
+{
+    // A locale the collator's sort keys serve (the C locale compares directly).
+    const QLocale oldLocale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::unique_ptr<const QLocale, void (*)(const QLocale*)> restore(&oldLocale, [](const QLocale* l) {
+        QLocale::setDefault(*l);
+    });
+    TMusicGlobalDataFieldList catalogue;
+    TMusicRoot root;
+    GenerateCollection(root, {.Albums = 150, .TracksPerAlbum = 12, .Artists = 40});
+    std::vector<TTrack*> tracks;
+    root.CollectAllTracks(tracks);
+    ASSERT_GT(tracks.size(), 1024u);
+    const auto open = [&root](TMusicExplorerView& view) {
+        view.AlbumFolderField = view.TrackFolderField = view.FolderField = nullptr;
+        view.Reshape();
+        view.SetViewLevel(LevelTrack);
+    };
+    TMusicExplorerView view(&root);
+    open(view);
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } edits[] = {
+        {"nothing", [] {}},
+        {"one title", [&] { tracks[500]->Title = "Aardvark"; }},
+        {"a few titles", [&] {
+             for (size_t i = 3; i < tracks.size(); i += 97)
+                 tracks[i]->Title = "Live " + tracks[i]->Title;
+         }},
+        {"two titles swapped", [&] { std::swap(tracks[10]->Title, tracks[1700]->Title); }},
+        {"an album gone", [&] { root.MainList->Remove(root.MainList->Item(7)); }},
+        {"most titles", [&] {
+             for (size_t i = 0; i < tracks.size(); i += 2)
+                 tracks[i]->Title = QStringLiteral("x");
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        view.ReloadCycle(edit.change, {});
+        tracks.clear();
+        root.CollectAllTracks(tracks);
+        TMusicExplorerView fresh(&root);
+        open(fresh);
+        EXPECT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+        // Album view holds albums under the same root; back in track view the tracks are as fresh.
+        view.SetViewLevel(LevelAlbum);
+        view.SetViewLevel(LevelTrack);
+        EXPECT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+    }
 }
 
 // ---------------------------------------------------------------- settings
