@@ -1,12 +1,13 @@
 // The explorer's reload cycle (rebuild the tree, refresh the list, restore the
-// state; saving excluded) and type-ahead, on the generated 20,000-album,
-// 300,000-track collection.
+// state; saving excluded), type-ahead and opening, on the generated
+// 20,000-album, 300,000-track collection.
 
 #include "BenchCollection.h"
 #include "explorer/cMusicExplorerView.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,6 +84,24 @@ void BM_ReloadTrackViewNoFolders(benchmark::State& state)
     Reload(state, *view);
 }
 
+// The same after an edit: one track renamed before each reload, so that the
+// tree's order has to be found again (its sort keys are mostly reused).
+void BM_ReloadTrackViewAfterEdit(benchmark::State& state)
+{
+    auto view = MakeView(LevelTrack, nullptr);
+    view->SetSelectedRow(view->RowCount() / 2);
+    auto* track = dynamic_cast<TTrack*>(view->RootNode()->Child(view->RowCount() / 3)->Object);
+    const QString title = track->Title;
+    int round = 0;
+    for (auto _ : state) {
+        track->Title = title + QString::number(++round);
+        view->SaveState();
+        view->RebuildTree();
+        view->RestoreState(nullptr);
+    }
+    track->Title = title;
+}
+
 const QString Typed[] = {QStringLiteral("s"),    QStringLiteral("si"),  QStringLiteral("sil"),
                          QStringLiteral("sile"), QStringLiteral("w"),   QStringLiteral("wi"),
                          QStringLiteral("wint"), QStringLiteral("zz"),  QStringLiteral("b")};
@@ -112,11 +131,41 @@ void BM_TypeAheadFirstKey(benchmark::State& state)
     }
 }
 
+// Opening the collection file and building what the window first shows: the
+// album view grouped by artist with the root selected (the window's own
+// drawing is not counted).
+void BM_OpenAndShowAlbumView(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.mua"));
+    Fixture().Root.SaveToFile(path);
+    for (auto _ : state) {
+        {
+            TMusicRoot root;
+            if (!root.LoadFromFile(path)) {
+                state.SkipWithError("load failed");
+                break;
+            }
+            TMusicExplorerView view(&root);
+            view.ItemColumns.AddDefaultColumns();
+            view.AlbumFolderField = view.FolderField = Fixture().Field(MusicField::Artist);
+            view.RebuildColumns();
+            view.Reshape();
+            benchmark::DoNotOptimize(view.RowCount());
+            // Freeing the collection is part of closing, not of opening.
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenAndShowAlbumView)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReloadAlbumViewByArtist)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadAlbumViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadTrackViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ReloadTrackViewAfterEdit)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_TypeAheadPerKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeAheadFirstKey)->Unit(benchmark::kMicrosecond)->Iterations(20);
 

@@ -50,14 +50,14 @@ public:
         if (FNode.ChildCount() <= 32) {
             for (const auto& c : FNode.Children)
                 if (IdOf(c->Object) == id)
-                    return c.get();
+                    return c;
             return nullptr;
         }
         if (!FBuilt) {
             FBuilt = true;
             FById.reserve(FNode.ChildCount());
             for (const auto& c : FNode.Children)
-                FById.emplace(IdOf(c->Object), c.get());  // keeps the first of equal identifiers
+                FById.emplace(IdOf(c->Object), c);  // keeps the first of equal identifiers
         }
         return FById.value(id, nullptr);
     }
@@ -84,6 +84,7 @@ TExplorerView::~TExplorerView() = default;
 void TExplorerView::SetRoot(TRootItem* root)
 {
     Detach();
+    FCaptionMemos.clear();  // the captions of another collection
     FRoot = root;
     FilterFor(2)->Root = root;
     FilterFor(3)->Root = root;
@@ -165,14 +166,37 @@ void TExplorerView::RestoreSettings(const TSettingsStore& store)
                                                                                            : ListStyleDetails;
     GroupSortOrder = store.ReadInteger(MainSection, QStringLiteral("GroupSortOrder"), 1) < 0 ? -1 : 1;
     ShowEmptyFolders = store.ReadBool(MainSection, QStringLiteral("Show Empty Folders"), false);
-    ItemColumns.FreeAll();
-    ItemColumns.LoadFromStore(store, QStringLiteral("ItemColumnFields"));
+    LoadColumns(ItemColumns, store, QStringLiteral("ItemColumnFields"));
     ItemSortFields.FreeAll();
     ItemSortFields.LoadFromStore(store, QStringLiteral("ItemSortFields"));
     ItemIndexSortFields.FreeAll();
     ItemIndexSortFields.LoadFromStore(store, QStringLiteral("ItemIndexSortFields"));
     ItemFilter.FreeAll();
     ItemFilter.LoadFromStore(store, QStringLiteral("ItemFilterFields"));
+}
+
+void TExplorerView::LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section)
+{
+    columns.FreeAll();
+    columns.LoadFromStore(store, section);
+    const int count = TDataFieldRefList::ReadCount(store, section);
+    if (count == 0) {
+        // The default columns: nobody chose their widths yet.
+        for (int i = 0; i < columns.Count(); ++i)
+            columns.Column(i)->Width = AutoColumnWidth;
+        return;
+    }
+    // The entries that were read, in order, are the list's columns.
+    int column = 0;
+    for (int n = 0; n < count && column < columns.Count(); ++n) {
+        const QString entry = TDataFieldRefList::EntrySection(section, n);
+        const TDataField* field = TDataFieldRefList::ReadField(store, entry);
+        if (!field || columns.Column(column)->Field != field)
+            continue;
+        if (!store.ValueExists(entry, QStringLiteral("Width")))
+            columns.Column(column)->Width = AutoColumnWidth;
+        ++column;
+    }
 }
 
 namespace {
@@ -205,8 +229,7 @@ void TExplorerView::SaveSettings(TSettingsStore& store)
 TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int imageIndex, int selectedIndex,
                                  TDataObject* object)
 {
-    auto node = std::make_unique<TExplorerNode>();
-    TExplorerNode* n = node.get();
+    TExplorerNode* n = FNodes.New();
     n->Object = object;
     n->Caption = caption;
     n->ImageIndex = imageIndex;
@@ -216,9 +239,9 @@ TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int i
     n->Parent = p;
     // The children of the node being loaded are announced to the window all at
     // once when they are complete; deeper nodes are not visible before that.
-    std::vector<std::unique_ptr<TExplorerNode>>& into = p == FLoading ? FStaged : p->Children;
+    std::vector<TExplorerNode*>& into = p == FLoading ? FStaged : p->Children;
     n->Row = int(into.size());
-    into.push_back(std::move(node));
+    into.push_back(n);
     return n;
 }
 
@@ -321,7 +344,63 @@ struct TCaptionEntry
 
 } // namespace
 
-void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes)
+namespace {
+
+// Finds the keys a memo holds for the captions of a new sort: first in the
+// same place shifted as the last match was (so that an insertion or removal
+// costs one lookup, not one per caption after it), else, from the second
+// caption in a row not found in its place, by the caption's text. Gives up
+// looking when the captions are mostly new.
+class TMemoMatcher
+{
+public:
+    explicit TMemoMatcher(const TCaptionSortMemo* memo) : FMemo(memo) {}
+
+    // The memo's position of a caption equal to caption (at position i of the new list), or -1.
+    long Find(size_t i, const QString& caption)
+    {
+        const size_t count = FMemo ? FMemo->Count() : 0;
+        if (count == 0)
+            return -1;
+        const long k = long(i) + FShift;
+        if (k >= 0 && k < long(count) && FMemo->Text(size_t(k)) == caption) {
+            ++FHits;
+            FRun = 0;
+            return k;
+        }
+        // A single caption that differs is taken for a changed one; the next
+        // caption shows whether the places shifted.
+        if (++FRun == 1)
+            return -1;
+        if (FMisses > 64 && FHits < FMisses / 4)
+            return -1;  // mostly new captions: making keys is cheaper than looking
+        if (FByText.isEmpty()) {
+            FByText.reserve(qsizetype(count));
+            for (size_t j = 0; j < count; ++j)
+                FByText.insert(FMemo->Text(j), long(j));  // equal captions have equal keys: any will do
+        }
+        const auto it = FByText.constFind(QStringView(caption));
+        if (it == FByText.constEnd()) {
+            ++FMisses;
+            return -1;
+        }
+        ++FHits;
+        FShift = it.value() - long(i);
+        return it.value();
+    }
+
+private:
+    const TCaptionSortMemo* FMemo;
+    QHash<QStringView, long> FByText;
+    long FShift = 0;
+    long FHits = 0;
+    long FMisses = 0;
+    long FRun = 0;  // captions in a row not found in their place
+};
+
+} // namespace
+
+void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo)
 {
     if (nodes.size() < 2)
         return;
@@ -332,34 +411,109 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
     if (nodes.size() > 64 && icu.IsValid()) {
         // Sort keys once per caption, in one buffer; most comparisons end in
         // the packed prefix, the rest compare the key bytes, equal keys keep
-        // the nodes' order.
+        // the nodes' order. Keys of captions the memo holds are copied.
+        const QString locale = QLocale().bcp47Name();
+        if (memo && memo->Locale != locale)
+            *memo = TCaptionSortMemo();  // keys of another collator
         std::vector<uint8_t> keys;
-        keys.reserve(nodes.size() * 48);
-        std::vector<TCaptionEntry> entries(nodes.size());
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const size_t at = keys.size();
-            const size_t n = icu.AppendKey(nodes[i]->Caption, keys);
-            entries[i] = {0, at, uint32_t(n), uint32_t(i)};
+        keys.reserve(memo && !memo->Keys.empty() ? memo->Keys.size() + memo->Keys.size() / 8 : nodes.size() * 48);
+        std::vector<size_t> starts(nodes.size() + 1, 0);
+        // Whether every caption is the memo's in the same place: then so is the order.
+        bool same = memo && memo->Count() == nodes.size() && memo->Order.size() == nodes.size();
+        // Where each caption of the memo came again (-1: not), and whether
+        // those places rise with the memo's: then the memo's order, less the
+        // captions that did not come again, is the order of those that did.
+        const bool ordered = memo && memo->Order.size() == memo->Count();
+        std::vector<long> comeAgainAt(ordered ? memo->Count() : 0, -1);
+        bool rising = ordered;
+        size_t newCount = 0;
+        {
+            TMemoMatcher matcher(memo);
+            long last = -1;
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                const QString& caption = nodes[i]->Caption;
+                const long j = matcher.Find(i, caption);
+                if (j < 0) {
+                    ++newCount;
+                } else if (rising) {
+                    rising = j > last;
+                    last = j;
+                    comeAgainAt[size_t(j)] = long(i);
+                }
+                if (j >= 0) {
+                    const uint8_t* from = memo->Keys.data() + memo->KeyStarts[size_t(j)];
+                    const uint8_t* to = memo->Keys.data() + memo->KeyStarts[size_t(j) + 1];
+                    keys.insert(keys.end(), from, to);
+                } else {
+                    icu.AppendKey(caption, keys);
+                }
+                same = same && j == long(i);
+                starts[i + 1] = keys.size();
+            }
         }
         const uint8_t* base = keys.data();
-        for (TCaptionEntry& e : entries) {
-            uint64_t prefix = 0;
-            for (size_t b = 0; b < 8; ++b)
-                prefix = (prefix << 8) | (b < e.Length ? base[e.Offset + b] : 0u);
-            e.Prefix = prefix;
+        if (same) {
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = memo->Order[i];
+        } else {
+            std::vector<TCaptionEntry> entries(nodes.size());
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                TCaptionEntry& e = entries[i];
+                e.Offset = starts[i];
+                e.Length = uint32_t(starts[i + 1] - starts[i]);
+                e.Position = uint32_t(i);
+                uint64_t prefix = 0;
+                for (size_t b = 0; b < 8; ++b)
+                    prefix = (prefix << 8) | (b < e.Length ? base[e.Offset + b] : 0u);
+                e.Prefix = prefix;
+            }
+            const auto before = [base](const TCaptionEntry& a, const TCaptionEntry& b) {
+                if (a.Prefix != b.Prefix)
+                    return a.Prefix < b.Prefix;
+                const int c = std::memcmp(base + a.Offset, base + b.Offset, std::min(a.Length, b.Length));
+                if (c != 0)
+                    return c < 0;
+                if (a.Length != b.Length)
+                    return a.Length < b.Length;
+                return a.Position < b.Position;
+            };
+            if (rising && newCount <= nodes.size() / 8) {
+                // A few captions changed, came or went: the others keep the
+                // memo's order (equal keys, and their places rise as before),
+                // the new ones are sorted on their own and merged in.
+                std::vector<TCaptionEntry> kept, added;
+                kept.reserve(nodes.size() - newCount);
+                for (uint32_t j : memo->Order)
+                    if (const long i = comeAgainAt[j]; i >= 0)
+                        kept.push_back(entries[size_t(i)]);
+                std::vector<bool> isKept(nodes.size(), false);
+                for (const TCaptionEntry& e : kept)
+                    isKept[e.Position] = true;
+                for (const TCaptionEntry& e : entries)
+                    if (!isKept[e.Position])
+                        added.push_back(e);
+                std::sort(added.begin(), added.end(), before);
+                std::merge(kept.begin(), kept.end(), added.begin(), added.end(), entries.begin(), before);
+            } else {
+                std::sort(entries.begin(), entries.end(), before);
+            }
+            for (size_t i = 0; i < entries.size(); ++i)
+                order[i] = entries[i].Position;
         }
-        std::sort(entries.begin(), entries.end(), [base](const TCaptionEntry& a, const TCaptionEntry& b) {
-            if (a.Prefix != b.Prefix)
-                return a.Prefix < b.Prefix;
-            const int c = std::memcmp(base + a.Offset, base + b.Offset, std::min(a.Length, b.Length));
-            if (c != 0)
-                return c < 0;
-            if (a.Length != b.Length)
-                return a.Length < b.Length;
-            return a.Position < b.Position;
-        });
-        for (size_t i = 0; i < entries.size(); ++i)
-            order[i] = entries[i].Position;
+        if (memo) {
+            memo->Locale = locale;
+            memo->Texts.clear();
+            memo->TextStarts.assign(1, 0);
+            for (const auto& node : nodes) {
+                const char16_t* text = QStringView(node->Caption).utf16();
+                memo->Texts.insert(memo->Texts.end(), text, text + node->Caption.size());
+                memo->TextStarts.push_back(memo->Texts.size());
+            }
+            memo->Keys.swap(keys);
+            memo->KeyStarts.swap(starts);
+            if (!same)
+                memo->Order.assign(order.begin(), order.end());
+        }
     } else {
         // Short lists, and locales ICU does not collate (the C locale compares
         // code units): the collator's comparison itself, whatever the length,
@@ -369,10 +523,10 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
             return collator.compare(nodes[a]->Caption, nodes[b]->Caption) < 0;
         });
     }
-    std::vector<std::unique_ptr<TExplorerNode>> sorted;
+    std::vector<TExplorerNode*> sorted;
     sorted.reserve(nodes.size());
     for (size_t i : order) {
-        sorted.push_back(std::move(nodes[i]));
+        sorted.push_back(nodes[i]);
         sorted.back()->Row = int(sorted.size()) - 1;
     }
     nodes.swap(sorted);
@@ -380,7 +534,16 @@ void TExplorerView::SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& n
 
 void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
 {
-    SortByCaption(node == FLoading ? FStaged : node->Children);
+    std::vector<TExplorerNode*>& nodes = node == FLoading ? FStaged : node->Children;
+    // Only long lists are worth remembering; a few of them at most.
+    TCaptionSortMemo* memo = nullptr;
+    if (nodes.size() >= 1024) {
+        const std::pair<const TDataObject*, int> key(node->Object, ViewLevel);
+        if (FCaptionMemos.size() >= 4 && !FCaptionMemos.contains(key))
+            FCaptionMemos.clear();
+        memo = &FCaptionMemos[key];
+    }
+    SortByCaption(nodes, memo);
 }
 
 // ---------------------------------------------------------------- filling
@@ -455,7 +618,8 @@ void TExplorerView::Detach()
 {
     Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
     FSelectedNode = nullptr;
-    FRootNode.reset();
+    FRootNode = nullptr;
+    FNodes.Clear();
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     CurrentList.clear();
     FRowCount = 0;
@@ -472,7 +636,7 @@ void TExplorerView::RebuildTree()
         TBusyCursor busy;
         TFlagGuard updating(Updating, true);
         Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
-        FRootNode = std::make_unique<TExplorerNode>();
+        FRootNode = FNodes.New();
         FRootNode->Object = FRoot;
         FRootNode->Caption = FRoot->GetCaption();
         FRootNode->ImageIndex = 4;
@@ -480,7 +644,7 @@ void TExplorerView::RebuildTree()
         FRootNode->HasChildren = true;
         TFlagGuard resetting(FResetting, true);
         try {
-            LoadChildren(FRootNode.get());
+            LoadChildren(FRootNode);
         } catch (...) {
             Notify([](IExplorerViewListener& l) { l.TreeReset(); });
             throw;
@@ -489,7 +653,7 @@ void TExplorerView::RebuildTree()
         Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     }
     if (FRootNode->Expanded)
-        Notify([&](IExplorerViewListener& l) { l.NodeExpanded(FRootNode.get()); });
+        Notify([&](IExplorerViewListener& l) { l.NodeExpanded(FRootNode); });
     RefreshList();
 }
 
@@ -677,7 +841,9 @@ void TExplorerView::RebuildColumns()
                     continue;
                 TListColumn c;
                 c.Caption = entry->Field->GetDisplayName();
-                c.Width = entry->Width < 0 ? 100 : entry->Width;
+                // A negative width (none stored, or the list's own "fit" markers) is fitted to the texts.
+                c.AutoWidth = entry->Width < 0;
+                c.Width = c.AutoWidth ? 100 : entry->Width;
                 c.Tag = entry->Field->ID;
                 c.Field = entry->Field;
                 FColumns.push_back(c);
@@ -705,7 +871,7 @@ void TExplorerView::StoreColumns()
     cols->FreeAll();
     for (const TListColumn& c : FColumns)
         if (c.Field)
-            cols->AddColumn(c.Field, c.Width);
+            cols->AddColumn(c.Field, c.AutoWidth ? AutoColumnWidth : c.Width);
 }
 
 int TExplorerView::SortMarkerColumn() const
@@ -910,19 +1076,19 @@ void TExplorerView::SaveState()
     if (!CurrentList.empty() && FSelectedRow >= 0)
         State.SelectedItemID = FSelectedRow < int(CurrentList.size()) ? IdOf(CurrentList[size_t(FSelectedRow)]) : -1;
     if (FSelectedNode)
-        State.SelectedNodeID = FSelectedNode == FRootNode.get() ? -1 : IdOf(FSelectedNode->Object);
+        State.SelectedNodeID = FSelectedNode == FRootNode ? -1 : IdOf(FSelectedNode->Object);
     if (FRootNode)
-        RecordState(FRootNode.get(), State.Root);
+        RecordState(FRootNode, State.Root);
 }
 
 void TExplorerView::RecordState(const TExplorerNode* node, TStateNode& state) const
 {
-    state.ItemID = node == FRootNode.get() ? -1 : IdOf(node->Object);
+    state.ItemID = node == FRootNode ? -1 : IdOf(node->Object);
     state.HoldsSelection = FSelectedNode && FSelectedNode->Parent == node;
     for (const auto& c : node->Children)
         if (c->Expanded) {
             state.ExpandedChildren.push_back(std::make_unique<TStateNode>());
-            RecordState(c.get(), *state.ExpandedChildren.back());
+            RecordState(c, *state.ExpandedChildren.back());
         }
 }
 
@@ -946,15 +1112,15 @@ void TExplorerView::RestoreState(TDataItem* album)
         TBusyCursor busy;
         TFlagGuard updating(Updating, true);
         FSelectedNode = nullptr;
-        RestoreNode(State.Root, FRootNode.get());
+        RestoreNode(State.Root, FRootNode);
         if (album && ViewLevel == 2) {
-            TExplorerNode* node = FRootNode.get();
+            TExplorerNode* node = FRootNode;
             if (FolderField) {
                 TLookupItem* value = album->GetValueAsLookupItem(*FolderField, true);
                 TDataObject* folder = value ? static_cast<TDataObject*>(value) : FNoneItem.get();
                 for (const auto& c : node->Children)
                     if (c->Object == folder) {
-                        node = c.get();
+                        node = c;
                         break;
                     }
             }
@@ -962,7 +1128,7 @@ void TExplorerView::RestoreState(TDataItem* album)
             ChangeSelection(node);
         }
         if (!FSelectedNode)
-            ChangeSelection(FRootNode.get());
+            ChangeSelection(FRootNode);
     }
     if (album)
         State.SelectedItemID = album->GetID();
@@ -1027,8 +1193,36 @@ void TExplorerView::SetSelectedRow(int row)
 
 void TExplorerView::SetColumnWidth(int column, int width)
 {
-    if (column >= 0 && column < int(FColumns.size()))
+    if (column >= 0 && column < int(FColumns.size())) {
         FColumns[size_t(column)].Width = width;
+        FColumns[size_t(column)].AutoWidth = false;
+    }
+}
+
+bool TExplorerView::FitColumnWidths(const std::function<int(const QString&)>& textWidth, int sampleRows)
+{
+    if (!ListReady || ListMode == ListModeFolders || ListViewStyle == ListStyleIcons)
+        return false;
+    // Room for the cell margins and, in the header, the sort marker; the
+    // first column also shows the row's image. A long text is cut rather than
+    // pushing the other columns out of sight.
+    constexpr int CellMargin = 12, HeaderMargin = 28, ImageRoom = 20, MinWidth = 40, MaxWidth = 360;
+    const int rows = std::min(FRowCount, std::max(0, sampleRows));
+    bool changed = false;
+    for (size_t column = 0; column < FColumns.size(); ++column) {
+        TListColumn& c = FColumns[column];
+        if (!c.AutoWidth)
+            continue;
+        int width = textWidth(c.Caption) + HeaderMargin;
+        const int extra = CellMargin + (column == 0 ? ImageRoom : 0);
+        for (int row = 0; row < rows && width < MaxWidth; ++row)
+            width = std::max(width, textWidth(CellText(row, int(column))) + extra);
+        width = std::clamp(width, MinWidth, MaxWidth);
+        changed = changed || width != c.Width;
+        c.Width = width;
+        c.AutoWidth = FRowCount == 0;  // fitted to the header only: fitted again once there are rows
+    }
+    return changed;
 }
 
 void TExplorerView::MoveColumn(int from, int to)
@@ -1092,7 +1286,7 @@ void TExplorerView::OpenRow(int row)
         if (c->Object == object) {
             {
                 TFlagGuard updating(Updating, true);
-                ChangeSelection(c.get());
+                ChangeSelection(c);
             }
             RefreshList();
             return;

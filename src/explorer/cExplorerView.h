@@ -9,9 +9,33 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <map>
 #include <vector>
 
 class TSettingsStore;
+
+// What the caption sort of one long child list leaves behind for the next sort
+// of that list: the captions in the order the nodes came (copied, so that the
+// nodes' own strings go with the nodes), their sort keys and the order found.
+// Captions that come again, in the same place or shifted, reuse their keys;
+// when every caption comes again in the same place the order is reused as
+// well, and when a few changed only those are sorted. Correctness rests on the
+// captions alone, never on which objects the nodes stand for.
+struct TCaptionSortMemo
+{
+    QString Locale;                      // the collator the keys were made with
+    std::vector<char16_t> Texts;         // the captions in the order the nodes came, one after the other
+    std::vector<size_t> TextStarts;      // caption i is Texts[[i] .. [i + 1])
+    std::vector<uint8_t> Keys;           // the sort keys one after the other
+    std::vector<size_t> KeyStarts;       // caption i's key is Keys[[i] .. [i + 1])
+    std::vector<uint32_t> Order;         // the positions in sorted order
+
+    size_t Count() const { return TextStarts.empty() ? 0 : TextStarts.size() - 1; }
+    QStringView Text(size_t i) const
+    {
+        return QStringView(Texts.data() + TextStarts[i], qsizetype(TextStarts[i + 1] - TextStarts[i]));
+    }
+};
 
 // ---------------------------------------------------------------- tree nodes
 
@@ -29,10 +53,35 @@ struct TExplorerNode
     bool HasChildren = false;
     bool Loaded = false;
     bool Expanded = false;
-    std::vector<std::unique_ptr<TExplorerNode>> Children;
+    std::vector<TExplorerNode*> Children;  // held by the view's node store
 
     int ChildCount() const { return int(Children.size()); }
-    TExplorerNode* Child(int row) const { return Children[size_t(row)].get(); }
+    TExplorerNode* Child(int row) const { return Children[size_t(row)]; }
+};
+
+// The nodes of one tree, made in blocks and freed all at once: a tree of a
+// few hundred thousand nodes is not a few hundred thousand allocations.
+class TExplorerNodeStore
+{
+public:
+    TExplorerNode* New()
+    {
+        if (FUsed == BlockSize || FBlocks.empty()) {
+            FBlocks.push_back(std::make_unique<TExplorerNode[]>(BlockSize));
+            FUsed = 0;
+        }
+        return &FBlocks.back()[FUsed++];
+    }
+    void Clear()
+    {
+        FBlocks.clear();
+        FUsed = 0;
+    }
+
+private:
+    static constexpr size_t BlockSize = 2048;
+    std::vector<std::unique_ptr<TExplorerNode[]>> FBlocks;
+    size_t FUsed = 0;
 };
 
 // ---------------------------------------------------------------- remembered state
@@ -64,12 +113,15 @@ struct TState
 
 // A column of the list as shown: caption, width and the identifier of its field
 // (0 for the folder column, -1 for the caption column of an empty column list).
+// A column whose width was never set (AutoWidth) is fitted to its texts when
+// the list first shows rows; until then Width is a stand-in.
 struct TListColumn
 {
     QString Caption;
     int Width = 100;
     int Tag = -1;
     const TDataField* Field = nullptr;
+    bool AutoWidth = false;
 };
 
 // What the window is told about; every call comes after the model changed,
@@ -125,7 +177,7 @@ public:
     TState State;
     QString AppTitle;  // first half of the caption
 
-    TExplorerNode* RootNode() const { return FRootNode.get(); }
+    TExplorerNode* RootNode() const { return FRootNode; }
     TExplorerNode* SelectedNode() const { return FSelectedNode; }
     int SelectedRow() const { return FSelectedRow; }
     int RowCount() const { return FRowCount; }
@@ -180,6 +232,13 @@ public:
     // Type-ahead: the first row whose text starts with prefix, or -1; also sets SearchText.
     int FindRow(const QString& prefix);
     void SetColumnWidth(int column, int width);
+    // Fits the columns without a width of their own to the wider of their
+    // header and the texts of the first sampleRows rows (textWidth measures a
+    // text in pixels). Without rows only the header counts and the column
+    // stays to be fitted again. Answers whether a width changed.
+    bool FitColumnWidths(const std::function<int(const QString&)>& textWidth, int sampleRows = 200);
+    // A column list entry with this width has no width of its own.
+    static constexpr int AutoColumnWidth = -1;
     void MoveColumn(int from, int to);
     // A new folder field (nullptr none); refused (false) when not allowed.
     bool SetFolderField(const TDataField* field);
@@ -209,8 +268,13 @@ public:
     // The width of the list control, for the folder column.
     int ListWidth = 400;
 
-    // Sort keys of node captions in the platform's tree ordering.
-    static void SortByCaption(std::vector<std::unique_ptr<TExplorerNode>>& nodes);
+    // Sort keys of node captions in the platform's tree ordering. With memo,
+    // the keys and order of the list's previous sort are reused where the
+    // captions did not change, and the memo is updated.
+    static void SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo = nullptr);
+    // Reads a column list like TColumnFieldRefList::LoadFromStore and marks the
+    // columns whose width is not stored (all of the default columns) as AutoColumnWidth.
+    static void LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section);
 
 protected:
     // ITreeSink: the nodes made by the items themselves.
@@ -260,13 +324,14 @@ private:
     void BuildSearchIndex() const;
 
     IExplorerViewListener* FListener = nullptr;
-    std::unique_ptr<TExplorerNode> FRootNode;
+    TExplorerNodeStore FNodes;  // every node of the tree
+    TExplorerNode* FRootNode = nullptr;
     std::unique_ptr<TLookupItemNone> FNoneItem;
     TExplorerNode* FSelectedNode = nullptr;
     TExplorerNode* FLoading = nullptr;  // node whose children are being made
-    std::vector<std::unique_ptr<TExplorerNode>> FStaged;
-    bool FFullLoad = false;
-    bool FResetting = false;  // inside a reset of the whole tree: no insertions announced  // nodes made now get their children at once
+    std::vector<TExplorerNode*> FStaged;
+    bool FFullLoad = false;   // nodes made now get their children at once
+    bool FResetting = false;  // inside a reset of the whole tree: no insertions announced
     int FSelectedRow = -1;
     int FRowCount = 0;
     int FColumnsMode = -1;  // the list mode FColumns were built for
@@ -282,4 +347,7 @@ private:
     mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
+    // The caption sorts of the long child lists, by the object of their parent
+    // node and the view level (the root holds albums in one, tracks in the other).
+    std::map<std::pair<const TDataObject*, int>, TCaptionSortMemo> FCaptionMemos;
 };

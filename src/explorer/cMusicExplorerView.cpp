@@ -76,8 +76,7 @@ void TMusicExplorerView::RestoreSettings(const TSettingsStore& store)
     // The view always opens as album view.
     ViewLevel = LevelAlbum;
     FolderField = AlbumFolderField;
-    TrackColumns.FreeAll();
-    TrackColumns.LoadFromStore(store, QStringLiteral("TrackColumnFields"));
+    LoadColumns(TrackColumns, store, QStringLiteral("TrackColumnFields"));
     TrackSortFields.FreeAll();
     TrackSortFields.LoadFromStore(store, QStringLiteral("TrackSortFields"));
     TrackFilter.FreeAll();

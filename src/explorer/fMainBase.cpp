@@ -434,6 +434,9 @@ void TfmMainBase::ListChanged(bool)
     FListModel->Reload();
     // A reset of the model forgets the header's widths: they come from the view model.
     QHeaderView* header = lvMain->horizontalHeader();
+    // Columns without a width of their own fit their header and the first rows.
+    const QFontMetrics metrics = lvMain->fontMetrics();
+    FView.FitColumnWidths([&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
     const auto& columns = FView.Columns();
     for (int i = 0; i < int(columns.size()); ++i)
         header->resizeSection(i, columns[size_t(i)].Width);

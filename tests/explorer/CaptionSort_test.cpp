@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 namespace {
@@ -52,9 +53,10 @@ std::vector<QString> Captions(size_t count)
 void ExpectCollatorOrder(size_t count)
 {
     const std::vector<QString> captions = Captions(count);
-    std::vector<std::unique_ptr<TExplorerNode>> nodes;
+    std::vector<TExplorerNode> store(captions.size());
+    std::vector<TExplorerNode*> nodes;
     for (const QString& c : captions) {
-        nodes.push_back(std::make_unique<TExplorerNode>());
+        nodes.push_back(&store[nodes.size()]);
         nodes.back()->Caption = c;
         nodes.back()->ImageIndex = int(nodes.size()) - 1;  // remembers the original position
     }
@@ -86,6 +88,73 @@ TEST(CaptionSort, LongListsFollowTheCollatorOfEachLocale)
         ExpectCollatorOrder(65);  // the shortest list that is sorted by keys
         ExpectCollatorOrder(40);
     }
+}
+
+// Sorts captions into nodes whose ImageIndex remembers their position; answers those positions in tree order.
+std::vector<int> SortedPositions(const std::vector<QString>& captions, TCaptionSortMemo* memo)
+{
+    std::vector<TExplorerNode> store(captions.size());
+    std::vector<TExplorerNode*> nodes;
+    for (const QString& c : captions) {
+        nodes.push_back(&store[nodes.size()]);
+        nodes.back()->Caption = c;
+        nodes.back()->ImageIndex = int(nodes.size()) - 1;
+    }
+    TExplorerView::SortByCaption(nodes, memo);
+    std::vector<int> positions;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i]->Row, int(i));
+        positions.push_back(nodes[i]->ImageIndex);
+    }
+    return positions;
+}
+
+// A list sorted again after a change must come out exactly as a first sort
+// of the changed list, whatever the memo of the earlier sort holds.
+TEST(CaptionSort, SortingAgainWithTheMemoGivesTheOrderOfAFreshSort)
+{
+    const TDefaultLocale scope(QLocale(QLocale::German, QLocale::Germany));
+    const std::vector<QString> base = Captions(2000);
+    const auto changed = [&](const std::function<void(std::vector<QString>&)>& change) {
+        std::vector<QString> c = base;
+        change(c);
+        return c;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<QString> captions;
+    } cases[] = {
+        {"unchanged", base},
+        {"one caption renamed", changed([](auto& c) { c[700] = "Zz renamed"; })},
+        {"one caption renamed to another's text", changed([](auto& c) { c[5] = c[1500]; })},
+        {"inserted near the front", changed([](auto& c) { c.insert(c.begin() + 3, {"Inserted", "ä inserted"}); })},
+        {"removed near the front", changed([](auto& c) { c.erase(c.begin() + 1, c.begin() + 4); })},
+        {"renamed, inserted and removed here and there", changed([](auto& c) {
+             for (size_t i = 100; i < c.size(); i += 150)
+                 c[i] = c[i] + "x";
+             c.insert(c.begin() + 1000, {"", "Zz", "aa", "00"});
+             c.erase(c.begin() + 1500, c.begin() + 1520);
+         })},
+        {"two captions swapped", changed([](auto& c) { std::swap(c[10], c[1990]); })},
+        {"reversed", changed([](auto& c) { std::reverse(c.begin(), c.end()); })},
+        {"shorter", changed([](auto& c) { c.resize(900); })},
+        {"all new", Captions(2100)},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        TCaptionSortMemo memo;
+        SortedPositions(base, &memo);
+        EXPECT_EQ(SortedPositions(tc.captions, &memo), SortedPositions(tc.captions, nullptr));
+        // The memo now describes the changed list.
+        EXPECT_EQ(SortedPositions(tc.captions, &memo), SortedPositions(tc.captions, nullptr));
+    }
+
+    // Keys made under one locale are not reused under another.
+    TCaptionSortMemo memo;
+    SortedPositions(base, &memo);
+    const TDefaultLocale swedish(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(SortedPositions(base, &memo), SortedPositions(base, nullptr));
 }
 
 } // namespace

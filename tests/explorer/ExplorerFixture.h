@@ -83,7 +83,7 @@ struct ExplorerFixture : MusicFixture
     {
         for (const auto& c : node->Children)
             if (c->Object == object)
-                return c.get();
+                return c;
         return nullptr;
     }
     // The texts of one column over every row of the list.

@@ -3,6 +3,7 @@
 // remembered state and settings.
 
 #include "ExplorerFixture.h"
+#include "Music/cSampleCollection.h"
 
 #include <stdexcept>
 
@@ -116,7 +117,7 @@ TEST_F(ExplorerViewFixture, TrackViewWithoutFoldersListsEveryTrackWithItsSubTrac
                                      [](const auto& n) { return n->Caption.contains("Golden"); });
     ASSERT_NE(golden, rootNode->Children.end());
     EXPECT_TRUE((*golden)->Loaded);
-    EXPECT_EQ(Captions(golden->get()).size(), 1);
+    EXPECT_EQ(Captions(*golden).size(), 1);
 
     // Switching back restores album view's own folder field.
     view.SetViewLevel(2);
@@ -229,7 +230,7 @@ TEST_F(ExplorerViewFixture, EmptyColumnListShowsCaptionsAndStoresNothing)
     EXPECT_EQ(view.ItemColumns.Count(), 0);
 }
 
-TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsShowAs100)
+TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsAreFitted)
 {
     ASSERT_TRUE(view.SetFolderField(nullptr));
     view.SetColumnWidth(0, 222);
@@ -242,7 +243,83 @@ TEST_F(ExplorerViewFixture, ColumnWidthsSurviveAModeChangeAndNegativeWidthsShowA
 
     view.TrackColumns.Column(0)->Width = -5;
     view.RebuildColumns();
-    EXPECT_EQ(view.Columns()[0].Width, 100);
+    EXPECT_EQ(view.Columns()[0].Width, 100);  // until fitted
+    EXPECT_TRUE(view.Columns()[0].AutoWidth);
+}
+
+TEST_F(ExplorerFixture, ColumnsWithoutAStoredWidthAreMarkedForFitting)
+{
+    TMusicExplorerView view(&root);
+    view.RestoreSettings(store);  // nothing stored: the default columns
+    ASSERT_EQ(view.ItemColumns.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(view.ItemColumns.Column(i)->Width, TExplorerView::AutoColumnWidth);
+
+    // Stored widths are kept; an entry without one, and a negative one, are fitted.
+    const QString section = "ItemColumnFields";
+    const struct
+    {
+        int field;
+        int width;  // 0: none stored
+    } entries[] = {{MusicField::Title, 250}, {MusicField::Artist, 0}, {999, 80}, {MusicField::Year, -2}, {MusicField::Genre, 100}};
+    for (int n = 0; n < int(std::size(entries)); ++n) {
+        store.WriteInteger(section + "\\" + QString::number(n), "Field", entries[n].field);
+        if (entries[n].width != 0)
+            store.WriteInteger(section + "\\" + QString::number(n), "Width", entries[n].width);
+    }
+    store.WriteInteger(section, "Count", int(std::size(entries)));
+    view.RestoreSettings(store);
+    ASSERT_EQ(view.ItemColumns.Count(), 4);  // the unknown field is skipped
+    const int want[] = {250, TExplorerView::AutoColumnWidth, -2, 100};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view.ItemColumns.Column(i)->Width, want[i]) << i;
+    view.RebuildColumns();
+    const bool wantAuto[] = {false, true, true, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view.Columns()[size_t(i)].AutoWidth, wantAuto[i]) << i;
+}
+
+TEST_F(ExplorerViewFixture, FittedColumnsHoldTheirTextsUpToALimitAndAreStored)
+{
+    arrival->Title = QString(200, u'x');  // far too long to show whole
+    int measured = 0;
+    const auto sevenPerChar = [&measured](const QString& text) {
+        ++measured;
+        return 7 * int(text.size());
+    };
+    view.SetShowEmptyFolders(true);
+    Select(Folder(zappa));  // no albums
+    ASSERT_EQ(view.ListMode, ListModeItems);
+    ASSERT_EQ(view.RowCount(), 0);
+    view.SetColumnWidth(2, 55);  // Year: set by the user
+    view.FitColumnWidths(sevenPerChar);
+    EXPECT_GE(view.Columns()[1].Width, 7 * int(view.Columns()[1].Caption.size())) << "the header shows whole";
+    EXPECT_TRUE(view.Columns()[1].AutoWidth) << "fitted to the header only: fitted again once there are rows";
+
+    ASSERT_TRUE(view.SetFolderField(nullptr));  // the four albums, the same columns
+    ASSERT_EQ(view.RowCount(), 4);
+    measured = 0;
+    EXPECT_TRUE(view.FitColumnWidths(sevenPerChar, 3));
+    EXPECT_LE(measured, 2 * (1 + 3)) << "the header and at most the sampled rows of the two fitted columns";
+    const auto& columns = view.Columns();
+    EXPECT_EQ(columns[2].Width, 55);
+    EXPECT_FALSE(columns[0].AutoWidth);
+    EXPECT_FALSE(columns[1].AutoWidth);
+    EXPECT_LT(columns[0].Width, 7 * 200) << "a long title is cut";
+    for (int row = 0; row < 3; ++row) {
+        if (view.CellText(row, 0).size() < 100) {
+            EXPECT_GE(columns[0].Width, 7 * int(view.CellText(row, 0).size())) << row;
+        }
+    }
+    const int fitted = columns[1].Width;
+    EXPECT_FALSE(view.FitColumnWidths(sevenPerChar)) << "fitted once";
+
+    // The fitted widths are the columns' own from now on.
+    view.SaveSettings(store);
+    TMusicExplorerView again(&root);
+    again.RestoreSettings(store);
+    EXPECT_EQ(again.ItemColumns.Column(1)->Width, fitted);
+    EXPECT_EQ(again.ItemColumns.Column(2)->Width, 55);
 }
 
 // ---------------------------------------------------------------- type-ahead
@@ -391,6 +468,63 @@ TEST_F(ExplorerViewFixture, DetachLeavesNothingThatRefersToItems)
     EXPECT_TRUE(view.CurrentList.empty());
     EXPECT_EQ(view.CellText(0, 0), "");
     EXPECT_EQ(view.FindRow("a"), -1);
+}
+
+// A long list reuses what its last caption sort found: after edits and view
+// changes the tree must still be exactly that of a view made afresh.
+TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
+{
+    // A locale the collator's sort keys serve (the C locale compares directly).
+    const QLocale oldLocale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::unique_ptr<const QLocale, void (*)(const QLocale*)> restore(&oldLocale, [](const QLocale* l) {
+        QLocale::setDefault(*l);
+    });
+    TMusicGlobalDataFieldList catalogue;
+    TMusicRoot root;
+    GenerateCollection(root, {.Albums = 150, .TracksPerAlbum = 12, .Artists = 40});
+    std::vector<TTrack*> tracks;
+    root.CollectAllTracks(tracks);
+    ASSERT_GT(tracks.size(), 1024u);
+    const auto open = [&root](TMusicExplorerView& view) {
+        view.AlbumFolderField = view.TrackFolderField = view.FolderField = nullptr;
+        view.Reshape();
+        view.SetViewLevel(LevelTrack);
+    };
+    TMusicExplorerView view(&root);
+    open(view);
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } edits[] = {
+        {"nothing", [] {}},
+        {"one title", [&] { tracks[500]->Title = "Aardvark"; }},
+        {"a few titles", [&] {
+             for (size_t i = 3; i < tracks.size(); i += 97)
+                 tracks[i]->Title = "Live " + tracks[i]->Title;
+         }},
+        {"two titles swapped", [&] { std::swap(tracks[10]->Title, tracks[1700]->Title); }},
+        {"an album gone", [&] { root.MainList->Remove(root.MainList->Item(7)); }},
+        {"most titles", [&] {
+             for (size_t i = 0; i < tracks.size(); i += 2)
+                 tracks[i]->Title = QStringLiteral("x");
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        view.ReloadCycle(edit.change, {});
+        tracks.clear();
+        root.CollectAllTracks(tracks);
+        TMusicExplorerView fresh(&root);
+        open(fresh);
+        EXPECT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+        // Album view holds albums under the same root; back in track view the tracks are as fresh.
+        view.SetViewLevel(LevelAlbum);
+        view.SetViewLevel(LevelTrack);
+        EXPECT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+    }
 }
 
 // ---------------------------------------------------------------- settings
