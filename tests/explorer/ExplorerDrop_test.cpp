@@ -77,8 +77,8 @@ struct DropFixture : ExplorerViewFixture
         if (node->Object == object)
             return node;
         view.LoadChildren(node);
-        for (const auto& c : node->Children)
-            if (TExplorerNode* found = Find(c.get(), object))
+        for (TExplorerNode* c : node->Children)
+            if (TExplorerNode* found = Find(c, object))
                 return found;
         return nullptr;
     }
