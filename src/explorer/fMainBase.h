@@ -127,6 +127,8 @@ private:
     void ShowListStyle();
     void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items);
     void SetGenericCommands();
+    // The dialogs behind the field selection and lookup list commands.
+    void SetDialogs();
     std::unique_ptr<TExplorerCommands> FCommands;
     std::vector<TActionDef> FActionDefs;
     QHash<QString, QAction*> FActions;

@@ -81,18 +81,17 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
     };
     const Case cases[] = {
         {"the root with its artist folders", [] {},
-         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*"}},
+         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*", "acAssignIndex"}},
         {"an album in a folder", [this] { SelectFolderRow(2, 0); },
          {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
-          "acAlbumView*"}},
-        {"with an item editor and a field selection",
+          "acAlbumView*", "acAssignIndex", "acColumnFields"}},
+        {"with an item editor",
          [this] {
              window->Commands().EditItemDialog = [](TDataItem&, int) { return false; };
-             window->Commands().SelectSortFields = [](TSortFieldRefList&, int, const QString&) { return false; };
              window->UpdateActions();
          },
          {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
-          "acListView*", "acAlbumView*", "acAssignIndex"}},
+          "acListView*", "acAlbumView*", "acAssignIndex", "acColumnFields"}},
         {"icons, and up to the root", [this] {
              Act("acIconView")->trigger();
              Act("acUp")->trigger();
