@@ -9,23 +9,23 @@
 #include <QTimer>
 #include <functional>
 
+// Runs action on the next modal dialog of class T once it is up.
+template <class T>
+void OnModal(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
 struct EditorsFixture : ExplorerFixture
 {
     TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
-
-    // Runs action on the next modal dialog of class T once it is up.
-    template <class T>
-    static void OnModal(std::function<void(T*)> action)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                action(dialog);
-            }
-        });
-        timer->start();
-    }
 };
