@@ -262,6 +262,18 @@ TEST_F(LookupListWindowFixture, AddAndEditGoThroughTheItemEditor)
     });
     Act("acEdit")->trigger();
     EXPECT_EQ(CurrentName(), "Zz Abba");
+    // Enter edits too, Insert adds.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    caption.clear();
+    AnswerItemEditor(QString(), &caption);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(caption, "Edit Artist/Composer");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    AnswerItemEditor(QString(), &caption);
+    QTest::keyClick(table, Qt::Key_Insert);
+    EXPECT_EQ(caption, "Add Artist/Composer");
     EXPECT_EQ(Names().last(), "Zz Abba");
     EXPECT_EQ(table->currentIndex().siblingAtColumn(5).data().toString(), "1");  // its usage stays
     EXPECT_EQ(artists.Lookup(artists.Count() - 1), abba);  // the list is in sort-name order again
