@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -45,6 +46,37 @@ QWidget* Panel(QWidget* parent, const char* name, const QString& header)
     layout->addWidget(new QLabel(header, panel));
     return panel;
 }
+
+// An item view whose drags start after distance pixels of movement.
+template <class View>
+class TDragView : public View
+{
+public:
+    TDragView(int distance, QWidget* parent) : View(parent), FDistance(distance) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        FPressed = event->position().toPoint();
+        View::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        // The view enters the dragging state on the first move of a press on a draggable item.
+        if (this->state() != QAbstractItemView::DraggingState) {
+            View::mouseMoveEvent(event);
+            return;
+        }
+        if ((event->position().toPoint() - FPressed).manhattanLength() >= FDistance) {
+            this->startDrag(Qt::CopyAction);
+            this->setState(QAbstractItemView::NoState);
+        }
+    }
+
+private:
+    int FDistance;
+    QPoint FPressed;
+};
 
 } // namespace
 
@@ -244,7 +276,7 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setChildrenCollapsible(false);
     pnLeft = Panel(Splitter1, "pnLeft", QStringLiteral("  Available Fields:"));
-    tvFields = new QTreeView(pnLeft);
+    tvFields = new TDragView<QTreeView>(5, pnLeft);
     tvFields->setObjectName(QStringLiteral("tvFields"));
     tvFields->setHeaderHidden(true);
     tvFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -256,7 +288,7 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     pnLeft->layout()->addWidget(tvFields);
 
     QWidget* pnCenter = Panel(Splitter1, "pnCenter", QStringLiteral("  Selected Fields:"));
-    lvFields = new QListView(pnCenter);
+    lvFields = new TDragView<QListView>(2, pnCenter);
     lvFields->setObjectName(QStringLiteral("lvFields"));
     lvFields->setModel(FListModel);
     lvFields->setSelectionMode(QAbstractItemView::SingleSelection);
