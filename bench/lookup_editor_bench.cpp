@@ -21,9 +21,9 @@ struct TFixture
 
     TFixture()
     {
-        TBenchCollectionSpec spec;
-        spec.Artists = 20000;
-        GenerateCollection(Root, spec);
+        TBenchCollectionSpec options;
+        options.Artists = 20000;
+        GenerateCollection(Root, options);
     }
     const TDataField* Artist() const { return Catalogue.FieldByID(MusicField::Artist); }
 };
