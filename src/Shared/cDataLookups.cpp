@@ -349,9 +349,8 @@ void TLookupList::ItemChanged(const TLookupItem* item)
     SortBy(4, 1);
 }
 
-void TLookupList::SortBy(int key, int direction)
+void SortLookupEntries(std::vector<TLookupItem*>& entries, int key, int direction)
 {
-    Settled();
     // Keys are computed once per entry, then sorted: texts ignoring the case of
     // A to Z, numbers as numbers, identifiers breaking ties; all times direction.
     struct TKeyed
@@ -361,9 +360,8 @@ void TLookupList::SortBy(int key, int direction)
         TLookupItem* Item = nullptr;
     };
     std::vector<TKeyed> keyed;
-    keyed.reserve(FItems.size());
-    for (const auto& o : FItems) {
-        auto* e = static_cast<TLookupItem*>(o.get());
+    keyed.reserve(entries.size());
+    for (TLookupItem* e : entries) {
         TKeyed k;
         k.Item = e;
         switch (key) {
@@ -386,11 +384,23 @@ void TLookupList::SortBy(int key, int direction)
             c = a.Item->GetID() < b.Item->GetID() ? -1 : (a.Item->GetID() > b.Item->GetID() ? 1 : 0);
         return c * direction < 0;
     });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        entries[i] = keyed[i].Item;
+}
+
+void TLookupList::SortBy(int key, int direction)
+{
+    Settled();
+    std::vector<TLookupItem*> entries;
+    entries.reserve(FItems.size());
+    for (const auto& o : FItems)
+        entries.push_back(static_cast<TLookupItem*>(o.get()));
+    SortLookupEntries(entries, key, direction);
     // The same objects in the new order: ownership moves slot by slot.
     for (auto& o : FItems)
         (void)o.release();
-    for (size_t i = 0; i < keyed.size(); ++i)
-        FItems[i].reset(keyed[i].Item);
+    for (size_t i = 0; i < entries.size(); ++i)
+        FItems[i].reset(entries[i]);
     ListChanged();
     FSortedBySortName = key == 4 && direction == 1;
 }

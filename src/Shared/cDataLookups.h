@@ -95,6 +95,10 @@ private:
     mutable bool FByIDValid = false;
 };
 
+// Orders entries (pointers to entries of a lookup list) as SortBy orders the
+// list with the same key and direction; the list itself is left as it is.
+void SortLookupEntries(std::vector<TLookupItem*>& entries, int key, int direction);
+
 class TYearLookupList : public TLookupList
 {
 public:

@@ -318,3 +318,85 @@ bool TExplorerCommands::ToggleFilter()
     FView.FilterChanged();
     return true;
 }
+
+// ---------------------------------------------------------------- columns, sort order and lookup lists
+
+QString TExplorerCommands::ListSuffix() const
+{
+    if (!dynamic_cast<const TMusicRoot*>(Root()))
+        return QString();
+    return FView.ListMode == ListModeItems ? QStringLiteral("for Album Lists")
+                                           : QStringLiteral("for Disc/Header/Track Lists");
+}
+
+bool TExplorerCommands::ColumnFields()
+{
+    const int mode = FView.ListMode;
+    if ((mode != ListModeItems && mode != ListModeMusic) || !SelectColumnFields)
+        return false;
+    TColumnFieldRefList* columns = FView.ColumnsFor(mode);
+    if (!columns)
+        return false;
+    FView.StoreColumns();
+    if (!SelectColumnFields(*columns, mode, ListSuffix()))
+        return false;
+    const int row = FView.SelectedRow();
+    FView.RebuildColumns();
+    FView.RefreshList();
+    FView.SelectRow(row);
+    return true;
+}
+
+bool TExplorerCommands::SortFields()
+{
+    const int mode = FView.ListMode;
+    if ((mode != ListModeItems && mode != ListModeMusic) || !SelectSortFields)
+        return false;
+    TSortFieldRefList* sort = FView.SortFieldsFor(mode);
+    if (!sort || !SelectSortFields(*sort, mode, ListSuffix()))
+        return false;
+    FView.RefreshList();
+    FView.SelectRow(0);
+    return true;
+}
+
+bool TExplorerCommands::EditLookupLists()
+{
+    if (!EditLookupListsDialog)
+        return false;
+    // The removed entries live until the view has let go of them.
+    std::vector<std::unique_ptr<TDataObject>> removed;
+    if (!EditLookupListsDialog(removed))
+        return false;
+    Save();
+    FView.ReloadCycle([&removed] { removed.clear(); }, {});
+    return true;
+}
+
+bool TExplorerCommands::EditLookupItem(TDataObject* object)
+{
+    auto* item = dynamic_cast<TLookupItem*>(object);
+    if (!EditLookupItemDialog || !FView.FolderField || !item || item == FView.NoneItem())
+        return false;
+    TLookupList* list = Root()->GetLookupList(*FView.FolderField);
+    if (!list)
+        return false;
+    if (!EditLookupItemDialog(*item, QStringLiteral("Edit ") + FView.FolderField->GetDisplayName(), *list))
+        return false;
+    FView.ReloadCycle({}, {});
+    Save();
+    return true;
+}
+
+bool TExplorerCommands::EditLookupItemFromTree()
+{
+    const TExplorerNode* node = FView.SelectedNode();
+    return node && EditLookupItem(node->Object);
+}
+
+bool TExplorerCommands::EditLookupItemFromList()
+{
+    if (FView.ListMode != ListModeFolders)
+        return false;
+    return EditLookupItem(FView.RowObject(FView.SelectedRow()));
+}

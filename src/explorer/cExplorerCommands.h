@@ -44,6 +44,14 @@ public:
     // The field selection dialog for a sort list (level, caption suffix);
     // answers true when committed.
     std::function<bool(TSortFieldRefList& fields, int level, const QString& suffix)> SelectSortFields;
+    // The same dialog for a column list.
+    std::function<bool(TColumnFieldRefList& columns, int level, const QString& suffix)> SelectColumnFields;
+    // The lookup list editor; answers true when it changed entries. The
+    // entries it removed come back in removed, to be freed once the view no
+    // longer shows them.
+    std::function<bool(std::vector<std::unique_ptr<TDataObject>>& removed)> EditLookupListsDialog;
+    // The lookup item editor (entry, caption, the entry's list); true when committed.
+    std::function<bool(TLookupItem& item, const QString& caption, TLookupList& list)> EditLookupItemDialog;
     // Loads a file as the shown collection; false (after its message) leaves
     // the open collection as it was. Unset: the view's root loads the file in
     // place and the previous file is loaded again when that fails.
@@ -75,6 +83,13 @@ public:
     bool ImportOtherCollection();
     // Switches the filter of the shown level on or off; false when it has no condition.
     bool ToggleFilter();
+    // Columns and sort order of the list shown (album or track lists only).
+    bool ColumnFields();
+    bool SortFields();
+    bool EditLookupLists();
+    // The lookup entry of the selected folder node, or of the selected folder row.
+    bool EditLookupItemFromTree();
+    bool EditLookupItemFromList();
 
     static QString UnsavedQuestion();
     static QString RemoveItemQuestion();
@@ -84,6 +99,9 @@ private:
     // Runs change in the reload cycle followed by a save.
     void ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select = {});
     void AfterLoad();
+    // The caption suffix of the field selection for the list shown.
+    QString ListSuffix() const;
+    bool EditLookupItem(TDataObject* object);
     TRootItem* Root() const { return FView.Root(); }
 
     TExplorerView& FView;

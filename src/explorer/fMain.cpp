@@ -7,6 +7,7 @@
 #include "editors/fFieldNames.h"
 #include "editors/fFilter.h"
 #include "editors/fPrefs.h"
+#include "editors/fSelectFields.h"
 #include "explorer/cExplorerCommands.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
@@ -31,6 +32,13 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     // Open loads into a fresh collection, so that a file that cannot be read leaves this one alone.
     Commands().LoadCollection = [this](const QString& path) { return OpenCollection(path); };
     Commands().EditItemDialog = [this](TDataItem& item, int mode) { return TfmAlbum::Execute(this, &item, mode); };
+    // The music field selection offers the album's fields on track lists.
+    Commands().SelectSortFields = [this](TSortFieldRefList& fields, int level, const QString& suffix) {
+        return TfmSelectFields::Execute(fields, level, this, suffix);
+    };
+    Commands().SelectColumnFields = [this](TColumnFieldRefList& columns, int level, const QString& suffix) {
+        return TfmSelectFields::Execute(columns, level, this, suffix);
+    };
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();

@@ -1,5 +1,8 @@
 #include "explorer/fMainBase.h"
 
+#include "editors/fLookupItem.h"
+#include "editors/fLookupList.h"
+#include "editors/fSelectFields.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cExplorerDrop.h"
 #include "explorer/fCreditAction.h"
@@ -498,6 +501,16 @@ void TfmMainBase::SetGenericCommands()
     SetCommand(QStringLiteral("acRemoveItem"), [&c] { c.RemoveItem(); });
     SetCommand(QStringLiteral("acAssignIndex"), [&c] { c.ReassignIndex(); },
                [&c] { return bool(c.SelectSortFields); });
+    SetCommand(QStringLiteral("acColumnFields"), [&c] { c.ColumnFields(); },
+               [&c] { return bool(c.SelectColumnFields); });
+    SetCommand(QStringLiteral("acSortFields"), [&c] { c.SortFields(); }, [&c] { return bool(c.SelectSortFields); });
+    SetCommand(QStringLiteral("acEditLookupLists"), [&c] { c.EditLookupLists(); },
+               [&c] { return bool(c.EditLookupListsDialog); });
+    SetCommand(QStringLiteral("acEditLookupItemFromTree"), [&c] { c.EditLookupItemFromTree(); },
+               [&c] { return bool(c.EditLookupItemDialog); });
+    SetCommand(QStringLiteral("acEditLookupItemFromList"), [&c] { c.EditLookupItemFromList(); },
+               [&c] { return bool(c.EditLookupItemDialog); });
+    SetDialogs();
     SetCommand(QStringLiteral("acUp"), [this] { FView.Up(); });
     SetCommand(QStringLiteral("acRefresh"), [this] { FView.Refresh(); });
     SetCommand(QStringLiteral("acIconView"), [this] { FView.SetListViewStyle(ListStyleIcons); });
@@ -505,6 +518,23 @@ void TfmMainBase::SetGenericCommands()
     SetCommand(QStringLiteral("acShowAll"), [this] { FView.SetShowEmptyFolders(!FView.ShowEmptyFolders); });
     SetCommand(QStringLiteral("acImportOtherCollection"), [&c] { c.ImportOtherCollection(); });
     SetCommand(QStringLiteral("acEnableFilter"), [&c] { c.ToggleFilter(); });
+}
+
+void TfmMainBase::SetDialogs()
+{
+    TExplorerCommands& c = *FCommands;
+    c.SelectSortFields = [this](TSortFieldRefList& fields, int level, const QString& suffix) {
+        return TfmSelectFieldsBase::Execute(fields, level, this, suffix);
+    };
+    c.SelectColumnFields = [this](TColumnFieldRefList& columns, int level, const QString& suffix) {
+        return TfmSelectFieldsBase::Execute(columns, level, this, suffix);
+    };
+    c.EditLookupListsDialog = [this](std::vector<std::unique_ptr<TDataObject>>& removed) {
+        return FView.Root() && TfmLookupListBase::Execute(this, *FView.Root(), nullptr, &removed);
+    };
+    c.EditLookupItemDialog = [this](TLookupItem& item, const QString& caption, TLookupList& list) {
+        return TfmLookupItemBase::Execute(this, item, caption, &list);
+    };
 }
 
 void TfmMainBase::SetCommand(const QString& name, std::function<void()> run, std::function<bool()> ready)

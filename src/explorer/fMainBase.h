@@ -173,6 +173,8 @@ private:
     // The tree's selection reaches the view model: at once after a click,
     // 50 ms after the last of a series of keyboard moves.
     void TreeCurrentChanged();
+    // The dialogs behind the field selection and lookup list commands.
+    void SetDialogs();
     std::unique_ptr<TExplorerCommands> FCommands;
     std::unique_ptr<TExplorerDrop> FDrop;
     QTimer* FTreeChange = nullptr;

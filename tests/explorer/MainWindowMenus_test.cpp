@@ -86,18 +86,17 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
              window->Commands().EditItemDialog = nullptr;
              window->UpdateActions();
          },
-         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*", "acShowFileBar*"}},
+         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*", "acAssignIndex", "acShowFileBar*"}},
         {"an album in a folder", [this] { SelectFolderRow(2, 0); },
          {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
-          "acAlbumView*", "acShowFileBar*"}},
-        {"with an item editor and a field selection",
+          "acAlbumView*", "acAssignIndex", "acColumnFields", "acShowFileBar*"}},
+        {"with an item editor",
          [this] {
              window->Commands().EditItemDialog = [](TDataItem&, int) { return false; };
-             window->Commands().SelectSortFields = [](TSortFieldRefList&, int, const QString&) { return false; };
              window->UpdateActions();
          },
          {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
-          "acListView*", "acAlbumView*", "acAssignIndex", "acShowFileBar*"}},
+          "acListView*", "acAlbumView*", "acAssignIndex", "acColumnFields", "acShowFileBar*"}},
         {"icons, and up to the root", [this] {
              Act("acIconView")->trigger();
              Act("acUp")->trigger();
