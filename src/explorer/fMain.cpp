@@ -1,6 +1,7 @@
 #include "explorer/fMain.h"
 
 #include "editors/fAlbum.h"
+#include "editors/fTrack.h"
 #include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
 #include "shell/cProcess.h"
@@ -22,6 +23,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     // Open loads into a fresh collection, so that a file that cannot be read leaves this one alone.
     Commands().LoadCollection = [this](const QString& path) { return OpenCollection(path); };
     Commands().EditItemDialog = [this](TDataItem& item, int mode) { return TfmAlbum::Execute(this, &item, mode); };
+    TfmAlbum::TrackEditor = [](TfmAlbum& album, int mode) { TfmTrack::Execute(&album, nullptr, mode); };
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());

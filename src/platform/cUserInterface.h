@@ -24,6 +24,14 @@ public:
     virtual QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString PickFolder(const QString& caption, const QString& folder) = 0;
+    // As PickOpenFile, opening with the filter at filterIndex (from 0) of the
+    // ";;"-separated list selected and answering there the one chosen last.
+    virtual QString PickOpenFileFiltered(const QString& caption, const QString& folder, const QString& filter,
+                                         int& filterIndex)
+    {
+        (void)filterIndex;
+        return PickOpenFile(caption, folder, filter);
+    }
 
     // Shows a busy cursor until the matching EndBusy; nests.
     virtual void BeginBusy() {}
