@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace MusicField;
@@ -293,6 +294,7 @@ struct TrackEditorFixture : TrackFixture
     ~TrackEditorFixture() override
     {
         TfmAlbum::TrackEditor = nullptr;
+        TfmDataItemBase::LookupItemEditor = nullptr;
         OpenDocument = opener;
     }
 
@@ -494,6 +496,28 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFile)
     EXPECT_EQ(two->AudioFile, QStringLiteral("missing.wav"));
     EXPECT_EQ(prefs.Store().ReadString(QStringLiteral("fmTrack"), QStringLiteral("LyricsOpenInitialFolder")),
               folder.Root());
+}
+
+TEST_F(TrackEditorFixture, RenamingAnEntryThroughItsButtonChangesTheAlbum)
+{
+    two->Songwriter = Named(Songwriter, "Ann Writer");
+    TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem& entry, const QString&, TLookupList&) {
+        entry.Name = QStringLiteral("Ann Writer-Smith");
+        return true;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* a = qobject_cast<TfmAlbum*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        InTrackEditor(*a, two, a->acEdit, [&](TfmTrack& t) {
+            t.findChild<QToolButton*>(QStringLiteral("btSongWriter"))->click();
+            ui.QueueAnswer(TAnswer::Yes);
+            t.btCancel->click();  // the rename is a change: asks
+        });
+        a->btOk->click();  // nothing else changed, yet the album did
+    });
+    EXPECT_TRUE(TfmAlbum::Execute(nullptr, album, 1));
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(two->Songwriter->Name, QStringLiteral("Ann Writer-Smith"));
 }
 
 } // namespace
