@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace MusicField;
@@ -350,7 +351,8 @@ void TfmTrack::RestoreSettings()
         const TSettingsStore& store = prefs->Store();
         FLyricsFolder = store.ReadString(SettingsSection, QStringLiteral("LyricsOpenInitialFolder"), FLyricsFolder);
         FAudioFolder = store.ReadString(SettingsSection, QStringLiteral("AudioFileOpenInitialFolder"), FAudioFolder);
-        FAudioFilterIndex = std::max(0, store.ReadInteger(SettingsSection, QStringLiteral("AudioFileOpenFilterIndex"), 0));
+        FAudioFilterIndex =
+            std::max(0, store.ReadInteger(SettingsSection, QStringLiteral("AudioFileOpenFilterIndex"), 0));
     }
 }
 
@@ -534,8 +536,12 @@ void TfmTrack::UpdateButtons()
 void TfmTrack::UpdateTreeAfterStore(TCustomTrack* committed)
 {
     FOwner->UpdateTrackTree();
-    if (FSession->AddMode())
+    if (FSession->AddMode()) {
+        // The new node shows under its parent, selected.
+        if (const QModelIndex parent = FOwner->TrackModel()->IndexOf(FSession->Parent()); parent.isValid())
+            FOwner->TrackTree()->expand(parent);
         FOwner->SelectTrackItem(committed);
+    }
 }
 
 void TfmTrack::btDoneClick()
@@ -623,7 +629,8 @@ void TfmTrack::RefreshLyrics()
 void TfmTrack::btCreateLyricsFileClick()
 {
     const TDataField* artistField = FieldOf(Artist);
-    const QString artist = artistField && FSession->Item() ? FSession->Item()->GetValueAsString(*artistField) : QString();
+    const TCustomTrack* item = FSession->Item();
+    const QString artist = artistField && item ? item->GetValueAsString(*artistField) : QString();
     const QString proposed = LyricsFileName(artist, edTitle->text());
     const QString folder = FLyricsFolder.endsWith(u'/') ? FLyricsFolder : FLyricsFolder + u'/';
     const QString path = UserInterface().PickSaveFile(QStringLiteral("Create Lyrics File"), folder + proposed,

@@ -264,7 +264,8 @@ TEST(LyricsFiles, OnlyTextAndAudioOfTheirKindAreOpened)
     for (const Case& c : {Case{text, true, false}, Case{empty, true, false}, Case{noSuffix, true, false},
                           Case{runnable, false, false}, Case{script, false, false}, Case{desktop, false, false},
                           Case{song, false, true}, Case{textAsMp3, false, false}, Case{program, false, false},
-                          Case{folder.Path(QStringLiteral("none.txt")), false, false}, Case{folder.Root(), false, false}}) {
+                          Case{folder.Path(QStringLiteral("none.txt")), false, false},
+                          Case{folder.Root(), false, false}}) {
         EXPECT_EQ(IsLyricsFile(c.path), c.lyrics) << c.path.toStdString();
         EXPECT_EQ(IsAudioFile(c.path), c.audio) << c.path.toStdString();
     }
@@ -488,7 +489,8 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFile)
 
             t.pnAudioFile->setText(QStringLiteral("missing.wav"));
             t.btPlayAudioFile->click();
-            EXPECT_EQ(ui.Messages().last(), QStringLiteral("File not found:\n") + folder.Path(QStringLiteral("missing.wav")));
+            EXPECT_EQ(ui.Messages().last(),
+                      QStringLiteral("File not found:\n") + folder.Path(QStringLiteral("missing.wav")));
             t.btOk->click();
         });
     });

@@ -80,7 +80,12 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
         QStringList enabled;
     };
     const Case cases[] = {
-        {"the root with its artist folders", [] {},
+        {"the root with its artist folders",
+         [this] {
+             // The main window brings the album editor: start without one.
+             window->Commands().EditItemDialog = nullptr;
+             window->UpdateActions();
+         },
          {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*"}},
         {"an album in a folder", [this] { SelectFolderRow(2, 0); },
          {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
