@@ -2,7 +2,6 @@
 
 #include "Shared/cPrefs.h"
 #include "editors/fAlbum.h"
-#include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
 
 #include <QCheckBox>
@@ -344,8 +343,10 @@ void TfmTrack::BuildAudioPage()
 void TfmTrack::RestoreSettings()
 {
     TfmDataItemBase::RestoreSettings();
-    FLyricsFolder = Paths::ProgramFolder();
-    FAudioFolder = Paths::ProgramFolder();
+    // The dialogs start in the folders of lyrics and audio files: files
+    // chosen there are stored by relative names.
+    FLyricsFolder = LyricsFolder();
+    FAudioFolder = AudioFolder();
     FAudioFilterIndex = 0;
     if (TAlmanacPrefs* prefs = AlmanacPrefs()) {
         const TSettingsStore& store = prefs->Store();
