@@ -63,7 +63,8 @@ QPushButton* NewButton(const QString& name, const QString& caption)
 TfmTrack::TfmTrack(TfmAlbum* owner) : TfmDataItemBase(owner), FOwner(owner)
 {
     setObjectName(QStringLiteral("fmTrack"));
-    resize(531, 388);
+    // Room for every tab caption of the page control.
+    resize(640, 400);
 
     BuildMainPage();
     BuildRecordingPage();
@@ -81,7 +82,7 @@ TfmTrack::TfmTrack(TfmAlbum* owner) : TfmDataItemBase(owner), FOwner(owner)
     btOk->setAutoDefault(false);
     btCancel->setAutoDefault(false);
     btNext->setDefault(true);
-    pnButtons->setFixedWidth(std::max(pnButtons->width(), btClearIDs->sizeHint().width()));
+    pnButtons->setFixedWidth(std::max(pnButtons->width(), btClearIDs->sizeHint().width() + 8));
     if (auto* buttons = qobject_cast<QVBoxLayout*>(pnButtons->layout())) {
         buttons->insertWidget(0, btNext);
         buttons->insertWidget(1, btPrevious);
