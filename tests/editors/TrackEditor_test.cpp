@@ -461,7 +461,7 @@ TEST_F(TrackEditorFixture, CancelAsksOnlyAfterChangesAndKeepsTheItem)
     });
 }
 
-TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFile)
+TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFileAndAudioDialogRemembers)
 {
     const QString existing = folder.Write(QStringLiteral("Up Down_Two.txt"), "Verse one\n");
     const QString runnable = folder.Write(QStringLiteral("run.txt"), "words\n");
@@ -487,7 +487,11 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFile)
             EXPECT_EQ(opened.size(), 1);
             EXPECT_EQ(ui.Messages().size(), 1);
 
-            t.pnAudioFile->setText(QStringLiteral("missing.wav"));
+            ui.QueuePath(folder.Path(QStringLiteral("missing.wav")));
+            ui.QueueFilterIndex(4);
+            t.btBrowseAudioFile->click();
+            EXPECT_EQ(ui.OfferedFilterIndex(), 0);
+            EXPECT_EQ(t.pnAudioFile->text(), QStringLiteral("missing.wav"));
             t.btPlayAudioFile->click();
             EXPECT_EQ(ui.Messages().last(),
                       QStringLiteral("File not found:\n") + folder.Path(QStringLiteral("missing.wav")));
@@ -496,8 +500,18 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFile)
     });
     EXPECT_EQ(two->LyricsFile, QStringLiteral("run.txt"));
     EXPECT_EQ(two->AudioFile, QStringLiteral("missing.wav"));
-    EXPECT_EQ(prefs.Store().ReadString(QStringLiteral("fmTrack"), QStringLiteral("LyricsOpenInitialFolder")),
-              folder.Root());
+    const TSettingsStore& store = prefs.Store();
+    EXPECT_EQ(store.ReadString(QStringLiteral("fmTrack"), QStringLiteral("LyricsOpenInitialFolder")), folder.Root());
+    EXPECT_EQ(store.ReadString(QStringLiteral("fmTrack"), QStringLiteral("AudioFileOpenInitialFolder")), folder.Root());
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("fmTrack"), QStringLiteral("AudioFileOpenFilterIndex"), 0), 4);
+    // The next dialog opens with the filter chosen last.
+    InAlbumEditor([&](TfmAlbum& a) {
+        InTrackEditor(a, two, a.acEdit, [&](TfmTrack& t) {
+            t.btBrowseAudioFile->click();
+            t.btCancel->click();
+        });
+    });
+    EXPECT_EQ(ui.OfferedFilterIndex(), 4);
 }
 
 TEST_F(TrackEditorFixture, RenamingAnEntryThroughItsButtonChangesTheAlbum)
