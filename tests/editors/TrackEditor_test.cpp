@@ -310,8 +310,9 @@ struct TrackEditorFixture : TrackFixture
         });
         TfmAlbum::Execute(nullptr, album, 1);
     }
-    // Selects item in the album editor's tree, triggers action and runs steps
-    // in the track editor it opens; the steps are expected to close it.
+    // Selects item in the album editor's tree, triggers action (none: the
+    // Insert key in the tree) and runs steps in the track editor it opens;
+    // the steps are expected to close it.
     static void InTrackEditor(TfmAlbum& a, TCustomTrack* item, QAction* action,
                               const std::function<void(TfmTrack&)>& steps)
     {
@@ -329,9 +330,18 @@ struct TrackEditorFixture : TrackFixture
                 dialog->done(QDialog::Rejected);
             }
         });
-        ASSERT_TRUE(action->isEnabled());
-        timer.start(0);
-        action->trigger();
+        if (action) {
+            ASSERT_TRUE(action->isEnabled());
+            timer.start(0);
+            action->trigger();
+        } else {
+            a.PageControl->setCurrentWidget(a.TabSheet1);
+            a.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+            a.tvTracks->setFocus();
+            timer.start(0);
+            QTest::keyClick(a.tvTracks, Qt::Key_Insert);
+        }
         EXPECT_TRUE(ran);
     }
     int Questions() const
@@ -405,8 +415,9 @@ TEST_F(TrackEditorFixture, AddingTracksWithEnterThenCancel)
         EXPECT_EQ(a.SelectedTrackItem(), disc2->Child(3));
         EXPECT_EQ(Questions(), 0);
 
-        // A header takes new tracks too, numbered on with its disc.
-        InTrackEditor(a, intro, a.acAddTrack, [&](TfmTrack& t) {
+        // The Insert key in the tree adds tracks too; a header takes them,
+        // numbered on with its disc.
+        InTrackEditor(a, intro, nullptr, [&](TfmTrack& t) {
             t.edTitle->setText(QStringLiteral("Zero"));
             t.btOk->click();
         });
