@@ -52,6 +52,8 @@ public:
     int Mode() const { return FMode; }
     bool EditMode() const { return FMode == 1; }
     const TItemBackup& Backup() const { return FBackup; }
+    // A lookup entry of the item was renamed elsewhere (another editor's "...").
+    void NoteLookupRenamed() { FBackup.NoteLookupRenamed(); }
 
     // The lookup drop-downs.
     static void FillLookupCombo(QComboBox* combo, TLookupList* list);

@@ -6,8 +6,10 @@
 #include "editors/fFieldDefaults.h"
 #include "editors/fFieldNames.h"
 #include "editors/fFilter.h"
+#include "editors/fLookupItem.h"
 #include "editors/fPrefs.h"
 #include "editors/fSelectFields.h"
+#include "editors/fTrack.h"
 #include "explorer/cExplorerCommands.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
@@ -38,6 +40,16 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     };
     Commands().SelectColumnFields = [this](TColumnFieldRefList& columns, int level, const QString& suffix) {
         return TfmSelectFields::Execute(columns, level, this, suffix);
+    };
+    TfmAlbum::TrackEditor = [](TfmAlbum& album, int mode) { TfmTrack::Execute(&album, nullptr, mode); };
+    // The editors' "..." buttons and the browse window's Fields button.
+    TfmDataItemBase::LookupItemEditor = [](QWidget* owner, TLookupItem& entry, const QString& caption,
+                                           TLookupList& list) {
+        return TfmLookupItemBase::Execute(owner, entry, caption, &list);
+    };
+    TfmBrowseBase::SelectFields = [this](TColumnFieldRefList& columns, int level, const QString& suffix) {
+        QWidget* modal = QApplication::activeModalWidget();
+        return TfmSelectFields::Execute(columns, level, modal ? modal : this, suffix);
     };
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });

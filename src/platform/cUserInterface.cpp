@@ -96,3 +96,16 @@ QString TScriptedUserInterface::PickFolder(const QString& caption, const QString
     FCalls.push_back({QStringLiteral("Folder"), caption});
     return NextPath();
 }
+
+QString TScriptedUserInterface::PickOpenFileFiltered(const QString& caption, const QString& folder,
+                                                     const QString& filter, int& filterIndex)
+{
+    FOfferedFilterIndex = filterIndex;
+    const QString path = PickOpenFile(caption, folder, filter);
+    if (!FFilterIndexes.empty()) {
+        if (!path.isEmpty())
+            filterIndex = FFilterIndexes.front();
+        FFilterIndexes.pop_front();
+    }
+    return path;
+}

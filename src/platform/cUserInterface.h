@@ -24,6 +24,14 @@ public:
     virtual QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString PickFolder(const QString& caption, const QString& folder) = 0;
+    // As PickOpenFile, opening with the filter at filterIndex (from 0) of the
+    // ";;"-separated list selected and answering there the one chosen last.
+    virtual QString PickOpenFileFiltered(const QString& caption, const QString& folder, const QString& filter,
+                                         int& filterIndex)
+    {
+        (void)filterIndex;
+        return PickOpenFile(caption, folder, filter);
+    }
 
     // Shows a busy cursor until the matching EndBusy; nests.
     virtual void BeginBusy() {}
@@ -58,6 +66,10 @@ public:
 
     void QueueAnswer(TAnswer a) { FAnswers.push_back(a); }
     void QueuePath(const QString& path) { FPaths.push_back(path); }
+    // The filter the next filtered open dialog answers as chosen.
+    void QueueFilterIndex(int index) { FFilterIndexes.push_back(index); }
+    // The filter the last filtered open dialog opened with.
+    int OfferedFilterIndex() const { return FOfferedFilterIndex; }
 
     const std::deque<TCall>& Calls() const { return FCalls; }
     QStringList Messages() const;  // texts of the ShowInfo calls
@@ -71,6 +83,8 @@ public:
     QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickFolder(const QString& caption, const QString& folder) override;
+    QString PickOpenFileFiltered(const QString& caption, const QString& folder, const QString& filter,
+                                 int& filterIndex) override;
     void BeginBusy() override { ++FBusy; }
     void EndBusy() override { --FBusy; }
 
@@ -80,6 +94,8 @@ private:
 
     std::deque<TAnswer> FAnswers;
     std::deque<QString> FPaths;
+    std::deque<int> FFilterIndexes;
+    int FOfferedFilterIndex = -1;
     std::deque<TCall> FCalls;
     int FBusy = 0;
 };

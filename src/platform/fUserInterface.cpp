@@ -80,6 +80,17 @@ QString TQtUserInterface::PickOpenFile(const QString& caption, const QString& fo
     return QFileDialog::getOpenFileName(OwnerWindow(), caption, folder, filter);
 }
 
+QString TQtUserInterface::PickOpenFileFiltered(const QString& caption, const QString& folder, const QString& filter,
+                                              int& filterIndex)
+{
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QString selected = filters.value(filterIndex, filters.value(0));
+    const QString path = QFileDialog::getOpenFileName(OwnerWindow(), caption, folder, filter, &selected);
+    if (!path.isEmpty() && filters.contains(selected))
+        filterIndex = int(filters.indexOf(selected));
+    return path;
+}
+
 QString TQtUserInterface::PickSaveFile(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getSaveFileName(OwnerWindow(), caption, folder, filter);

@@ -20,6 +20,8 @@ public:
     QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickFolder(const QString& caption, const QString& folder) override;
+    QString PickOpenFileFiltered(const QString& caption, const QString& folder, const QString& filter,
+                                 int& filterIndex) override;
     void BeginBusy() override;
     void EndBusy() override;
 

@@ -1,0 +1,477 @@
+#include "editors/cTrackEditing.h"
+
+#include "editors/cTrackTree.h"
+#include "Music/cMusicPrefs.h"
+#include "platform/cPaths.h"
+#include "shell/cGeneral.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStringDecoder>
+
+using namespace MusicField;
+
+namespace TrackEditing {
+
+// ---------------------------------------------------------------- tree order
+
+namespace {
+
+TMusicItem* ParentItem(const TCustomTrack* item)
+{
+    return item ? dynamic_cast<TMusicItem*>(item->Parent) : nullptr;
+}
+
+// The sibling offset positions away from item, or none.
+TCustomTrack* Sibling(const TCustomTrack* item, int offset)
+{
+    const TMusicItem* parent = ParentItem(item);
+    if (!parent)
+        return nullptr;
+    const int row = parent->Children.IndexOf(item);
+    const int other = row + offset;
+    if (row < 0 || other < 0 || other >= parent->Children.Count())
+        return nullptr;
+    return dynamic_cast<TCustomTrack*>(parent->Child(other));
+}
+
+TCustomTrack* LastChild(const TMusicItem* item)
+{
+    const int count = item->Children.Count();
+    return count > 0 ? dynamic_cast<TCustomTrack*>(item->Child(count - 1)) : nullptr;
+}
+
+} // namespace
+
+TCustomTrack* NextNode(const TCustomTrack* item)
+{
+    if (!item)
+        return nullptr;
+    if (item->Children.Count() > 0)
+        return dynamic_cast<TCustomTrack*>(item->Child(0));
+    // The next sibling of the item or of its nearest ancestor that has one.
+    for (const TCustomTrack* at = item; at; at = dynamic_cast<const TCustomTrack*>(at->Parent))
+        if (TCustomTrack* next = Sibling(at, 1))
+            return next;
+    return nullptr;
+}
+
+TCustomTrack* PreviousNode(const TCustomTrack* item)
+{
+    if (!item)
+        return nullptr;
+    if (TCustomTrack* previous = Sibling(item, -1)) {
+        // Its last descendant.
+        while (TCustomTrack* last = LastChild(previous))
+            previous = last;
+        return previous;
+    }
+    return dynamic_cast<TCustomTrack*>(item->Parent);  // none for a disc: its parent is the album
+}
+
+// ---------------------------------------------------------------- modes
+
+TMusicItem* AddParent(int mode, TAlbum& album, TCustomTrack* selected)
+{
+    const int type = selected ? selected->RecordType() : -1;  // 0 track, 1 header, 2 disc, 3 sub-track
+    switch (mode) {
+    case AddDiscs: return &album;
+    case AddHeaders: return type == 2 ? selected : nullptr;
+    case AddTracks: return type == 2 || type == 1 ? selected : nullptr;
+    case AddSubTracks: return type == 0 ? selected : nullptr;
+    default: return nullptr;
+    }
+}
+
+std::unique_ptr<TCustomTrack> NewItem(int mode, TMusicItem* parent)
+{
+    if (!parent)
+        return nullptr;
+    switch (mode) {
+    case AddDiscs: return std::make_unique<TDisc>(parent, &parent->Children);
+    case AddHeaders: return std::make_unique<THeader>(parent, &parent->Children);
+    case AddTracks: return std::make_unique<TTrack>(parent, &parent->Children);
+    case AddSubTracks: return std::make_unique<TSubTrack>(parent, &parent->Children);
+    default: return nullptr;
+    }
+}
+
+QString Caption(int mode, const TCustomTrack* item, const QString& title)
+{
+    QString prefix;
+    switch (mode) {
+    case AddDiscs: prefix = QStringLiteral("Add Disc(s)"); break;
+    case AddHeaders: prefix = QStringLiteral("Add Header(s)"); break;
+    case AddTracks: prefix = QStringLiteral("Add Track(s)"); break;
+    case AddSubTracks: prefix = QStringLiteral("Add Subtrack(s)"); break;
+    default: {
+        static const char* const kinds[] = {"Track", "Header", "Disc", "Subtrack"};
+        const int type = item ? item->RecordType() : 0;
+        prefix = QStringLiteral("Edit %1 %2")
+                     .arg(QLatin1String(kinds[type >= 0 && type < 4 ? type : 0]))
+                     .arg(item ? item->Index : 0);
+        break;
+    }
+    }
+    return QStringLiteral("%1: %2").arg(prefix, title);
+}
+
+// ---------------------------------------------------------------- length
+
+namespace {
+
+// A part of the length box: its digits, blanks around them allowed; 0 for
+// anything else (and for more digits than a length can sensibly have).
+int LengthPart(const QString& text)
+{
+    const QString part = text.trimmed();
+    if (part.isEmpty() || part.size() > 5)
+        return 0;
+    for (QChar c : part)
+        if (c < u'0' || c > u'9')
+            return 0;
+    return part.toInt();
+}
+
+} // namespace
+
+TLengthParts ParseLengthBox(const QString& text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0)
+        return {0, LengthPart(text)};
+    return {LengthPart(text.left(colon)), LengthPart(text.mid(colon + 1))};
+}
+
+QString FormatLengthBox(const TLengthParts& parts)
+{
+    return QString::asprintf("%.2d:%.2d", parts.Minutes, parts.Seconds);
+}
+
+bool HasOwnLength(const TCustomTrack* item)
+{
+    return dynamic_cast<const TTrack*>(item) || dynamic_cast<const TSubTrack*>(item);
+}
+
+// ---------------------------------------------------------------- disc identifiers
+
+TDiscIds DiscIdsOf(const TCustomTrack* item)
+{
+    const TDisc* disc = item ? item->GetDisc() : nullptr;
+    return disc ? TDiscIds{disc->MsId, disc->CddbId, disc->CddbRevision} : TDiscIds{};
+}
+
+QString MsIdText(uint32_t id)
+{
+    return id ? QString::number(id, 16).toUpper() : QString();
+}
+
+QString CddbIdText(uint32_t id)
+{
+    return QString::number(id, 16).rightJustified(8, u'0');
+}
+
+QString CddbRevisionText(int revision)
+{
+    return QString::number(revision);
+}
+
+// ---------------------------------------------------------------- values
+
+namespace {
+
+TLookupItem* NthGenre(const TCreditList& credits, int n)
+{
+    for (int i = 0; i < credits.Count(); ++i)
+        if (credits.Credit(i)->FieldID == Genre && n-- == 0)
+            return credits.Credit(i)->LookupItem;
+    return nullptr;
+}
+
+} // namespace
+
+TTrackValues LoadTrackValues(const TCustomTrack& t)
+{
+    TTrackValues v;
+    v.Title = t.Title;
+    v.TitleSort = t.TitleSort;
+    v.TitleThe = t.TitleThe;
+    v.Year = TLookupChoice::Of(t.Year);
+    v.Artist = TLookupChoice::Of(t.Artist);
+    v.LengthText = FormatLength(t.GetLength());
+    v.Songwriter = TLookupChoice::Of(t.Songwriter);
+    v.Conductor = TLookupChoice::Of(t.Conductor);
+    v.Orchestra = TLookupChoice::Of(t.Orchestra);
+    v.Studio = TLookupChoice::Of(t.Studio);
+    v.Producer = TLookupChoice::Of(t.Producer);
+    v.Engineer = TLookupChoice::Of(t.Engineer);
+    v.BPM = std::clamp(t.BPM, 0, 1000);
+    v.Live = t.Live >= 0 && t.Live <= 2 ? t.Live : 2;
+    v.Genre = TLookupChoice::Of(NthGenre(t.Credits, 0));
+    v.Genre2 = TLookupChoice::Of(NthGenre(t.Credits, 1));
+    v.Notes = t.Notes;
+    v.TrackText1 = t.TrackText1;
+    v.TrackLookup1 = TLookupChoice::Of(t.TrackLookup1);
+    v.Rating = std::clamp(t.Rating, 0, 100);
+    v.LyricsFile = t.LyricsFile;
+    v.AudioFile = t.AudioFile;
+    if (const auto* disc = dynamic_cast<const TDisc*>(&t))
+        v.DiscIds = TDiscIds{disc->MsId, disc->CddbId, disc->CddbRevision};
+    return v;
+}
+
+void StoreTrackValues(const TTrackValues& v, const TTrackValues& loaded, TCustomTrack& t, TRootItem* root)
+{
+    const auto list = [root](int fieldID) { return root ? root->LookupListByID(fieldID) : nullptr; };
+    const auto text = [](QString& member, const QString& now, const QString& was) {
+        if (now != was)
+            member = now;
+    };
+    const auto lookup = [&](TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was, int fieldID) {
+        if (!(now == was))
+            member = ResolveLookup(now, list(fieldID));
+    };
+
+    text(t.Title, v.Title, loaded.Title);
+    text(t.TitleSort, v.TitleSort, loaded.TitleSort);
+    text(t.TitleThe, v.TitleThe, loaded.TitleThe);
+    lookup(t.Year, v.Year, loaded.Year, Year);
+    lookup(t.Artist, v.Artist, loaded.Artist, Artist);
+    if (v.LengthText != loaded.LengthText && HasOwnLength(&t))
+        t.SetLength(ParseLengthBox(v.LengthText).Total());
+    lookup(t.Songwriter, v.Songwriter, loaded.Songwriter, Songwriter);
+    lookup(t.Conductor, v.Conductor, loaded.Conductor, Conductor);
+    lookup(t.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
+
+    lookup(t.Studio, v.Studio, loaded.Studio, Studio);
+    lookup(t.Producer, v.Producer, loaded.Producer, Producer);
+    lookup(t.Engineer, v.Engineer, loaded.Engineer, Engineer);
+    if (v.BPM != loaded.BPM)
+        t.BPM = v.BPM > 0 ? v.BPM : -1;  // 0 in the box is "none"
+    if (v.Live != loaded.Live)
+        t.Live = v.Live;
+
+    if (!(v.Genre == loaded.Genre) || !(v.Genre2 == loaded.Genre2)) {
+        for (int i = t.Credits.Count() - 1; i >= 0; --i)
+            if (t.Credits.Credit(i)->FieldID == Genre)
+                t.Credits.Delete(i);
+        for (const TLookupChoice* choice : {&v.Genre, &v.Genre2})
+            if (TLookupItem* genre = ResolveLookup(*choice, list(Genre)); genre && !t.Credits.HasCredit(Genre, genre))
+                t.Credits.AddCredit(Genre, genre);
+    }
+    text(t.Notes, v.Notes, loaded.Notes);
+    text(t.TrackText1, v.TrackText1, loaded.TrackText1);
+    lookup(t.TrackLookup1, v.TrackLookup1, loaded.TrackLookup1, TrackLookup1);
+    if (v.Rating != loaded.Rating)
+        t.Rating = v.Rating;
+
+    text(t.LyricsFile, v.LyricsFile, loaded.LyricsFile);
+    text(t.AudioFile, v.AudioFile, loaded.AudioFile);
+    if (auto* disc = dynamic_cast<TDisc*>(&t); disc && v.DiscIds && v.DiscIds != loaded.DiscIds) {
+        disc->MsId = v.DiscIds->MsId;
+        disc->CddbId = v.DiscIds->CddbId;
+        disc->CddbRevision = v.DiscIds->CddbRevision;
+    }
+}
+
+// ---------------------------------------------------------------- TTrackSession
+
+TTrackSession::TTrackSession(TTrackTreeModel& tree, int mode) : FTree(tree), FMode(mode) {}
+
+TTrackSession::~TTrackSession() = default;
+
+TAlbum* TTrackSession::Album() const
+{
+    return FTree.Album();
+}
+
+bool TTrackSession::Start(TCustomTrack* selected)
+{
+    TAlbum* album = Album();
+    if (!album)
+        return false;
+    if (FMode == EditItems) {
+        if (!selected)
+            return false;
+        Prepare(selected);
+        return true;
+    }
+    FParent = AddParent(FMode, *album, selected);
+    if (!FParent)
+        return false;
+    Prepare(nullptr);
+    return true;
+}
+
+void TTrackSession::Prepare(TCustomTrack* item)
+{
+    if (AddMode()) {
+        FNew = NewItem(FMode, FParent);
+        item = FNew.get();
+    }
+    FItem = item;
+    FBackup.Take(item);
+}
+
+bool TTrackSession::CanNext() const
+{
+    return AddMode() || NextNode(FItem) != nullptr;
+}
+
+bool TTrackSession::CanPrevious() const
+{
+    return !AddMode() && PreviousNode(FItem) != nullptr;
+}
+
+bool TTrackSession::WouldChange(const TTrackValues& values, const TTrackValues& loaded) const
+{
+    if (!FBackup.Get())
+        return false;
+    if (FBackup.LookupRenamed())
+        return true;
+    std::unique_ptr<TDataItem> copy = FBackup.Get()->Copy(nullptr, nullptr, false);
+    auto* track = dynamic_cast<TCustomTrack*>(copy.get());
+    if (!track)
+        return false;
+    StoreTrackValues(values, loaded, *track, Album() ? Album()->GetRoot() : nullptr);
+    return !track->IsEqual(*FBackup.Get());
+}
+
+TCustomTrack* TTrackSession::Commit(const TTrackValues& values, const TTrackValues& loaded)
+{
+    if (!FItem)
+        return nullptr;
+    StoreTrackValues(values, loaded, *FItem, Album() ? Album()->GetRoot() : nullptr);
+    if (AddMode() && FNew)
+        FTree.Append(std::move(FNew), FParent);
+    return FItem;
+}
+
+void TTrackSession::StepNext()
+{
+    if (AddMode()) {
+        Prepare(nullptr);
+        return;
+    }
+    TCustomTrack* next = NextNode(FItem);
+    Prepare(next ? next : FItem);
+}
+
+void TTrackSession::StepPrevious()
+{
+    if (AddMode())
+        return;
+    TCustomTrack* previous = PreviousNode(FItem);
+    Prepare(previous ? previous : FItem);
+}
+
+// ---------------------------------------------------------------- lyrics and audio files
+
+QString LyricsFolder()
+{
+    if (TMusicPrefs* prefs = MusicPrefs(); prefs && !prefs->LyricsFolder.isEmpty())
+        return prefs->LyricsFolder;
+    return Paths::DataRoot() + QStringLiteral("Data/Lyrics/");
+}
+
+QString AudioFolder()
+{
+    if (TMusicPrefs* prefs = MusicPrefs(); prefs && !prefs->AudioFolder.isEmpty())
+        return prefs->AudioFolder;
+    return Paths::DataRoot() + QStringLiteral("Data/Audio/");
+}
+
+QString LyricsFileName(const QString& artist, const QString& title)
+{
+    return ReplaceFileNameChars(QStringLiteral("%1_%2").arg(artist, title)) + QStringLiteral(".txt");
+}
+
+TCreateResult CreateEmptyFile(const QString& path)
+{
+    if (path.isEmpty())
+        return TCreateResult::Failed;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isFile() ? TCreateResult::Existed : TCreateResult::Failed;
+    QFile file(path);
+    // Exclusive creation: a file that appeared meanwhile is never truncated.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return TCreateResult::Created;
+    return QFileInfo(path).isFile() ? TCreateResult::Existed : TCreateResult::Failed;
+}
+
+namespace {
+
+// Programs, scripts and desktop entries, which the desktop may run rather than show.
+bool IsProgramType(const QMimeType& type)
+{
+    for (const char* name : {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
+                             "application/x-desktop", "application/x-ms-dos-executable",
+                             "application/vnd.microsoft.portable-executable", "application/x-msi",
+                             "application/x-java-archive", "application/x-object"})
+        if (type.inherits(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+bool IsAudioType(const QMimeType& type)
+{
+    if (type.name().startsWith(QLatin1String("audio/")))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(ancestors.begin(), ancestors.end(),
+                       [](const QString& name) { return name.startsWith(QLatin1String("audio/")); });
+}
+
+// An existing regular file without the permission to run it, with its type
+// by name and by content.
+bool Examine(const QString& path, QMimeType& byName, QMimeType& byContent)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.isExecutable())
+        return false;
+    const QMimeDatabase db;
+    byName = db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    byContent = db.mimeTypeForFile(info, QMimeDatabase::MatchContent);
+    return !IsProgramType(byName) && !IsProgramType(byContent);
+}
+
+} // namespace
+
+bool IsLyricsFile(const QString& path)
+{
+    QMimeType byName, byContent;
+    if (!Examine(path, byName, byContent))
+        return false;
+    const bool nameText = byName.isDefault() || byName.inherits(QStringLiteral("text/plain"));
+    const bool contentText = byContent.inherits(QStringLiteral("text/plain")) ||
+                             byContent.name() == QLatin1String("application/x-zerosize");
+    return nameText && contentText;
+}
+
+bool IsAudioFile(const QString& path)
+{
+    QMimeType byName, byContent;
+    if (!Examine(path, byName, byContent))
+        return false;
+    // Content the database does not recognise is allowed: not every audio format has a signature.
+    return IsAudioType(byName) && (IsAudioType(byContent) || byContent.isDefault());
+}
+
+std::function<bool(const QString&)> OpenDocument = [](const QString& path) { return OpenWithShell(path); };
+
+QString ReadLyrics(const QString& path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(maxBytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return text;
+}
+
+} // namespace TrackEditing
