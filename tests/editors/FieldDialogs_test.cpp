@@ -2,6 +2,7 @@
 // and the field defaults dialog (values, price check, the store, new albums).
 
 #include "editors/cFieldEditors.h"
+#include "editors/fAlbum.h"
 #include "editors/fFieldDefaults.h"
 #include "editors/fFieldNames.h"
 #include "explorer/MainWindowFixture.h"
@@ -161,6 +162,19 @@ TEST_F(FieldDialogsFixture, ARenamedFieldShowsInTheHeadersTheStoreAndTheFile)
     EXPECT_EQ(F(MusicField::Artist).GetName(), "&Performer");
     EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Performer");
     EXPECT_EQ(store.ReadString("FieldNames\\", "Artist/Composer"), "&Performer");
+
+    // The album editor labels its control with the new name.
+    const QModelIndex rootIndex = tree->model()->index(0, 0);
+    tree->setCurrentIndex(tree->model()->index(0, 0, rootIndex));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    bool edited = false;
+    WhenModal<TfmAlbum>([&edited](TfmAlbum* d) {
+        EXPECT_EQ(Find<QLabel>(d, "laArtist")->text(), "&Performer:");
+        edited = true;
+        Find<QPushButton>(d, "btCancel")->click();
+    });
+    window->Action("acEditItem")->trigger();
+    EXPECT_TRUE(edited);
 
     // The saved file carries the name.
     catalogue.FieldByID(MusicField::Artist)->SetUserName(QString());
