@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "Music/cMusicPrefs.h"
+#include "editors/fAlbum.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cExplorerDrop.h"
 #include "explorer/fCreditAction.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,12 +193,16 @@ struct EmptyWindowFixture : ExplorerFixture
 
 TEST_F(EmptyWindowFixture, BuildsACollectionFromNothingWithTheWindowsCommands)
 {
-    // Until the album editor comes, the editor hook fills the new album in.
+    // Each album is typed into the album editor.
     QString nextTitle;
-    window->Commands().EditItemDialog = [&](TDataItem& item, int mode) {
-        EXPECT_EQ(mode, 0);
-        static_cast<TAlbum&>(item).Title = nextTitle;
-        return true;
+    const auto typeInEditor = [&nextTitle] {
+        QTimer::singleShot(0, [&nextTitle] {
+            auto* editor = qobject_cast<TfmAlbum*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("Add Album")));
+            editor->edTitle->setText(nextTitle);
+            editor->btOk->click();
+        });
     };
     ASSERT_TRUE(window->View().SetFolderField(nullptr));
     window->Action("acNew")->trigger();
@@ -208,6 +214,7 @@ TEST_F(EmptyWindowFixture, BuildsACollectionFromNothingWithTheWindowsCommands)
         nextTitle = QString::fromUtf8(title);
         QAction* add = window->Action("acAddItem");
         ASSERT_TRUE(add->isEnabled());
+        typeInEditor();
         add->trigger();
     }
     EXPECT_EQ(ListTitles(), (QStringList{"Blue Train", "Kind of Blue"}));
