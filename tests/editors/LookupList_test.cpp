@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace MusicField;
@@ -202,6 +203,17 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     EXPECT_EQ(CurrentName(), "Abba");
     EXPECT_TRUE(Act("acEdit")->isEnabled() && Act("acRemove")->isEnabled());
     EXPECT_EQ(table->model()->headerData(5, Qt::Horizontal).toString(), "Used");
+    // The window opens wide enough for every button of its tool bar: none,
+    // Close (the last) least of all, is put away behind the extension arrow.
+    auto* bar = window->findChild<QToolBar*>("ToolBar");
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::sendPostedEvents();
+    for (QAction* a : bar->actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_TRUE(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible()) << a->text().toStdString();
+        }
+    }
+    const int buttonWidth = button->width();
 
     // "Used" twice: descending, the indicator with it.
     table->horizontalHeader()->sectionClicked(5);
@@ -217,6 +229,8 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     ASSERT_NE(genre, nullptr);
     genre->trigger();
     EXPECT_EQ(button->text(), "List: Genre");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(button->width(), buttonWidth);  // the buttons after it stay in place
     EXPECT_TRUE(genre->isChecked());
     EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), 5);  // the order stays
     EXPECT_EQ(Names().size(), 2);
