@@ -228,15 +228,18 @@ void TfmLookupListBase::showEvent(QShowEvent* event)
 {
     if (!FShown) {
         FShown = true;
-        // Wide enough for the whole tool bar: Close is its last button.
+        // Wide enough for the whole tool bar (Close is its last button), also
+        // when a narrower size was stored; before placing, so that it centres.
+        int need = 0;
         if (auto* toolbar = findChild<QToolBar*>(QStringLiteral("ToolBar"))) {
             toolbar->layout()->activate();
-            const int need = toolbar->sizeHint().width() + layout()->contentsMargins().left() +
-                             layout()->contentsMargins().right();
-            if (width() < need)
-                resize(need, height());
+            need = toolbar->sizeHint().width() + layout()->contentsMargins().left() +
+                   layout()->contentsMargins().right();
         }
+        resize(std::max(width(), need), height());
         RestoreSettings();
+        if (width() < need)
+            resize(need, height());
     }
     QDialog::showEvent(event);
 }

@@ -203,16 +203,7 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     EXPECT_EQ(CurrentName(), "Abba");
     EXPECT_TRUE(Act("acEdit")->isEnabled() && Act("acRemove")->isEnabled());
     EXPECT_EQ(table->model()->headerData(5, Qt::Horizontal).toString(), "Used");
-    // The window opens wide enough for every button of its tool bar: none,
-    // Close (the last) least of all, is put away behind the extension arrow.
-    auto* bar = window->findChild<QToolBar*>("ToolBar");
-    ASSERT_NE(bar, nullptr);
     QCoreApplication::sendPostedEvents();
-    for (QAction* a : bar->actions()) {
-        if (!a->isSeparator()) {
-            EXPECT_TRUE(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible()) << a->text().toStdString();
-        }
-    }
     const int buttonWidth = button->width();
 
     // "Used" twice: descending, the indicator with it.
@@ -242,6 +233,31 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     QTest::keyClicks(table, "ro");
     EXPECT_EQ(CurrentName(), "Rock");
     EXPECT_EQ(Text("pnSearch"), "ro");
+}
+
+TEST_F(LookupListWindowFixture, OpensWideEnoughForEveryToolBarButton)
+{
+    // None of the buttons, Close (the last) least of all, is put away behind
+    // the extension arrow: neither at the designed size nor after a narrower
+    // size was stored.
+    for (const bool narrowStored : {false, true}) {
+        if (narrowStored) {
+            QWidget narrow;
+            narrow.resize(400, 300);
+            ASSERT_TRUE(PlacementStore::Write(prefs.Store(), "fmLookupList", narrow.saveGeometry()));
+        }
+        Open(&F(Artist));
+        auto* bar = window->findChild<QToolBar*>("ToolBar");
+        ASSERT_NE(bar, nullptr);
+        QCoreApplication::sendPostedEvents();
+        for (QAction* a : bar->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_TRUE(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible())
+                    << a->text().toStdString() << (narrowStored ? " (narrow size stored)" : "");
+            }
+        }
+        window.reset();
+    }
 }
 
 TEST_F(LookupListWindowFixture, AddAndEditGoThroughTheItemEditor)
