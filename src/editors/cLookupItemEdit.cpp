@@ -23,7 +23,13 @@ QString TLookupItemEdit::SortName() const
 
 void TLookupItemEdit::GenerateNamePartsFromName()
 {
+    // The parts come from the name alone: a part the name does not give is
+    // emptied, so that a first name typed for an earlier name cannot remain
+    // beside a new name's article ("The Blue Dancers" after "Blue Dance").
     ToScratch();
+    FScratch.FirstName.clear();
+    FScratch.LastName.clear();
+    FScratch.The.clear();
     FScratch.GenerateNamePartsFromName();
     Names = {FScratch.Name, FScratch.LastName, FScratch.FirstName, FScratch.The};
 }

@@ -269,6 +269,7 @@ void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
         }
         FillLookupCombo(combo, list);
         SelectLookupItem(combo, entry);
+        UpdateCaption();  // the refill is silent, and the caption may show the entry's name
         return;
     }
     auto* added = static_cast<TLookupItem*>(list->AddNew());
@@ -277,6 +278,7 @@ void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
     if (LookupItemEditor(this, *added, QStringLiteral("Add ") + field->GetDisplayName(), *list)) {
         FillLookupCombo(combo, list);
         SelectLookupItem(combo, added);
+        UpdateCaption();
     } else {
         list->Remove(added);
     }

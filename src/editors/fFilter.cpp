@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- blank spin boxes
 
 TBlankSpinBox::TBlankSpinBox(QWidget* parent) : QSpinBox(parent)
@@ -183,6 +185,8 @@ TfmFilter::TfmFilter(TFilterFieldRefList& filter, int level, TSettingsStore* sto
     : TfmFilterBase(filter, level, store, parent)
 {
     BuildPages();
+    // Wide enough for every page's tab, and tall enough for most of the main page.
+    resize(std::max(width(), sizeHint().width()), std::max(height(), 480));
 }
 
 int TfmFilter::Execute(TFilterFieldRefList& filter, QWidget* owner, int level, TSettingsStore* store)

@@ -11,9 +11,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,10 +99,10 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     acRemove = action("acRemove", QStringLiteral("Remove Selected Items"), QKeySequence(Qt::Key_Delete));
     acSelectUnused = action("acSelectUnused", QStringLiteral("Select Unused"), QKeySequence());
     acRefresh = action("acRefresh", QStringLiteral("&Refresh"), QKeySequence(Qt::Key_F5));
-    acAdd->setIcon(TfmMainBase::Image(3));
-    acEdit->setIcon(TfmMainBase::Image(4));
-    acRemove->setIcon(TfmMainBase::Image(6));
-    acRefresh->setIcon(TfmMainBase::Image(22));
+    acAdd->setIcon(TfmMainBase::ToolImage(3));
+    acEdit->setIcon(TfmMainBase::ToolImage(4));
+    acRemove->setIcon(TfmMainBase::ToolImage(6));
+    acRefresh->setIcon(TfmMainBase::ToolImage(22));
 
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBar"));
@@ -192,10 +195,21 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     });
     connect(lvList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateStatus(); });
 
-    resize(712, 483);
-    for (int c = 0; c < TLookupListEditor::ColumnCount; ++c)
+    // The list button keeps one width whichever list it names, so that the
+    // buttons after it stay in place.
+    int widest = 0;
+    for (const QAction* a : FListMenu->actions())
+        widest = std::max(widest, btLookupLists->fontMetrics().horizontalAdvance(QStringLiteral("List: ") + a->text()));
+    btLookupLists->setMinimumWidth(widest + 2 * btLookupLists->fontMetrics().averageCharWidth() + 16);
+
+    int columns = 0;
+    for (int c = 0; c < TLookupListEditor::ColumnCount; ++c) {
         lvList->setColumnWidth(c, TLookupListEditor::DesignWidth(c));
+        columns += TLookupListEditor::DesignWidth(c);
+    }
+    columns += 2 * lvList->frameWidth() + lvList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     ShowField();
+    resize(std::max(712, columns), 483);
 }
 
 TfmLookupListBase::~TfmLookupListBase() = default;
@@ -214,7 +228,18 @@ void TfmLookupListBase::showEvent(QShowEvent* event)
 {
     if (!FShown) {
         FShown = true;
+        // Wide enough for the whole tool bar (Close is its last button), also
+        // when a narrower size was stored; before placing, so that it centres.
+        int need = 0;
+        if (auto* toolbar = findChild<QToolBar*>(QStringLiteral("ToolBar"))) {
+            toolbar->layout()->activate();
+            need = toolbar->sizeHint().width() + layout()->contentsMargins().left() +
+                   layout()->contentsMargins().right();
+        }
+        resize(std::max(width(), need), height());
         RestoreSettings();
+        if (width() < need)
+            resize(need, height());
     }
     QDialog::showEvent(event);
 }

@@ -300,6 +300,8 @@ TEST_F(AlbumEditorFixture, LookupButtons)
     EXPECT_TRUE(Run(copy.get(), 1, [&](TfmAlbum& d) {
         d.findChild<QToolButton*>(QStringLiteral("btArtist"))->click();
         EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("John Coalfield Jr."));
+        EXPECT_TRUE(d.windowTitle().contains(QStringLiteral(" - John Coalfield Jr.")))
+            << d.windowTitle().toStdString();  // the caption names the artist as renamed
         auto* conductor = d.findChild<QToolButton*>(QStringLiteral("btConductor"));
         conductor->click();  // empty: the tip, then adding, cancelled
         conductor->click();  // no tip any more

@@ -47,6 +47,15 @@ TEST_F(LookupItemFixture, SortNameFollowsTheNamesAsTypedAndGenerateFillsThem)
     edit.Names.FirstName = QStringLiteral("Bright");
     edit.GenerateNameFromNameParts();
     EXPECT_EQ(edit.Names.Name, "The Bright Lanterns");
+    // Parts generated again come from the new name alone: no first name of
+    // the earlier parts stays beside the article, nor an article beside a first name.
+    edit.Names = {"The Blue Dancers", "Dance", "Blue", ""};
+    edit.GenerateNamePartsFromName();
+    EXPECT_EQ(edit.Names, (TLookupNames{"The Blue Dancers", "Blue Dancers", "", "The"}));
+    EXPECT_EQ(edit.SortName(), "Blue Dancers, The");
+    edit.Names.Name = QStringLiteral("Anna Berg");
+    edit.GenerateNamePartsFromName();
+    EXPECT_EQ(edit.Names, (TLookupNames{"Anna Berg", "Berg", "Anna", ""}));
     EXPECT_EQ(abba->Name, "Abba");  // nothing reaches the entry before OK
     edit.Names.Name.clear();
     EXPECT_FALSE(edit.CanAccept());

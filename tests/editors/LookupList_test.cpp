@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace MusicField;
@@ -202,6 +203,8 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     EXPECT_EQ(CurrentName(), "Abba");
     EXPECT_TRUE(Act("acEdit")->isEnabled() && Act("acRemove")->isEnabled());
     EXPECT_EQ(table->model()->headerData(5, Qt::Horizontal).toString(), "Used");
+    QCoreApplication::sendPostedEvents();
+    const int buttonWidth = button->width();
 
     // "Used" twice: descending, the indicator with it.
     table->horizontalHeader()->sectionClicked(5);
@@ -217,6 +220,8 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     ASSERT_NE(genre, nullptr);
     genre->trigger();
     EXPECT_EQ(button->text(), "List: Genre");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(button->width(), buttonWidth);  // the buttons after it stay in place
     EXPECT_TRUE(genre->isChecked());
     EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), 5);  // the order stays
     EXPECT_EQ(Names().size(), 2);
@@ -228,6 +233,31 @@ TEST_F(LookupListWindowFixture, ShowsTheListWithCountsAndSwitchesLists)
     QTest::keyClicks(table, "ro");
     EXPECT_EQ(CurrentName(), "Rock");
     EXPECT_EQ(Text("pnSearch"), "ro");
+}
+
+TEST_F(LookupListWindowFixture, OpensWideEnoughForEveryToolBarButton)
+{
+    // None of the buttons, Close (the last) least of all, is put away behind
+    // the extension arrow: neither at the designed size nor after a narrower
+    // size was stored.
+    for (const bool narrowStored : {false, true}) {
+        if (narrowStored) {
+            QWidget narrow;
+            narrow.resize(400, 300);
+            ASSERT_TRUE(PlacementStore::Write(prefs.Store(), "fmLookupList", narrow.saveGeometry()));
+        }
+        Open(&F(Artist));
+        auto* bar = window->findChild<QToolBar*>("ToolBar");
+        ASSERT_NE(bar, nullptr);
+        QCoreApplication::sendPostedEvents();
+        for (QAction* a : bar->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_TRUE(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible())
+                    << a->text().toStdString() << (narrowStored ? " (narrow size stored)" : "");
+            }
+        }
+        window.reset();
+    }
 }
 
 TEST_F(LookupListWindowFixture, AddAndEditGoThroughTheItemEditor)
