@@ -125,9 +125,7 @@ void TfmAlbum::PrepareItem(TDataItem* item)
 
 void TfmAlbum::BuildMainPage()
 {
-    tsMain = new QWidget;
-    tsMain->setObjectName(QStringLiteral("tsMain"));
-    PageControl->addTab(tsMain, QStringLiteral("Main"));
+    tsMain = NewPage(QStringLiteral("tsMain"), QStringLiteral("Main"));
     QGridLayout* grid = NewGrid(tsMain);
     int row = 0;
     edTitle = AddEdit(grid, row++, QStringLiteral("edTitle"), Title);
@@ -178,9 +176,7 @@ void TfmAlbum::BuildMainPage()
 
 void TfmAlbum::BuildTracksPage()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl->addTab(TabSheet1, QStringLiteral("Tracks"));
+    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), QStringLiteral("Tracks"));
     auto* layout = new QVBoxLayout(TabSheet1);
 
     const auto action = [this](QAction*& a, const QString& name, const QString& caption, const QString& hint,
@@ -290,9 +286,7 @@ void TfmAlbum::BuildTracksPage()
 
 void TfmAlbum::BuildRecordingPage()
 {
-    tsRecording = new QWidget;
-    tsRecording->setObjectName(QStringLiteral("tsRecording"));
-    PageControl->addTab(tsRecording, QStringLiteral("Recording"));
+    tsRecording = NewPage(QStringLiteral("tsRecording"), QStringLiteral("Recording"));
     QGridLayout* grid = NewGrid(tsRecording);
     int row = 0;
     cbStudio = AddLookup(grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
@@ -333,9 +327,7 @@ void TfmAlbum::BuildRecordingPage()
 
 void TfmAlbum::BuildPersonalPage()
 {
-    tsPersonal = new QWidget;
-    tsPersonal->setObjectName(QStringLiteral("tsPersonal"));
-    PageControl->addTab(tsPersonal, QStringLiteral("Personal"));
+    tsPersonal = NewPage(QStringLiteral("tsPersonal"), QStringLiteral("Personal"));
     QGridLayout* grid = NewGrid(tsPersonal);
     int row = 0;
 
@@ -390,9 +382,7 @@ void TfmAlbum::BuildPersonalPage()
 
 void TfmAlbum::BuildCoverPage()
 {
-    tsCover = new QWidget;
-    tsCover->setObjectName(QStringLiteral("tsCover"));
-    PageControl->addTab(tsCover, QStringLiteral("Cover"));
+    tsCover = NewPage(QStringLiteral("tsCover"), QStringLiteral("Cover"));
     auto* layout = new QVBoxLayout(tsCover);
 
     pnCoverFile = new QLabel;
@@ -456,9 +446,7 @@ void TfmAlbum::BuildCoverPage()
 
 void TfmAlbum::BuildNotesPage()
 {
-    tsNotes = new QWidget;
-    tsNotes->setObjectName(QStringLiteral("tsNotes"));
-    PageControl->addTab(tsNotes, QStringLiteral("Notes"));
+    tsNotes = NewPage(QStringLiteral("tsNotes"), QStringLiteral("Notes"));
     mmNotes = new QPlainTextEdit;
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     auto* layout = new QVBoxLayout(tsNotes);
@@ -467,9 +455,7 @@ void TfmAlbum::BuildNotesPage()
 
 void TfmAlbum::BuildUserPage()
 {
-    tsUser = new QWidget;
-    tsUser->setObjectName(QStringLiteral("tsUser"));
-    PageControl->addTab(tsUser, QStringLiteral("User Defined"));
+    tsUser = NewPage(QStringLiteral("tsUser"), QStringLiteral("User Defined"));
     QGridLayout* grid = NewGrid(tsUser);
     int row = 0;
     edAlbumText1 = AddEdit(grid, row++, QStringLiteral("edAlbumText1"), AlbumText1);

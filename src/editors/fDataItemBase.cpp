@@ -186,6 +186,14 @@ void TfmDataItemBase::done(int result)
 
 // ---------------------------------------------------------------- lookup drop-downs
 
+QWidget* TfmDataItemBase::NewPage(const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    PageControl->addTab(page, caption);
+    return page;
+}
+
 QGridLayout* TfmDataItemBase::NewGrid(QWidget* page)
 {
     auto* grid = new QGridLayout(page);

@@ -123,6 +123,8 @@ protected:
     // Widgets for the descendants' pages.
     QComboBox* NewLookupCombo(const QString& name);
     QToolButton* NewLookupButton(const QString& name, QComboBox* combo, int fieldID);
+    // A new page of the page control, named name, with its tab captioned caption.
+    QWidget* NewPage(const QString& name, const QString& caption);
     // A page's grid: captions in column 0, controls stretching in column 1.
     static QGridLayout* NewGrid(QWidget* page);
     static QLineEdit* NewEdit(const QString& name);

@@ -155,9 +155,7 @@ TRootItem* TfmTrack::Root() const
 
 void TfmTrack::BuildMainPage()
 {
-    tsMain = new QWidget;
-    tsMain->setObjectName(QStringLiteral("tsMain"));
-    PageControl->addTab(tsMain, QStringLiteral("Main"));
+    tsMain = NewPage(QStringLiteral("tsMain"), QStringLiteral("Main"));
     QGridLayout* grid = NewGrid(tsMain);
     int row = 0;
     edTitle = AddEdit(grid, row++, QStringLiteral("edTitle"), Title);
@@ -184,9 +182,7 @@ void TfmTrack::BuildMainPage()
 
 void TfmTrack::BuildRecordingPage()
 {
-    tsRecording = new QWidget;
-    tsRecording->setObjectName(QStringLiteral("tsRecording"));
-    PageControl->addTab(tsRecording, QStringLiteral("Recording"));
+    tsRecording = NewPage(QStringLiteral("tsRecording"), QStringLiteral("Recording"));
     QGridLayout* grid = NewGrid(tsRecording);
     int row = 0;
     cbStudio = AddLookup(grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
@@ -205,9 +201,7 @@ void TfmTrack::BuildRecordingPage()
 
 void TfmTrack::BuildPersonalPage()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl->addTab(TabSheet1, QStringLiteral("Personal / User Defined"));
+    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), QStringLiteral("Personal / User Defined"));
     QGridLayout* grid = NewGrid(TabSheet1);
     int row = 0;
     cbGenre = AddLookup(grid, row++, QStringLiteral("cbGenre"), QStringLiteral("btGenre"), Genre);
@@ -228,9 +222,7 @@ void TfmTrack::BuildPersonalPage()
 
 void TfmTrack::BuildLyricsPage()
 {
-    tsLyrics = new QWidget;
-    tsLyrics->setObjectName(QStringLiteral("tsLyrics"));
-    PageControl->addTab(tsLyrics, QStringLiteral("Lyrics"));
+    tsLyrics = NewPage(QStringLiteral("tsLyrics"), QStringLiteral("Lyrics"));
     auto* layout = new QVBoxLayout(tsLyrics);
     pnLyricsFile = NewPanel(QStringLiteral("pnLyricsFile"));
     layout->addWidget(pnLyricsFile);
@@ -263,9 +255,7 @@ void TfmTrack::BuildLyricsPage()
 
 void TfmTrack::BuildAudioPage()
 {
-    tsAudioFile = new QWidget;
-    tsAudioFile->setObjectName(QStringLiteral("tsAudioFile"));
-    PageControl->addTab(tsAudioFile, QStringLiteral("Audio File"));
+    tsAudioFile = NewPage(QStringLiteral("tsAudioFile"), QStringLiteral("Audio File"));
     auto* layout = new QVBoxLayout(tsAudioFile);
     pnAudioFile = NewPanel(QStringLiteral("pnAudioFile"));
     layout->addWidget(pnAudioFile);
