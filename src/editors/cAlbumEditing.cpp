@@ -4,18 +4,6 @@
 
 using namespace MusicField;
 
-namespace {
-
-TLookupItem* NthGenre(const TCreditList& credits, int n)
-{
-    for (int i = 0; i < credits.Count(); ++i)
-        if (credits.Credit(i)->FieldID == Genre && n-- == 0)
-            return credits.Credit(i)->LookupItem;
-    return nullptr;
-}
-
-} // namespace
-
 TAlbumValues LoadAlbumValues(const TAlbum& a)
 {
     TAlbumValues v;
@@ -41,8 +29,8 @@ TAlbumValues LoadAlbumValues(const TAlbum& a)
     v.Mono = a.Mono;
     v.Live = a.Live >= 0 && a.Live <= 2 ? a.Live : 2;
     v.AD = a.AD >= 0 && a.AD <= 4 ? a.AD : 4;
-    v.Genre = TLookupChoice::Of(NthGenre(a.Credits, 0));
-    v.Genre2 = TLookupChoice::Of(NthGenre(a.Credits, 1));
+    v.Genre = TLookupChoice::Of(NthCredit(a.Credits, Genre, 0));
+    v.Genre2 = TLookupChoice::Of(NthCredit(a.Credits, Genre, 1));
     v.Owner = TLookupChoice::Of(a.Owner);
     v.Location = a.Location;
     v.PurchaseDate = DaysToDate(a.PurchaseDate);
@@ -84,73 +72,53 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
         if (!price)
             return false;
     }
-    const TRootItem* root = a.GetRoot();
-    const auto list = [root](int fieldID) { return root ? root->LookupListByID(fieldID) : nullptr; };
-    const auto text = [](QString& member, const QString& now, const QString& was) {
-        if (now != was)
-            member = now;
-    };
-    const auto lookup = [&](TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was, int fieldID) {
-        if (!(now == was))
-            member = ResolveLookup(now, list(fieldID));
-    };
-    const auto flag = [](auto& member, auto now, auto was) {
-        if (now != was)
-            member = now;
-    };
+    const TChangedValues store(a.GetRoot());
 
-    text(a.Title, v.Title, loaded.Title);
-    text(a.TitleSort, v.TitleSort, loaded.TitleSort);
-    text(a.TitleThe, v.TitleThe, loaded.TitleThe);
-    lookup(a.Artist, v.Artist, loaded.Artist, Artist);
-    lookup(a.Conductor, v.Conductor, loaded.Conductor, Conductor);
-    lookup(a.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
-    text(a.Soloists, v.Soloists, loaded.Soloists);
-    lookup(a.Label, v.Label, loaded.Label, Label);
+    store.Text(a.Title, v.Title, loaded.Title);
+    store.Text(a.TitleSort, v.TitleSort, loaded.TitleSort);
+    store.Text(a.TitleThe, v.TitleThe, loaded.TitleThe);
+    store.Lookup(a.Artist, v.Artist, loaded.Artist, Artist);
+    store.Lookup(a.Conductor, v.Conductor, loaded.Conductor, Conductor);
+    store.Lookup(a.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
+    store.Text(a.Soloists, v.Soloists, loaded.Soloists);
+    store.Lookup(a.Label, v.Label, loaded.Label, Label);
     if (v.IndexText != loaded.IndexText) {
         bool ok = false;
         const int index = v.IndexText.trimmed().toInt(&ok);
         a.Index = ok ? index : 0;
     }
-    lookup(a.Year, v.Year, loaded.Year, Year);
-    lookup(a.Format, v.Format, loaded.Format, Format);
-    flag(a.InCollection, v.InCollection, loaded.InCollection);
-    flag(a.Rare, v.Rare, loaded.Rare);
-    text(a.LabelNumber, v.LabelNumber, loaded.LabelNumber);
+    store.Lookup(a.Year, v.Year, loaded.Year, Year);
+    store.Lookup(a.Format, v.Format, loaded.Format, Format);
+    store.Value(a.InCollection, v.InCollection, loaded.InCollection);
+    store.Value(a.Rare, v.Rare, loaded.Rare);
+    store.Text(a.LabelNumber, v.LabelNumber, loaded.LabelNumber);
 
-    lookup(a.Studio, v.Studio, loaded.Studio, Studio);
-    lookup(a.Producer, v.Producer, loaded.Producer, Producer);
-    lookup(a.Engineer, v.Engineer, loaded.Engineer, Engineer);
+    store.Lookup(a.Studio, v.Studio, loaded.Studio, Studio);
+    store.Lookup(a.Producer, v.Producer, loaded.Producer, Producer);
+    store.Lookup(a.Engineer, v.Engineer, loaded.Engineer, Engineer);
     if (v.RecordingDate != loaded.RecordingDate)
         a.RecordingDate = DateToDays(v.RecordingDate);
-    text(a.Tourname, v.Tourname, loaded.Tourname);
-    flag(a.Mono, v.Mono, loaded.Mono);
-    flag(a.Live, v.Live, loaded.Live);
-    flag(a.AD, v.AD, loaded.AD);
+    store.Text(a.Tourname, v.Tourname, loaded.Tourname);
+    store.Value(a.Mono, v.Mono, loaded.Mono);
+    store.Value(a.Live, v.Live, loaded.Live);
+    store.Value(a.AD, v.AD, loaded.AD);
 
-    if (!(v.Genre == loaded.Genre) || !(v.Genre2 == loaded.Genre2)) {
-        for (int i = a.Credits.Count() - 1; i >= 0; --i)
-            if (a.Credits.Credit(i)->FieldID == Genre)
-                a.Credits.Delete(i);
-        for (const TLookupChoice* choice : {&v.Genre, &v.Genre2})
-            if (TLookupItem* genre = ResolveLookup(*choice, list(Genre)); genre && !a.Credits.HasCredit(Genre, genre))
-                a.Credits.AddCredit(Genre, genre);
-    }
-    lookup(a.Owner, v.Owner, loaded.Owner, Owner);
-    text(a.Location, v.Location, loaded.Location);
+    store.Credits(a.Credits, Genre, {v.Genre, v.Genre2}, {loaded.Genre, loaded.Genre2});
+    store.Lookup(a.Owner, v.Owner, loaded.Owner, Owner);
+    store.Text(a.Location, v.Location, loaded.Location);
     if (v.PurchaseDate != loaded.PurchaseDate)
         a.PurchaseDate = DateToDays(v.PurchaseDate);
     if (price)
         a.Price = *price;
-    lookup(a.Store, v.Store, loaded.Store, Store);
-    flag(a.Rating, v.Rating, loaded.Rating);
+    store.Lookup(a.Store, v.Store, loaded.Store, Store);
+    store.Value(a.Rating, v.Rating, loaded.Rating);
 
-    text(a.CoverFile, v.CoverFile, loaded.CoverFile);
-    text(a.Notes, v.Notes, loaded.Notes);
-    text(a.AlbumText1, v.AlbumText1, loaded.AlbumText1);
-    text(a.AlbumText2, v.AlbumText2, loaded.AlbumText2);
-    lookup(a.AlbumLookup1, v.AlbumLookup1, loaded.AlbumLookup1, AlbumLookup1);
-    lookup(a.AlbumLookup2, v.AlbumLookup2, loaded.AlbumLookup2, AlbumLookup2);
+    store.Text(a.CoverFile, v.CoverFile, loaded.CoverFile);
+    store.Text(a.Notes, v.Notes, loaded.Notes);
+    store.Text(a.AlbumText1, v.AlbumText1, loaded.AlbumText1);
+    store.Text(a.AlbumText2, v.AlbumText2, loaded.AlbumText2);
+    store.Lookup(a.AlbumLookup1, v.AlbumLookup1, loaded.AlbumLookup1, AlbumLookup1);
+    store.Lookup(a.AlbumLookup2, v.AlbumLookup2, loaded.AlbumLookup2, AlbumLookup2);
     a.RebuildTrackLists();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "editors/cItemEditing.h"
 
 #include "Music/cMusicPrefs.h"
+#include "Shared/cDataLookups.h"
 #include "platform/cFloatCodec.h"
 #include "platform/cPaths.h"
 
@@ -35,6 +36,47 @@ TLookupItem* ResolveLookup(const TLookupChoice& choice, TLookupList* list)
     if (choice.Text.isEmpty() || !list)
         return nullptr;
     return list->FindOrAdd(choice.Text);
+}
+
+TLookupItem* NthCredit(const TCreditList& credits, int fieldID, int n)
+{
+    for (int i = 0; i < credits.Count(); ++i)
+        if (credits.Credit(i)->FieldID == fieldID && n-- == 0)
+            return credits.Credit(i)->LookupItem;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- TChangedValues
+
+TLookupList* TChangedValues::List(int fieldID) const
+{
+    return FRoot ? FRoot->LookupListByID(fieldID) : nullptr;
+}
+
+void TChangedValues::Text(QString& member, const QString& now, const QString& was) const
+{
+    if (now != was)
+        member = now;
+}
+
+void TChangedValues::Lookup(TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was,
+                            int fieldID) const
+{
+    if (!(now == was))
+        member = ResolveLookup(now, List(fieldID));
+}
+
+void TChangedValues::Credits(TCreditList& credits, int fieldID, const std::vector<TLookupChoice>& now,
+                             const std::vector<TLookupChoice>& was) const
+{
+    if (now == was)
+        return;
+    for (int i = credits.Count() - 1; i >= 0; --i)
+        if (credits.Credit(i)->FieldID == fieldID)
+            credits.Delete(i);
+    for (const TLookupChoice& choice : now)
+        if (TLookupItem* entry = ResolveLookup(choice, List(fieldID)); entry && !credits.HasCredit(fieldID, entry))
+            credits.AddCredit(fieldID, entry);
 }
 
 // ---------------------------------------------------------------- dates and lengths

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The backup copy an editor takes when it opens and the change test against it.
 class TItemBackup
@@ -40,6 +41,36 @@ struct TLookupChoice
 // The entry a choice stands for: the chosen one; none for empty text; else
 // the list's entry of that name or sort name, added when there is none.
 TLookupItem* ResolveLookup(const TLookupChoice& choice, TLookupList* list);
+
+// The entry of the n-th (from 0) credit of field fieldID, or none: the
+// editors show a field held as credits (the genres) in several drop-downs.
+TLookupItem* NthCredit(const TCreditList& credits, int fieldID, int n);
+
+// Moves an editor's values into an item: only those that differ from what
+// was loaded, so that what the user left alone keeps the item's own value.
+// Typed lookup text is found or added in root's lookup lists.
+class TChangedValues
+{
+public:
+    explicit TChangedValues(const TRootItem* root) : FRoot(root) {}
+
+    TLookupList* List(int fieldID) const;
+    void Text(QString& member, const QString& now, const QString& was) const;
+    void Lookup(TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was, int fieldID) const;
+    template <class T, class V>
+    void Value(T& member, const V& now, const V& was) const
+    {
+        if (now != was)
+            member = now;
+    }
+    // When any drop-down of a field held as credits changed, its credits are
+    // replaced by the entries of the drop-downs in their order (each once).
+    void Credits(TCreditList& credits, int fieldID, const std::vector<TLookupChoice>& now,
+                 const std::vector<TLookupChoice>& was) const;
+
+private:
+    const TRootItem* FRoot;
+};
 
 // Dates of the date pickers: none for 0 (and for a value that is no date).
 std::optional<QDate> DaysToDate(double days);

@@ -179,18 +179,6 @@ QString CddbRevisionText(int revision)
 
 // ---------------------------------------------------------------- values
 
-namespace {
-
-TLookupItem* NthGenre(const TCreditList& credits, int n)
-{
-    for (int i = 0; i < credits.Count(); ++i)
-        if (credits.Credit(i)->FieldID == Genre && n-- == 0)
-            return credits.Credit(i)->LookupItem;
-    return nullptr;
-}
-
-} // namespace
-
 TTrackValues LoadTrackValues(const TCustomTrack& t)
 {
     TTrackValues v;
@@ -208,8 +196,8 @@ TTrackValues LoadTrackValues(const TCustomTrack& t)
     v.Engineer = TLookupChoice::Of(t.Engineer);
     v.BPM = std::clamp(t.BPM, 0, 1000);
     v.Live = t.Live >= 0 && t.Live <= 2 ? t.Live : 2;
-    v.Genre = TLookupChoice::Of(NthGenre(t.Credits, 0));
-    v.Genre2 = TLookupChoice::Of(NthGenre(t.Credits, 1));
+    v.Genre = TLookupChoice::Of(NthCredit(t.Credits, Genre, 0));
+    v.Genre2 = TLookupChoice::Of(NthCredit(t.Credits, Genre, 1));
     v.Notes = t.Notes;
     v.TrackText1 = t.TrackText1;
     v.TrackLookup1 = TLookupChoice::Of(t.TrackLookup1);
@@ -223,51 +211,34 @@ TTrackValues LoadTrackValues(const TCustomTrack& t)
 
 void StoreTrackValues(const TTrackValues& v, const TTrackValues& loaded, TCustomTrack& t, TRootItem* root)
 {
-    const auto list = [root](int fieldID) { return root ? root->LookupListByID(fieldID) : nullptr; };
-    const auto text = [](QString& member, const QString& now, const QString& was) {
-        if (now != was)
-            member = now;
-    };
-    const auto lookup = [&](TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was, int fieldID) {
-        if (!(now == was))
-            member = ResolveLookup(now, list(fieldID));
-    };
+    const TChangedValues store(root);
 
-    text(t.Title, v.Title, loaded.Title);
-    text(t.TitleSort, v.TitleSort, loaded.TitleSort);
-    text(t.TitleThe, v.TitleThe, loaded.TitleThe);
-    lookup(t.Year, v.Year, loaded.Year, Year);
-    lookup(t.Artist, v.Artist, loaded.Artist, Artist);
+    store.Text(t.Title, v.Title, loaded.Title);
+    store.Text(t.TitleSort, v.TitleSort, loaded.TitleSort);
+    store.Text(t.TitleThe, v.TitleThe, loaded.TitleThe);
+    store.Lookup(t.Year, v.Year, loaded.Year, Year);
+    store.Lookup(t.Artist, v.Artist, loaded.Artist, Artist);
     if (v.LengthText != loaded.LengthText && HasOwnLength(&t))
         t.SetLength(ParseLengthBox(v.LengthText).Total());
-    lookup(t.Songwriter, v.Songwriter, loaded.Songwriter, Songwriter);
-    lookup(t.Conductor, v.Conductor, loaded.Conductor, Conductor);
-    lookup(t.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
+    store.Lookup(t.Songwriter, v.Songwriter, loaded.Songwriter, Songwriter);
+    store.Lookup(t.Conductor, v.Conductor, loaded.Conductor, Conductor);
+    store.Lookup(t.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
 
-    lookup(t.Studio, v.Studio, loaded.Studio, Studio);
-    lookup(t.Producer, v.Producer, loaded.Producer, Producer);
-    lookup(t.Engineer, v.Engineer, loaded.Engineer, Engineer);
+    store.Lookup(t.Studio, v.Studio, loaded.Studio, Studio);
+    store.Lookup(t.Producer, v.Producer, loaded.Producer, Producer);
+    store.Lookup(t.Engineer, v.Engineer, loaded.Engineer, Engineer);
     if (v.BPM != loaded.BPM)
         t.BPM = v.BPM > 0 ? v.BPM : -1;  // 0 in the box is "none"
-    if (v.Live != loaded.Live)
-        t.Live = v.Live;
+    store.Value(t.Live, v.Live, loaded.Live);
 
-    if (!(v.Genre == loaded.Genre) || !(v.Genre2 == loaded.Genre2)) {
-        for (int i = t.Credits.Count() - 1; i >= 0; --i)
-            if (t.Credits.Credit(i)->FieldID == Genre)
-                t.Credits.Delete(i);
-        for (const TLookupChoice* choice : {&v.Genre, &v.Genre2})
-            if (TLookupItem* genre = ResolveLookup(*choice, list(Genre)); genre && !t.Credits.HasCredit(Genre, genre))
-                t.Credits.AddCredit(Genre, genre);
-    }
-    text(t.Notes, v.Notes, loaded.Notes);
-    text(t.TrackText1, v.TrackText1, loaded.TrackText1);
-    lookup(t.TrackLookup1, v.TrackLookup1, loaded.TrackLookup1, TrackLookup1);
-    if (v.Rating != loaded.Rating)
-        t.Rating = v.Rating;
+    store.Credits(t.Credits, Genre, {v.Genre, v.Genre2}, {loaded.Genre, loaded.Genre2});
+    store.Text(t.Notes, v.Notes, loaded.Notes);
+    store.Text(t.TrackText1, v.TrackText1, loaded.TrackText1);
+    store.Lookup(t.TrackLookup1, v.TrackLookup1, loaded.TrackLookup1, TrackLookup1);
+    store.Value(t.Rating, v.Rating, loaded.Rating);
 
-    text(t.LyricsFile, v.LyricsFile, loaded.LyricsFile);
-    text(t.AudioFile, v.AudioFile, loaded.AudioFile);
+    store.Text(t.LyricsFile, v.LyricsFile, loaded.LyricsFile);
+    store.Text(t.AudioFile, v.AudioFile, loaded.AudioFile);
     if (auto* disc = dynamic_cast<TDisc*>(&t); disc && v.DiscIds && v.DiscIds != loaded.DiscIds) {
         disc->MsId = v.DiscIds->MsId;
         disc->CddbId = v.DiscIds->CddbId;

@@ -40,18 +40,6 @@ const QString SettingsSection = QStringLiteral("fmAlbum");
 const QString PictureFilter = QStringLiteral("All (*.bmp *.gif *.jpg *.jpeg *.png);;Bitmaps (*.bmp);;"
                                              "GIF files (*.gif);;JPEG files (*.jpg *.jpeg)");
 
-const TDataField* FieldOf(int id)
-{
-    return FieldCatalogue() ? FieldCatalogue()->FieldByID(id) : nullptr;
-}
-
-QGridLayout* NewGrid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TCheckedDateEdit
@@ -135,60 +123,20 @@ void TfmAlbum::PrepareItem(TDataItem* item)
 
 // ---------------------------------------------------------------- building the pages
 
-QLineEdit* TfmAlbum::NewEdit(const QString& name)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
-    return edit;
-}
-
-QLabel* TfmAlbum::FieldLabel(const QString& name, int fieldID, QWidget* buddy)
-{
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    FCaptioned.emplace_back(label, fieldID);
-    return label;
-}
-
-QComboBox* TfmAlbum::AddLookup(QWidget*, QGridLayout* grid, int row, const QString& comboName,
-                               const QString& buttonName, int fieldID)
-{
-    QComboBox* combo = NewLookupCombo(comboName);
-    FLookups.push_back({combo, fieldID});
-    grid->addWidget(FieldLabel(QStringLiteral("la") + comboName.mid(2), fieldID, combo), row, 0);
-    if (buttonName.isEmpty()) {
-        grid->addWidget(combo, row, 1, 1, 2);
-    } else {
-        grid->addWidget(combo, row, 1);
-        grid->addWidget(NewLookupButton(buttonName, combo, fieldID), row, 2);
-    }
-    return combo;
-}
-
 void TfmAlbum::BuildMainPage()
 {
-    tsMain = new QWidget;
-    tsMain->setObjectName(QStringLiteral("tsMain"));
-    PageControl->addTab(tsMain, QStringLiteral("Main"));
+    tsMain = NewPage(QStringLiteral("tsMain"), QStringLiteral("Main"));
     QGridLayout* grid = NewGrid(tsMain);
     int row = 0;
-    const auto addEdit = [&](QLineEdit*& edit, const QString& name, int fieldID) {
-        edit = NewEdit(name);
-        grid->addWidget(FieldLabel(QStringLiteral("la") + name.mid(2), fieldID, edit), row, 0);
-        grid->addWidget(edit, row++, 1, 1, 2);
-    };
-    addEdit(edTitle, QStringLiteral("edTitle"), Title);
-    addEdit(edTitleSort, QStringLiteral("edTitleSort"), TitleSort);
-    addEdit(edTitleThe, QStringLiteral("edTitleThe"), TitleThe);
-    cbArtist = AddLookup(tsMain, grid, row++, QStringLiteral("cbArtist"), QStringLiteral("btArtist"), Artist);
-    cbConductor =
-        AddLookup(tsMain, grid, row++, QStringLiteral("cbConductor"), QStringLiteral("btConductor"), Conductor);
-    cbOrchestra =
-        AddLookup(tsMain, grid, row++, QStringLiteral("cbOrchestra"), QStringLiteral("btOrchestra"), Orchestra);
-    addEdit(edSoloists, QStringLiteral("edSoloists"), Soloists);
-    cbLabel = AddLookup(tsMain, grid, row++, QStringLiteral("cbLabel"), QStringLiteral("btLabel"), Label);
-    addEdit(edNumber, QStringLiteral("edNumber"), LabelNumber);
+    edTitle = AddEdit(grid, row++, QStringLiteral("edTitle"), Title);
+    edTitleSort = AddEdit(grid, row++, QStringLiteral("edTitleSort"), TitleSort);
+    edTitleThe = AddEdit(grid, row++, QStringLiteral("edTitleThe"), TitleThe);
+    cbArtist = AddLookup(grid, row++, QStringLiteral("cbArtist"), QStringLiteral("btArtist"), Artist);
+    cbConductor = AddLookup(grid, row++, QStringLiteral("cbConductor"), QStringLiteral("btConductor"), Conductor);
+    cbOrchestra = AddLookup(grid, row++, QStringLiteral("cbOrchestra"), QStringLiteral("btOrchestra"), Orchestra);
+    edSoloists = AddEdit(grid, row++, QStringLiteral("edSoloists"), Soloists);
+    cbLabel = AddLookup(grid, row++, QStringLiteral("cbLabel"), QStringLiteral("btLabel"), Label);
+    edNumber = AddEdit(grid, row++, QStringLiteral("edNumber"), LabelNumber);
 
     // Index, year and format share a row.
     edIndex = NewEdit(QStringLiteral("edIndex"));
@@ -210,12 +158,8 @@ void TfmAlbum::BuildMainPage()
     grid->addWidget(FieldLabel(QStringLiteral("laIndex"), Index, edIndex), row, 0);
     grid->addLayout(numbers, row++, 1, 1, 2);
 
-    ckInCollection = new QCheckBox;
-    ckInCollection->setObjectName(QStringLiteral("ckInCollection"));
-    FCaptioned.emplace_back(ckInCollection, InCollection);
-    ckRare = new QCheckBox;
-    ckRare->setObjectName(QStringLiteral("ckRare"));
-    FCaptioned.emplace_back(ckRare, Rare);
+    ckInCollection = NewFieldCheck(QStringLiteral("ckInCollection"), InCollection);
+    ckRare = NewFieldCheck(QStringLiteral("ckRare"), Rare);
     auto* flags = new QHBoxLayout;
     flags->addWidget(ckInCollection);
     flags->addSpacing(24);
@@ -232,9 +176,7 @@ void TfmAlbum::BuildMainPage()
 
 void TfmAlbum::BuildTracksPage()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl->addTab(TabSheet1, QStringLiteral("Tracks"));
+    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), QStringLiteral("Tracks"));
     auto* layout = new QVBoxLayout(TabSheet1);
 
     const auto action = [this](QAction*& a, const QString& name, const QString& caption, const QString& hint,
@@ -344,30 +286,20 @@ void TfmAlbum::BuildTracksPage()
 
 void TfmAlbum::BuildRecordingPage()
 {
-    tsRecording = new QWidget;
-    tsRecording->setObjectName(QStringLiteral("tsRecording"));
-    PageControl->addTab(tsRecording, QStringLiteral("Recording"));
+    tsRecording = NewPage(QStringLiteral("tsRecording"), QStringLiteral("Recording"));
     QGridLayout* grid = NewGrid(tsRecording);
     int row = 0;
-    cbStudio = AddLookup(tsRecording, grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
-    cbProducer =
-        AddLookup(tsRecording, grid, row++, QStringLiteral("cbProducer"), QStringLiteral("btProducer"), Producer);
-    cbEngineer =
-        AddLookup(tsRecording, grid, row++, QStringLiteral("cbEngineer"), QStringLiteral("btEngineer"), Engineer);
+    cbStudio = AddLookup(grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
+    cbProducer = AddLookup(grid, row++, QStringLiteral("cbProducer"), QStringLiteral("btProducer"), Producer);
+    cbEngineer = AddLookup(grid, row++, QStringLiteral("cbEngineer"), QStringLiteral("btEngineer"), Engineer);
     dtRecordingDate = new TCheckedDateEdit(QStringLiteral("dtRecordingDate"));
     grid->addWidget(FieldLabel(QStringLiteral("laRecordingDate"), RecordingDate, dtRecordingDate), row, 0);
     grid->addWidget(dtRecordingDate, row++, 1, 1, 2);
-    edTourname = NewEdit(QStringLiteral("edTourname"));
-    grid->addWidget(FieldLabel(QStringLiteral("laTourname"), Tourname, edTourname), row, 0);
-    grid->addWidget(edTourname, row++, 1, 1, 2);
+    edTourname = AddEdit(grid, row++, QStringLiteral("edTourname"), Tourname);
 
-    ckMono = new QCheckBox;
-    ckMono->setObjectName(QStringLiteral("ckMono"));
-    FCaptioned.emplace_back(ckMono, Mono);
-    ckLive = new QCheckBox;
-    ckLive->setObjectName(QStringLiteral("ckLive"));
+    ckMono = NewFieldCheck(QStringLiteral("ckMono"), Mono);
+    ckLive = NewFieldCheck(QStringLiteral("ckLive"), Live);
     ckLive->setTristate(true);
-    FCaptioned.emplace_back(ckLive, Live);
     auto* flags = new QHBoxLayout;
     flags->addWidget(ckMono);
     flags->addSpacing(24);
@@ -395,9 +327,7 @@ void TfmAlbum::BuildRecordingPage()
 
 void TfmAlbum::BuildPersonalPage()
 {
-    tsPersonal = new QWidget;
-    tsPersonal->setObjectName(QStringLiteral("tsPersonal"));
-    PageControl->addTab(tsPersonal, QStringLiteral("Personal"));
+    tsPersonal = NewPage(QStringLiteral("tsPersonal"), QStringLiteral("Personal"));
     QGridLayout* grid = NewGrid(tsPersonal);
     int row = 0;
 
@@ -415,10 +345,8 @@ void TfmAlbum::BuildPersonalPage()
     grid->addWidget(FieldLabel(QStringLiteral("laGenre"), Genre, cbGenre), row, 0);
     grid->addLayout(genres, row++, 1, 1, 2);
 
-    cbOwner = AddLookup(tsPersonal, grid, row++, QStringLiteral("cbOwner"), QStringLiteral("btOwner"), Owner);
-    edLocation = NewEdit(QStringLiteral("edLocation"));
-    grid->addWidget(FieldLabel(QStringLiteral("laLocation"), Location, edLocation), row, 0);
-    grid->addWidget(edLocation, row++, 1, 1, 2);
+    cbOwner = AddLookup(grid, row++, QStringLiteral("cbOwner"), QStringLiteral("btOwner"), Owner);
+    edLocation = AddEdit(grid, row++, QStringLiteral("edLocation"), Location);
 
     auto* purchase = new QGroupBox(QStringLiteral("Purchase"));
     purchase->setObjectName(QStringLiteral("gbPurchase"));
@@ -438,15 +366,8 @@ void TfmAlbum::BuildPersonalPage()
     pg->addWidget(NewLookupButton(QStringLiteral("btStore"), cbStore, Store), 2, 2);
     grid->addWidget(purchase, row++, 0, 1, 3);
 
-    tbRating = new QSlider(Qt::Horizontal);
-    tbRating->setObjectName(QStringLiteral("tbRating"));
-    tbRating->setRange(0, 100);
-    tbRating->setPageStep(10);
-    tbRating->setTickInterval(10);
-    tbRating->setTickPosition(QSlider::TicksBelow);
-    pnRating = new QLabel(QStringLiteral("0 %"));
-    pnRating->setObjectName(QStringLiteral("pnRating"));
-    pnRating->setMinimumWidth(pnRating->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8);
+    NewRating(tbRating, pnRating);
+    pnRating->setText(QStringLiteral("0 %"));
     pnRating->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* rating = new QHBoxLayout;
     rating->addWidget(tbRating, 1);
@@ -455,17 +376,13 @@ void TfmAlbum::BuildPersonalPage()
     grid->addLayout(rating, row++, 1, 1, 2);
     grid->setRowStretch(row, 1);
 
-    connect(tbRating, &QSlider::valueChanged, this,
-            [this](int value) { pnRating->setText(QStringLiteral("%1 %").arg(value)); });
     connect(edPrice, &QLineEdit::editingFinished, this, &TfmAlbum::edPriceExit);
     connect(edPrice, &QLineEdit::textEdited, this, [this] { FReportedPrice.clear(); });
 }
 
 void TfmAlbum::BuildCoverPage()
 {
-    tsCover = new QWidget;
-    tsCover->setObjectName(QStringLiteral("tsCover"));
-    PageControl->addTab(tsCover, QStringLiteral("Cover"));
+    tsCover = NewPage(QStringLiteral("tsCover"), QStringLiteral("Cover"));
     auto* layout = new QVBoxLayout(tsCover);
 
     pnCoverFile = new QLabel;
@@ -529,9 +446,7 @@ void TfmAlbum::BuildCoverPage()
 
 void TfmAlbum::BuildNotesPage()
 {
-    tsNotes = new QWidget;
-    tsNotes->setObjectName(QStringLiteral("tsNotes"));
-    PageControl->addTab(tsNotes, QStringLiteral("Notes"));
+    tsNotes = NewPage(QStringLiteral("tsNotes"), QStringLiteral("Notes"));
     mmNotes = new QPlainTextEdit;
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     auto* layout = new QVBoxLayout(tsNotes);
@@ -540,20 +455,14 @@ void TfmAlbum::BuildNotesPage()
 
 void TfmAlbum::BuildUserPage()
 {
-    tsUser = new QWidget;
-    tsUser->setObjectName(QStringLiteral("tsUser"));
-    PageControl->addTab(tsUser, QStringLiteral("User Defined"));
+    tsUser = NewPage(QStringLiteral("tsUser"), QStringLiteral("User Defined"));
     QGridLayout* grid = NewGrid(tsUser);
     int row = 0;
-    for (auto [edit, name, id] : {std::tuple{&edAlbumText1, QStringLiteral("edAlbumText1"), int(AlbumText1)},
-                                  std::tuple{&edAlbumText2, QStringLiteral("edAlbumText2"), int(AlbumText2)}}) {
-        *edit = NewEdit(name);
-        grid->addWidget(FieldLabel(QStringLiteral("la") + name.mid(2), id, *edit), row, 0);
-        grid->addWidget(*edit, row++, 1, 1, 2);
-    }
-    cbAlbumLookup1 = AddLookup(tsUser, grid, row++, QStringLiteral("cbAlbumLookup1"),
+    edAlbumText1 = AddEdit(grid, row++, QStringLiteral("edAlbumText1"), AlbumText1);
+    edAlbumText2 = AddEdit(grid, row++, QStringLiteral("edAlbumText2"), AlbumText2);
+    cbAlbumLookup1 = AddLookup(grid, row++, QStringLiteral("cbAlbumLookup1"),
                                QStringLiteral("btAlbumLookup1"), AlbumLookup1);
-    cbAlbumLookup2 = AddLookup(tsUser, grid, row++, QStringLiteral("cbAlbumLookup2"),
+    cbAlbumLookup2 = AddLookup(grid, row++, QStringLiteral("cbAlbumLookup2"),
                                QStringLiteral("btAlbumLookup2"), AlbumLookup2);
     grid->setRowStretch(row, 1);
 }
@@ -583,27 +492,9 @@ void TfmAlbum::SaveSettings()
 
 void TfmAlbum::SetFieldCaptions()
 {
-    for (const auto& [widget, id] : FCaptioned) {
-        const TDataField* field = FieldOf(id);
-        if (!field)
-            continue;
-        const QString name = field->GetName();
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(name + u':');
-        else if (auto* check = qobject_cast<QCheckBox*>(widget))
-            check->setText(name);
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            group->setTitle(name);
-    }
+    TfmDataItemBase::SetFieldCaptions();
     if (const TDataField* notes = FieldOf(Notes))
         PageControl->setTabText(PageControl->indexOf(tsNotes), notes->GetName());
-}
-
-void TfmAlbum::FillLookupLists()
-{
-    TRootItem* root = Root();
-    for (const TLookupControl& c : FLookups)
-        FillLookupCombo(c.Combo, root ? root->LookupListByID(c.FieldID) : nullptr);
 }
 
 void TfmAlbum::AddTypedLookups()

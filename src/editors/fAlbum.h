@@ -63,7 +63,7 @@ public:
     // Adds the texts typed into the lookup drop-downs to their lists and
     // selects the entries, so that other editors offer them.
     void AddTypedLookups();
-    void FillLookupLists() override;
+    using TfmDataItemBase::FillLookupLists;
     // Renumbers the tree, refreshes its captions, the status panes and the actions.
     void UpdateTrackTree();
 
@@ -83,12 +83,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TLookupControl
-    {
-        QComboBox* Combo;
-        int FieldID;
-    };
-
     void BuildMainPage();
     void BuildTracksPage();
     void BuildRecordingPage();
@@ -96,10 +90,6 @@ private:
     void BuildCoverPage();
     void BuildNotesPage();
     void BuildUserPage();
-    QLineEdit* NewEdit(const QString& name);
-    QComboBox* AddLookup(QWidget* page, class QGridLayout* grid, int row, const QString& comboName,
-                         const QString& buttonName, int fieldID);
-    QLabel* FieldLabel(const QString& name, int fieldID, QWidget* buddy);
     void WriteValues(const TAlbumValues& values);
 
     void edTitleExit();
@@ -115,8 +105,6 @@ private:
 
     TTrackTreeModel* FTracks = nullptr;
     TAlbumValues FLoaded;
-    std::vector<TLookupControl> FLookups;
-    std::vector<std::pair<QWidget*, int>> FCaptioned;  // labels, check boxes, groups and their fields
     QString FPictureFolder;
     int FPictureFilterIndex = 1;
     QString FReportedPrice;  // the invalid price text shown last, until edited

@@ -8,12 +8,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -183,6 +186,113 @@ void TfmDataItemBase::done(int result)
 
 // ---------------------------------------------------------------- lookup drop-downs
 
+QWidget* TfmDataItemBase::NewPage(const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    PageControl->addTab(page, caption);
+    return page;
+}
+
+QGridLayout* TfmDataItemBase::NewGrid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+QLineEdit* TfmDataItemBase::NewEdit(const QString& name)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    return edit;
+}
+
+QLabel* TfmDataItemBase::FieldLabel(const QString& name, int fieldID, QWidget* buddy)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    if (fieldID > 0)
+        FCaptioned.emplace_back(label, fieldID);
+    return label;
+}
+
+QCheckBox* TfmDataItemBase::NewFieldCheck(const QString& name, int fieldID)
+{
+    auto* check = new QCheckBox;
+    check->setObjectName(name);
+    FCaptioned.emplace_back(check, fieldID);
+    return check;
+}
+
+QLineEdit* TfmDataItemBase::AddEdit(QGridLayout* grid, int row, const QString& name, int fieldID)
+{
+    QLineEdit* edit = NewEdit(name);
+    grid->addWidget(FieldLabel(QStringLiteral("la") + name.mid(2), fieldID, edit), row, 0);
+    grid->addWidget(edit, row, 1, 1, 2);
+    return edit;
+}
+
+QComboBox* TfmDataItemBase::AddLookup(QGridLayout* grid, int row, const QString& comboName,
+                                      const QString& buttonName, int fieldID)
+{
+    QComboBox* combo = NewLookupCombo(comboName);
+    FLookups.push_back({combo, fieldID});
+    grid->addWidget(FieldLabel(QStringLiteral("la") + comboName.mid(2), fieldID, combo), row, 0);
+    if (buttonName.isEmpty()) {
+        grid->addWidget(combo, row, 1, 1, 2);
+    } else {
+        grid->addWidget(combo, row, 1);
+        grid->addWidget(NewLookupButton(buttonName, combo, fieldID), row, 2);
+    }
+    return combo;
+}
+
+void TfmDataItemBase::NewRating(QSlider*& slider, QLabel*& pane)
+{
+    slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(QStringLiteral("tbRating"));
+    slider->setRange(0, 100);
+    slider->setPageStep(10);
+    slider->setTickInterval(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    pane = new QLabel;
+    pane->setObjectName(QStringLiteral("pnRating"));
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8);
+    QLabel* shown = pane;
+    connect(slider, &QSlider::valueChanged, this,
+            [shown](int value) { shown->setText(QStringLiteral("%1 %").arg(value)); });
+}
+
+const TDataField* TfmDataItemBase::FieldOf(int id)
+{
+    return FieldCatalogue() ? FieldCatalogue()->FieldByID(id) : nullptr;
+}
+
+void TfmDataItemBase::SetFieldCaptions()
+{
+    for (const auto& [widget, id] : FCaptioned) {
+        const TDataField* field = FieldOf(id);
+        if (!field)
+            continue;
+        const QString name = field->GetName();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(name + u':');
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+            check->setText(name);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(name);
+    }
+}
+
+void TfmDataItemBase::FillLookupLists()
+{
+    TRootItem* root = Root();
+    for (const TLookupControl& c : FLookups)
+        FillLookupCombo(c.Combo, root ? root->LookupListByID(c.FieldID) : nullptr);
+}
+
 QComboBox* TfmDataItemBase::NewLookupCombo(const QString& name)
 {
     auto* combo = new QComboBox;
@@ -249,7 +359,7 @@ TLookupItem* TfmDataItemBase::GetLookupItem(QComboBox* combo, TLookupList* list)
 void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
 {
     TRootItem* root = Root();
-    const TDataField* field = FieldCatalogue() ? FieldCatalogue()->FieldByID(fieldID) : nullptr;
+    const TDataField* field = FieldOf(fieldID);
     TLookupList* list = root ? root->LookupListByID(fieldID) : nullptr;
     if (!LookupItemEditor || !field || !list)
         return;

@@ -14,11 +14,16 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
+class QSlider;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -91,8 +96,10 @@ protected:
 
     virtual void RestoreSettings();
     virtual void SaveSettings();
-    virtual void SetFieldCaptions() {}
-    virtual void FillLookupLists() {}
+    // Captions the labels, check boxes and groups of FCaptioned with their fields' names.
+    virtual void SetFieldCaptions();
+    // Fills the drop-downs of FLookups from the collection's lookup lists.
+    virtual void FillLookupLists();
     virtual void LoadControls(TDataItem*) {}
     // Moves the controls' values into item; false (nothing stored) when a
     // value cannot be read back. Shows nothing.
@@ -116,6 +123,34 @@ protected:
     // Widgets for the descendants' pages.
     QComboBox* NewLookupCombo(const QString& name);
     QToolButton* NewLookupButton(const QString& name, QComboBox* combo, int fieldID);
+    // A new page of the page control, named name, with its tab captioned caption.
+    QWidget* NewPage(const QString& name, const QString& caption);
+    // A page's grid: captions in column 0, controls stretching in column 1.
+    static QGridLayout* NewGrid(QWidget* page);
+    static QLineEdit* NewEdit(const QString& name);
+    // The caption of buddy, named after field fieldID (captioned when fieldID > 0).
+    QLabel* FieldLabel(const QString& name, int fieldID, QWidget* buddy);
+    // A check box captioned with field fieldID.
+    QCheckBox* NewFieldCheck(const QString& name, int fieldID);
+    // A row of grid: the caption ("la" and the name without its prefix) and
+    // an edit box over the two control columns.
+    QLineEdit* AddEdit(QGridLayout* grid, int row, const QString& name, int fieldID);
+    // A row of grid: the caption, a lookup drop-down of field fieldID and its
+    // "..." button (none for an empty buttonName: the drop-down spans both columns).
+    QComboBox* AddLookup(QGridLayout* grid, int row, const QString& comboName, const QString& buttonName,
+                         int fieldID);
+    // The rating slider (0 to 100) and the pane that shows its value.
+    void NewRating(QSlider*& slider, QLabel*& pane);
+    // The field of the catalogue with that identifier, if any.
+    static const TDataField* FieldOf(int id);
+
+    struct TLookupControl
+    {
+        QComboBox* Combo;
+        int FieldID;
+    };
+    std::vector<TLookupControl> FLookups;                 // the lookup drop-downs and their fields
+    std::vector<std::pair<QWidget*, int>> FCaptioned;     // labels, check boxes, groups and their fields
 
     // The cover picture: loads fileName (a full name) into image, with the
     // size text in sizeBox, the thumbnail in thumbnail and Copy enabled

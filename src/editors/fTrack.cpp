@@ -34,11 +34,6 @@ const QString AudioFilter = QStringLiteral("MP3 Files (*.mp3);;Real Audio Files 
                                            "Liquid Audio Files (*.lqt);;a2b Music Files (*.mes);;"
                                            "Wave Files (*.wav);;All Files (*)");
 
-const TDataField* FieldOf(int id)
-{
-    return FieldCatalogue() ? FieldCatalogue()->FieldByID(id) : nullptr;
-}
-
 QLabel* NewPanel(const QString& name)
 {
     auto* panel = new QLabel;
@@ -158,47 +153,10 @@ TRootItem* TfmTrack::Root() const
 
 // ---------------------------------------------------------------- building the pages
 
-QLabel* TfmTrack::FieldLabel(const QString& name, int fieldID, QWidget* buddy)
-{
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    if (fieldID > 0)
-        FCaptioned.emplace_back(label, fieldID);
-    return label;
-}
-
-QLineEdit* TfmTrack::AddEdit(QGridLayout* grid, int row, const QString& name, int fieldID)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
-    grid->addWidget(FieldLabel(QStringLiteral("la") + name.mid(2), fieldID, edit), row, 0);
-    grid->addWidget(edit, row, 1, 1, 2);
-    return edit;
-}
-
-QComboBox* TfmTrack::AddLookup(QGridLayout* grid, int row, const QString& comboName, const QString& buttonName,
-                               int fieldID)
-{
-    QComboBox* combo = NewLookupCombo(comboName);
-    FLookups.push_back({combo, fieldID});
-    grid->addWidget(FieldLabel(QStringLiteral("la") + comboName.mid(2), fieldID, combo), row, 0);
-    if (buttonName.isEmpty()) {
-        grid->addWidget(combo, row, 1, 1, 2);
-    } else {
-        grid->addWidget(combo, row, 1);
-        grid->addWidget(NewLookupButton(buttonName, combo, fieldID), row, 2);
-    }
-    return combo;
-}
-
 void TfmTrack::BuildMainPage()
 {
-    tsMain = new QWidget;
-    tsMain->setObjectName(QStringLiteral("tsMain"));
-    PageControl->addTab(tsMain, QStringLiteral("Main"));
-    auto* grid = new QGridLayout(tsMain);
-    grid->setColumnStretch(1, 1);
+    tsMain = NewPage(QStringLiteral("tsMain"), QStringLiteral("Main"));
+    QGridLayout* grid = NewGrid(tsMain);
     int row = 0;
     edTitle = AddEdit(grid, row++, QStringLiteral("edTitle"), Title);
     edTitleSort = AddEdit(grid, row++, QStringLiteral("edTitleSort"), TitleSort);
@@ -207,8 +165,7 @@ void TfmTrack::BuildMainPage()
     cbArtist = AddLookup(grid, row++, QStringLiteral("cbArtist"), QStringLiteral("btArtist"), Artist);
 
     // "mm:ss"; three digits of minutes hold lengths of 100 minutes and more.
-    edLength = new QLineEdit;
-    edLength->setObjectName(QStringLiteral("edLength"));
+    edLength = NewEdit(QStringLiteral("edLength"));
     edLength->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\s*\\d{0,3}\\s*(:\\s*\\d{0,2}\\s*)?")), edLength));
     edLength->setFixedWidth(edLength->fontMetrics().horizontalAdvance(QStringLiteral("0000:000")) + 12);
@@ -225,11 +182,8 @@ void TfmTrack::BuildMainPage()
 
 void TfmTrack::BuildRecordingPage()
 {
-    tsRecording = new QWidget;
-    tsRecording->setObjectName(QStringLiteral("tsRecording"));
-    PageControl->addTab(tsRecording, QStringLiteral("Recording"));
-    auto* grid = new QGridLayout(tsRecording);
-    grid->setColumnStretch(1, 1);
+    tsRecording = NewPage(QStringLiteral("tsRecording"), QStringLiteral("Recording"));
+    QGridLayout* grid = NewGrid(tsRecording);
     int row = 0;
     cbStudio = AddLookup(grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
     cbProducer = AddLookup(grid, row++, QStringLiteral("cbProducer"), QStringLiteral("btProducer"), Producer);
@@ -239,21 +193,16 @@ void TfmTrack::BuildRecordingPage()
     edBPM->setRange(0, 1000);
     grid->addWidget(FieldLabel(QStringLiteral("laBPM"), BPM, edBPM), row, 0);
     grid->addWidget(edBPM, row++, 1, Qt::AlignLeft);
-    ckLive = new QCheckBox;
-    ckLive->setObjectName(QStringLiteral("ckLive"));
+    ckLive = NewFieldCheck(QStringLiteral("ckLive"), Live);
     ckLive->setTristate(true);
-    FCaptioned.emplace_back(ckLive, Live);
     grid->addWidget(ckLive, row++, 1, 1, 2);
     grid->setRowStretch(row, 1);
 }
 
 void TfmTrack::BuildPersonalPage()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl->addTab(TabSheet1, QStringLiteral("Personal / User Defined"));
-    auto* grid = new QGridLayout(TabSheet1);
-    grid->setColumnStretch(1, 1);
+    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), QStringLiteral("Personal / User Defined"));
+    QGridLayout* grid = NewGrid(TabSheet1);
     int row = 0;
     cbGenre = AddLookup(grid, row++, QStringLiteral("cbGenre"), QStringLiteral("btGenre"), Genre);
     cbSecondaryGenre =
@@ -264,28 +213,16 @@ void TfmTrack::BuildPersonalPage()
     edTrackText1 = AddEdit(grid, row++, QStringLiteral("edTrackText1"), TrackText1);
     cbTrackLookup1 =
         AddLookup(grid, row++, QStringLiteral("cbTrackLookup1"), QStringLiteral("btTrackLookup1"), TrackLookup1);
-    tbRating = new QSlider(Qt::Horizontal);
-    tbRating->setObjectName(QStringLiteral("tbRating"));
-    tbRating->setRange(0, 100);
-    tbRating->setPageStep(10);
-    tbRating->setTickInterval(10);
-    tbRating->setTickPosition(QSlider::TicksBelow);
-    pnRating = new QLabel;
-    pnRating->setObjectName(QStringLiteral("pnRating"));
-    pnRating->setMinimumWidth(pnRating->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8);
+    NewRating(tbRating, pnRating);
     grid->addWidget(FieldLabel(QStringLiteral("laRating"), Rating, tbRating), row, 0);
     grid->addWidget(tbRating, row, 1);
     grid->addWidget(pnRating, row++, 2);
     grid->setRowStretch(row, 1);
-    connect(tbRating, &QSlider::valueChanged, this,
-            [this](int value) { pnRating->setText(QStringLiteral("%1 %").arg(value)); });
 }
 
 void TfmTrack::BuildLyricsPage()
 {
-    tsLyrics = new QWidget;
-    tsLyrics->setObjectName(QStringLiteral("tsLyrics"));
-    PageControl->addTab(tsLyrics, QStringLiteral("Lyrics"));
+    tsLyrics = NewPage(QStringLiteral("tsLyrics"), QStringLiteral("Lyrics"));
     auto* layout = new QVBoxLayout(tsLyrics);
     pnLyricsFile = NewPanel(QStringLiteral("pnLyricsFile"));
     layout->addWidget(pnLyricsFile);
@@ -318,9 +255,7 @@ void TfmTrack::BuildLyricsPage()
 
 void TfmTrack::BuildAudioPage()
 {
-    tsAudioFile = new QWidget;
-    tsAudioFile->setObjectName(QStringLiteral("tsAudioFile"));
-    PageControl->addTab(tsAudioFile, QStringLiteral("Audio File"));
+    tsAudioFile = NewPage(QStringLiteral("tsAudioFile"), QStringLiteral("Audio File"));
     auto* layout = new QVBoxLayout(tsAudioFile);
     pnAudioFile = NewPanel(QStringLiteral("pnAudioFile"));
     layout->addWidget(pnAudioFile);
@@ -371,24 +306,9 @@ void TfmTrack::SaveSettings()
 
 void TfmTrack::SetFieldCaptions()
 {
-    for (const auto& [widget, id] : FCaptioned) {
-        const TDataField* field = FieldOf(id);
-        if (!field)
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(field->GetName() + u':');
-        else if (auto* check = qobject_cast<QCheckBox*>(widget))
-            check->setText(field->GetName());
-    }
+    TfmDataItemBase::SetFieldCaptions();
     if (const TDataField* lyrics = FieldOf(LyricsFile))
         PageControl->setTabText(PageControl->indexOf(tsLyrics), lyrics->GetName());
-}
-
-void TfmTrack::FillLookupLists()
-{
-    TRootItem* root = Root();
-    for (const TLookupControl& c : FLookups)
-        FillLookupCombo(c.Combo, root ? root->LookupListByID(c.FieldID) : nullptr);
 }
 
 void TfmTrack::LoadControls(TDataItem* item)

@@ -39,7 +39,6 @@ protected:
     void RestoreSettings() override;
     void SaveSettings() override;
     void SetFieldCaptions() override;
-    void FillLookupLists() override;
     void LoadControls(TDataItem* item) override;
     bool StoreControls(TDataItem* item) override;
     void UpdateCaption() override;
@@ -50,12 +49,6 @@ public slots:
     void done(int result) override;
 
 private:
-    struct TLookupControl
-    {
-        QComboBox* Combo;
-        int FieldID;
-    };
-
     bool Start();
     void SyncItem();
     void BuildMainPage();
@@ -63,10 +56,6 @@ private:
     void BuildPersonalPage();
     void BuildLyricsPage();
     void BuildAudioPage();
-    QLineEdit* AddEdit(QGridLayout* grid, int row, const QString& name, int fieldID);
-    QComboBox* AddLookup(QGridLayout* grid, int row, const QString& comboName, const QString& buttonName,
-                         int fieldID);
-    QLabel* FieldLabel(const QString& name, int fieldID, QWidget* buddy);
     void WriteValues(const TrackEditing::TTrackValues& values);
     void ShowDiscIds();
     void UpdateButtons();
@@ -92,8 +81,6 @@ private:
     TrackEditing::TTrackValues FLoaded;
     std::optional<TrackEditing::TDiscIds> FDiscIds;  // a disc's identifiers as the editor holds them
     bool FLookupRenamed = false;                      // some "..." renamed an entry during this dialog
-    std::vector<TLookupControl> FLookups;
-    std::vector<std::pair<QWidget*, int>> FCaptioned;
     QString FLyricsFolder;
     QString FAudioFolder;
     int FAudioFilterIndex = 0;  // from 0
