@@ -116,8 +116,12 @@ TfmFilterBase::TfmFilterBase(TFilterFieldRefList& filter, int level, TSettingsSt
 
 void TfmFilterBase::Prepare()
 {
-    if (FStore)
+    if (FStore) {
         TFormPlacement::RestorePlacement(this, *FStore);
+        // A size saved by an older, narrower window still shows every page's tab.
+        if (width() < sizeHint().width())
+            resize(sizeHint().width(), height());
+    }
     if (QWidget* main = pcFilter->findChild<QWidget*>(QStringLiteral("tsMain")))
         pcFilter->setCurrentWidget(main);
     else if (pcFilter->count() > 0)

@@ -203,6 +203,22 @@ TEST_F(FilterDialogFixture, ABuiltFilterSelectsAlbumsAndNamesItselfInTheStatus)
     });
 }
 
+TEST_F(FilterDialogFixture, ANarrowSavedSizeStillShowsEveryTab)
+{
+    SetFilter([](TfmFilter* d) {
+        d->resize(200, d->height());
+        Find<QPushButton>(d, "btCancel")->click();  // the narrow size is saved
+    });
+    int width = 0, needed = 0;
+    SetFilter([&](TfmFilter* d) {
+        width = d->width();
+        needed = d->sizeHint().width();
+        Find<QPushButton>(d, "btCancel")->click();
+    });
+    EXPECT_GT(needed, 200);
+    EXPECT_GE(width, needed);
+}
+
 TEST_F(FilterDialogFixture, ClearFilterThenCancelKeepsTheFilter)
 {
     SetFilter([](TfmFilter* d) {
