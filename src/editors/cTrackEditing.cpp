@@ -3,6 +3,7 @@
 #include "editors/cTrackTree.h"
 #include "Music/cMusicPrefs.h"
 #include "platform/cPaths.h"
+#include "platform/cTextCodec.h"
 #include "shell/cGeneral.h"
 
 #include <QFile>
@@ -440,8 +441,9 @@ QString ReadLyrics(const QString& path, qint64 maxBytes)
     const QByteArray bytes = file.read(maxBytes);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
+    // Not UTF-8: the Windows character set lyrics files were written in.
     if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+        text = TextCodec::DecodeAnsi(bytes);
     return text;
 }
 

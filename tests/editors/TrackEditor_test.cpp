@@ -240,6 +240,16 @@ TEST(LyricsFiles, CreatingNeverTouchesAnExistingFile)
     EXPECT_EQ(CreateEmptyFile(QString()), TCreateResult::Failed);
 }
 
+TEST(LyricsFiles, ReadAsUtf8ElseAsWindowsTextAndBounded)
+{
+    TTempFolder folder;
+    EXPECT_EQ(ReadLyrics(folder.Write(QStringLiteral("utf8.txt"), "caf\xC3\xA9 \xE2\x80\x9Cla\xE2\x80\x9D")),
+              QStringLiteral("caf\u00E9 \u201Cla\u201D"));
+    EXPECT_EQ(ReadLyrics(folder.Write(QStringLiteral("ansi.txt"), "caf\xE9 \x93la\x94")),
+              QStringLiteral("caf\u00E9 \u201Cla\u201D"));
+    EXPECT_EQ(ReadLyrics(folder.Write(QStringLiteral("long.txt"), QByteArray(100, 'a')), 10), QString(10, u'a'));
+}
+
 TEST(LyricsFiles, OnlyTextAndAudioOfTheirKindAreOpened)
 {
     TTempFolder folder;
