@@ -1,65 +1,12 @@
 #include "shell/cCommandLine.h"
+#include "shell/cCommandLineSupport.h"
 
-#include "Music/cMusicData.h"
 #include "Music/cSampleCollection.h"
 #include "Shared/cCryptStream.h"
 #include "platform/cFloatCodec.h"
-#include "platform/cUserInterface.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <string>
-#include <functional>
-#include <map>
-
-namespace {
-
-// A refused command: the message goes to standard error, the exit code is 1.
-struct ECommand
-{
-    QString Message;
-};
-
-// The parsed arguments of one command: positional files and --options.
-struct TArgs
-{
-    QStringList Files;
-    std::map<QString, QStringList> Options;  // name -> values (flags hold one empty value)
-
-    bool Has(const QString& name) const { return Options.count(name) > 0; }
-    QString Value(const QString& name, const QString& def = QString()) const
-    {
-        const auto it = Options.find(name);
-        return it == Options.end() || it->second.isEmpty() ? def : it->second.last();
-    }
-    QStringList Values(const QString& name) const
-    {
-        const auto it = Options.find(name);
-        return it == Options.end() ? QStringList() : it->second;
-    }
-};
-
-struct TCommand
-{
-    const char* Name;
-    const char* Usage;
-    const char* Summary;
-    int Files;                     // positional files required
-    QStringList ValueOptions;      // options taking a value
-    QStringList FlagOptions;       // options without a value
-    std::function<void(const TArgs&, QTextStream&)> Run;
-};
-
-// The process-wide model objects a command works on.
-struct TSession
-{
-    TMusicGlobalDataFieldList Catalogue;
-    TMusicRoot Root;
-    // Records what the model would show the user; questions are answered No.
-    TScriptedUserInterface Ui;
-    TScopedUserInterface Scope{Ui};
-};
 
 TSession& Session()
 {
@@ -131,88 +78,162 @@ int LevelOption(const TArgs& args)
     throw ECommand{QStringLiteral("--level takes album or track")};
 }
 
+TSortKeys SortKeysFrom(const QString& list)
+{
+    TSortKeys keys;
+    for (QString name : list.split(u',', Qt::SkipEmptyParts)) {
+        name = name.trimmed();
+        int order = 1;
+        if (name.startsWith(u'-')) {
+            order = -1;
+            name.remove(0, 1);
+        }
+        keys.push_back({&FieldNamed(name), order});
+    }
+    return keys;
+}
+
+// ---------------------------------------------------------------- list
+
+static double ParseBound(const TDataField& field, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return -1;  // no limit on that side
+    bool ok = false;
+    double v = -1;
+    if (field.Kind() == TFieldKind::Date) {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        ok = d.isValid();
+        v = FloatCodec::DateTimeToDays(QDateTime(d, QTime(0, 0)));
+    } else {
+        v = t.toDouble(&ok);
+    }
+    if (!ok)
+        throw ECommand{QStringLiteral("\"%1\" is no value for %2").arg(t, field.GetDisplayName())};
+    return v;
+}
+
+// FIELD~TEXT, FIELD=VALUE, FIELD=LOW..HIGH, FIELD=yes|no, as the filter editor would build them.
+void AddCondition(TFilterFieldRefList& filter, const QString& text)
+{
+    const qsizetype tilde = text.indexOf(u'~'), equals = text.indexOf(u'=');
+    const bool contains = tilde > 0 && (equals < 0 || tilde < equals);
+    const qsizetype at = contains ? tilde : equals;
+    if (at <= 0)
+        throw ECommand{QStringLiteral("A condition is FIELD~TEXT, FIELD=VALUE or FIELD=LOW..HIGH: \"%1\"").arg(text)};
+    const TDataField& field = FieldNamed(text.left(at).trimmed());
+    const QString value = text.mid(at + 1);
+    const TFieldKind kind = field.Kind();
+    if (contains) {
+        if (!field.IsStringKind())
+            throw ECommand{QStringLiteral("%1 is not a text field: use FIELD=LOW..HIGH").arg(field.GetDisplayName())};
+        auto c = kind == TFieldKind::Lookup ? std::make_unique<TLookupFilterField>(&field)
+                                            : std::make_unique<TStringFilterField>(&field);
+        c->SearchText = value;
+        filter.AddCondition(std::move(c));
+        return;
+    }
+    switch (kind) {
+    case TFieldKind::Lookup:
+    case TFieldKind::Credit: {
+        const TLookupList* list = filter.Root->LookupListByID(field.ID);
+        const TLookupItem* item = list ? list->FindByName(value) : nullptr;
+        std::unique_ptr<TMultiLookupFilterField> c =
+            kind == TFieldKind::Credit ? std::make_unique<TMultiCreditFilterField>(&field, filter.Root)
+                                       : std::make_unique<TMultiLookupFilterField>(&field, filter.Root);
+        c->Values.push_back(item ? item->GetID() : -1);  // an unknown name matches nothing
+        filter.AddCondition(std::move(c));
+        return;
+    }
+    case TFieldKind::Boolean: {
+        auto c = std::make_unique<TBoolFilterField>(&field);
+        const QString v = value.trimmed().toLower();
+        if (v != QLatin1String("yes") && v != QLatin1String("no"))
+            throw ECommand{QStringLiteral("%1 takes yes or no").arg(field.GetDisplayName())};
+        c->BoolValue = v == QLatin1String("yes") ? 1 : 0;
+        filter.AddCondition(std::move(c));
+        return;
+    }
+    case TFieldKind::Integer:
+    case TFieldKind::Date:
+    case TFieldKind::Float: {
+        const qsizetype dots = value.indexOf(QLatin1String(".."));
+        const double low = ParseBound(field, dots < 0 ? value : value.left(dots));
+        const double high = dots < 0 ? low : ParseBound(field, value.mid(dots + 2));
+        if (kind == TFieldKind::Integer) {
+            auto c = std::make_unique<TIntegerFilterField>(&field);
+            c->Value1 = int(low);
+            c->Value2 = int(high);
+            filter.AddCondition(std::move(c));
+        } else if (kind == TFieldKind::Date) {
+            auto c = std::make_unique<TDateFilterField>(&field);
+            c->Value1 = low;
+            c->Value2 = high;
+            filter.AddCondition(std::move(c));
+        } else {
+            auto c = std::make_unique<TFloatFilterField>(&field);
+            c->Value1 = low;
+            c->Value2 = high;
+            filter.AddCondition(std::move(c));
+        }
+        return;
+    }
+    default:
+        throw ECommand{QStringLiteral("%1 is a text field: use %1~TEXT").arg(field.GetDisplayName())};
+    }
+}
+
+QString Cell(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
+}
+
+QList<const TDataField*> ColumnsOption(const TArgs& args, int level)
+{
+    if (args.Has(QStringLiteral("columns")))
+        return FieldsOfLevel(level, args.Value(QStringLiteral("columns")));
+    QList<const TDataField*> fields;
+    TColumnFieldRefList defaults;
+    defaults.AddDefaultColumns();
+    for (int i = 0; i < defaults.Count(); ++i)
+        fields << defaults.Column(i)->Field;
+    return fields;
+}
+
+std::vector<TMusicItem*> SelectRows(const TArgs& args, int level)
+{
+    const TSortKeys keys = SortKeysFrom(args.Value(QStringLiteral("sort")));
+    Load(args.Files.at(0));
+    const TMusicRoot& root = Session().Root;
+    TFilterFieldRefList filter(&root);
+    filter.Combination = args.Has(QStringLiteral("any")) ? 1 : 0;
+    filter.CaseSensitive = args.Has(QStringLiteral("case"));
+    for (const QString& condition : args.Values(QStringLiteral("where")))
+        AddCondition(filter, condition);
+
+    std::vector<TMusicItem*> rows;
+    if (level == LevelAlbum) {
+        for (int i = 0; i < root.MainList->Count(); ++i)
+            rows.push_back(root.Album(i));
+    } else {
+        std::vector<TTrack*> tracks;
+        root.CollectAllTracks(tracks);
+        rows.assign(tracks.begin(), tracks.end());
+    }
+    if (filter.IsActive())
+        rows = filter.SelectItems(rows);
+    SortDataItems(rows, keys);
+    return rows;
+}
+
+namespace {
+
 // ---------------------------------------------------------------- JSON
 
-// A streaming JSON writer producing UTF-8 straight into its buffer.
-class TJson
-{
-public:
-    explicit TJson(QTextStream& out) : FOut(out) { FBuffer.reserve(1 << 21); }
-    TJson(const TJson&) = delete;
-    TJson& operator=(const TJson&) = delete;
-    ~TJson() { Flush(); }
-
-    void Begin(char bracket) { Separate(); FBuffer += bracket; FFirst = true; }
-    void End(char bracket) { FBuffer += bracket; FFirst = false; if (FBuffer.size() > (1 << 20)) Flush(); }
-    void Key(const QString& key) { Separate(); String(key); FBuffer += ':'; FFirst = true; }
-    void Str(const QString& s) { Separate(); String(s); }
-    void Num(double v) { Separate(); FBuffer += QByteArray::number(v, 'g', 17).toStdString(); }
-    void Int(qint64 v) { Separate(); FBuffer += std::to_string(v); }
-    void Flush()
-    {
-        FOut.flush();
-        if (QIODevice* device = FOut.device())
-            device->write(FBuffer.data(), qint64(FBuffer.size()));
-        else
-            FOut << QString::fromUtf8(FBuffer.data(), qsizetype(FBuffer.size()));
-        FBuffer.clear();
-    }
-
-private:
-    void Separate()
-    {
-        if (!FFirst)
-            FBuffer += ',';
-        FFirst = false;
-    }
-    void String(const QString& s)
-    {
-        FBuffer += '"';
-        const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
-        const qsizetype n = s.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            char32_t c = p[i];
-            if (c < 0x80) {
-                switch (c) {
-                case '"': FBuffer += "\\\""; break;
-                case '\\': FBuffer += "\\\\"; break;
-                case '\n': FBuffer += "\\n"; break;
-                case '\r': FBuffer += "\\r"; break;
-                case '\t': FBuffer += "\\t"; break;
-                default:
-                    if (c < 0x20) {
-                        char esc[8];
-                        std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(c));
-                        FBuffer += esc;
-                    } else {
-                        FBuffer += char(c);
-                    }
-                }
-                continue;
-            }
-            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]))
-                c = QChar::surrogateToUcs4(char16_t(c), p[++i]);
-            else if (QChar::isSurrogate(c))
-                c = 0xFFFD;  // a lone half of a pair
-            if (c < 0x800) {
-                FBuffer += char(0xC0 | (c >> 6));
-            } else if (c < 0x10000) {
-                FBuffer += char(0xE0 | (c >> 12));
-                FBuffer += char(0x80 | ((c >> 6) & 0x3F));
-            } else {
-                FBuffer += char(0xF0 | (c >> 18));
-                FBuffer += char(0x80 | ((c >> 12) & 0x3F));
-                FBuffer += char(0x80 | ((c >> 6) & 0x3F));
-            }
-            FBuffer += char(0x80 | (c & 0x3F));
-        }
-        FBuffer += '"';
-    }
-
-    QTextStream& FOut;
-    std::string FBuffer;
-    bool FFirst = true;
-};
 
 void DumpFields(TJson& json, const TDataItem& item, const QList<const TDataField*>& fields)
 {
@@ -373,154 +394,11 @@ void Info(const TArgs& args, QTextStream& out)
             out << "field name " << c.Field(i)->Name << ": " << c.Field(i)->UserName << '\n';
 }
 
-TSortKeys SortKeysFrom(const QString& list)
-{
-    TSortKeys keys;
-    for (QString name : list.split(u',', Qt::SkipEmptyParts)) {
-        name = name.trimmed();
-        int order = 1;
-        if (name.startsWith(u'-')) {
-            order = -1;
-            name.remove(0, 1);
-        }
-        keys.push_back({&FieldNamed(name), order});
-    }
-    return keys;
-}
-
-// ---------------------------------------------------------------- list
-
-double ParseBound(const TDataField& field, const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return -1;  // no limit on that side
-    bool ok = false;
-    double v = -1;
-    if (field.Kind() == TFieldKind::Date) {
-        const QDate d = QDate::fromString(t, Qt::ISODate);
-        ok = d.isValid();
-        v = FloatCodec::DateTimeToDays(QDateTime(d, QTime(0, 0)));
-    } else {
-        v = t.toDouble(&ok);
-    }
-    if (!ok)
-        throw ECommand{QStringLiteral("\"%1\" is no value for %2").arg(t, field.GetDisplayName())};
-    return v;
-}
-
-// FIELD~TEXT, FIELD=VALUE, FIELD=LOW..HIGH, FIELD=yes|no, as the filter editor would build them.
-void AddCondition(TFilterFieldRefList& filter, const QString& text)
-{
-    const qsizetype tilde = text.indexOf(u'~'), equals = text.indexOf(u'=');
-    const bool contains = tilde > 0 && (equals < 0 || tilde < equals);
-    const qsizetype at = contains ? tilde : equals;
-    if (at <= 0)
-        throw ECommand{QStringLiteral("A condition is FIELD~TEXT, FIELD=VALUE or FIELD=LOW..HIGH: \"%1\"").arg(text)};
-    const TDataField& field = FieldNamed(text.left(at).trimmed());
-    const QString value = text.mid(at + 1);
-    const TFieldKind kind = field.Kind();
-    if (contains) {
-        if (!field.IsStringKind())
-            throw ECommand{QStringLiteral("%1 is not a text field: use FIELD=LOW..HIGH").arg(field.GetDisplayName())};
-        auto c = kind == TFieldKind::Lookup ? std::make_unique<TLookupFilterField>(&field)
-                                            : std::make_unique<TStringFilterField>(&field);
-        c->SearchText = value;
-        filter.AddCondition(std::move(c));
-        return;
-    }
-    switch (kind) {
-    case TFieldKind::Lookup:
-    case TFieldKind::Credit: {
-        const TLookupList* list = filter.Root->LookupListByID(field.ID);
-        const TLookupItem* item = list ? list->FindByName(value) : nullptr;
-        std::unique_ptr<TMultiLookupFilterField> c =
-            kind == TFieldKind::Credit ? std::make_unique<TMultiCreditFilterField>(&field, filter.Root)
-                                       : std::make_unique<TMultiLookupFilterField>(&field, filter.Root);
-        c->Values.push_back(item ? item->GetID() : -1);  // an unknown name matches nothing
-        filter.AddCondition(std::move(c));
-        return;
-    }
-    case TFieldKind::Boolean: {
-        auto c = std::make_unique<TBoolFilterField>(&field);
-        const QString v = value.trimmed().toLower();
-        if (v != QLatin1String("yes") && v != QLatin1String("no"))
-            throw ECommand{QStringLiteral("%1 takes yes or no").arg(field.GetDisplayName())};
-        c->BoolValue = v == QLatin1String("yes") ? 1 : 0;
-        filter.AddCondition(std::move(c));
-        return;
-    }
-    case TFieldKind::Integer:
-    case TFieldKind::Date:
-    case TFieldKind::Float: {
-        const qsizetype dots = value.indexOf(QLatin1String(".."));
-        const double low = ParseBound(field, dots < 0 ? value : value.left(dots));
-        const double high = dots < 0 ? low : ParseBound(field, value.mid(dots + 2));
-        if (kind == TFieldKind::Integer) {
-            auto c = std::make_unique<TIntegerFilterField>(&field);
-            c->Value1 = int(low);
-            c->Value2 = int(high);
-            filter.AddCondition(std::move(c));
-        } else if (kind == TFieldKind::Date) {
-            auto c = std::make_unique<TDateFilterField>(&field);
-            c->Value1 = low;
-            c->Value2 = high;
-            filter.AddCondition(std::move(c));
-        } else {
-            auto c = std::make_unique<TFloatFilterField>(&field);
-            c->Value1 = low;
-            c->Value2 = high;
-            filter.AddCondition(std::move(c));
-        }
-        return;
-    }
-    default:
-        throw ECommand{QStringLiteral("%1 is a text field: use %1~TEXT").arg(field.GetDisplayName())};
-    }
-}
-
-QString Cell(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    return text;
-}
-
 void List(const TArgs& args, QTextStream& out)
 {
     const int level = LevelOption(args);
-    const QList<const TDataField*> columns = [&] {
-        QList<const TDataField*> fields;
-        if (args.Has(QStringLiteral("columns")))
-            return FieldsOfLevel(level, args.Value(QStringLiteral("columns")));
-        TColumnFieldRefList defaults;
-        defaults.AddDefaultColumns();
-        for (int i = 0; i < defaults.Count(); ++i)
-            fields << defaults.Column(i)->Field;
-        return fields;
-    }();
-    const TSortKeys keys = SortKeysFrom(args.Value(QStringLiteral("sort")));
-    Load(args.Files.at(0));
-    const TMusicRoot& root = Session().Root;
-    TFilterFieldRefList filter(&root);
-    filter.Combination = args.Has(QStringLiteral("any")) ? 1 : 0;
-    filter.CaseSensitive = args.Has(QStringLiteral("case"));
-    for (const QString& condition : args.Values(QStringLiteral("where")))
-        AddCondition(filter, condition);
-
-    std::vector<TMusicItem*> rows;
-    if (level == LevelAlbum) {
-        for (int i = 0; i < root.MainList->Count(); ++i)
-            rows.push_back(root.Album(i));
-    } else {
-        std::vector<TTrack*> tracks;
-        root.CollectAllTracks(tracks);
-        rows.assign(tracks.begin(), tracks.end());
-    }
-    if (filter.IsActive())
-        rows = filter.SelectItems(rows);
-    SortDataItems(rows, keys);
+    const QList<const TDataField*> columns = ColumnsOption(args, level);
+    const std::vector<TMusicItem*> rows = SelectRows(args, level);
 
     QStringList header;
     for (const TDataField* f : columns)
@@ -534,9 +412,9 @@ void List(const TArgs& args, QTextStream& out)
     }
 }
 
-const std::vector<TCommand>& Commands()
+std::vector<TCommand> MakeCommands()
 {
-    static const std::vector<TCommand> commands = {
+    std::vector<TCommand> commands = {
         {"info", "info FILE", "Kind, versions, counts, counters and field names of a collection.", 1, {}, {},
          Info},
         {"check", "check FILE", "Loads the collection: \"ok\", or the message the program would show.", 1, {}, {},
@@ -613,6 +491,17 @@ const std::vector<TCommand>& Commands()
              Save(a.Files.at(0));
          }},
     };
+    AddCdCommands(commands);
+    AddMp3Commands(commands);
+    AddExchangeCommands(commands);
+    AddReportCommands(commands);
+    AddStatsCommands(commands);
+    return commands;
+}
+
+const std::vector<TCommand>& Commands()
+{
+    static const std::vector<TCommand> commands = MakeCommands();
     return commands;
 }
 
@@ -688,6 +577,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     } catch (const ECommand& e) {
         out.flush();
         err << e.Message << '\n';
+        err.flush();
+        return e.ExitCode;
     } catch (const EAlmanacError& e) {
         out.flush();
         err << e.Message() << '\n';

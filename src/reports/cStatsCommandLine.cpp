@@ -1,0 +1,6 @@
+// musicalmanac-cli commands for statistics.
+#include "shell/cCommandLineSupport.h"
+
+void AddStatsCommands(std::vector<TCommand>& /*commands*/)
+{
+}
