@@ -10,6 +10,7 @@
 #include "editors/fPrefs.h"
 #include "editors/fSelectFields.h"
 #include "editors/fTrack.h"
+#include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
@@ -54,6 +55,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();
+    SetExportCommands();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
     BuildBarsAndHelp();
 }
@@ -138,4 +140,22 @@ void TfmMain::SetDialogCommands()
         const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
         BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
     });
+}
+
+void TfmMain::SetExportCommands()
+{
+    TfmExportBase::SelectFields = [](TColumnFieldRefList& columns, int level, const QString& suffix) {
+        return TfmSelectFields::Execute(columns, level, QApplication::activeModalWidget(), suffix);
+    };
+    const auto currentList = [this](auto execute) {
+        if (FView.ListMode == ListModeItems || FView.ListMode == ListModeMusic)
+            execute(ItemsForExport(FView.CurrentList), FView.ListMode, this, &FStore);
+    };
+    const auto allAlbums = [this](auto execute) {
+        execute(AllAlbumsForExport(*FRoot, FView.ItemSortFields.Keys()), LevelAlbum, this, &FStore);
+    };
+    SetCommand(QStringLiteral("acExportAsciiCurrentList"), [=] { currentList(&TfmExportAsciiBase::Execute); });
+    SetCommand(QStringLiteral("acExportHtmlCurrentList"), [=] { currentList(&TfmExportHtmlBase::Execute); });
+    SetCommand(QStringLiteral("acExportAsciiAllItems"), [=] { allAlbums(&TfmExportAsciiBase::Execute); });
+    SetCommand(QStringLiteral("acExportHtmlAllItems"), [=] { allAlbums(&TfmExportHtmlBase::Execute); });
 }
