@@ -53,7 +53,7 @@ void Export(const TArgs& args, QTextStream& out)
     if (!exported) {
         if (!messages.isEmpty())
             throw ECommand{messages.join(u'\n')};
-        throw ECommand{QStringLiteral("The file \"%1\" already exists; --overwrite replaces it").arg(path)};
+        throw ECommand{QStringLiteral("The file \"%1\" exists already; --overwrite replaces it").arg(path)};
     }
     out << messages.join(u'\n') << '\n';
 }

@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 
 
 struct ExportFixture : MusicFixture
@@ -42,6 +44,8 @@ struct ExportFixture : MusicFixture
         return QDir::cleanPath(QStringLiteral(ALMANAC_TEST_DATA "/../exchange/golden/") + name);
     }
 
+    static QByteArray WithoutFirstLine(const QByteArray& bytes) { return bytes.mid(bytes.indexOf("\r\n") + 2); }
+
     template <class T>
     void Setup(T& process, const QString& path) const
     {
@@ -49,4 +53,27 @@ struct ExportFixture : MusicFixture
         process.Fields = fields;
         process.FileName = path;
     }
+};
+
+// Files may not grow beyond limit bytes for its lifetime: a write past it
+// fails as on a full disk.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit reduced{limit, FSaved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FSaved{};
+    void (*FOldHandler)(int) = nullptr;
 };

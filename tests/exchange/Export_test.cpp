@@ -9,9 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <csignal>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -31,11 +29,6 @@ const TTextCase TextCases[] = {
     {3, 0, "text-space-double.txt"},     {3, 1, "text-space-single.txt"},     {3, 2, "text-space-none.txt"},
 };
 
-QByteArray WithoutFirstLine(const QByteArray& bytes)
-{
-    return bytes.mid(bytes.indexOf("\r\n") + 2);
-}
-
 // Takes away, for its lifetime, the capabilities with which root ignores
 // file permissions, so that a read-only folder is read-only here too.
 class TNoPermissionOverride
@@ -53,29 +46,6 @@ public:
 private:
     __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct FSaved[2]{};
-};
-
-// Files may not grow beyond limit bytes for its lifetime: a write past it
-// fails as on a full disk.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit reduced{limit, FSaved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &reduced);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FOldHandler)(int) = nullptr;
 };
 
 TEST_F(ExportFixture, TextMatchesTheGoldenFileForEachDelimiterAndQualifier)
