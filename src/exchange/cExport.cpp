@@ -13,24 +13,24 @@ namespace {
 // Text waiting to be encoded is written out in pieces of about this many characters.
 constexpr qsizetype PendingLimit = 1 << 18;
 
-// Each line break (CR LF, CR or LF) of text replaced by with.
-QString ReplaceLineBreaks(const QString& text, QLatin1StringView with)
+// Appends text to out with each line break (CR LF, CR or LF) as lineBreak
+// and each character c that replace answers a text for as that text.
+template <class TReplace>
+void AppendReplaced(QString& out, QStringView text, QLatin1StringView lineBreak, TReplace replace)
 {
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
         if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
-            result += with;
+            out += lineBreak;
+        } else if (const QLatin1StringView with = replace(c); !with.isNull()) {
+            out += with;
         } else {
-            result += c;
+            out += c;
         }
     }
-    return result;
 }
 
 } // namespace
@@ -71,7 +71,8 @@ QString TExport::ExportedMessage(int count, const QString& fileName)
 bool TExport::Prepare()
 {
     FOutput.reset();
-    FPending.clear();
+    FPending.resize(0);
+    FPending.reserve(PendingLimit + 4096);
     FWriteError.clear();
     FCount = 0;
     if (FileName.isEmpty())
@@ -100,9 +101,14 @@ bool TExport::Prepare()
     return true;
 }
 
-void TExport::WriteLine(const QString& line)
+void TExport::WriteLine(QStringView line)
 {
     FPending += line;
+    EndLine();
+}
+
+void TExport::EndLine()
+{
     FPending += QLatin1StringView("\r\n");
     if (FPending.size() >= PendingLimit)
         WritePending();
@@ -119,7 +125,7 @@ void TExport::WritePending()
             Abort();
         }
     }
-    FPending.clear();
+    FPending.resize(0);  // keeps its room for the next piece
 }
 
 bool TExport::Close()
@@ -178,43 +184,41 @@ QByteArray TExportAscii::Preamble() const
     return ByteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
 }
 
-QString TExportAscii::Quote(const QString& value) const
+void TExportAscii::AppendQuoted(QString& out, QStringView value) const
 {
-    if (Qualifier.isEmpty())
-        return ReplaceLineBreaks(value, QLatin1StringView(" "));
-    QString doubled = value;
-    doubled.replace(Qualifier, Qualifier + Qualifier);
-    return Qualifier + doubled + Qualifier;
-}
-
-void TExportAscii::WriteRow(const QStringList& cells)
-{
-    QString line;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            line += Delimiter;
-        line += Quote(cells.at(i));
+    if (Qualifier.isEmpty()) {
+        AppendReplaced(out, value, QLatin1StringView(" "), [](QChar) { return QLatin1StringView(); });
+        return;
     }
-    WriteLine(line);
+    out += Qualifier;
+    for (const QChar c : value) {
+        if (c == Qualifier.front())
+            out += c;
+        out += c;
+    }
+    out += Qualifier;
 }
 
 void TExportAscii::WriteHeader()
 {
     if (!IncludeFieldNames)
         return;
-    QStringList names;
-    for (const TDataField* field : Fields)
-        names << field->GetDisplayName();
-    WriteRow(names);
+    for (qsizetype i = 0; i < Fields.size(); ++i) {
+        if (i > 0)
+            Pending() += Delimiter;
+        AppendQuoted(Pending(), Fields.at(i)->GetDisplayName());
+    }
+    EndLine();
 }
 
 void TExportAscii::WriteItem(const TDataItem& item)
 {
-    QStringList values;
-    values.reserve(Fields.size());
-    for (const TDataField* field : Fields)
-        values << item.GetValueAsString(*field);
-    WriteRow(values);
+    for (qsizetype i = 0; i < Fields.size(); ++i) {
+        if (i > 0)
+            Pending() += Delimiter;
+        AppendQuoted(Pending(), item.GetValueAsString(*Fields.at(i)));
+    }
+    EndLine();
 }
 
 // ---------------------------------------------------------------- TExportHTML
@@ -227,9 +231,25 @@ bool TExportHTML::Prepare()
     return true;
 }
 
-QString TExportHTML::Escape(const QString& text)
+void TExportHTML::AppendCell(QLatin1StringView tag, QStringView text)
 {
-    return ReplaceLineBreaks(text.toHtmlEscaped(), QLatin1StringView("<BR>"));
+    QString& out = Pending();
+    out += u'<';
+    out += tag;
+    out += u'>';
+    AppendReplaced(out, text, QLatin1StringView("<BR>"), [](QChar c) {
+        switch (c.unicode()) {
+        case u'&': return QLatin1StringView("&amp;");
+        case u'<': return QLatin1StringView("&lt;");
+        case u'>': return QLatin1StringView("&gt;");
+        case u'"': return QLatin1StringView("&quot;");
+        default: return QLatin1StringView();
+        }
+    });
+    out += QLatin1StringView("</");
+    out += tag;
+    out += u'>';
+    EndLine();
 }
 
 QString TExportHTML::WebAddress()
@@ -245,19 +265,18 @@ void TExportHTML::WriteHeader()
     WriteLine(Border ? QStringLiteral("<TABLE BORDER=1>") : QStringLiteral("<TABLE BORDER=0>"));
     WriteLine(QStringLiteral("<TR ALIGN=LEFT>"));
     for (const TDataField* field : Fields)
-        WriteLine(QStringLiteral("<TH>") + Escape(field->GetDisplayName()) + QStringLiteral("</TH>"));
+        AppendCell(QLatin1StringView("TH"), field->GetDisplayName());
     WriteLine(QStringLiteral("</TR>"));
 }
 
 void TExportHTML::WriteItem(const TDataItem& item)
 {
-    WriteLine(QStringLiteral("<TR ALIGN=LEFT>"));
+    WriteLine(u"<TR ALIGN=LEFT>");
     for (const TDataField* field : Fields) {
         const QString value = item.GetValueAsString(*field);
-        WriteLine(value.isEmpty() ? QStringLiteral("<TD>-</TD>")
-                                  : QStringLiteral("<TD>") + Escape(value) + QStringLiteral("</TD>"));
+        AppendCell(QLatin1StringView("TD"), value.isEmpty() ? QStringView(u"-") : QStringView(value));
     }
-    WriteLine(QStringLiteral("</TR>"));
+    WriteLine(u"</TR>");
 }
 
 void TExportHTML::WriteFooter()

@@ -58,7 +58,10 @@ protected:
     // Bytes written before everything else (a byte order mark).
     virtual QByteArray Preamble() const { return {}; }
     // Appends line and a carriage return and line feed.
-    void WriteLine(const QString& line);
+    void WriteLine(QStringView line);
+    // The text of the line being made; EndLine ends it.
+    QString& Pending() { return FPending; }
+    void EndLine();
 
 private:
     // Encodes and writes what waits; a failure is kept and ends the run.
@@ -83,9 +86,6 @@ public:
     bool ByteOrderMark = false;  // UTF-8 byte order mark first, for spreadsheets
 
     bool Prepare() override;
-    // A value as written: inside the qualifier, with the qualifier doubled;
-    // without one, as it is with each line break made a blank.
-    QString Quote(const QString& value) const;
 
 protected:
     void WriteHeader() override;
@@ -93,7 +93,9 @@ protected:
     QByteArray Preamble() const override;
 
 private:
-    void WriteRow(const QStringList& cells);
+    // A value as written: inside the qualifier, with the qualifier doubled;
+    // without one, as it is with each line break made a blank.
+    void AppendQuoted(QString& out, QStringView value) const;
 };
 
 class TExportHTML : public TExport
@@ -104,14 +106,16 @@ public:
     bool Border = true;
 
     bool Prepare() override;
-    // Text with & < > " escaped and line breaks as <BR>.
-    static QString Escape(const QString& text);
     static QString WebAddress();
 
 protected:
     void WriteHeader() override;
     void WriteItem(const TDataItem& item) override;
     void WriteFooter() override;
+
+private:
+    // One line "<tag>text</tag>", with & < > " escaped and line breaks as <BR>.
+    void AppendCell(QLatin1StringView tag, QStringView text);
 };
 
 // ---------------------------------------------------------------- what the explorer exports

@@ -1,0 +1,97 @@
+// Text and HTML export of the generated collection: its 20,000 albums and its
+// 300,000 tracks with the default columns, written to a real file.
+
+#include "BenchCollection.h"
+#include "exchange/cExport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct TFixture
+{
+    TMusicGlobalDataFieldList Catalogue;
+    TMusicRoot Root;
+    QTemporaryDir Dir;
+    TColumnFieldRefList Columns;
+    std::vector<const TDataItem*> Albums;
+    std::vector<const TDataItem*> Tracks;
+
+    TFixture()
+    {
+        GenerateCollection(Root);
+        Columns.AddDefaultColumns();
+        Albums = AllAlbumsForExport(Root, {});
+        Tracks = AllTracksForExport(Root, {});
+    }
+};
+
+TFixture& Fixture()
+{
+    static TFixture f;
+    return f;
+}
+
+void Export(benchmark::State& state, TExport& process, bool tracks)
+{
+    TFixture& f = Fixture();
+    process.Items = tracks ? f.Tracks : f.Albums;
+    process.SetFields(f.Columns);
+    process.FileName = f.Dir.filePath(QStringLiteral("export.out"));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(process.FileName);  // no overwrite question
+        state.ResumeTiming();
+        if (!process.Run())
+            state.SkipWithError("export failed");
+        bytes = QFile(process.FileName).size();
+    }
+    state.counters["items"] = double(process.Count());
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_ExportAlbumsText(benchmark::State& state)
+{
+    TExportAscii text;
+    text.IncludeFieldNames = true;
+    Export(state, text, false);
+}
+
+void BM_ExportAlbumsHtml(benchmark::State& state)
+{
+    TExportHTML html;
+    Export(state, html, false);
+}
+
+void BM_ExportTracksText(benchmark::State& state)
+{
+    TExportAscii text;
+    text.IncludeFieldNames = true;
+    Export(state, text, true);
+}
+
+void BM_ExportTracksHtml(benchmark::State& state)
+{
+    TExportHTML html;
+    Export(state, html, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_ExportAlbumsText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExportAlbumsHtml)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExportTracksText)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ExportTracksHtml)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
