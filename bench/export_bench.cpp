@@ -35,58 +35,40 @@ TFixture& Fixture()
     return f;
 }
 
-void Export(benchmark::State& state, TExport& process, bool tracks)
+void BM_Export(benchmark::State& state, bool html, bool tracks)
 {
     TFixture& f = Fixture();
-    process.Items = tracks ? f.Tracks : f.Albums;
-    process.SetFields(f.Columns);
-    process.FileName = f.Dir.filePath(QStringLiteral("export.out"));
+    std::unique_ptr<TExport> process;
+    if (html) {
+        process = std::make_unique<TExportHTML>();
+    } else {
+        auto text = std::make_unique<TExportAscii>();
+        text->IncludeFieldNames = true;
+        process = std::move(text);
+    }
+    process->Items = tracks ? f.Tracks : f.Albums;
+    process->SetFields(f.Columns);
+    process->FileName = f.Dir.filePath(QStringLiteral("export.out"));
     qint64 bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(process.FileName);  // no overwrite question
+        QFile::remove(process->FileName);  // no overwrite question
         state.ResumeTiming();
-        if (!process.Run())
+        if (!process->Run())
             state.SkipWithError("export failed");
-        bytes = QFile(process.FileName).size();
+        bytes = QFile(process->FileName).size();
     }
-    state.counters["items"] = double(process.Count());
+    state.counters["items"] = double(process->Count());
     state.counters["MB"] = double(bytes) / 1e6;
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void BM_ExportAlbumsText(benchmark::State& state)
-{
-    TExportAscii text;
-    text.IncludeFieldNames = true;
-    Export(state, text, false);
-}
-
-void BM_ExportAlbumsHtml(benchmark::State& state)
-{
-    TExportHTML html;
-    Export(state, html, false);
-}
-
-void BM_ExportTracksText(benchmark::State& state)
-{
-    TExportAscii text;
-    text.IncludeFieldNames = true;
-    Export(state, text, true);
-}
-
-void BM_ExportTracksHtml(benchmark::State& state)
-{
-    TExportHTML html;
-    Export(state, html, true);
-}
-
 } // namespace
 
-BENCHMARK(BM_ExportAlbumsText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ExportAlbumsHtml)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ExportTracksText)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_ExportTracksHtml)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Export, AlbumsText, false, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Export, AlbumsHtml, true, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Export, TracksText, false, true)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Export, TracksHtml, true, true)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv)
 {

@@ -79,30 +79,40 @@ TEST_F(ExportFixture, TextMatchesTheGoldenFileForEachDelimiterAndQualifier)
 
 TEST_F(ExportFixture, PythonCsvReadsTheTextBackToTheSameCells)
 {
-    const QString script = QStringLiteral(
+    // Arguments: file, delimiter, qualifier, file, ...; answers the cells of each file.
+    QStringList arguments{QStringLiteral("-c"), QStringLiteral(
         "import csv, json, sys\n"
-        "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-        "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], quotechar=sys.argv[3]))))\n");
+        "a = sys.argv[1:]\n"
+        "tables = []\n"
+        "for i in range(0, len(a), 3):\n"
+        "    with open(a[i], newline='', encoding='utf-8-sig') as f:\n"
+        "        tables.append(list(csv.reader(f, delimiter=a[i + 1], quotechar=a[i + 2])))\n"
+        "print(json.dumps(tables))\n")};
+    int files = 0;
     for (const TTextCase& c : TextCases) {
         if (ExportSettings::Qualifier(c.Qualifier).isEmpty())
             continue;  // without a qualifier a delimiter inside a value cannot come back
-        SCOPED_TRACE(c.Golden);
         TExportAscii text;
         Setup(text, {});
         TExportAsciiOptions{folder.Path(QString::fromLatin1(c.Golden)), c.Delimiter, c.Qualifier, true,
                             c.Delimiter == 1}  // a byte order mark in one case
             .ApplyTo(text);
         ASSERT_TRUE(text.Run());
+        arguments << text.FileName << text.Delimiter << text.Qualifier;
+        ++files;
+    }
 
-        QProcess python;
-        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, text.FileName, text.Delimiter,
-                                                 text.Qualifier});
-        ASSERT_TRUE(python.waitForFinished(20000));
-        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    QProcess python;
+    python.start(QStringLiteral("python3"), arguments);
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonArray tables = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_EQ(tables.size(), files);
+    for (qsizetype t = 0; t < tables.size(); ++t) {
         QList<QStringList> rows;
-        for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        for (const QJsonValue row : tables.at(t).toArray())
             rows << row.toVariant().toStringList();
-        EXPECT_EQ(rows, Cells());
+        EXPECT_EQ(rows, Cells()) << arguments.at(2 + 3 * t).toStdString();
     }
 }
 
@@ -113,8 +123,9 @@ TEST_F(ExportFixture, HtmlMatchesTheGoldenFileWithAndWithoutBorder)
         Setup(html, folder.Path(border ? QStringLiteral("b.htm") : QStringLiteral("n.htm")));
         html.Border = border;
         ASSERT_TRUE(html.Run());
-        const QByteArray golden = ReadAll(Golden(border ? "html-border.htm" : "html-noborder.htm"))
-                                      .replace("%VERSION%", GetVersionString(true).toUtf8());
+        QByteArray golden = ReadAll(Golden("table.htm")).replace("%VERSION%", GetVersionString(true).toUtf8());
+        if (!border)
+            golden.replace("<TABLE BORDER=1>", "<TABLE BORDER=0>");
         EXPECT_EQ(ReadAll(html.FileName).toStdString(), golden.toStdString());
     }
 }
