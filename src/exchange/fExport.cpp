@@ -223,12 +223,16 @@ TfmExportAsciiBase::TfmExportAsciiBase(std::vector<const TDataItem*> items, int 
                          1);
     auto* qualifier = new QHBoxLayout;
     qualifier->addWidget(rgTextQualifier);
-    qualifier->addWidget(Explanation(this, "laTextQualifier",
-                                     QStringLiteral("The text qualifier is the character that encloses all fields "
-                                                    "in the export. A qualifier inside a value is doubled. With "
-                                                    "None, a delimiter inside a value cannot be told from the one "
-                                                    "between fields, and line breaks become blanks.")),
-                         1);
+    auto* qualifierText = new QVBoxLayout;
+    qualifierText->addWidget(Explanation(this, "laTextQualifier",
+                                         QStringLiteral("The text qualifier is the character that encloses all "
+                                                        "fields in the export.")));
+    qualifierText->addWidget(Explanation(this, "laQualifierNote",
+                                         QStringLiteral("A qualifier inside a value is doubled. With None, a "
+                                                        "delimiter inside a value cannot be told from the one "
+                                                        "between fields, and line breaks become blanks.")));
+    qualifierText->addStretch(1);
+    qualifier->addLayout(qualifierText, 1);
     FOptions->addLayout(delimiter);
     FOptions->addLayout(qualifier);
     FOptions->addWidget(ckIncludeFieldNames);
