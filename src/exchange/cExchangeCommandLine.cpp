@@ -46,14 +46,14 @@ void Export(const TArgs& args, QTextStream& out)
 
     TScriptedUserInterface& ui = Session().Ui;
     ui.ClearCalls();
-    if (args.Has(QStringLiteral("overwrite")))
+    if (args.Has(QStringLiteral("force")))
         ui.QueueAnswer(TAnswer::Yes);
     const bool exported = exporter->Run();
     const QStringList messages = ui.Messages();
     if (!exported) {
         if (!messages.isEmpty())
             throw ECommand{messages.join(u'\n')};
-        throw ECommand{QStringLiteral("The file \"%1\" exists already; --overwrite replaces it").arg(path)};
+        throw ECommand{QStringLiteral("The file \"%1\" exists already; --force replaces it").arg(path)};
     }
     out << messages.join(u'\n') << '\n';
 }
@@ -66,14 +66,14 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
         {"export",
          "export FILE --format text|html --out OUT [--level album|track] [--columns F,F...] "
          "[--delimiter ;|,|tab|space] [--qualifier '\"'|\"'\"|none] [--header] [--bom] [--no-border] "
-         "[--sort F,-F...] [--where COND]... [--any] [--case] [--overwrite]",
+         "[--sort F,-F...] [--where COND]... [--any] [--case] [--force]",
          "Writes the rows that list would show as delimited text (UTF-8, lines ended by CR LF; default delimiter ; "
          "and qualifier \", a qualifier inside a value doubled) or as an HTML table. An existing OUT is replaced "
-         "only with --overwrite, and only once everything was written.",
+         "only with --force, and only once everything was written.",
          1,
          {QStringLiteral("format"), QStringLiteral("out"), QStringLiteral("level"), QStringLiteral("columns"),
           QStringLiteral("delimiter"), QStringLiteral("qualifier"), QStringLiteral("sort"), QStringLiteral("where")},
          {QStringLiteral("header"), QStringLiteral("bom"), QStringLiteral("no-border"), QStringLiteral("any"),
-          QStringLiteral("case"), QStringLiteral("overwrite")},
+          QStringLiteral("case"), QStringLiteral("force")},
          Export});
 }

@@ -43,12 +43,12 @@ TEST(ExportCliTest, ExportsTheRowsOfListAndReplacesAFileOnlyWhenAsked)
     EXPECT_EQ(exported.Out, QStringLiteral("%1 Items exported to \"%2\"\n").arg(rows).arg(out));
     EXPECT_EQ(QString::fromUtf8(ReadAll(out)).replace("\r\n", "\n"), list.Out);
 
-    // An existing file stays unless --overwrite is given.
+    // An existing file stays unless --force is given.
     const TCliRun refused = Cli({"export", collection, "--format", "html", "--out", out});
     EXPECT_EQ(refused.Code, 1);
-    EXPECT_EQ(refused.Err.trimmed(), QStringLiteral("The file \"%1\" exists already; --overwrite replaces it").arg(out));
+    EXPECT_EQ(refused.Err.trimmed(), QStringLiteral("The file \"%1\" exists already; --force replaces it").arg(out));
     EXPECT_TRUE(ReadAll(out).startsWith("Title\t"));
-    EXPECT_EQ(Cli({"export", collection, "--format", "html", "--out", out, "--overwrite"}).Code, 0);
+    EXPECT_EQ(Cli({"export", collection, "--format", "html", "--out", out, "--force"}).Code, 0);
     EXPECT_TRUE(ReadAll(out).startsWith("<HTML>\r\n"));
 
     // Refused arguments write nothing.
