@@ -2,7 +2,6 @@
 
 #include "platform/cTextCodec.h"
 
-#include <QHash>
 #include <algorithm>
 #include <limits>
 
@@ -35,6 +34,9 @@ bool IsLookupField(const TDataField* field, int level)
 namespace {
 
 // Counts the values of one field item by item, in one walk over the items.
+// While it counts, every entry's usage counter holds the entry's place in the
+// view, so that a value finds its count without a search; at the end the
+// counters hold the counts, as the other windows that show usage expect.
 class TValueCounter
 {
 public:
@@ -43,9 +45,8 @@ public:
     {
         if (const TLookupList* list = root.GetLookupList(field)) {
             FEntries.reserve(size_t(list->Count()));
-            FSlots.reserve(list->Count());
             for (int i = 0; i < list->Count(); ++i) {
-                FSlots.insert(list->Lookup(i), qsizetype(i));
+                list->Lookup(i)->UseCount = i;
                 FEntries.push_back({list->Lookup(i), 0});
             }
         }
@@ -62,23 +63,36 @@ public:
         }
     }
 
-    TStatsEntries Take() { return std::move(FEntries); }
+    TStatsEntries Take()
+    {
+        for (const TStatsEntry& e : FEntries)
+            e.Item->UseCount = int(std::min<qint64>(e.Count, std::numeric_limits<int>::max()));
+        return std::move(FEntries);
+    }
 
 private:
     void Bump(const TLookupItem* value)
     {
-        if (!value)
-            return;
-        const auto it = FSlots.constFind(value);
-        if (it != FSlots.cend())
-            ++FEntries[size_t(*it)].Count;
+        // A value of another list (or none) is not counted.
+        if (value && size_t(value->UseCount) < FEntries.size() && FEntries[size_t(value->UseCount)].Item == value)
+            ++FEntries[size_t(value->UseCount)].Count;
     }
 
     const TDataField& FField;
     const bool FCredit;
-    QHash<const TLookupItem*, qsizetype> FSlots;
     TStatsEntries FEntries;
 };
+
+constexpr size_t Lookahead = 4;
+
+// Asks for the first lines of an item, where its members and values start.
+inline void Prefetch(const void* item)
+{
+    const char* p = static_cast<const char*>(item);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
 
 } // namespace
 
@@ -96,9 +110,15 @@ TStatsEntries CountTracks(const TMusicRoot& root, const TDataField& field)
     TValueCounter counter(root, field);
     for (int i = 0; i < root.MainList->Count(); ++i) {
         const TAlbum* album = root.Album(i);
-        for (int d = 0; d < album->DiscCount(); ++d)
-            for (const TTrack* track : album->Disc(d)->Tracks)
-                counter.Add(*track);
+        for (int d = 0; d < album->DiscCount(); ++d) {
+            const std::vector<TTrack*>& tracks = album->Disc(d)->Tracks;
+            for (size_t t = 0; t < tracks.size(); ++t) {
+                // The tracks lie apart in memory: the walk asks for the next ones early.
+                if (t + Lookahead < tracks.size())
+                    Prefetch(tracks[t + Lookahead]);
+                counter.Add(*tracks[t]);
+            }
+        }
     }
     return counter.Take();
 }

@@ -69,6 +69,9 @@ TEST_F(StatsFixture, CountingLeavesTheLookupListInItsOrder)
     EXPECT_EQ(entries.size(), size_t(List(Artist).Count()));
     EXPECT_EQ(entries.back().Item, zappa);
     EXPECT_EQ(entries.back().Count, 0);
+    // The usage counters hold the counts, as other windows read them.
+    EXPECT_EQ(beatles->UseCount, 3);
+    EXPECT_EQ(zappa->UseCount, 0);
 }
 
 TEST_F(StatsFixture, LabelsAreCutAfterThirtyCharacters)
