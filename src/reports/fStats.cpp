@@ -201,6 +201,8 @@ void TfmStatsBase::Prepare()
         listWidth = qBound(0, FStore->ReadInteger(Stats::Section, QStringLiteral("ListWidth"), DefaultListWidth),
                            width());
         TFormPlacement::RestorePlacement(this, *FStore);
+    } else {
+        TFormPlacement::CenterOnOwner(this, parentWidget());
     }
     for (int c = 0; c < 2; ++c)
         lvStats->setColumnWidth(

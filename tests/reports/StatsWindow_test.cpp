@@ -118,6 +118,16 @@ TEST_F(StatsWindowFixture, ShowsTheFieldsCountsTableAndStatus)
     EXPECT_EQ(Status(), "Total: 4 Albums");
 }
 
+TEST_F(StatsWindowFixture, GenericWindowCountsMainItemsWithoutTable)
+{
+    TfmStatsBase generic(root, &F(Genre), LevelAlbum, nullptr);
+    generic.Prepare();
+    EXPECT_EQ(generic.findChild<TBarChart*>("chLookup")->PageLabels(), (QStringList{"Pop", "Rock"}));
+    EXPECT_EQ(generic.findChild<QTreeWidget*>("lvStats")->topLevelItemCount(), 0);
+    EXPECT_EQ(generic.findChild<QLabel*>("pnCount")->text(), "Nr Items in database: 4");
+    EXPECT_EQ(generic.findChild<QAction*>("acTrackView"), nullptr);
+}
+
 TEST_F(StatsWindowFixture, ViewsListsAndOrdersRebuildTheChart)
 {
     Open(Artist, LevelAlbum);
