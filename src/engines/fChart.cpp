@@ -46,7 +46,6 @@ public:
 
     void Apply(const TBarChart::TStyle& style)
     {
-        Chart->setTitle(style.Title);
         FSet->setBrush(style.BarBrush);
         FSet->setPen(QPen(style.BarBrush.color().darker(150)));
         FSet->setLabelColor(Qt::black);
@@ -124,15 +123,14 @@ void TBarChart::Clear()
 {
     FLabels.clear();
     FValues.clear();
-    FStyle.Title.clear();
-    FScene->Apply(FStyle);
+    SetTitle(QString());
     SetPage(1);
 }
 
 void TBarChart::SetTitle(const QString& title)
 {
-    FStyle.Title = title;
-    FScene->Apply(FStyle);
+    FTitle = title;
+    FScene->Chart->setTitle(title);
 }
 
 void TBarChart::AddBar(const QString& label, qint64 value)
@@ -144,33 +142,9 @@ void TBarChart::AddBar(const QString& label, qint64 value)
         ShowPage();
 }
 
-void TBarChart::SetBarBrush(const QBrush& brush)
+void TBarChart::SetStyle(const TStyle& style)
 {
-    FStyle.BarBrush = brush;
-    FScene->Apply(FStyle);
-}
-
-void TBarChart::SetLabelsAngle(int degrees)
-{
-    FStyle.LabelsAngle = degrees;
-    FScene->Apply(FStyle);
-}
-
-void TBarChart::SetValueMarksVisible(bool visible)
-{
-    FStyle.ValueMarks = visible;
-    FScene->Apply(FStyle);
-}
-
-void TBarChart::SetLeftAxisGrid(bool visible)
-{
-    FStyle.LeftAxisGrid = visible;
-    FScene->Apply(FStyle);
-}
-
-void TBarChart::SetLegendVisible(bool visible)
-{
-    FStyle.Legend = visible;
+    FStyle = style;
     FScene->Apply(FStyle);
 }
 
@@ -241,6 +215,7 @@ bool TBarChart::Print(QPagedPaintDevice& device, QString& error) const
     scene.addItem(chart.Chart);
     chart.Chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart.Apply(FStyle);
+    chart.Chart->setTitle(FTitle);
     const int perPage = ChartPaging::PointsPerPage(PrintWidth);
     const int pages = ChartPaging::PageCount(BarCount(), perPage);
     for (int page = 1; page <= pages; ++page) {
@@ -268,7 +243,7 @@ bool TBarChart::SaveAsPdf(const QString& path, QString& error) const
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(FStyle.Title);
+        writer.setTitle(FTitle);
         writer.setCreator(QStringLiteral("Music Almanac"));
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setResolution(150);

@@ -29,17 +29,22 @@ public:
     // No bars and no title; the page goes back to 1.
     void Clear();
     void SetTitle(const QString& title);
-    QString Title() const { return FStyle.Title; }
+    QString Title() const { return FTitle; }
     void AddBar(const QString& label, qint64 value);
     int BarCount() const { return int(FLabels.size()); }
 
-    void SetBarBrush(const QBrush& brush);
-    // The angle of the labels under the bars, in degrees (90 reads upwards).
-    void SetLabelsAngle(int degrees);
-    void SetValueMarksVisible(bool visible);
-    // The left axis's grid lines and minor ticks.
-    void SetLeftAxisGrid(bool visible);
-    void SetLegendVisible(bool visible);
+    // How the chart looks, apart from its title and bars.
+    struct TStyle
+    {
+        QBrush BarBrush{Qt::red};
+        // The angle of the labels under the bars, in degrees (90 reads upwards).
+        int LabelsAngle = 0;
+        bool ValueMarks = true;
+        // The left axis's grid lines and minor ticks.
+        bool LeftAxisGrid = true;
+        bool Legend = true;
+    };
+    void SetStyle(const TStyle& style);
 
     // At least 1; the chart goes to page 1.
     void SetPointsPerPage(int points);
@@ -68,23 +73,12 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-public:
-    // How the chart looks, apart from its bars.
-    struct TStyle
-    {
-        QString Title;
-        QBrush BarBrush{Qt::red};
-        int LabelsAngle = 0;
-        bool ValueMarks = true;
-        bool LeftAxisGrid = true;
-        bool Legend = true;
-    };
-
 private:
     void ShowPage();
     // The bars of page (from 1) at perPage a page.
     void PageSlice(int page, int perPage, QStringList& labels, QList<qint64>& values) const;
 
+    QString FTitle;
     TStyle FStyle;
     QStringList FLabels;
     QList<qint64> FValues;

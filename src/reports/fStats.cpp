@@ -110,14 +110,17 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     chLookup = new TBarChart(chartPanel);
     chLookup->setObjectName(QStringLiteral("chLookup"));
     chLookup->setMinimumWidth(ChartPaging::PixelsPerBar);
+    // Red bars shaded across, names read upwards, no grid and no legend.
     QLinearGradient red(0, 0, 1, 0);
     red.setCoordinateMode(QGradient::ObjectBoundingMode);
     red.setColorAt(0, QColor(255, 90, 90));
     red.setColorAt(1, QColor(190, 0, 0));
-    chLookup->SetBarBrush(red);
-    chLookup->SetLabelsAngle(90);
-    chLookup->SetLeftAxisGrid(false);
-    chLookup->SetLegendVisible(false);
+    TBarChart::TStyle style;
+    style.BarBrush = red;
+    style.LabelsAngle = 90;
+    style.LeftAxisGrid = false;
+    style.Legend = false;
+    chLookup->SetStyle(style);
     sbChart = new QScrollBar(Qt::Horizontal, chartPanel);
     sbChart->setObjectName(QStringLiteral("sbChart"));
     sbChart->setFocusPolicy(Qt::StrongFocus);

@@ -97,7 +97,9 @@ TEST_F(ChartFixture, PdfHoldsEveryPageAndReplacesAFileOnlyWhenComplete)
     EXPECT_EQ(PdfPages(pdf), 1);  // an empty chart is one empty page
 
     chart.SetTitle(QStringLiteral("Number of items per Artist"));
-    chart.SetLabelsAngle(90);
+    TBarChart::TStyle upwards;
+    upwards.LabelsAngle = 90;  // labels read whole, not cut to the bar's width
+    chart.SetStyle(upwards);
     AddBars(2 * perSheet + 1);
     ASSERT_TRUE(chart.SaveAsPdf(pdf, error)) << error.toStdString();
     EXPECT_EQ(PdfPages(pdf), 3);
