@@ -28,6 +28,7 @@ namespace {
 
 const int DesignColumnWidths[] = {100, 80};
 const int DefaultListWidth = 185;
+const int MaxStoredWidth = 8192;  // a width from the settings file beyond this is no width
 
 QAction* AddAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,
                    const QKeySequence& shortcut)
@@ -195,25 +196,19 @@ void TfmStatsBase::Prepare()
 {
     if (!Stats::IsLookupField(FField, FLevel))
         FField = &Stats::FirstLookupField(FLevel);
-    int listWidth = DefaultListWidth;
-    if (FStore) {
-        FSortMode = FStore->ReadInteger(Stats::Section, QStringLiteral("SortMode"), Stats::OrderByCount) ==
-                            Stats::OrderByName
-                        ? Stats::OrderByName
-                        : Stats::OrderByCount;
-        listWidth = qBound(0, FStore->ReadInteger(Stats::Section, QStringLiteral("ListWidth"), DefaultListWidth),
-                           width());
-        TFormPlacement::RestorePlacement(this, *FStore);
-    } else {
-        TFormPlacement::CenterOnOwner(this, parentWidget());
-    }
+    const auto stored = [this](const QString& key, int def) {
+        return FStore ? FStore->ReadInteger(Stats::Section, key, def) : def;
+    };
+    FSortMode = stored(QStringLiteral("SortMode"), Stats::OrderByCount) == Stats::OrderByName ? Stats::OrderByName
+                                                                                              : Stats::OrderByCount;
+    FListWidth = qBound(0, stored(QStringLiteral("ListWidth"), DefaultListWidth), MaxStoredWidth);
     for (int c = 0; c < 2; ++c)
         lvStats->setColumnWidth(
-            c, FStore ? qBound(0, FStore->ReadInteger(Stats::Section, QStringLiteral("Col%1Width").arg(c),
-                                                      DesignColumnWidths[c]),
-                               4096)
-                      : DesignColumnWidths[c]);
-    FListWidth = listWidth;
+            c, qBound(0, stored(QStringLiteral("Col%1Width").arg(c), DesignColumnWidths[c]), MaxStoredWidth));
+    if (FStore)
+        TFormPlacement::RestorePlacement(this, *FStore);
+    else
+        TFormPlacement::CenterOnOwner(this, parentWidget());
     Recount();
     BuildListMenu();
     FillTable();
