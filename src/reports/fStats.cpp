@@ -9,7 +9,6 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>

@@ -47,7 +47,6 @@ public:
     const TDataField* Field() const { return FField; }
     int Level() const { return FLevel; }
     int SortMode() const { return FSortMode; }
-    const TStatsEntries& Entries() const { return FEntries; }
     // The list menu's choice: counts the field's values and charts them.
     void SetField(const TDataField* field);
     void SetSortMode(int mode);
@@ -114,7 +113,6 @@ public:
     // Album view (2) or track view (3): the first lookup field of that level
     // is charted.
     void SetLevel(int level);
-    const TMusicTotals& Totals() const { return FTotals; }
 
 protected:
     TStatsEntries CountValues() override;
