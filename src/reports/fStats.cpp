@@ -6,6 +6,7 @@
 #include "shell/fFormPlacement.h"
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -127,6 +129,8 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     sbChart->setVisible(false);
     connect(sbChart, &QScrollBar::valueChanged, chLookup, &TBarChart::SetPage);
     connect(chLookup, &TBarChart::Resized, this, &TfmStatsBase::UpdatePaging);
+    // The mouse wheel over the chart turns its pages too.
+    chLookup->findChild<QAbstractScrollArea*>()->viewport()->installEventFilter(this);
     auto* chartLayout = new QVBoxLayout(chartPanel);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
@@ -225,6 +229,17 @@ void TfmStatsBase::showEvent(QShowEvent* event)
         FSplitter->setSizes({qMax(ChartPaging::PixelsPerBar, total - FListWidth), qMin(FListWidth, total)});
         FListWidth = -1;
     }
+}
+
+bool TfmStatsBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QDialog::eventFilter(watched, event);
+    const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+    const int delta = turn.y() != 0 ? turn.y() : turn.x();
+    if (delta != 0)
+        sbChart->setValue(sbChart->value() + (delta < 0 ? 1 : -1));
+    return true;
 }
 
 void TfmStatsBase::done(int result)

@@ -8,6 +8,7 @@
 #include "reports/StatsFixture.h"
 #include "reports/fStats.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -87,6 +89,12 @@ TEST_F(StatsWindowFixture, ChartPagesByItsWidthAndTheScrollBarTurnsThePages)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_PageUp);
     EXPECT_EQ(chart->Page(), 2);
+    // So does the mouse wheel over the chart: down for the next page.
+    QWidget* plot = chart->findChild<QAbstractScrollArea*>()->viewport();
+    QWheelEvent down(QPointF(50, 50), plot->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &down);
+    EXPECT_EQ(chart->Page(), 3);
 
     // A resize goes back to page 1; a chart narrower than one bar still shows one.
     chart->resize(10, 200);
