@@ -60,7 +60,7 @@ struct StatsWindowFixture : StatsFixture
             out << table->topLevelItem(i)->text(column);
         return out;
     }
-    // 25 albums by 25 more artists, one each.
+    // count more albums, each by an artist of its own.
     void AddArtists(int count)
     {
         for (int i = 0; i < count; ++i)
