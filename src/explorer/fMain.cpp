@@ -12,6 +12,7 @@
 #include "editors/fTrack.h"
 #include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
+#include "reports/fStats.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
 #include "shell/cHelp.h"
@@ -134,6 +135,9 @@ void TfmMain::SetDialogCommands()
     SetCommand(QStringLiteral("acFieldDefaults"), [this] {
         TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
     }, [] { return MusicDefaults() != nullptr; });
+    SetCommand(QStringLiteral("acStats"), [this] {
+        TfmStats::Execute(this, *FRoot, FView.FolderField, FView.ViewLevel, &FStore);
+    });
     SetCommand(QStringLiteral("acBrowseCurrentList"), [this] {
         if ((FView.ListMode != ListModeItems && FView.ListMode != ListModeMusic) || FView.CurrentList.empty())
             return;
