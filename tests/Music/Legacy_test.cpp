@@ -1,0 +1,177 @@
+// Databases of the earlier program, written by the test-only legacy writer at
+// each data version and imported through the collection's own loading.
+
+#include "LegacyWriter.h"
+#include "MusicFixture.h"
+#include "support/TestSupport.h"
+
+#include <QProcess>
+
+using namespace MusicField;
+
+namespace {
+
+const QString ImportNotice = QStringLiteral(
+    "This database was created with QoR Music.\r\nIt will be imported into a NEW Music Almanac database now.");
+const QString NotQoRMusic = QStringLiteral("This is not a valid QoR Music 3.x database");
+const QString NotQoR = QStringLiteral("This is not a valid QoR database");
+
+// The collection the legacy files are written from: an album by Anna Berg
+// (stored in sort form) with two genres, a year of the default list, a
+// thumbnail and a disc with a header, a track with a sub-track, and a track of
+// a year the default list lacks; a second album without any lookup value.
+// Lookup identifiers lie far above the items' numbers.
+struct LegacySource
+{
+    TMusicRoot source;
+    TLookupItem* anna = Entry(Artist, 900, "Anna Berg");
+    TLookupItem* rock = Entry(Genre, 901, "Rock");
+    TLookupItem* jazz = Entry(Genre, 902, "Jazz");
+    TLookupItem* label = Entry(Label, 903, "Blue Note");
+
+    LegacySource()
+    {
+        source.NextID = 1;  // the earlier program's references of 0 meant no value
+        anna->GenerateNamePartsFromName();
+        TLookupList& years = *source.LookupListByID(Year);
+        auto* a = static_cast<TAlbum*>(source.MainList->AddNew());
+        a->Index = 7;
+        a->Title = QStringLiteral("Blue");
+        a->TitleSort = QStringLiteral("Blue Album");
+        a->Artist = anna;
+        a->Year = years.FindByName(QStringLiteral("1999"));
+        a->Credits.AddCredit(Genre, rock);
+        a->Credits.AddCredit(Genre, jazz);
+        a->Label = label;
+        a->Rating = 80;
+        a->Price = 199900;
+        a->PurchaseDate = 36526.25;
+        a->Notes = QStringLiteral("Caf\u00e9 notes");
+        QImage thumb(32, 32, QImage::Format_RGB32);
+        thumb.fill(qRgb(10, 20, 30));
+        a->SetThumbnail(thumb);
+        auto* d = Child<TDisc>(a, "Disc");
+        d->CddbId = 0x8000AB01;
+        d->LeadOut = 5775;
+        d->DiscDbId1 = QStringLiteral("db-1");
+        auto* h = Child<THeader>(d, "Act One");
+        auto* t = Child<TTrack>(h, "Song");
+        t->Length = 75;
+        t->StartFrame = 150;
+        Child<TSubTrack>(t, "Movement")->Length = 30;
+        auto* old = Child<TTrack>(d, "Old Song");
+        old->StartFrame = 5775 - 1500;
+        old->Year = years.AddNamed(QStringLiteral("1850"));
+        d->RebuildTrackList();
+        d->TocString = QStringLiteral("150 4275 5775");
+        auto* b = static_cast<TAlbum*>(source.MainList->AddNew());
+        b->Index = 3;
+        b->Title = QStringLiteral("Bare");
+    }
+
+    TLookupItem* Entry(int field, int id, const char* name)
+    {
+        TLookupItem* e = source.LookupListByID(field)->AddNamed(QString::fromUtf8(name));
+        e->ID = id;
+        return e;
+    }
+    template <class T>
+    static T* Child(TMusicItem* parent, const char* title)
+    {
+        auto* child = new T(parent, &parent->Children);
+        parent->Children.Add(std::unique_ptr<TDataObject>(child));
+        child->Title = QString::fromUtf8(title);
+        return child;
+    }
+};
+
+struct LegacyImport : MusicFixture, LegacySource, ::testing::WithParamInterface<int>
+{
+    TTempFolder dir;
+
+    QString WriteLegacy(int version, const QString& name = QStringLiteral("old.qor"))
+    {
+        return dir.Write(name, TLegacyWriter(source, version).Bytes());
+    }
+};
+
+} // namespace
+
+TEST_P(LegacyImport, ReadsTheVersionIntoANewUnnamedCollection)
+{
+    const int version = GetParam();
+    if (version == 300)
+        anna->Name.clear();  // the sort form "Berg, Anna" with an empty display name
+    const QString path = WriteLegacy(version);
+    const QByteArray before = ReadAll(path);
+
+    ASSERT_TRUE(root.LoadFromFile(path)) << ui.Messages().join(u'\n').toStdString();
+    EXPECT_EQ(ui.Messages(), QStringList{ImportNotice});
+    EXPECT_EQ(root.FileName, QString());
+    EXPECT_EQ(root.GetCaption(), QStringLiteral("[New Collection]"));
+    EXPECT_EQ(ReadAll(path), before);
+
+    ASSERT_EQ(root.MainList->Count(), 2);
+    TAlbum* a = root.Album(0);
+    TAlbum* bare = root.Album(1);
+    EXPECT_EQ(a->Title, QStringLiteral("Blue"));
+    EXPECT_EQ(a->Notes, QStringLiteral("Caf\u00e9 notes"));  // read as stored, not unscrambled
+    EXPECT_EQ(a->TitleSort, version >= 320 ? QStringLiteral("Blue Album") : QString());
+    ASSERT_NE(a->Artist, nullptr);
+    EXPECT_EQ(a->Artist->Name, QStringLiteral("Anna Berg"));
+    EXPECT_EQ(a->Artist->LastName, QStringLiteral("Berg"));
+    EXPECT_EQ(a->Artist->FirstName, QStringLiteral("Anna"));
+    EXPECT_EQ(a->Label->Name, QStringLiteral("Blue Note"));
+    // Genres: one reference at 300, two below 400, credits from 400 on.
+    EXPECT_EQ(a->Credits.GetText(Genre), version == 300 ? QStringLiteral("Rock") : QStringLiteral("Rock; Jazz"));
+    EXPECT_EQ(a->GenreId, 0);
+    // The reference 0 is no value.
+    EXPECT_EQ(a->Studio, nullptr);
+    EXPECT_EQ(bare->Artist, nullptr);
+    EXPECT_EQ(bare->Label, nullptr);
+    EXPECT_EQ(bare->Year, nullptr);
+    EXPECT_EQ(bare->Credits.Count(), 0);
+    // Years: found in the default list or added to it below 410, read from the file at 410.
+    TLookupList& years = List(Year);
+    EXPECT_EQ(years.Count(), 57);  // 1950 to 2005 and 1850
+    EXPECT_EQ(a->Year, years.FindByName(QStringLiteral("1999")));
+    ASSERT_NE(a->Disc(0)->Child(1)->Year, nullptr);
+    EXPECT_EQ(a->Disc(0)->Child(1)->Year->Name, QStringLiteral("1850"));
+    EXPECT_EQ(a->Price, 199900);
+    EXPECT_EQ(a->GetThumbnail().pixel(3, 3), qRgb(10, 20, 30));
+
+    TDisc* d = a->Disc(0);
+    ASSERT_EQ(d->Tracks.size(), 2u);
+    EXPECT_EQ(d->Tracks[0]->Title, QStringLiteral("Song"));
+    EXPECT_EQ(d->Tracks[0]->Child(0)->GetLength(), 30);
+    EXPECT_EQ(d->DiscDbId1, version >= 320 ? QStringLiteral("db-1") : QString());
+    EXPECT_EQ(d->TocString, QStringLiteral("150 4275 5775"));  // computed below 320
+
+    // Identifiers: the first album asked for one gets a number above every lookup identifier.
+    if (version < 410) {
+        EXPECT_EQ(a->ID, -1);
+        EXPECT_GT(a->GetID(), 903);
+    } else {
+        EXPECT_EQ(a->GetID(), source.Album(0)->GetID());
+    }
+    EXPECT_GT(root.NextID, 903);
+    // Album numbers go on after the highest one read.
+    EXPECT_EQ(a->Index, 7);
+    EXPECT_EQ(root.NextIndex, 8);
+
+    // Saved, it is an ordinary collection file that reads back to the same bytes.
+    const QString saved = dir.Path(QStringLiteral("new.mua"));
+    ASSERT_TRUE(root.SaveToFile(saved));
+    EXPECT_TRUE(ReadAll(saved).startsWith(Bytes({0x06, 14}) + "Quirlbeckworks"));
+    ui.ClearCalls();
+    ASSERT_TRUE(root.LoadFromFile(saved));
+    EXPECT_EQ(ui.Messages(), QStringList());
+    EXPECT_EQ(root.FileName, saved);
+    EXPECT_EQ(root.Album(0)->Artist->Name, QStringLiteral("Anna Berg"));
+    EXPECT_EQ(root.NextIndex, 8);
+    const QString again = dir.Path(QStringLiteral("again.mua"));
+    root.SaveToFile(again);
+    EXPECT_EQ(Hex(ReadAll(again)), Hex(ReadAll(saved)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataVersions, LegacyImport, ::testing::Values(300, 320, 400, 410));
