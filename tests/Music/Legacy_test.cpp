@@ -175,3 +175,105 @@ TEST_P(LegacyImport, ReadsTheVersionIntoANewUnnamedCollection)
 }
 
 INSTANTIATE_TEST_SUITE_P(DataVersions, LegacyImport, ::testing::Values(300, 320, 400, 410));
+
+TEST_F(LegacyImport, RefusesWhatIsNoReadableQoRMusicDatabase)
+{
+    const QByteArray good = TLegacyWriter(source, 400).Bytes();
+    const auto header = [](const char* brand, const char* kind, int version) {
+        QByteArray b = Bytes({0x06, int(strlen(brand))}) + brand + Bytes({0x06, int(strlen(kind))}) + kind;
+        return b + (version > 127 ? Bytes({0x03, version & 0xFF, version >> 8}) : Bytes({0x02, version}));
+    };
+    ASSERT_TRUE(good.startsWith(header("QoR", "Music", 400)));
+    source.Album(0)->Rating = 101;
+    const QByteArray badRating = TLegacyWriter(source, 400).Bytes();
+    source.SaveToFile(dir.Path(QStringLiteral("collection.mua")));
+
+    struct Case { const char* what; QByteArray bytes; QStringList messages; };
+    const Case cases[] = {
+        {"a collection file renamed", ReadAll(dir.Path(QStringLiteral("collection.mua"))), {NotQoRMusic}},
+        {"another brand", header("QoX", "Music", 400) + good.mid(header("QoR", "Music", 400).size()), {NotQoRMusic}},
+        {"another kind", header("QoR", "Books", 400) + good.mid(header("QoR", "Music", 400).size()), {NotQoRMusic}},
+        {"no string first", Bytes({0x02, 0x05}), {NotQoR}},
+        {"data version 299", header("QoR", "Music", 299) + good.mid(header("QoR", "Music", 400).size()), {NotQoR}},
+        {"data version 411", header("QoR", "Music", 411) + good.mid(header("QoR", "Music", 400).size()), {NotQoR}},
+        {"a wrong tag for the first list", header("QoR", "Music", 400) + Bytes({0x02, 0x01}), {ImportNotice, NotQoR}},
+        {"a rating of 101", badRating, {ImportNotice, QStringLiteral("Range check error")}},
+    };
+    for (const Case& c : cases) {
+        ui.ClearCalls();
+        EXPECT_FALSE(root.LoadFromFile(dir.Write(QStringLiteral("bad.qor"), c.bytes))) << c.what;
+        EXPECT_EQ(ui.Messages(), c.messages) << c.what;
+        EXPECT_EQ(root.MainList->Count(), 0) << c.what;
+        EXPECT_EQ(root.FileName, QString()) << c.what;
+        EXPECT_EQ(List(Year).Count(), 56) << c.what;
+    }
+
+    // Cut anywhere (inside the thumbnail too), the file is refused as a whole.
+    for (qsizetype size = 0; size < good.size(); ++size) {
+        root.Clear();
+        root.FileName = QStringLiteral("cut.qor");
+        try {
+            root.LoadFromBytes(good.left(size));
+            ADD_FAILURE() << "read " << size << " of " << good.size() << " bytes";
+        } catch (const EData& e) {
+            ASSERT_EQ(e.Message(), NotQoR) << size;
+        }
+        ASSERT_EQ(root.MainList->Count(), 0);
+    }
+}
+
+TEST_F(LegacyImport, TheExtensionChoosesTheReader)
+{
+    const QByteArray legacy = TLegacyWriter(source, 410).Bytes();
+    source.SaveToFile(dir.Path(QStringLiteral("collection.mua")));
+    const QByteArray collection = ReadAll(dir.Path(QStringLiteral("collection.mua")));
+    struct Case { const char* name; const QByteArray& bytes; bool imported; };
+    const Case cases[] = {
+        {"OLD.QOR", legacy, true},
+        {"old", legacy, true},
+        {"old.qor.bak", legacy, true},
+        {"Collection.MUA", collection, false},
+    };
+    for (const Case& c : cases) {
+        ui.ClearCalls();
+        const QString path = dir.Write(QString::fromLatin1(c.name), c.bytes);
+        ASSERT_TRUE(root.LoadFromFile(path)) << c.name;
+        EXPECT_EQ(root.MainList->Count(), 2) << c.name;
+        EXPECT_EQ(root.FileName, c.imported ? QString() : path) << c.name;
+        EXPECT_EQ(ui.Messages(), c.imported ? QStringList{ImportNotice} : QStringList()) << c.name;
+    }
+    // Bytes read without a file name are a collection file.
+    root.Clear();
+    EXPECT_THROW(root.LoadFromBytes(legacy), EData);
+    EXPECT_NO_THROW(root.LoadFromBytes(collection));
+}
+
+TEST_F(LegacyImport, CommandLineConvertsAndReportsALegacyDatabase)
+{
+    const QString old = WriteLegacy(320);
+    const auto cli = [](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(ALMANAC_CLI), args);
+        p.waitForFinished(60000);
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+    };
+    const QString converted = dir.Path(QStringLiteral("new.mua"));
+    const auto [copyCode, copyOut] = cli({QStringLiteral("copy"), old, converted});
+    ASSERT_EQ(copyCode, 0) << copyOut.toStdString();
+    ASSERT_TRUE(root.LoadFromFile(converted));
+    EXPECT_EQ(root.Album(0)->Credits.GetText(Genre), QStringLiteral("Rock; Jazz"));
+    EXPECT_EQ(root.NextIndex, 8);
+
+    const auto [infoCode, info] = cli({QStringLiteral("info"), old});
+    EXPECT_EQ(infoCode, 0);
+    for (const char* line : {"imported from: QoR Music 3.x", "kind: Music", "file version: 90", "data version: 320",
+                             "albums: 2", "discs: 1", "headers: 1", "tracks: 2", "sub-tracks: 1", "lookup Year: 57",
+                             "next index: 8"})
+        EXPECT_TRUE(info.contains(QString::fromLatin1(line) + u'\n')) << line << "\n" << info.toStdString();
+
+    // A refused database reports the refusal alone, not the import's notice.
+    const QString cut = dir.Write(QStringLiteral("cut.qor"), ReadAll(old).left(40));
+    const auto [checkCode, check] = cli({QStringLiteral("check"), cut});
+    EXPECT_EQ(checkCode, 1);
+    EXPECT_EQ(check.trimmed(), NotQoR);
+}
