@@ -28,6 +28,10 @@ void Load(const QString& path)
 
 void Save(const QString& path)
 {
+    // Under another extension the collection would be read as an old database.
+    if (QFileInfo(path).suffix().compare(Session().Root.GetFileExtension(), Qt::CaseInsensitive) != 0)
+        throw ECommand{QStringLiteral("The file \"%1\" must end in .%2 to be read as a music collection")
+                           .arg(path, Session().Root.GetFileExtension())};
     try {
         Session().Root.SaveToFile(path);
     } catch (const EAlmanacError& e) {

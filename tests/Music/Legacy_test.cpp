@@ -5,6 +5,7 @@
 #include "MusicFixture.h"
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace MusicField;
@@ -270,6 +271,14 @@ TEST_F(LegacyImport, CommandLineConvertsAndReportsALegacyDatabase)
                              "albums: 2", "discs: 1", "headers: 1", "tracks: 2", "sub-tracks: 1", "lookup Year: 57",
                              "next index: 8"})
         EXPECT_TRUE(info.contains(QString::fromLatin1(line) + u'\n')) << line << "\n" << info.toStdString();
+
+    // Written under another extension, the collection would read as an old database.
+    const QString wrong = dir.Path(QStringLiteral("other.qor"));
+    const auto [wrongCode, wrongOut] = cli({QStringLiteral("copy"), old, wrong});
+    EXPECT_EQ(wrongCode, 1);
+    EXPECT_EQ(wrongOut.trimmed(), QStringLiteral("The file \"%1\" must end in .mua to be read as a music collection")
+                                      .arg(wrong));
+    EXPECT_FALSE(QFileInfo::exists(wrong));
 
     // A refused database reports the refusal alone, not the import's notice.
     const QString cut = dir.Write(QStringLiteral("cut.qor"), ReadAll(old).left(40));
