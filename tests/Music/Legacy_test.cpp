@@ -18,7 +18,7 @@ const QString NotQoRMusic = QStringLiteral("This is not a valid QoR Music 3.x da
 const QString NotQoR = QStringLiteral("This is not a valid QoR database");
 
 // The collection the legacy files are written from: an album by Anna Berg
-// (stored in sort form) with two genres, a year of the default list, a
+// with two genres, a year of the default list, a
 // thumbnail and a disc with a header, a track with a sub-track, and a track of
 // a year the default list lacks; a second album without any lookup value.
 // Lookup identifiers lie far above the items' numbers.
@@ -51,16 +51,16 @@ struct LegacySource
         QImage thumb(32, 32, QImage::Format_RGB32);
         thumb.fill(qRgb(10, 20, 30));
         a->SetThumbnail(thumb);
-        auto* d = Child<TDisc>(a, "Disc");
+        auto* d = MusicFixture::AddChild<TDisc>(a, "Disc");
         d->CddbId = 0x8000AB01;
         d->LeadOut = 5775;
         d->DiscDbId1 = QStringLiteral("db-1");
-        auto* h = Child<THeader>(d, "Act One");
-        auto* t = Child<TTrack>(h, "Song");
+        auto* h = MusicFixture::AddChild<THeader>(d, "Act One");
+        auto* t = MusicFixture::AddChild<TTrack>(h, "Song");
         t->Length = 75;
         t->StartFrame = 150;
-        Child<TSubTrack>(t, "Movement")->Length = 30;
-        auto* old = Child<TTrack>(d, "Old Song");
+        MusicFixture::AddChild<TSubTrack>(t, "Movement")->Length = 30;
+        auto* old = MusicFixture::AddChild<TTrack>(d, "Old Song");
         old->StartFrame = 5775 - 1500;
         old->Year = years.AddNamed(QStringLiteral("1850"));
         d->RebuildTrackList();
@@ -75,14 +75,6 @@ struct LegacySource
         TLookupItem* e = source.LookupListByID(field)->AddNamed(QString::fromUtf8(name));
         e->ID = id;
         return e;
-    }
-    template <class T>
-    static T* Child(TMusicItem* parent, const char* title)
-    {
-        auto* child = new T(parent, &parent->Children);
-        parent->Children.Add(std::unique_ptr<TDataObject>(child));
-        child->Title = QString::fromUtf8(title);
-        return child;
     }
 };
 
