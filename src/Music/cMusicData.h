@@ -2,7 +2,7 @@
 // The music catalogue model: discs, headers, tracks and sub-tracks, albums,
 // the album list and the music root, the music field catalogue and defaults.
 // This header is the unit's face; the work is in cMusicFields.cpp,
-// cMusicItems.cpp, cMusicAlbum.cpp and cMusicRecords.cpp.
+// cMusicItems.cpp, cMusicAlbum.cpp, cMusicRecords.cpp and cMusicLegacy.cpp.
 
 #include "Shared/cData.h"
 
@@ -419,6 +419,12 @@ public:
     QString GetKindName() const override { return QStringLiteral("Music"); }
     int GetDataVersion() const override { return 410; }
     void Clear() override;
+    // Reads a music collection file, or a database of the earlier program
+    // when FileName names one (cMusicLegacy.cpp).
+    void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    // Whether FileName is set and its extension is not the collection file's:
+    // such a file is read as a database of the earlier program.
+    bool IsLegacyFileName() const;
     void LoadRootData(TCryptReader& reader, int fileVersion, int dataVersion) override;
     void SaveRootData(TCryptWriter& writer) const override;
     bool MergeFile(const QString& path) override;
@@ -438,7 +444,14 @@ public:
     // The sixteen lookup lists in file order.
     static const std::vector<int>& LookupFieldIDs();
 
+    // The earlier program's databases: their layout version, and the data
+    // versions this reader knows.
+    static constexpr int LegacyFileVersion = 90;
+    static constexpr int OldestLegacyDataVersion = 300;
+
 private:
+    void LoadLegacy(TCryptReader& reader);
+
     std::vector<std::unique_ptr<TLookupList>> FLookupLists;  // in file order
     std::vector<TLookupList*> FListByField;                  // field identifier -> list
 };

@@ -276,7 +276,9 @@ public:
     virtual TLookupList* LookupListByID(int fieldID) const;
 
     // Answers false for a missing file; shows the message of any other failure
-    // and leaves the collection empty.
+    // and leaves the collection empty. FileName is set before reading, so a
+    // kind may choose its reader by the name (and clear it, for a file that
+    // must not be written back).
     bool LoadFromFile(const QString& path);
     // Writes through a temp file renamed over the old one; raises EData on
     // failure and leaves the previous file, FileName and FileDate untouched.

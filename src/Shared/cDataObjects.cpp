@@ -531,10 +531,10 @@ bool TRootItem::LoadFromFile(const QString& path)
         const QByteArray bytes = file.readAll();
         if (bytes.size() != file.size())
             throw EData(QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
-        const QDateTime date = FileDate;
-        LoadFromBytes(bytes);
+        // The reader may look at the name (a kind may read other files by
+        // their extension) and may clear it (a file that is not written back).
         FileName = path;
-        FileDate = date;
+        LoadFromBytes(bytes);
         return true;
     } catch (const EAlmanacError& e) {
         UserInterface().ShowInfo(e.Message());

@@ -138,7 +138,9 @@ bool TExplorerCommands::SaveAs()
     QString path = UserInterface().PickSaveFile(QStringLiteral("Save Database"), DataFolder(), FileFilter(*root));
     bool saved = false;
     if (!path.isEmpty()) {
-        if (QFileInfo(path).suffix().isEmpty())
+        // Only the collection's own extension reads back as a collection
+        // (an imported database's old name among others).
+        if (QFileInfo(path).suffix().compare(root->GetFileExtension(), Qt::CaseInsensitive) != 0)
             path += u'.' + root->GetFileExtension();
         try {
             root->SaveToFile(path);
@@ -195,7 +197,8 @@ bool TExplorerCommands::Open()
         if (!loaded && !previous.isEmpty())
             Root()->LoadFromFile(previous);
     }
-    if (loaded)
+    // An imported database opens as a new collection: nothing to remember yet.
+    if (loaded && !Root()->FileName.isEmpty())
         RememberDatabase(Root()->FileName);
     AfterLoad();
     return loaded;

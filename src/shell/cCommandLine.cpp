@@ -20,13 +20,18 @@ void Load(const QString& path)
     s.Ui.ClearCalls();
     if (!QFileInfo(path).exists())
         throw ECommand{QStringLiteral("The file \"%1\" was not found").arg(path)};
+    // The failure is the last message (an import's notice may come before it).
     if (!s.Root.LoadFromFile(path))
         throw ECommand{s.Ui.Messages().isEmpty() ? QStringLiteral("This is not a valid collection")
-                                                 : s.Ui.Messages().join(u'\n')};
+                                                 : s.Ui.Messages().last()};
 }
 
 void Save(const QString& path)
 {
+    // Under another extension the collection would be read as an old database.
+    if (QFileInfo(path).suffix().compare(Session().Root.GetFileExtension(), Qt::CaseInsensitive) != 0)
+        throw ECommand{QStringLiteral("The file \"%1\" must end in .%2 to be read as a music collection")
+                           .arg(path, Session().Root.GetFileExtension())};
     try {
         Session().Root.SaveToFile(path);
     } catch (const EAlmanacError& e) {
@@ -357,9 +362,10 @@ void Info(const TArgs& args, QTextStream& out)
     file.open(QIODevice::ReadOnly);
     const QByteArray head = file.read(4096);
     TCryptReader reader(head);
-    reader.ReadString();
+    // A database of the earlier program has no layout version of its own.
+    const bool legacy = reader.ReadString() == QLatin1String("QoR");
     const QString kind = reader.ReadString();
-    const int fileVersion = reader.ReadInteger();
+    const int fileVersion = legacy ? TMusicRoot::LegacyFileVersion : reader.ReadInteger();
     const int dataVersion = reader.ReadInteger();
     const TMusicRoot& root = Session().Root;
     qint64 discs = 0, headers = 0, tracks = 0, subTracks = 0;
@@ -377,6 +383,8 @@ void Info(const TArgs& args, QTextStream& out)
     };
     for (int i = 0; i < root.MainList->Count(); ++i)
         count(*root.Album(i));
+    if (legacy)
+        out << "imported from: QoR Music 3.x\n";
     out << "kind: " << kind << '\n'
         << "file version: " << fileVersion << '\n'
         << "data version: " << dataVersion << '\n'
