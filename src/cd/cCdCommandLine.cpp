@@ -1,8 +1,10 @@
 // musicalmanac-cli commands for disc ids and disc-database look-ups.
 #include "shell/cCommandLineSupport.h"
 
+#include "cd/cCddb2.h"
 #include "cd/cCdScanner.h"
 #include "cd/cScanDisc.h"
+#include "platform/cSettingsStore.h"
 
 namespace {
 
@@ -81,6 +83,94 @@ void DiscId(const TArgs& args, QTextStream& out)
     out << "TOC: " << disc.TocString() << '\n';
 }
 
+void LookupMatchJson(TJson& json, const TQorCddbDisc& m)
+{
+    json.Begin('{');
+    auto field = [&json](const char* key, const QString& value) {
+        json.Key(QLatin1String(key));
+        json.Str(value);
+    };
+    field("category", m.Id1);
+    field("discId", m.Id2);
+    json.Key(QStringLiteral("revision"));
+    json.Int(m.Revision);
+    field("artist", m.ArtistName);
+    field("title", m.Title);
+    field("year", m.Year);
+    field("genre", m.Genre);
+    json.Key(QStringLiteral("genreId"));
+    json.Int(m.GenreId);
+    field("notes", m.Notes);
+    json.Key(QStringLiteral("tracks"));
+    json.Begin('[');
+    for (const TQorCddbTrack& t : m.Tracks) {
+        json.Begin('{');
+        field("title", t.Title);
+        field("artist", t.ArtistName);
+        field("extra", t.ExtraText);
+        json.End('}');
+    }
+    json.End(']');
+    json.End('}');
+}
+
+void Lookup(const TArgs& args, QTextStream& out)
+{
+    TScanDisc disc;
+    ScanArgs(args, disc);
+    TSettingsStore store(TSettingsStore::DefaultUserPath(), true);
+    TCDDB2 client(nullptr, &store);
+    TDiscDbSettings settings = client.Control()->Settings;
+    if (args.Has(QStringLiteral("server")))
+        settings.ServerUrl = args.Value(QStringLiteral("server"));
+    if (!client.IsRegistered()) {
+        // The command line asks nobody: the user's login name stands in.
+        settings.NickName = qEnvironmentVariable("USER", QStringLiteral("musicalmanac"));
+        settings.Email = settings.NickName + QStringLiteral("@localhost");
+    }
+    client.ApplySettings(settings);
+    if (!client.Lookup(disc))
+        throw ECommand{client.ErrorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed()};
+    const QString found = disc.MatchCount() == 0 ? QStringLiteral("CD not found in CDDB")
+                          : client.MatchKind == TCDDB2::MatchExact
+                              ? QStringLiteral("Found one exact match")
+                              : QStringLiteral("Found %1 matches").arg(disc.MatchCount());
+    if (args.Has(QStringLiteral("json"))) {
+        TJson json(out);
+        json.Begin('{');
+        json.Key(QStringLiteral("discId"));
+        json.Str(Hex8(disc.DiscId));
+        json.Key(QStringLiteral("toc"));
+        json.Str(disc.TocString());
+        json.Key(QStringLiteral("result"));
+        json.Str(found);
+        json.Key(QStringLiteral("matches"));
+        json.Begin('[');
+        for (int i = 0; i < disc.MatchCount(); ++i)
+            LookupMatchJson(json, *disc.Match(i));
+        json.End(']');
+        json.End('}');
+        json.Flush();
+        out << '\n';
+        return;
+    }
+    out << "Disc id: " << Hex8(disc.DiscId) << '\n' << "TOC: " << disc.TocString() << '\n' << found << '\n';
+    for (int i = 0; i < disc.MatchCount(); ++i) {
+        const TQorCddbDisc& m = *disc.Match(i);
+        out << "\nMatch " << (i + 1) << ": " << Cell(m.ArtistName) << " / " << Cell(m.Title) << " (" << m.Id1 << ' '
+            << m.Id2 << ", revision " << m.Revision << ")\n";
+        out << "  Year: " << Cell(m.Year) << "\n  Genre: " << Cell(m.Genre) << '\n';
+        if (!m.Notes.isEmpty())
+            out << "  Notes: " << Cell(m.Notes) << '\n';
+        for (size_t t = 0; t < m.Tracks.size(); ++t) {
+            const TQorCddbTrack& track = m.Tracks[t];
+            out << "  " << (t + 1) << ". "
+                << (track.ArtistName.isEmpty() ? QString() : Cell(track.ArtistName) + QStringLiteral(" / "))
+                << Cell(track.Title) << '\n';
+        }
+    }
+}
+
 } // namespace
 
 void AddCdCommands(std::vector<TCommand>& commands)
@@ -90,4 +180,10 @@ void AddCdCommands(std::vector<TCommand>& commands)
          "The disc id, media identity, tracks with their lengths and the TOC string of the CD in the drive (a "
          "device such as /dev/sr0, or vdrive:FILE), or of a TOC given as track starts and lead-out in frames.",
          0, {QStringLiteral("drive"), QStringLiteral("toc")}, {QStringLiteral("json")}, DiscId});
+    commands.push_back(
+        {"lookup", "lookup [--drive DEV | --toc \"START... LEADOUT\"] [--server URL] [--json]",
+         "Looks the disc up in the disc database (the server of the settings, or URL) and prints every match "
+         "with its full disc information.",
+         0, {QStringLiteral("drive"), QStringLiteral("toc"), QStringLiteral("server")}, {QStringLiteral("json")},
+         Lookup});
 }

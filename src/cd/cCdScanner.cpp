@@ -1,5 +1,6 @@
 #include "cd/cCdScanner.h"
 
+#include "cd/cCddb2.h"
 #include "cd/cScanDisc.h"
 
 #include <QLoggingCategory>
@@ -22,7 +23,6 @@ void TCdScanner::Open()
 
 void TCdScanner::ReadDisc(TScanDisc& disc, TCDDB2* client)
 {
-    (void)client;
     if (Drive.isEmpty())
         throw ECdScanner(QStringLiteral("No CD-ROM drive found."));
     struct TCloser
@@ -39,6 +39,8 @@ void TCdScanner::ReadDisc(TScanDisc& disc, TCDDB2* client)
         Open();
         RaiseForStatus(FDevice->Status());
         const TCdToc toc = FDevice->ReadToc();
+        if (client)
+            disc.ControlToc = client->TocFromDevice(toc);
         disc.SetToc(toc, CdToc::MediaIdentity(toc));
     } catch (...) {
         disc.ClearScan();
