@@ -3,10 +3,12 @@
 #include "Music/cMusicPrefs.h"
 #include "cd/cCddb2.h"
 #include "cd/cCddb2Info.h"
+#include "cd/fCddbRegistration.h"
 #include "editors/fAlbum.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -387,7 +389,24 @@ void TfmCddb2Info::ScanQueryDisc(TfmAlbum& editor, TDisc& disc)
     editor.ChangeAlbum([&](TAlbum& a) { ApplyScanDisc(a, scan, position, false); });
 }
 
-void TfmCddb2Info::Install()
+namespace {
+
+// Keeps the client for the lifetime of its owner window.
+class TClientHolder : public QObject
+{
+public:
+    TClientHolder(QObject* owner, TSettingsStore* store) : QObject(owner), Client(owner, store) {}
+    TCDDB2 Client;
+};
+
+} // namespace
+
+void TfmCddb2Info::Install(QObject* owner, TSettingsStore* store)
 {
     TfmAlbum::ScanQuery = &TfmCddb2Info::ScanQueryDisc;
+    TDiscDbControl::SetRegistrationHandler([](QString& nickName, QString& email) {
+        return TfmCddbRegistration::Execute(QApplication::activeWindow(), nickName, email);
+    });
+    if (owner && !TCDDB2::Instance())
+        new TClientHolder(owner, store);
 }

@@ -20,6 +20,7 @@ class QTreeView;
 class TCDDB2;
 class TScanDisc;
 class TfmAlbum;
+class TSettingsStore;
 class TDisc;
 
 class TfmCddb2Info : public QDialog
@@ -35,8 +36,11 @@ public:
     static bool LookupDialog(QWidget* owner, TScanDisc& disc, const QString& drive);
     // The album editor's Scan and Query: the selected disc takes over a CD.
     static void ScanQueryDisc(TfmAlbum& editor, TDisc& disc);
-    // Installs ScanQueryDisc into the album editor.
-    static void Install();
+    // Installs ScanQueryDisc into the album editor and the registration
+    // dialog into the disc-database control. With an owner (the main window)
+    // the program's disc-database client is created with the settings of
+    // store and lives as long as the owner.
+    static void Install(QObject* owner = nullptr, TSettingsStore* store = nullptr);
 
     QTabBar* tcCddbCD = nullptr;
     QLabel *pnTitle = nullptr, *pnTitleSort = nullptr, *pnTitleThe = nullptr;

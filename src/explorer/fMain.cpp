@@ -1,5 +1,6 @@
 #include "explorer/fMain.h"
 
+#include "cd/fCddb2Info.h"
 #include "editors/cDialogCommands.h"
 #include "editors/fAlbum.h"
 #include "editors/fBrowse.h"
@@ -42,6 +43,8 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
         return TfmSelectFields::Execute(columns, level, this, suffix);
     };
     TfmAlbum::TrackEditor = [](TfmAlbum& album, int mode) { TfmTrack::Execute(&album, nullptr, mode); };
+    // The disc-database client of the program and the album editor's Scan and Query.
+    TfmCddb2Info::Install(this, &store);
     // The editors' "..." buttons and the browse window's Fields button.
     TfmDataItemBase::LookupItemEditor = [](QWidget* owner, TLookupItem& entry, const QString& caption,
                                            TLookupList& list) {
