@@ -5,6 +5,7 @@
 #include "cd/cCddb2Info.h"
 #include "cd/fCddbRegistration.h"
 #include "editors/fAlbum.h"
+#include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
@@ -387,6 +388,26 @@ void TfmCddb2Info::ScanQueryDisc(TfmAlbum& editor, TDisc& disc)
         return;
     const int position = album->Children.IndexOf(&disc);
     editor.ChangeAlbum([&](TAlbum& a) { ApplyScanDisc(a, scan, position, false); });
+}
+
+bool TfmCddb2Info::AddAlbumByScanning(QWidget* owner, TExplorerCommands& commands)
+{
+    TScanDisc scan;
+    TMusicPrefs* prefs = MusicPrefs();
+    if (!LookupDialog(owner, scan, prefs ? prefs->GetCdDrive() : QString()))
+        return false;
+    return commands.AddItem([&](TDataItem& item) {
+        auto* album = dynamic_cast<TAlbum*>(&item);
+        auto* root = dynamic_cast<TMusicRoot*>(item.GetRoot());
+        if (!album || !root)
+            return false;
+        if (root->FindAlbumByMsId(scan.MediaIdentity) &&
+            !UserInterface().AskYesNo(
+                QStringLiteral("This CD is already in your database, do you still want to add it as a new Album?")))
+            return false;
+        ApplyScanDisc(*album, scan, 0, true);
+        return true;
+    });
 }
 
 namespace {

@@ -20,6 +20,7 @@ class QTreeView;
 class TCDDB2;
 class TScanDisc;
 class TfmAlbum;
+class TExplorerCommands;
 class TSettingsStore;
 class TDisc;
 
@@ -36,6 +37,9 @@ public:
     static bool LookupDialog(QWidget* owner, TScanDisc& disc, const QString& drive);
     // The album editor's Scan and Query: the selected disc takes over a CD.
     static void ScanQueryDisc(TfmAlbum& editor, TDisc& disc);
+    // The main window's Add Album by Scanning and Querying: a new album from
+    // the CD, through the album editor; true when one was added.
+    static bool AddAlbumByScanning(QWidget* owner, TExplorerCommands& commands);
     // Installs ScanQueryDisc into the album editor and the registration
     // dialog into the disc-database control. With an owner (the main window)
     // the program's disc-database client is created with the settings of

@@ -54,6 +54,8 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
         QWidget* modal = QApplication::activeModalWidget();
         return TfmSelectFields::Execute(columns, level, modal ? modal : this, suffix);
     };
+    SetCommand(QStringLiteral("acAddAlbumByScanningQuerying"),
+               [this] { TfmCddb2Info::AddAlbumByScanning(this, Commands()); });
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();
