@@ -30,6 +30,18 @@ void ScanArgs(const TArgs& args, TScanDisc& disc)
     }
 }
 
+void Put(TJson& json, const char* key, const QString& value)
+{
+    json.Key(QLatin1String(key));
+    json.Str(value);
+}
+
+void Put(TJson& json, const char* key, qint64 value)
+{
+    json.Key(QLatin1String(key));
+    json.Int(value);
+}
+
 QString Hex8(uint32_t v)
 {
     return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0'));
@@ -42,31 +54,22 @@ void DiscId(const TArgs& args, QTextStream& out)
     if (args.Has(QStringLiteral("json"))) {
         TJson json(out);
         json.Begin('{');
-        json.Key(QStringLiteral("discId"));
-        json.Str(Hex8(disc.DiscId));
-        json.Key(QStringLiteral("mediaIdentity"));
-        json.Str(disc.MediaIdentityText());
-        json.Key(QStringLiteral("tracks"));
-        json.Int(disc.TrackCount());
-        json.Key(QStringLiteral("leadOut"));
-        json.Int(disc.LeadOut);
-        json.Key(QStringLiteral("totalLength"));
-        json.Str(disc.TotalLengthText());
+        Put(json, "discId", Hex8(disc.DiscId));
+        Put(json, "mediaIdentity", disc.MediaIdentityText());
+        Put(json, "tracks", qint64(disc.TrackCount()));
+        Put(json, "leadOut", qint64(disc.LeadOut));
+        Put(json, "totalLength", disc.TotalLengthText());
         json.Key(QStringLiteral("trackList"));
         json.Begin('[');
         for (const TScanTrack& t : disc.Tracks) {
             json.Begin('{');
-            json.Key(QStringLiteral("start"));
-            json.Int(t.Start);
-            json.Key(QStringLiteral("frames"));
-            json.Int(t.Length);
-            json.Key(QStringLiteral("length"));
-            json.Str(t.LengthText());
+            Put(json, "start", qint64(t.Start));
+            Put(json, "frames", qint64(t.Length));
+            Put(json, "length", t.LengthText());
             json.End('}');
         }
         json.End(']');
-        json.Key(QStringLiteral("toc"));
-        json.Str(disc.TocString());
+        Put(json, "toc", disc.TocString());
         json.End('}');
         json.Flush();
         out << '\n';
@@ -86,28 +89,22 @@ void DiscId(const TArgs& args, QTextStream& out)
 void LookupMatchJson(TJson& json, const TQorCddbDisc& m)
 {
     json.Begin('{');
-    auto field = [&json](const char* key, const QString& value) {
-        json.Key(QLatin1String(key));
-        json.Str(value);
-    };
-    field("category", m.Id1);
-    field("discId", m.Id2);
-    json.Key(QStringLiteral("revision"));
-    json.Int(m.Revision);
-    field("artist", m.ArtistName);
-    field("title", m.Title);
-    field("year", m.Year);
-    field("genre", m.Genre);
-    json.Key(QStringLiteral("genreId"));
-    json.Int(m.GenreId);
-    field("notes", m.Notes);
+    Put(json, "category", m.Id1);
+    Put(json, "discId", m.Id2);
+    Put(json, "revision", qint64(m.Revision));
+    Put(json, "artist", m.ArtistName);
+    Put(json, "title", m.Title);
+    Put(json, "year", m.Year);
+    Put(json, "genre", m.Genre);
+    Put(json, "genreId", qint64(m.GenreId));
+    Put(json, "notes", m.Notes);
     json.Key(QStringLiteral("tracks"));
     json.Begin('[');
     for (const TQorCddbTrack& t : m.Tracks) {
         json.Begin('{');
-        field("title", t.Title);
-        field("artist", t.ArtistName);
-        field("extra", t.ExtraText);
+        Put(json, "title", t.Title);
+        Put(json, "artist", t.ArtistName);
+        Put(json, "extra", t.ExtraText);
         json.End('}');
     }
     json.End(']');
@@ -138,12 +135,9 @@ void Lookup(const TArgs& args, QTextStream& out)
     if (args.Has(QStringLiteral("json"))) {
         TJson json(out);
         json.Begin('{');
-        json.Key(QStringLiteral("discId"));
-        json.Str(Hex8(disc.DiscId));
-        json.Key(QStringLiteral("toc"));
-        json.Str(disc.TocString());
-        json.Key(QStringLiteral("result"));
-        json.Str(found);
+        Put(json, "discId", Hex8(disc.DiscId));
+        Put(json, "toc", disc.TocString());
+        Put(json, "result", found);
         json.Key(QStringLiteral("matches"));
         json.Begin('[');
         for (int i = 0; i < disc.MatchCount(); ++i)

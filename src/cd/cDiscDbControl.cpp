@@ -506,16 +506,9 @@ void TDiscDbControl::HandleReply(int status, const QString& statusText, const QL
             Fail(DiscDbError::BadResponseSyntax, serverText);
             return;
         }
-        QByteArray body = lines.join('\n');
-        TDiscDbEntryPtr e = ParseXmcd(body, FPending->TrackCount);
-        e->Category = FPending->Category;
-        e->DiscId = FPending->DiscId;
-        e->Toc = FPending->Toc;
-        e->TrackCount = FPending->TrackCount;
-        FFullDisc = e;
-        if (!e->Genre.isEmpty())
-            GenreIdOf(e->Category, e->Genre);
-        QSaveFile cache(CachePath(*e));
+        const QByteArray body = lines.join('\n');
+        TakeFullDisc(body);
+        QSaveFile cache(CachePath(*FFullDisc));
         if (cache.open(QIODevice::WriteOnly) && cache.write(body) == body.size())
             cache.commit();
         Complete(0);
@@ -600,19 +593,23 @@ uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
     FFullDisc.reset();
     QFile cached(CachePath(*entry));
     if (cached.open(QIODevice::ReadOnly) && cached.size() <= MaxReplySize) {
-        const QByteArray body = cached.readAll();
-        TDiscDbEntryPtr e = ParseXmcd(body, entry->TrackCount);
-        e->Category = entry->Category;
-        e->DiscId = entry->DiscId;
-        e->Toc = entry->Toc;
-        e->TrackCount = entry->TrackCount;
-        FFullDisc = e;
-        Log(QStringLiteral("%1 %2 read from the local cache").arg(e->Category, e->DiscId));
+        TakeFullDisc(cached.readAll());
+        Log(QStringLiteral("%1 %2 read from the local cache").arg(entry->Category, entry->DiscId));
         Complete(0);
         return 0;
     }
     SendGet(QStringLiteral("cddb read %1 %2").arg(entry->Category, entry->DiscId));
     return 0;
+}
+
+void TDiscDbControl::TakeFullDisc(const QByteArray& body)
+{
+    TDiscDbEntryPtr e = ParseXmcd(body, FPending->TrackCount);
+    e->Category = FPending->Category;
+    e->DiscId = FPending->DiscId;
+    e->Toc = FPending->Toc;
+    e->TrackCount = FPending->TrackCount;
+    FFullDisc = e;
 }
 
 uint32_t TDiscDbControl::SubmitDisc(const TDiscDbEntryPtr& entry, bool test)

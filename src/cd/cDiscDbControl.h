@@ -200,6 +200,8 @@ private:
     void Log(const QString& text);
     void HandleReply(int status, const QString& statusText, const QList<QByteArray>& lines);
     QString CachePath(const TDiscDbEntry& entry) const;
+    // The entry being read, from its xmcd text.
+    void TakeFullDisc(const QByteArray& body);
 
     TSettingsStore* FStore;
     QObject FContext;  // owns the network objects and the queued events
