@@ -127,7 +127,7 @@ struct TApplier
 void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newAlbum)
 {
     auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
-    ALMANAC_ASSERT(root, "ApplyScanDisc: the album has no music root", MusicUnitName);
+    ALMANAC_ASSERT(root, "ApplyScanDisc: the album has no music root", "cd\\cCddb2Info");
     const TApplier apply{*root};
 
     album.Format = apply.Lookup(MusicField::Format, QStringLiteral("CD"));

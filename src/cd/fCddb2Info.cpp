@@ -193,13 +193,12 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
                 lvTracks->setColumnWidth(
                     c, qBound(10, store->ReadInteger(Section, QStringLiteral("Col%1Width").arg(c), DesignWidths[c]), 2000));
         }
-        BuildTabs(QStringLiteral("CD %1"));
     } else {
         btScan->setEnabled(false);
         pnMessage->setText(QStringLiteral(
             "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem."));
-        BuildTabs(QStringLiteral("CD %1"));
     }
+    BuildTabs(QStringLiteral("CD %1"));
     FDisc.TitleContent = FDisc.TitleSeparator = FDisc.TrackNotesMode = 0;
     for (QButtonGroup* g : {FContent, FSeparator, FNotes})
         g->button(0)->setChecked(true);
