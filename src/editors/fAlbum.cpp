@@ -266,6 +266,10 @@ void TfmAlbum::BuildTracksPage()
     connect(acAddSubTrack, &QAction::triggered, this, [this] { RunTrackEditor(5); });
     connect(acEdit, &QAction::triggered, this, [this] { RunTrackEditor(1); });
     connect(acRemove, &QAction::triggered, this, &TfmAlbum::acRemoveExecute);
+    connect(acScanQuery, &QAction::triggered, this, [this] {
+        if (auto* disc = dynamic_cast<TDisc*>(SelectedTrackItem()); disc && ScanQuery)
+            ScanQuery(*this, *disc);
+    });
     connect(acExpandAll, &QAction::triggered, tvTracks, &QTreeView::expandAll);
     connect(acCollapseAll, &QAction::triggered, tvTracks, &QTreeView::collapseAll);
     connect(tvTracks->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfmAlbum::UpdateTrackActions);
@@ -717,9 +721,19 @@ void TfmAlbum::UpdateTrackActions()
     acAddSubTrack->setEnabled(editor && type == 0);
     acEdit->setEnabled(editor && item);
     acRemove->setEnabled(item != nullptr);
-    acScanQuery->setEnabled(false);  // needs the disc lookup
+    acScanQuery->setEnabled(bool(ScanQuery) && type == 2);
     acExpandAll->setEnabled(true);
     acCollapseAll->setEnabled(true);
+}
+
+void TfmAlbum::ChangeAlbum(const std::function<void(TAlbum& album)>& change)
+{
+    TAlbum* album = Album();
+    if (!album)
+        return;
+    StoreControls(album);
+    change(*album);
+    LoadControls(album);
 }
 
 void TfmAlbum::RunTrackEditor(int mode)

@@ -53,6 +53,9 @@ public:
     // editor and the mode (1 edit the selected node, 2 to 5 add discs,
     // headers, tracks, sub-tracks). Without one those actions stay disabled.
     static inline std::function<void(TfmAlbum& owner, int mode)> TrackEditor;
+    // Scan and Query for the selected disc (the disc lookup installs it);
+    // without one the action stays disabled.
+    static inline std::function<void(TfmAlbum& owner, TDisc& disc)> ScanQuery;
 
     TAlbum* Album() const;
     TTrackTreeModel* TrackModel() const { return FTracks; }
@@ -69,6 +72,8 @@ public:
 
     // What the controls hold now.
     TAlbumValues ReadValues() const;
+    // Stores the controls into the album, runs change on it and shows the result.
+    void ChangeAlbum(const std::function<void(TAlbum& album)>& change);
 
 protected:
     void PrepareItem(TDataItem* item) override;

@@ -211,13 +211,14 @@ void TExplorerCommands::ChangeAndSave(const std::function<void()>& change, const
     FView.ReloadCycle(change, [this] { Save(); }, select);
 }
 
-bool TExplorerCommands::AddItem()
+bool TExplorerCommands::AddItem(const std::function<bool(TDataItem& item)>& prepare)
 {
     TMainDataList& list = *Root()->MainList;
     auto* item = static_cast<TDataItem*>(list.AddNew());
-    item->ApplyDefaults();
+    if (!prepare)
+        item->ApplyDefaults();
     list.AssignNextIndex(*item);
-    if (!EditItemDialog || !EditItemDialog(*item, 0)) {
+    if ((prepare && !prepare(*item)) || !EditItemDialog || !EditItemDialog(*item, 0)) {
         list.Remove(item);  // freed: a cancelled new item leaves no trace
         return false;
     }

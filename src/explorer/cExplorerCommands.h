@@ -73,8 +73,9 @@ public:
     // False when the user kept the open collection.
     bool New();
     bool Open();
-    // Each answers true when the collection changed.
-    bool AddItem();
+    // Each answers true when the collection changed. AddItem fills the new
+    // item with prepare (false: the item is dropped) instead of the defaults.
+    bool AddItem(const std::function<bool(TDataItem& item)>& prepare = {});
     bool EditItem();
     bool DuplicateItem();
     bool RemoveItem();

@@ -1,5 +1,6 @@
 #include "explorer/fMain.h"
 
+#include "cd/fCddb2Info.h"
 #include "editors/cDialogCommands.h"
 #include "editors/fAlbum.h"
 #include "editors/fBrowse.h"
@@ -44,6 +45,8 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
         return TfmSelectFields::Execute(columns, level, this, suffix);
     };
     TfmAlbum::TrackEditor = [](TfmAlbum& album, int mode) { TfmTrack::Execute(&album, nullptr, mode); };
+    // The disc-database client of the program and the album editor's Scan and Query.
+    TfmCddb2Info::Install(this, &store);
     // The editors' "..." buttons and the browse window's Fields button.
     TfmDataItemBase::LookupItemEditor = [](QWidget* owner, TLookupItem& entry, const QString& caption,
                                            TLookupList& list) {
@@ -53,6 +56,8 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
         QWidget* modal = QApplication::activeModalWidget();
         return TfmSelectFields::Execute(columns, level, modal ? modal : this, suffix);
     };
+    SetCommand(QStringLiteral("acAddAlbumByScanningQuerying"),
+               [this] { TfmCddb2Info::AddAlbumByScanning(this, Commands()); });
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();

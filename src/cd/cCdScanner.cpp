@@ -1,0 +1,104 @@
+#include "cd/cCdScanner.h"
+
+#include "cd/cCddb2.h"
+#include "cd/cScanDisc.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCdDrive)
+
+TCdScanner::TCdScanner(const QString& drive) : Drive(drive)
+{
+    FTimer.setInterval(WatchIntervalMs);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Tick(); });
+}
+
+TCdScanner::~TCdScanner() = default;
+
+void TCdScanner::Open()
+{
+    if (!FDevice)
+        FDevice = OpenCdDevice(Drive);
+}
+
+void TCdScanner::ReadDisc(TScanDisc& disc, TCDDB2* client)
+{
+    if (Drive.isEmpty())
+        throw ECdScanner(QStringLiteral("No CD-ROM drive found."));
+    struct TCloser
+    {
+        TCdScanner& Scanner;
+        bool WasOpen;
+        ~TCloser()
+        {
+            if (!WasOpen)
+                Scanner.Close();
+        }
+    } closer{*this, FDevice != nullptr};
+    try {
+        Open();
+        RaiseForStatus(FDevice->Status());
+        const TCdToc toc = FDevice->ReadToc();
+        if (client)
+            disc.ControlToc = client->TocFromDevice(toc);
+        disc.SetToc(toc, CdToc::MediaIdentity(toc));
+    } catch (...) {
+        disc.ClearScan();
+        throw;
+    }
+}
+
+void TCdScanner::Eject()
+{
+    try {
+        Open();
+        FDevice->Eject();
+    } catch (const std::exception& e) {
+        qCDebug(lcCdDrive, "eject: %s", e.what());
+    }
+    Close();
+}
+
+void TCdScanner::SetWatching(bool on)
+{
+    if (on == FWatching)
+        return;
+    FWatching = on;
+    if (on) {
+        FLastIdentity = -1;
+        FTimer.start();
+    } else {
+        FTimer.stop();
+        Close();
+    }
+}
+
+void TCdScanner::Tick()
+{
+    if (FInTick)
+        return;
+    FInTick = true;
+    const bool wasOpen = FDevice != nullptr;
+    try {
+        Open();
+        // The state first: an empty drive is never asked for a TOC.
+        if (FDevice->Status() == TDriveStatus::DiscOk) {
+            const uint32_t identity = CdToc::MediaIdentity(FDevice->ReadToc());
+            if (identity != 0 && int64_t(identity) != FLastIdentity) {
+                FLastIdentity = identity;
+                if (!wasOpen)
+                    Close();
+                FTimer.stop();
+                if (OnDiscChange)
+                    OnDiscChange(*this, identity);
+                if (FWatching)
+                    FTimer.start();
+            }
+        }
+    } catch (const std::exception& e) {
+        qCDebug(lcCdDrive, "watch: %s", e.what());
+    }
+    if (!wasOpen)
+        Close();
+    FInTick = false;
+}

@@ -1,0 +1,574 @@
+#include "cd/cCddb2.h"
+
+#include "platform/cUserInterface.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
+#include <QEventLoop>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCddb, "almanac.cddb")
+
+namespace {
+
+TCDDB2* TheInstance = nullptr;
+
+const char* const DiscCommaWarning =
+    "A comma was found in the Name of the Disc Artist. The CDDB requires\r\n"
+    "that Artist names are submitted exactly as they appear on the CD cover.\r\n";
+const char* const TrackCommaWarning =
+    "A comma was found in the Display Name of one of the Track Artists. The CDDB\r\n"
+    "requires that Artist names are submitted exactly as they appear on the CD cover.\r\n";
+const char* const CommaWarningEnd =
+    "Do not submit names in inverted form, such as \"Hollow, Mara\" or \"Lanterns, The\".\r\n"
+    "Only continue if you are sure all artist names are in the correct format.\r\n"
+    "If not, please use the Edit Lookup List screen (Edit menu) to correct it.\r\n"
+    "Continue?";
+
+// Guards a run: marks the client busy and restores it on every path.
+struct TRunFlag
+{
+    bool& Flag;
+    explicit TRunFlag(bool& flag) : Flag(flag) { Flag = true; }
+    ~TRunFlag() { Flag = false; }
+};
+
+} // namespace
+
+TCDDB2::TCDDB2(QObject* owner, TSettingsStore* store) : TProcess(owner)
+{
+    if (TheInstance)
+        throw ESilentAbort();
+    TheInstance = this;
+    FControl = std::make_unique<TDiscDbControl>(store);
+    FControl->OnCommandCompleted = [this](int code, uint32_t result, const QString& data) {
+        CommandCompleted(code, result, data);
+    };
+    FControl->OnCommandProgress = [this](int code, int progress, qint64 done, qint64 total) {
+        CommandProgress(code, progress, done, total);
+    };
+    FControl->OnLogMessage = [this](const QString& text) { LogLine(QStringLiteral("CDDB Log Msg: %1").arg(text)); };
+    FControl->OnServerMessage = [this](int, int, const QString& text) {
+        LogLine(QStringLiteral("CDDB Srv Msg: %1").arg(text));
+    };
+    FInitialized = FControl->Startup();
+    if (!FInitialized)
+        LogLine(QStringLiteral("The disc-database control could not be started."));
+}
+
+TCDDB2::~TCDDB2()
+{
+    FControl.reset();
+    if (TheInstance == this)
+        TheInstance = nullptr;
+}
+
+bool TCDDB2::ApplySettings(const TDiscDbSettings& settings)
+{
+    if (!FControl || FInRun)
+        return false;
+    FControl->Settings = settings;
+    FInitialized = FControl->Startup();
+    return FInitialized;
+}
+
+TCDDB2* TCDDB2::Instance()
+{
+    return TheInstance;
+}
+
+QString TCDDB2::ResultMessage(int resultCode)
+{
+    switch (resultCode) {
+    case ResultError: return QStringLiteral("Unknown error.");
+    case ResultCancelled: return QStringLiteral("Query cancelled.");
+    case ResultNotRegistered:
+        return QStringLiteral(
+            "You have not registered for the CDDB service yet, please use the CDDB Settings screen to register");
+    case ResultOleError: return QStringLiteral("OLE Exception, error reported by CDDB :");
+    case ResultCommandError: return QStringLiteral("Command Result Error, error reported by CDDB:");
+    case ResultNoControl: return QStringLiteral("CDDB Control not installed correctly");
+    case ResultNotInitialized: return QStringLiteral("CDDB Control not initialized yet.");
+    default: return QString();
+    }
+}
+
+QString TCDDB2::ErrorText() const
+{
+    QString text = ResultMessage(ResultCode);
+    if (!ErrorDetail.isEmpty())
+        text += QStringLiteral("\r\n") + ErrorDetail;
+    return text;
+}
+
+void TCDDB2::LogLine(const QString& line)
+{
+    if (LogSink)
+        LogSink(line);
+    else
+        qCInfo(lcCddb, "%s", qUtf8Printable(line));
+}
+
+// ---------------------------------------------------------------- the command loop
+
+void TCDDB2::BeforeCommand()
+{
+    ErrorDetail.clear();
+    if (!FControl) {
+        ResultCode = ResultNoControl;
+        CommandState = StateStopped;
+    } else if (!FInitialized) {
+        ResultCode = ResultNotInitialized;
+        CommandState = StateStopped;
+    } else if (!FControl->IsRegistered()) {
+        FControl->RegistrationDialog();
+        if (!FControl->IsRegistered()) {
+            ResultCode = ResultNotRegistered;
+            CommandState = StateStopped;
+        }
+    }
+}
+
+bool TCDDB2::RunCommands(const QString& caption, int max, const TStep& step)
+{
+    if (FInRun) {
+        LogLine(QStringLiteral("A disc-database command is running already; the new one is refused."));
+        return false;
+    }
+    TRunFlag flag(FInRun);
+    ResultCode = ResultOk;
+    Max = max;
+    SetCaption(caption);
+    TRun run(*this);
+    ShowSubProgress(true);
+    SetPosition(0);
+    SetSubPosition(0);
+    CommandState = StateBegin;
+    BeforeCommand();
+    try {
+        while (CommandState != StateDone && CommandState != StateStopped) {
+            if (Cancelled()) {
+                CommandState = StateCancel;
+                ResultCode = ResultCancelled;
+            }
+            if (CommandState == StateCancel) {
+                FControl->CancelCommand();
+                CommandState = StateDone;
+                break;
+            }
+            step();
+            // The states that wait for the control: sleep until an event comes.
+            if (CommandState == StateLookupSent || CommandState == StateInfoSent ||
+                CommandState == StateSubmitSent || CommandState == StateGenresSent)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    } catch (const std::exception& e) {
+        ResultCode = ResultError;
+        ErrorDetail = QString::fromUtf8(e.what());
+        LogLine(QStringLiteral("Error: %1").arg(ErrorDetail));
+        FControl->CancelCommand();
+        CommandState = StateStopped;
+    }
+    return Succeeded();
+}
+
+void TCDDB2::Started(uint32_t refused)
+{
+    if (refused != 0) {
+        CommandState = StateStopped;
+        ResultCode = ResultCommandError;
+        ErrorDetail = ErrorName(refused);
+    }
+}
+
+void TCDDB2::CommandCompleted(int code, uint32_t result, const QString& data)
+{
+    const bool waiting = CommandState == StateLookupSent || CommandState == StateInfoSent ||
+                         CommandState == StateSubmitSent || CommandState == StateGenresSent;
+    if (!waiting || !FInRun) {
+        LogLine(QStringLiteral("Ignored a completion of command %1 in state %2").arg(code).arg(CommandState));
+        return;
+    }
+    if (result != 0) {
+        CommandState = StateStopped;
+        ResultCode = ResultCommandError;
+        ErrorDetail = ErrorName(result);
+        if (!data.isEmpty())
+            ErrorDetail += (ErrorDetail.isEmpty() ? QString() : QStringLiteral("\r\n")) + data;
+        return;
+    }
+    if (code == TDiscDbControl::CmdLookup && CommandState == StateLookupSent)
+        CommandState = StateLookupCompleted;
+    else if (code == TDiscDbControl::CmdFullInfo && CommandState == StateInfoSent)
+        CommandState = StateInfoCompleted;
+    else if (code == TDiscDbControl::CmdSubmit && CommandState == StateSubmitSent)
+        CommandState = StateSubmitCompleted;
+    else if (code == TDiscDbControl::CmdGenreList && CommandState == StateGenresSent)
+        CommandState = StateGenresCompleted;
+}
+
+void TCDDB2::CommandProgress(int /*code*/, int progress, qint64 done, qint64 total)
+{
+    static const char* const texts[] = {"Connecting to the server ...", "Sending data ...", "Receiving data ...",
+                                        "Command cancelled.",           "Waiting for data ...", "Command completed."};
+    if (progress >= 1 && progress <= 6)
+        SetSubMessage(QLatin1String(texts[progress - 1]));
+    SubMax = int(std::clamp<qint64>(total, 0, INT_MAX));
+    SetSubPosition(int(std::clamp<qint64>(done, 0, INT_MAX)));
+}
+
+// ---------------------------------------------------------------- look-ups
+
+void TCDDB2::StartLookup(TScanDisc& disc, int index, int count)
+{
+    disc.ClearMatches();
+    CommandState = StateLookupSent;
+    SetMessage(count == 1 ? QStringLiteral("Looking up disc...")
+                          : QStringLiteral("Looking up disc %1 of %2 ...").arg(index + 1).arg(count));
+    const QString toc = disc.ControlToc.isEmpty() ? disc.TocString() : disc.ControlToc;
+    LogLine(QStringLiteral("Client: LookupMediaByToc \"%1\"").arg(toc));
+    Started(FControl->LookupMediaByToc(toc));
+}
+
+void TCDDB2::StartFullInfo(const TDiscDbEntryPtr& candidate, int discIndex, int matchCount, int matchNumber,
+                           int discCount)
+{
+    CommandState = StateInfoSent;
+    SetMessage(discCount == 1
+                   ? QStringLiteral("Retrieving match %1 of %2 (%3 - %4) ...")
+                         .arg(matchNumber)
+                         .arg(matchCount)
+                         .arg(candidate->Artist, candidate->Title)
+                   : QStringLiteral("Retrieving match %1 of %2 for disc %3 of %4 (%5 - %6) ...")
+                         .arg(matchNumber)
+                         .arg(matchCount)
+                         .arg(discIndex + 1)
+                         .arg(discCount)
+                         .arg(candidate->Artist, candidate->Title));
+    LogLine(QStringLiteral("Client: GetFullDiscInfo for match %1 (%2 - %3)")
+                .arg(matchNumber)
+                .arg(candidate->Artist, candidate->Title));
+    Started(FControl->GetFullDiscInfo(candidate));
+}
+
+bool TCDDB2::Lookup(TScanDisc& disc)
+{
+    return RunLookups({&disc});
+}
+
+bool TCDDB2::LookupBatch(TScanDiscList& discs)
+{
+    std::vector<TScanDisc*> all;
+    for (int i = 0; i < discs.Count(); ++i)
+        all.push_back(discs.Get(i));
+    return RunLookups(all);
+}
+
+bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
+{
+    const int count = int(discs.size());
+    if (count == 0)
+        return true;  // nothing to do, and no dialog
+    const bool single = count == 1;
+    int discIndex = 0;
+    std::vector<TDiscDbEntryPtr> candidates;
+    int matchNumber = 0;
+    auto nextDisc = [&] {
+        ++discIndex;
+        if (!single)
+            SetPosition(discIndex);
+        if (discIndex < count)
+            StartLookup(*discs.at(discIndex), discIndex, count);
+        else
+            CommandState = StateDone;
+    };
+    auto serverLog = [&](const char* what) {
+        LogLine(single ? QStringLiteral("Server: LookupMediaByToc completed, %1").arg(QLatin1String(what))
+                       : QStringLiteral("Server: LookupMediaByToc completed (disc %1), %2")
+                             .arg(discIndex + 1)
+                             .arg(QLatin1String(what)));
+    };
+    return RunCommands(QStringLiteral("Accessing CDDB for CD information"), single ? 2 : count, [&] {
+        switch (CommandState) {
+        case StateBegin:
+            StartLookup(*discs.at(0), 0, count);
+            break;
+        case StateLookupCompleted: {
+            if (single)
+                SetPosition(1);
+            const int code = FControl->LookupResult();
+            candidates.clear();
+            if (code == 2)
+                candidates = FControl->MatchList();
+            else if (code == 3 && FControl->ExactMatch())
+                candidates = {FControl->ExactMatch()};
+            if (code == 1 || (code == 2 && candidates.empty())) {
+                MatchKind = MatchNone;
+                serverLog("no match found");
+                nextDisc();
+                break;
+            }
+            if (candidates.empty() || (code != 2 && code != 3)) {
+                ResultCode = ResultCommandError;
+                ErrorDetail = QStringLiteral("Unexpected answer %1 to the lookup").arg(code);
+                CommandState = StateStopped;
+                break;
+            }
+            MatchKind = code == 2 ? MatchSeveral : MatchExact;
+            serverLog(code == 2 ? "multiple matches found" : "exact match found");
+            if (single) {
+                Max = int(candidates.size());
+                SetPosition(0);
+            } else {
+                SubMax = int(candidates.size());
+            }
+            matchNumber = 1;
+            StartFullInfo(candidates[0], discIndex, int(candidates.size()), 1, count);
+            break;
+        }
+        case StateInfoCompleted: {
+            TScanDisc& disc = *discs.at(discIndex);
+            if (disc.MatchCount() < TScanDisc::MaxMatches)
+                disc.AddMatch(ToDiscRecord(FControl->FullDiscInfo()));
+            if (single)
+                SetPosition(matchNumber);
+            else
+                SetSubPosition(matchNumber);
+            if (matchNumber < int(candidates.size())) {
+                ++matchNumber;
+                StartFullInfo(candidates[size_t(matchNumber - 1)], discIndex, int(candidates.size()), matchNumber,
+                              count);
+            } else {
+                nextDisc();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+bool TCDDB2::Submit(const TDiscDbEntryPtr& disc)
+{
+    return RunCommands(QStringLiteral("Submitting CD information to CDDB"), 2, [&] {
+        if (CommandState == StateBegin) {
+            CommandState = StateSubmitSent;
+            SetMessage(QStringLiteral("Sending disc info ..."));
+            SetPosition(1);
+            if (const uint32_t refused = FControl->SubmitDisc(disc)) {
+                CommandState = StateStopped;
+                ResultCode = ResultError;
+                ErrorDetail = ErrorName(refused);
+            }
+        } else if (CommandState == StateSubmitCompleted) {
+            LogLine(QStringLiteral("Server: submission accepted"));
+            CommandState = StateDone;
+        }
+    });
+}
+
+bool TCDDB2::FetchGenreTree()
+{
+    return RunCommands(QStringLiteral("Retrieving Genre List from CDDB"), 2, [&] {
+        if (CommandState == StateBegin) {
+            CommandState = StateGenresSent;
+            SetMessage(QStringLiteral("Retrieving Genre List..."));
+            Started(FControl->RequestGenreTree());
+        } else if (CommandState == StateGenresCompleted) {
+            FGenreTree = FControl->GenreTree();
+            FGenreTreeFetched = true;
+            CommandState = StateDone;
+        }
+    });
+}
+
+// ---------------------------------------------------------------- direct operations
+
+QString TCDDB2::TocFromDevice(const TCdToc& toc)
+{
+    const QString s = TDiscDbControl::TocFromDevice(toc);
+    LogLine(QStringLiteral("TOC string: %1 (CDDB Control)").arg(s));
+    return s;
+}
+
+std::unique_ptr<TQorCddbDisc> TCDDB2::ToDiscRecord(const TDiscDbEntryPtr& disc)
+{
+    auto rec = std::make_unique<TQorCddbDisc>();
+    if (!disc)
+        return rec;
+    rec->ArtistName = disc->Artist;
+    rec->Title = disc->Title;
+    rec->Year = disc->Year;
+    rec->Notes = disc->Extended;
+    rec->GenreId = FControl->GenreIdOf(disc->Category, disc->Genre);
+    rec->Genre = FControl->GenreById(QString::number(rec->GenreId)).Name;
+    rec->Id1 = disc->Category;
+    rec->Id2 = disc->DiscId;
+    rec->Revision = disc->Revision;
+    for (const TDiscDbTrack& t : disc->Tracks) {
+        TQorCddbTrack& track = rec->Tracks.emplace_back();
+        track.Title = t.Title;
+        track.ArtistName = t.Artist;
+        track.Notes = t.Extra;
+        track.ExtraText = t.Extra;
+    }
+    rec->ControlDisc = disc;
+    return rec;
+}
+
+TDiscDbEntryPtr TCDDB2::PrepareSubmission(const TScanDisc& disc)
+{
+    if (!FControl || disc.MatchCount() == 0)
+        return nullptr;
+    const TQorCddbDisc& rec = *disc.Match(0);
+    const bool revised = !rec.Id1.isEmpty() && !rec.Id2.isEmpty();
+    const QString toc = disc.ControlToc.isEmpty() ? disc.TocString() : disc.ControlToc;
+    TDiscDbEntryPtr e = FControl->NewDiscFromToc(toc, revised ? rec.Id1 : QString(), revised ? rec.Id2 : QString());
+    if (e->Category.isEmpty()) {
+        const QString genre = rec.Genre.toLower().remove(u' ');
+        e->Category = TDiscDbControl::ValidCategory(genre) && FControl->GenreIdOf(genre, QString()) != 0
+                          ? genre
+                          : QStringLiteral("misc");
+    }
+    e->Artist = rec.ArtistName;
+    e->Title = rec.Title;
+    e->Year = rec.Year;
+    e->Genre = rec.Genre;
+    e->Extended = rec.Notes;
+    e->Revision = revised ? rec.Revision + 1 : 0;
+    e->Tracks.resize(qMax(e->Tracks.size(), rec.Tracks.size()));
+    for (size_t i = 0; i < rec.Tracks.size(); ++i) {
+        e->Tracks[i].Title = rec.Tracks[i].Title;
+        e->Tracks[i].Artist = rec.Tracks[i].ArtistName;
+        e->Tracks[i].Extra = rec.Tracks[i].ExtraText;
+    }
+    return e;
+}
+
+void TCDDB2::CheckSubmission(const TScanDisc& disc)
+{
+    if (disc.MatchCount() == 0)
+        throw ESubmit(QStringLiteral("Disc Title cannot be empty"));
+    const TQorCddbDisc& rec = *disc.Match(0);
+    if (rec.Title.isEmpty())
+        throw ESubmit(QStringLiteral("Disc Title cannot be empty"));
+    if (rec.ArtistName.isEmpty())
+        throw ESubmit(QStringLiteral("Disc Artist cannot be empty"));
+    if (rec.ArtistName.contains(u',') &&
+        !UserInterface().AskYesNo(QLatin1String(DiscCommaWarning) + QLatin1String(CommaWarningEnd)))
+        throw ESubmit(QStringLiteral("Name of Disc Artist not in correct format"));
+    if (int(rec.Tracks.size()) != disc.TrackCount())
+        throw ESubmit(QStringLiteral("Track count does not match CD."));
+    bool anyTitle = false;
+    for (size_t i = 0; i < rec.Tracks.size(); ++i) {
+        const TQorCddbTrack& t = rec.Tracks[i];
+        if (t.StartOffset != disc.Tracks[i].Start)
+            throw ESubmit(QStringLiteral("Track list does not match CD."));
+        if (t.ArtistName != rec.ArtistName && t.ArtistName.contains(u',') &&
+            !UserInterface().AskYesNo(QLatin1String(TrackCommaWarning) + QLatin1String(CommaWarningEnd)))
+            throw ESubmit(QStringLiteral("Display Name of Track Artist not in correct format"));
+        anyTitle = anyTitle || !t.Title.isEmpty();
+    }
+    if (!anyTitle)
+        throw ESubmit(QStringLiteral("No track titles."));
+}
+
+bool TCDDB2::EditDisc(const TDiscDbEntryPtr& /*disc*/)
+{
+    // The protocol's control has no disc editor; the submission dialog edits the record.
+    return false;
+}
+
+void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)
+{
+    if (!disc)
+        return;
+    QStringList lines{QStringLiteral("%1 / %2").arg(disc->Artist, disc->Title),
+                      QStringLiteral("Year: %1").arg(disc->Year), QStringLiteral("Genre: %1").arg(disc->Genre),
+                      QStringLiteral("Category: %1, disc id %2, revision %3")
+                          .arg(disc->Category, disc->DiscId)
+                          .arg(disc->Revision)};
+    if (!disc->Extended.isEmpty())
+        lines << disc->Extended;
+    for (size_t i = 0; i < disc->Tracks.size(); ++i) {
+        const TDiscDbTrack& t = disc->Tracks[i];
+        lines << QStringLiteral("%1. %2%3").arg(i + 1).arg(t.Artist.isEmpty() ? QString() : t.Artist + QStringLiteral(" / "), t.Title);
+    }
+    UserInterface().ShowInfo(lines.join(u'\n'));
+}
+
+void TCDDB2::MusicBrowser(const TDiscDbEntryPtr& /*disc*/)
+{
+    LogLine(QStringLiteral("The disc database offers no music browser."));
+}
+
+int TCDDB2::GenreIdByName(QString& name, int id)
+{
+    if (!FGenreTreeFetched && !FInRun)
+        FetchGenreTree();
+    if (FGenreTreeFetched) {
+        const QString wanted = name.toLower();
+        for (const TDiscDbMetaGenre& meta : FGenreTree)
+            for (const TDiscDbGenre& g : meta.Genres)
+                if (g.Name.toLower() == wanted) {
+                    name = g.Name;
+                    return g.Id;
+                }
+        name.clear();
+        return 0;
+    }
+    if (id != 0 && FControl) {
+        name = FControl->GenreById(QString::number(id)).Name;
+        return id;
+    }
+    name.clear();
+    return 0;
+}
+
+bool TCDDB2::IsRegistered() const
+{
+    return FControl && FControl->IsRegistered();
+}
+
+bool TCDDB2::RegistrationDialog()
+{
+    return FControl && FControl->RegistrationDialog();
+}
+
+int TCDDB2::FlushCache()
+{
+    return FControl ? FControl->FlushCache() : 0;
+}
+
+QString TCDDB2::AboutDialog() const
+{
+    return FControl ? FControl->AboutText() : QString();
+}
+
+bool TCDDB2::UpdateCheck(bool start) const
+{
+    return FControl && FControl->UpdateCheck(start) == 1;
+}
+
+QString TCDDB2::ServerStatus()
+{
+    if (!FControl || !FInitialized || FInRun)
+        return QString();
+    TRunFlag flag(FInRun);
+    bool done = false;
+    QString text;
+    auto previous = FControl->OnCommandCompleted;
+    FControl->OnCommandCompleted = [&](int code, uint32_t result, const QString& data) {
+        if (code == TDiscDbControl::CmdServerStatus) {
+            done = true;
+            text = result == 0 ? data : QString();
+        }
+    };
+    if (FControl->RequestServerStatus() == 0)
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    FControl->OnCommandCompleted = previous;
+    return text;
+}

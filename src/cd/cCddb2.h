@@ -1,0 +1,113 @@
+#pragma once
+// TCDDB2: the program's one client of the disc-database control. It turns
+// the control's asynchronous commands into runs with a progress view and
+// Cancel: looking up a scanned disc or a batch of them with every match as a
+// full record, fetching the genre tree, submitting a disc. Runs never raise;
+// their outcome is ResultCode, ErrorDetail and MatchKind, and ErrorText is
+// what the user is shown. The run waits on the event loop for the control's
+// events, which change its state; an event is taken only in the state that
+// waits for it. Runs are not re-entrant: a second one while one is active is
+// refused.
+
+#include "cd/cDiscDbControl.h"
+#include "cd/cScanDisc.h"
+#include "shell/cProcess.h"
+
+#include <QStringList>
+
+class TSettingsStore;
+class TScanDiscList;
+
+class ECDDB2 : public EAlmanacError
+{
+public:
+    using EAlmanacError::EAlmanacError;
+};
+class ESubmit : public ECDDB2
+{
+public:
+    using ECDDB2::ECDDB2;
+};
+
+class TCDDB2 : public TProcess
+{
+public:
+    enum : int { ResultOk = 0, ResultError = 1, ResultCancelled = 2, ResultNotRegistered = 3, ResultOleError = 4,
+                 ResultCommandError = 5, ResultNoControl = 6, ResultNotInitialized = 7 };
+    enum : int { MatchNone = 0, MatchSeveral = 1, MatchExact = 2 };
+    enum : int { StateBegin = 0, StateDone = 1, StateStopped = 2, StateLookupSent = 3, StateLookupCompleted = 4,
+                 StateInfoSent = 5, StateInfoCompleted = 6, StateSubmitSent = 7, StateSubmitCompleted = 8,
+                 StateGenresSent = 9, StateGenresCompleted = 10, StateCancel = 11 };
+
+    // Creates and starts the control with the settings of store (may be null).
+    // A control that fails to start leaves the client uninitialised.
+    explicit TCDDB2(QObject* owner = nullptr, TSettingsStore* store = nullptr);
+    ~TCDDB2() override;
+
+    // The one instance of the program, or nullptr.
+    static TCDDB2* Instance();
+
+    int MatchKind = MatchNone;
+    int ResultCode = ResultOk;
+    int CommandState = StateDone;
+    QString ErrorDetail;
+
+    bool Initialized() const { return FInitialized; }
+    // Gives the control new settings and starts it again with them.
+    bool ApplySettings(const TDiscDbSettings& settings);
+    TDiscDbControl* Control() const { return FControl.get(); }
+    bool Succeeded() const { return ResultCode == ResultOk; }
+    QString ErrorText() const;
+    static QString ResultMessage(int resultCode);
+
+    // Where log lines go; without a sink they go to the logging category almanac.cddb.
+    std::function<void(const QString& line)> LogSink;
+    void LogLine(const QString& line);
+
+    // Process runs; each answers Succeeded(), or false at once when another run is active.
+    bool Lookup(TScanDisc& disc);
+    bool LookupBatch(TScanDiscList& discs);
+    bool Submit(const TDiscDbEntryPtr& disc);
+    bool FetchGenreTree();
+
+    // Direct operations.
+    QString TocFromDevice(const TCdToc& toc);
+    TDiscDbEntryPtr PrepareSubmission(const TScanDisc& disc);
+    // Raises ESubmit when the first record does not fit the scanned disc.
+    void CheckSubmission(const TScanDisc& disc);
+    bool EditDisc(const TDiscDbEntryPtr& disc);
+    void ShowAllInfo(const TDiscDbEntryPtr& disc);
+    void MusicBrowser(const TDiscDbEntryPtr& disc);
+    // The id of the genre whose name equals name but for case (name becomes
+    // the tree's spelling), else 0 with name emptied.
+    int GenreIdByName(QString& name, int id);
+    const TDiscDbGenreTree& GenreTree() const { return FGenreTree; }
+    bool IsRegistered() const;
+    bool RegistrationDialog();
+    int FlushCache();
+    QString AboutDialog() const;
+    // The server's status text ("stat"); empty when it cannot be had.
+    QString ServerStatus();
+    bool UpdateCheck(bool start) const;
+
+    // The control's disc as a record.
+    std::unique_ptr<TQorCddbDisc> ToDiscRecord(const TDiscDbEntryPtr& disc);
+
+private:
+    using TStep = std::function<void()>;
+    bool RunLookups(const std::vector<TScanDisc*>& discs);
+    bool RunCommands(const QString& caption, int max, const TStep& step);
+    void BeforeCommand();
+    void CommandCompleted(int code, uint32_t result, const QString& data);
+    void CommandProgress(int code, int progress, qint64 done, qint64 total);
+    void Started(uint32_t refused);
+    void StartLookup(TScanDisc& disc, int index, int count);
+    void StartFullInfo(const TDiscDbEntryPtr& candidate, int discIndex, int matchCount, int matchNumber,
+                       int discCount);
+
+    std::unique_ptr<TDiscDbControl> FControl;
+    bool FInitialized = false;
+    bool FGenreTreeFetched = false;
+    TDiscDbGenreTree FGenreTree;
+    bool FInRun = false;
+};

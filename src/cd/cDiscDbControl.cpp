@@ -1,0 +1,831 @@
+#include "cd/cDiscDbControl.h"
+
+#include "cd/cScanDisc.h"
+#include "platform/cPaths.h"
+#include "platform/cSettingsStore.h"
+#include "platform/cTextCodec.h"
+#include "platform/cVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const char* const TransportNames[] = {
+    "OutOfMemory", "BadPointer", "OutOfRange", "CorruptedData", "FieldNotFound", "UnknownEncoding", "SockInitErr",
+    "HostNotFound", "SockCreateErr", "SockOpenErr", "SendFailed", "RecvFailed", "NoEvent", "NoUserInfo", "BatchNest",
+    "BatchNotOpen", "BadResponseSyntax", "UnknownCompression", "TooManyRetries", "RecordNotFound", "KeyTooLong",
+    "URLNotFound", "BadArgument", "UnflattenFailed", "TokenTooLong", "TokenInvalid", "CannotCreateFile",
+    "BadClientCommand", "SendStatsFailed", "UnknownEncryption", "ProtocolVersion", "DataStoreVersion",
+    "DataStoreInitFail", "DataStoreNotCached", "Cancelled", "ServerTimeout", "InvalidURL", "HTTPError"};
+const char* const ControlNames[] = {"Busy", "NotRegistered", "HandleUsed", "InvalidParameter", "MissingField",
+                                    "MissingProperty", "NoCommand", "NoClientInfo", "NotInitialized",
+                                    "InvalidTagId", "Disabled"};
+const char* const ServiceNames[] = {"HandleUsed", "NoEmail", "NoHint", "UnknownHandle"};
+const char* const ServiceHighNames[] = {"InvalidField", "MissingField", "LimitReached"};
+
+// The standard categories of the protocol, with their genre ids 1 to 11.
+const char* const Categories[] = {"blues", "classical", "country", "data", "folk", "jazz",
+                                  "misc", "newage", "reggae", "rock", "soundtrack"};
+const char* const CategoryNames[] = {"Blues", "Classical", "Country", "Data", "Folk", "Jazz",
+                                     "Misc", "New Age", "Reggae", "Rock", "Soundtrack"};
+constexpr int SeenGenreIdBase = 1000;
+
+QString Framed(const QString& name)
+{
+    return QStringLiteral("\t  ") + name + QStringLiteral(" \t");
+}
+
+QString Unescape(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u'\\' && i + 1 < value.size()) {
+            const QChar n = value.at(++i);
+            out += n == u'n' ? QChar(u'\n') : n == u't' ? QChar(u'\t') : n;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString Escape(const QString& value)
+{
+    QString out = value;
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n")).replace(u'\t', QStringLiteral("\\t"));
+    out.remove(u'\r');
+    return out;
+}
+
+// "Artist / Title" split at the first " / ".
+void SplitTitle(const QString& text, QString& artist, QString& title)
+{
+    const qsizetype pos = text.indexOf(QLatin1String(" / "));
+    if (pos < 0) {
+        artist.clear();
+        title = text.trimmed();
+    } else {
+        artist = text.left(pos).trimmed();
+        title = text.mid(pos + 3).trimmed();
+    }
+}
+
+TDiscDbControl::TRegistrationHandler& RegistrationHandler()
+{
+    static TDiscDbControl::TRegistrationHandler handler;
+    return handler;
+}
+
+} // namespace
+
+QString ErrorName(uint32_t code)
+{
+    const uint32_t number = code & 0xFFFF;
+    switch (code) {
+    case 0xFFFF: return Framed(QStringLiteral("ERR_CodeMask"));
+    case 0x2FA0000: return Framed(QStringLiteral("ERR_DomainTransport"));
+    case 0x2FB0000: return Framed(QStringLiteral("ERR_DomainService"));
+    case 0x2FC0000: return Framed(QStringLiteral("ERR_DomainControl"));
+    case 0x7FF0000: return Framed(QStringLiteral("ERR_DomainMask"));
+    default: break;
+    }
+    if (code >= 1 && code <= 11)
+        return Framed(QStringLiteral("ERR_") + QLatin1String(ControlNames[code - 1]));
+    const uint32_t domain = code & 0xFFFF0000u;
+    if (domain == DiscDbError::Transport && number >= 1 && number <= 38)
+        return Framed(QStringLiteral("CDDBTRN") + QLatin1String(TransportNames[number - 1]));
+    if (domain == DiscDbError::Service && number >= 1 && number <= 4)
+        return Framed(QStringLiteral("CDDBSVC") + QLatin1String(ServiceNames[number - 1]));
+    if (domain == DiscDbError::Service && number >= 100 && number <= 102)
+        return Framed(QStringLiteral("CDDBSVC") + QLatin1String(ServiceHighNames[number - 100]));
+    if (domain == DiscDbError::Control && number >= 1 && number <= 11)
+        return Framed(QStringLiteral("CDDBCTL") + QLatin1String(ControlNames[number - 1]));
+    return QString();
+}
+
+// ---------------------------------------------------------------- settings
+
+void TDiscDbSettings::Load(const TSettingsStore& store)
+{
+    const TDiscDbSettings d;
+    ServerUrl = store.ReadString(Section, QStringLiteral("ServerUrl"), d.ServerUrl);
+    ProtocolLevel = store.ReadInteger(Section, QStringLiteral("ProtocolLevel"), d.ProtocolLevel);
+    ProxyHost = store.ReadString(Section, QStringLiteral("ProxyHost"));
+    ProxyPort = store.ReadInteger(Section, QStringLiteral("ProxyPort"), d.ProxyPort);
+    ProxyUser = store.ReadString(Section, QStringLiteral("ProxyUser"));
+    ProxyPassword = store.ReadString(Section, QStringLiteral("ProxyPassword"));
+    TimeoutMs = qBound(100, store.ReadInteger(Section, QStringLiteral("TimeoutMs"), d.TimeoutMs), 600000);
+    CacheFolder = store.ReadString(Section, QStringLiteral("CacheFolder"));
+    NickName = store.ReadString(Section, QStringLiteral("NickName"));
+    Email = store.ReadString(Section, QStringLiteral("Email"));
+}
+
+void TDiscDbSettings::Save(TSettingsStore& store) const
+{
+    TSettingsStore::TBatch batch(store);
+    store.WriteString(Section, QStringLiteral("ServerUrl"), ServerUrl);
+    store.WriteInteger(Section, QStringLiteral("ProtocolLevel"), ProtocolLevel);
+    store.WriteString(Section, QStringLiteral("ProxyHost"), ProxyHost);
+    store.WriteInteger(Section, QStringLiteral("ProxyPort"), ProxyPort);
+    store.WriteString(Section, QStringLiteral("ProxyUser"), ProxyUser);
+    store.WriteString(Section, QStringLiteral("ProxyPassword"), ProxyPassword);
+    store.WriteInteger(Section, QStringLiteral("TimeoutMs"), TimeoutMs);
+    store.WriteString(Section, QStringLiteral("CacheFolder"), CacheFolder);
+    store.WriteString(Section, QStringLiteral("NickName"), NickName);
+    store.WriteString(Section, QStringLiteral("Email"), Email);
+}
+
+QString TDiscDbSettings::SubmitUrl() const
+{
+    QUrl url(ServerUrl);
+    QString path = url.path();
+    const qsizetype slash = path.lastIndexOf(u'/');
+    path = path.left(slash + 1) + QStringLiteral("submit.cgi");
+    url.setPath(path);
+    url.setQuery(QString());
+    return url.toString();
+}
+
+// ---------------------------------------------------------------- control
+
+TDiscDbControl::TDiscDbControl(TSettingsStore* store) : FStore(store)
+{
+    if (FStore)
+        Settings.Load(*FStore);
+    FTimeout.setSingleShot(true);
+    QObject::connect(&FTimeout, &QTimer::timeout, &FContext, [this] {
+        if (FActive && FReply) {
+            QNetworkReply* reply = FReply;
+            FReply = nullptr;
+            reply->disconnect(&FContext);
+            reply->abort();
+            reply->deleteLater();
+            Fail(DiscDbError::ServerTimeout, QStringLiteral("The server did not answer in time."));
+        }
+    });
+    for (const char* c : Categories)
+        FCategories << QLatin1String(c);
+}
+
+TDiscDbControl::~TDiscDbControl()
+{
+    if (FReply) {
+        FReply->disconnect(&FContext);
+        FReply->abort();
+    }
+}
+
+bool TDiscDbControl::Startup()
+{
+    const QUrl url(Settings.ServerUrl, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
+        url.host().isEmpty()) {
+        Log(QStringLiteral("The server address \"%1\" is not usable.").arg(Settings.ServerUrl));
+        return false;
+    }
+    if (!FNetwork)
+        FNetwork = new QNetworkAccessManager(&FContext);
+    if (Settings.ProxyHost.isEmpty())
+        FNetwork->setProxy(QNetworkProxy::NoProxy);
+    else
+        FNetwork->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, Settings.ProxyHost, quint16(Settings.ProxyPort),
+                                         Settings.ProxyUser, Settings.ProxyPassword));
+    QDir().mkpath(CacheFolder());
+    return true;
+}
+
+bool TDiscDbControl::IsRegistered() const
+{
+    return !Settings.NickName.trimmed().isEmpty() && Settings.Email.contains(u'@');
+}
+
+void TDiscDbControl::SetRegistrationHandler(TRegistrationHandler handler)
+{
+    RegistrationHandler() = std::move(handler);
+}
+
+bool TDiscDbControl::RegistrationDialog()
+{
+    if (!RegistrationHandler())
+        return false;
+    QString nick = Settings.NickName;
+    QString email = Settings.Email;
+    if (!RegistrationHandler()(nick, email))
+        return false;
+    Settings.NickName = nick.trimmed();
+    Settings.Email = email.trimmed();
+    if (FStore)
+        Settings.Save(*FStore);
+    return IsRegistered();
+}
+
+QString TDiscDbControl::TocFromDevice(const TCdToc& toc)
+{
+    QString s;
+    for (int start : toc.Starts)
+        s += QString::number(start) + u' ';
+    return s + QString::number(toc.LeadOut);
+}
+
+QString TDiscDbControl::CacheFolder() const
+{
+    return Settings.CacheFolder.isEmpty() ? Paths::DataRoot() + QStringLiteral("CddbLocalCache") : Settings.CacheFolder;
+}
+
+QString TDiscDbControl::CachePath(const TDiscDbEntry& entry) const
+{
+    return CacheFolder() + u'/' + entry.Category + u'-' + entry.DiscId + QStringLiteral(".xmcd");
+}
+
+bool TDiscDbControl::ValidCategory(const QString& category)
+{
+    static const QRegularExpression re(QStringLiteral("^[a-z]{1,20}$"));
+    return re.match(category).hasMatch();
+}
+
+bool TDiscDbControl::ValidDiscId(const QString& discId)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9a-f]{8}$"));
+    return re.match(discId).hasMatch();
+}
+
+QString TDiscDbControl::DecodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return TextCodec::DecodeAnsi(bytes);
+}
+
+void TDiscDbControl::Log(const QString& text)
+{
+    if (OnLogMessage)
+        OnLogMessage(text);
+}
+
+void TDiscDbControl::Post(std::function<void()> event)
+{
+    const quint64 serial = FSerial;
+    QTimer::singleShot(0, &FContext, [this, serial, event = std::move(event)] {
+        if (serial == FSerial)
+            event();
+    });
+}
+
+uint32_t TDiscDbControl::Begin(int code)
+{
+    if (FActive)
+        return DiscDbError::Busy;
+    if (!FNetwork)
+        return DiscDbError::NotInitialized;
+    FActive = true;
+    FCode = code;
+    ++FSerial;
+    FBody.clear();
+    return 0;
+}
+
+void TDiscDbControl::Complete(uint32_t result, const QString& data)
+{
+    FTimeout.stop();
+    const int code = FCode;
+    // The command stays active until its completion is delivered, so that a
+    // new command cannot start before the caller has heard of this one.
+    Post([this, code, result, data] {
+        FActive = false;
+        if (OnCommandProgress)
+            OnCommandProgress(code, ProgressCompleted, 0, 0);
+        if (OnCommandCompleted)
+            OnCommandCompleted(code, result, data);
+    });
+}
+
+void TDiscDbControl::CancelCommand()
+{
+    if (!FActive)
+        return;
+    FTimeout.stop();
+    if (FReply) {
+        QNetworkReply* reply = FReply;
+        FReply = nullptr;
+        reply->disconnect(&FContext);
+        reply->abort();
+        reply->deleteLater();
+    }
+    ++FSerial;  // drops every event of the command still waiting
+    FActive = false;
+    Log(QStringLiteral("Command cancelled."));
+}
+
+void TDiscDbControl::SendGet(const QString& command)
+{
+    QUrl url(Settings.ServerUrl);
+    QUrlQuery query;
+    QString nick = Settings.NickName.simplified().replace(u' ', u'_');
+    if (nick.isEmpty())
+        nick = QStringLiteral("anonymous");
+    QString host = Settings.Email.section(u'@', 1).simplified().replace(u' ', u'_');
+    if (host.isEmpty())
+        host = QStringLiteral("localhost");
+    query.addQueryItem(QStringLiteral("cmd"), command);
+    query.addQueryItem(QStringLiteral("hello"),
+                       QStringLiteral("%1 %2 MusicAlmanac %3").arg(nick, host, VersionString()));
+    query.addQueryItem(QStringLiteral("proto"), QString::number(Settings.ProtocolLevel));
+    url.setQuery(query);
+    Log(QStringLiteral("GET %1").arg(command));
+    SendRequest(FNetwork->get(QNetworkRequest(url)));
+}
+
+void TDiscDbControl::SendRequest(QNetworkReply* reply)
+{
+    FReply = reply;
+    const int code = FCode;
+    Post([this, code] {
+        if (OnCommandProgress)
+            OnCommandProgress(code, ProgressConnecting, 0, 0);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &FContext, [this, reply] {
+        if (reply != FReply)
+            return;
+        if (FBody.size() + reply->bytesAvailable() > MaxReplySize) {
+            FReply = nullptr;
+            reply->disconnect(&FContext);
+            reply->abort();
+            reply->deleteLater();
+            Fail(DiscDbError::CorruptedData, QStringLiteral("The server's answer is larger than 1 MiB."));
+            return;
+        }
+        FBody += reply->readAll();
+        const int c = FCode;
+        const qint64 done = FBody.size();
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        Post([this, c, done, total] {
+            if (OnCommandProgress)
+                OnCommandProgress(c, ProgressReceiving, done, total);
+        });
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &FContext, [this] { Finished(); });
+    FTimeout.start(Settings.TimeoutMs);
+}
+
+void TDiscDbControl::Finished()
+{
+    QNetworkReply* reply = FReply;
+    if (!reply)
+        return;
+    FReply = nullptr;
+    reply->deleteLater();
+    if (FBody.size() + reply->bytesAvailable() > MaxReplySize) {
+        Fail(DiscDbError::CorruptedData, QStringLiteral("The server's answer is larger than 1 MiB."));
+        return;
+    }
+    FBody += reply->readAll();
+    const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || http >= 400) {
+        uint32_t code = DiscDbError::RecvFailed;
+        switch (reply->error()) {
+        case QNetworkReply::HostNotFoundError: code = DiscDbError::HostNotFound; break;
+        case QNetworkReply::ConnectionRefusedError: code = DiscDbError::SockOpenErr; break;
+        case QNetworkReply::TimeoutError: code = DiscDbError::ServerTimeout; break;
+        case QNetworkReply::ProtocolUnknownError:
+        case QNetworkReply::ProtocolInvalidOperationError: code = DiscDbError::InvalidURL; break;
+        default:
+            if (http >= 400)
+                code = DiscDbError::HTTPError;
+        }
+        const QString text = http >= 400 ? QStringLiteral("HTTP %1 %2").arg(http).arg(
+                                               reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                                         : reply->errorString();
+        Fail(code, text);
+        return;
+    }
+    QList<QByteArray> lines = FBody.split('\n');
+    for (QByteArray& l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    const QByteArray first = lines.value(0);
+    bool ok = false;
+    const int status = first.left(3).toInt(&ok);
+    if (!ok || first.size() < 3 || (first.size() > 3 && first.at(3) != ' ')) {
+        Fail(DiscDbError::BadResponseSyntax, DecodeText(first.left(200)));
+        return;
+    }
+    const QString statusText = DecodeText(first.mid(4));
+    if (OnServerMessage)
+        OnServerMessage(status, 0, statusText);
+    lines.removeFirst();
+    // A multi-line answer (x1x) ends with a line holding one dot.
+    if (status / 10 % 10 == 1) {
+        qsizetype end = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i) == ".") {
+                end = i;
+                break;
+            }
+        if (end < 0) {
+            Fail(DiscDbError::BadResponseSyntax, QStringLiteral("The server's answer is cut short."));
+            return;
+        }
+        lines = lines.mid(0, end);
+    } else {
+        lines.clear();
+    }
+    HandleReply(status, statusText, lines);
+}
+
+void TDiscDbControl::HandleReply(int status, const QString& statusText, const QList<QByteArray>& lines)
+{
+    const QString serverText = QStringLiteral("%1 %2").arg(status).arg(statusText);
+    if (status >= 400) {
+        const uint32_t code = status == 401 ? DiscDbError::RecordNotFound
+                              : status == 409 ? DiscDbError::NoUserInfo
+                              : status >= 500 ? DiscDbError::BadClientCommand
+                                              : DiscDbError::CorruptedData;
+        Fail(code, serverText);
+        return;
+    }
+    auto entryOf = [this](const QString& line) -> TDiscDbEntryPtr {
+        const QString category = line.section(u' ', 0, 0);
+        const QString id = line.section(u' ', 1, 1);
+        if (!ValidCategory(category) || !ValidDiscId(id))
+            return nullptr;
+        auto e = std::make_shared<TDiscDbEntry>();
+        e->Category = category;
+        e->DiscId = id;
+        SplitTitle(line.section(u' ', 2), e->Artist, e->Title);
+        e->TrackCount = FQueryTracks;
+        e->Toc = FQueryToc;
+        return e;
+    };
+    switch (FCode) {
+    case CmdLookup: {
+        FMatches.clear();
+        if (status == 202) {
+            FLookupResult = 1;
+        } else if (status == 200) {
+            TDiscDbEntryPtr e = entryOf(statusText);
+            if (!e) {
+                Fail(DiscDbError::BadResponseSyntax, serverText);
+                return;
+            }
+            FMatches.push_back(e);
+            FLookupResult = 3;
+        } else if (status == 210 || status == 211) {
+            for (const QByteArray& l : lines) {
+                TDiscDbEntryPtr e = entryOf(DecodeText(l));
+                if (!e || FMatches.size() >= size_t(MaxMatches)) {
+                    FMatches.clear();
+                    Fail(DiscDbError::BadResponseSyntax, serverText);
+                    return;
+                }
+                FMatches.push_back(e);
+            }
+            FLookupResult = 2;
+        } else {
+            Fail(DiscDbError::BadResponseSyntax, serverText);
+            return;
+        }
+        Complete(0);
+        return;
+    }
+    case CmdFullInfo: {
+        if (status != 210) {
+            Fail(DiscDbError::BadResponseSyntax, serverText);
+            return;
+        }
+        const QByteArray body = lines.join('\n');
+        TakeFullDisc(body);
+        QSaveFile cache(CachePath(*FFullDisc));
+        if (cache.open(QIODevice::WriteOnly) && cache.write(body) == body.size())
+            cache.commit();
+        Complete(0);
+        return;
+    }
+    case CmdSubmit:
+        if (status != 200) {
+            Fail(DiscDbError::BadClientCommand, serverText);
+            return;
+        }
+        Complete(0, serverText);
+        return;
+    case CmdGenreList: {
+        if (status != 210) {
+            Fail(DiscDbError::BadResponseSyntax, serverText);
+            return;
+        }
+        QStringList categories;
+        for (const char* c : Categories)
+            categories << QLatin1String(c);
+        for (const QByteArray& l : lines) {
+            const QString c = QString::fromLatin1(l).trimmed();
+            if (!ValidCategory(c)) {
+                Fail(DiscDbError::BadResponseSyntax, serverText);
+                return;
+            }
+            if (!categories.contains(c) && categories.size() < 100)
+                categories << c;
+        }
+        FCategories = categories;
+        Complete(0);
+        return;
+    }
+    case CmdServerStatus: {
+        QStringList text{serverText};
+        for (const QByteArray& l : lines)
+            text << DecodeText(l);
+        Complete(0, text.join(u'\n'));
+        return;
+    }
+    default:
+        Complete(0);
+    }
+}
+
+uint32_t TDiscDbControl::LookupMediaByToc(const QString& toc)
+{
+    TCdToc parsed;
+    try {
+        parsed = CdToc::Parse(toc);
+    } catch (const ECdScanner&) {
+        return DiscDbError::InvalidParameter;
+    }
+    if (const uint32_t refused = Begin(CmdLookup))
+        return refused;
+    TScanDisc disc;
+    disc.SetToc(parsed, 0);
+    FQueryToc = toc;
+    FQueryTracks = disc.TrackCount();
+    FLookupResult = 0;
+    FMatches.clear();
+    QString command = QStringLiteral("cddb query %1 %2").arg(disc.DiscId, 8, 16, QLatin1Char('0')).arg(disc.TrackCount());
+    for (const TScanTrack& t : disc.Tracks)
+        command += u' ' + QString::number(t.Start);
+    command += u' ' + QString::number(disc.LeadOutSeconds());
+    SendGet(command);
+    return 0;
+}
+
+TDiscDbEntryPtr TDiscDbControl::ExactMatch() const
+{
+    return FLookupResult == 3 && !FMatches.empty() ? FMatches.front() : nullptr;
+}
+
+uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
+{
+    if (!entry || !ValidCategory(entry->Category) || !ValidDiscId(entry->DiscId))
+        return DiscDbError::InvalidParameter;
+    if (const uint32_t refused = Begin(CmdFullInfo))
+        return refused;
+    FPending = entry;
+    FFullDisc.reset();
+    QFile cached(CachePath(*entry));
+    if (cached.open(QIODevice::ReadOnly) && cached.size() <= MaxReplySize) {
+        TakeFullDisc(cached.readAll());
+        Log(QStringLiteral("%1 %2 read from the local cache").arg(entry->Category, entry->DiscId));
+        Complete(0);
+        return 0;
+    }
+    SendGet(QStringLiteral("cddb read %1 %2").arg(entry->Category, entry->DiscId));
+    return 0;
+}
+
+void TDiscDbControl::TakeFullDisc(const QByteArray& body)
+{
+    TDiscDbEntryPtr e = ParseXmcd(body, FPending->TrackCount);
+    e->Category = FPending->Category;
+    e->DiscId = FPending->DiscId;
+    e->Toc = FPending->Toc;
+    e->TrackCount = FPending->TrackCount;
+    FFullDisc = e;
+}
+
+uint32_t TDiscDbControl::SubmitDisc(const TDiscDbEntryPtr& entry, bool test)
+{
+    if (!entry || !ValidCategory(entry->Category) || !ValidDiscId(entry->DiscId))
+        return DiscDbError::InvalidParameter;
+    if (!IsRegistered())
+        return DiscDbError::NotRegistered;
+    if (const uint32_t refused = Begin(CmdSubmit))
+        return refused;
+    FPending = entry;
+    QNetworkRequest request{QUrl(Settings.SubmitUrl())};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain; charset=UTF-8"));
+    request.setRawHeader("Category", entry->Category.toLatin1());
+    request.setRawHeader("Discid", entry->DiscId.toLatin1());
+    request.setRawHeader("User-Email", Settings.Email.toUtf8());
+    request.setRawHeader("Submit-Mode", test ? "test" : "submit");
+    request.setRawHeader("Charset", "UTF-8");
+    request.setRawHeader("X-Cddbd-Note", "Sent by Music Almanac");
+    Log(QStringLiteral("POST %1 %2").arg(entry->Category, entry->DiscId));
+    SendRequest(FNetwork->post(request, WriteXmcd(*entry)));
+    return 0;
+}
+
+uint32_t TDiscDbControl::RequestGenreTree()
+{
+    if (const uint32_t refused = Begin(CmdGenreList))
+        return refused;
+    SendGet(QStringLiteral("cddb lscat"));
+    return 0;
+}
+
+uint32_t TDiscDbControl::RequestServerStatus()
+{
+    if (const uint32_t refused = Begin(CmdServerStatus))
+        return refused;
+    SendGet(QStringLiteral("stat"));
+    return 0;
+}
+
+TDiscDbEntryPtr TDiscDbControl::NewDiscFromToc(const QString& toc, const QString& id1, const QString& id2) const
+{
+    auto e = std::make_shared<TDiscDbEntry>();
+    e->Toc = toc;
+    try {
+        TScanDisc disc;
+        disc.SetToc(CdToc::Parse(toc), 0);
+        e->TrackCount = disc.TrackCount();
+        e->DiscId = QStringLiteral("%1").arg(disc.DiscId, 8, 16, QLatin1Char('0'));
+    } catch (const ECdScanner&) {
+    }
+    if (ValidCategory(id1) && ValidDiscId(id2)) {
+        e->Category = id1;
+        e->DiscId = id2;
+    }
+    e->Tracks.resize(size_t(e->TrackCount));
+    return e;
+}
+
+TDiscDbGenreTree TDiscDbControl::GenreTree() const
+{
+    TDiscDbGenreTree tree;
+    for (qsizetype i = 0; i < FCategories.size(); ++i) {
+        const QString name = i < qsizetype(std::size(CategoryNames)) ? QLatin1String(CategoryNames[i]) : FCategories.at(i);
+        TDiscDbMetaGenre meta{name, {{int(i) + 1, name}}};
+        for (size_t g = 0; g < FGenresSeen.size(); ++g)
+            if (FGenresSeen[g].first == FCategories.at(i))
+                meta.Genres.push_back({SeenGenreIdBase + int(g), FGenresSeen[g].second});
+        tree.push_back(std::move(meta));
+    }
+    return tree;
+}
+
+TDiscDbGenre TDiscDbControl::GenreById(const QString& id) const
+{
+    bool ok = false;
+    const int n = id.toInt(&ok);
+    if (ok && n >= 1 && n <= FCategories.size())
+        return {n, n <= int(std::size(CategoryNames)) ? QLatin1String(CategoryNames[n - 1]) : FCategories.at(n - 1)};
+    if (ok && n >= SeenGenreIdBase && size_t(n - SeenGenreIdBase) < FGenresSeen.size())
+        return {n, FGenresSeen[size_t(n - SeenGenreIdBase)].second};
+    return {};
+}
+
+int TDiscDbControl::GenreIdOf(const QString& category, const QString& genre)
+{
+    if (genre.isEmpty()) {
+        const qsizetype i = FCategories.indexOf(category);
+        return i < 0 ? 0 : int(i) + 1;
+    }
+    for (size_t g = 0; g < FGenresSeen.size(); ++g)
+        if (FGenresSeen[g].second.compare(genre, Qt::CaseInsensitive) == 0)
+            return SeenGenreIdBase + int(g);
+    if (FGenresSeen.size() >= 10000)
+        return 0;
+    FGenresSeen.emplace_back(category, genre);
+    return SeenGenreIdBase + int(FGenresSeen.size()) - 1;
+}
+
+QString TDiscDbControl::AboutText() const
+{
+    return QStringLiteral(
+               "Music Almanac's disc-database control %1\n\nIt looks discs up with the CDDB protocol over HTTP at\n%2\n\n"
+               "The protocol carries disc and track titles, artists, year, genre and notes. It does not carry "
+               "name parts (first name, last name, \"The\"), sort titles, labels or BPM; those stay empty. "
+               "The control has no online update.")
+        .arg(VersionString(), Settings.ServerUrl);
+}
+
+int TDiscDbControl::UpdateCheck(bool /*start*/) const
+{
+    return 0;
+}
+
+int TDiscDbControl::FlushCache()
+{
+    static const QRegularExpression own(QStringLiteral("^[a-z]{1,20}-[0-9a-f]{8}\\.xmcd$"));
+    QDir dir(CacheFolder());
+    int removed = 0;
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (own.match(name).hasMatch() && dir.remove(name))
+            ++removed;
+    return removed;
+}
+
+TDiscDbEntryPtr TDiscDbControl::ParseXmcd(const QByteArray& bytes, int trackCount)
+{
+    auto e = std::make_shared<TDiscDbEntry>();
+    e->Full = true;
+    const int maxTracks = trackCount > 0 ? qMin(trackCount, CdToc::MaxTracks) : CdToc::MaxTracks;
+    QString dtitle;
+    std::vector<QString> titles(static_cast<size_t>(maxTracks));
+    std::vector<QString> extras(static_cast<size_t>(maxTracks));
+    int highest = trackCount > 0 ? trackCount : 0;
+    static const QRegularExpression revision(QStringLiteral("^#\\s*Revision:\\s*(\\d{1,9})\\s*$"));
+    for (const QString& line : DecodeText(bytes).split(u'\n')) {
+        if (line.startsWith(u'#')) {
+            const QRegularExpressionMatch m = revision.match(line);
+            if (m.hasMatch())
+                e->Revision = m.captured(1).toInt();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toUpper();
+        const QString value = Unescape(line.mid(eq + 1));
+        auto track = [&](const QLatin1String prefix) -> int {
+            if (!key.startsWith(prefix))
+                return -1;
+            bool ok = false;
+            const int n = key.mid(prefix.size()).toInt(&ok);
+            return ok && n >= 0 && n < maxTracks ? n : -2;
+        };
+        if (key == QLatin1String("DTITLE"))
+            dtitle += value;
+        else if (key == QLatin1String("DYEAR"))
+            e->Year += value;
+        else if (key == QLatin1String("DGENRE"))
+            e->Genre += value;
+        else if (key == QLatin1String("EXTD"))
+            e->Extended += value;
+        else if (key == QLatin1String("DISCID")) {
+            if (e->DiscId.isEmpty() && ValidDiscId(value.left(8)))
+                e->DiscId = value.left(8);
+        } else if (int n = track(QLatin1String("TTITLE")); n >= 0) {
+            titles[size_t(n)] += value;
+            highest = qMax(highest, n + 1);
+        } else if (int x = track(QLatin1String("EXTT")); x >= 0) {
+            extras[size_t(x)] += value;
+            highest = qMax(highest, x + 1);
+        }
+    }
+    // Without " / " the artist is the title, as the protocol's entries have it.
+    SplitTitle(dtitle, e->Artist, e->Title);
+    if (e->Artist.isEmpty())
+        e->Artist = e->Title;
+    e->Year = e->Year.trimmed().left(20);
+    e->Genre = e->Genre.trimmed().left(100);
+    for (int i = 0; i < highest; ++i) {
+        TDiscDbTrack t;
+        SplitTitle(titles[size_t(i)], t.Artist, t.Title);
+        t.Extra = extras[size_t(i)];
+        e->Tracks.push_back(std::move(t));
+    }
+    return e;
+}
+
+QByteArray TDiscDbControl::WriteXmcd(const TDiscDbEntry& entry)
+{
+    QString s = QStringLiteral("# xmcd\n#\n# Track frame offsets:\n");
+    TScanDisc disc;
+    try {
+        disc.SetToc(CdToc::Parse(entry.Toc), 0);
+    } catch (const ECdScanner&) {
+    }
+    for (const TScanTrack& t : disc.Tracks)
+        s += QStringLiteral("#\t%1\n").arg(t.Start);
+    s += QStringLiteral("#\n# Disc length: %1 seconds\n#\n# Revision: %2\n# Submitted via: MusicAlmanac %3\n#\n")
+             .arg(disc.LeadOutSeconds())
+             .arg(entry.Revision)
+             .arg(VersionString());
+    auto line = [&s](const QString& key, const QString& value) { s += key + u'=' + Escape(value) + u'\n'; };
+    line(QStringLiteral("DISCID"), entry.DiscId);
+    line(QStringLiteral("DTITLE"), entry.Artist.isEmpty() ? entry.Title : entry.Artist + QStringLiteral(" / ") + entry.Title);
+    line(QStringLiteral("DYEAR"), entry.Year);
+    line(QStringLiteral("DGENRE"), entry.Genre);
+    for (size_t i = 0; i < entry.Tracks.size(); ++i) {
+        const TDiscDbTrack& t = entry.Tracks[i];
+        line(QStringLiteral("TTITLE%1").arg(i), t.Artist.isEmpty() || t.Artist == entry.Artist
+                                                    ? t.Title
+                                                    : t.Artist + QStringLiteral(" / ") + t.Title);
+    }
+    line(QStringLiteral("EXTD"), entry.Extended);
+    for (size_t i = 0; i < entry.Tracks.size(); ++i)
+        line(QStringLiteral("EXTT%1").arg(i), entry.Tracks[i].Extra);
+    line(QStringLiteral("PLAYORDER"), QString());
+    return s.toUtf8();
+}

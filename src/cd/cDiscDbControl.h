@@ -1,0 +1,224 @@
+#pragma once
+// TDiscDbControl: the disc-database control. It looks discs up, reads their
+// entries, lists the categories and takes submissions over the freedb-style
+// CDDB protocol on HTTP ("cddb.cgi" with "cddb query", "cddb read",
+// "cddb lscat", "stat"; submissions by POST to "submit.cgi").
+//
+// Commands run one at a time and asynchronously: a command started while
+// another runs answers DiscDbError::Busy. Its events are always delivered
+// from the event loop, never inside the call that started it; each command
+// ends with exactly one OnCommandCompleted unless it was cancelled, and the
+// late events of a cancelled command are dropped. Replies are capped at
+// MaxReplySize and every command has a timeout.
+//
+// Everything from the network is checked before use: categories are
+// [a-z]{1,20}, disc ids 8 hexadecimal digits (before either goes into a URL
+// or a cache file name), track numbers stay within the disc's tracks, texts
+// are UTF-8 or else Windows-1252.
+
+#include "cd/cCdDevice.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class TSettingsStore;
+
+// The control's error codes: 0x80000000 | domain << 16 | number.
+namespace DiscDbError {
+inline constexpr uint32_t Transport = 0x82FA0000, Service = 0x82FB0000, Control = 0x82FC0000;
+inline constexpr uint32_t CorruptedData = Transport | 4, HostNotFound = Transport | 8, SockOpenErr = Transport | 10,
+                          SendFailed = Transport | 11, RecvFailed = Transport | 12, NoUserInfo = Transport | 14,
+                          BadResponseSyntax = Transport | 17, RecordNotFound = Transport | 20,
+                          BadArgument = Transport | 23, BadClientCommand = Transport | 28,
+                          CannotCreateFile = Transport | 27, Cancelled = Transport | 35,
+                          ServerTimeout = Transport | 36, InvalidURL = Transport | 37, HTTPError = Transport | 38;
+inline constexpr uint32_t Busy = Control | 1, NotRegistered = Control | 2, InvalidParameter = Control | 4,
+                          NotInitialized = Control | 9;
+} // namespace DiscDbError
+
+// The name of a control error code, framed by a tab and two blanks before and
+// a blank and a tab after; empty for a code that has none.
+QString ErrorName(uint32_t code);
+
+struct TDiscDbTrack
+{
+    QString Title;
+    QString Artist;  // from "Artist / Title"; empty when the title has no " / "
+    QString Extra;   // EXTTn
+};
+
+// A disc as the database knows it (the control's disc object).
+struct TDiscDbEntry
+{
+    QString Category;  // identifier 1
+    QString DiscId;    // identifier 2: 8 lower-case hexadecimal digits
+    QString Artist;
+    QString Title;
+    QString Year;
+    QString Genre;     // DGENRE
+    QString Extended;  // EXTD
+    int Revision = 0;
+    int TrackCount = 0;  // of the TOC it was found for (0: not known)
+    QString Toc;
+    bool Full = false;  // read completely ("cddb read"), not only listed
+    std::vector<TDiscDbTrack> Tracks;
+};
+using TDiscDbEntryPtr = std::shared_ptr<TDiscDbEntry>;
+
+struct TDiscDbGenre
+{
+    int Id = 0;
+    QString Name;
+};
+struct TDiscDbMetaGenre
+{
+    QString Name;
+    std::vector<TDiscDbGenre> Genres;
+};
+using TDiscDbGenreTree = std::vector<TDiscDbMetaGenre>;
+
+// The control's settings, kept in the settings store's section "CddbControl".
+struct TDiscDbSettings
+{
+    static inline const QString Section = QStringLiteral("CddbControl");
+    static inline const QString DefaultServer = QStringLiteral("http://gnudb.gnudb.org/~cddb/cddb.cgi");
+
+    QString ServerUrl = DefaultServer;
+    int ProtocolLevel = 6;  // 6: UTF-8 texts
+    QString ProxyHost;
+    int ProxyPort = 8080;
+    QString ProxyUser;
+    QString ProxyPassword;
+    int TimeoutMs = 30000;
+    QString CacheFolder;  // empty: CddbLocalCache in the data root
+    QString NickName;
+    QString Email;
+
+    void Load(const TSettingsStore& store);
+    void Save(TSettingsStore& store) const;
+    // The submission address: the server's with "submit.cgi" for "cddb.cgi".
+    QString SubmitUrl() const;
+};
+
+class TDiscDbControl
+{
+public:
+    // Command codes of OnCommandCompleted.
+    enum : int { CmdLookup = 10, CmdFullInfo = 13, CmdSubmit = 18, CmdGenreList = 21, CmdServerStatus = 30 };
+    // Progress codes of OnCommandProgress.
+    enum : int { ProgressConnecting = 1, ProgressSending = 2, ProgressReceiving = 3, ProgressCancelled = 4,
+                 ProgressWaiting = 5, ProgressCompleted = 6 };
+    static constexpr qint64 MaxReplySize = 1024 * 1024;
+    static constexpr int MaxMatches = 100;
+
+    // store: where the settings are read from and registration is kept (may be null).
+    explicit TDiscDbControl(TSettingsStore* store = nullptr);
+    ~TDiscDbControl();
+    TDiscDbControl(const TDiscDbControl&) = delete;
+    TDiscDbControl& operator=(const TDiscDbControl&) = delete;
+
+    TDiscDbSettings Settings;
+
+    std::function<void(int code, uint32_t result, const QString& data)> OnCommandCompleted;
+    std::function<void(const QString& message)> OnLogMessage;
+    std::function<void(int code, int action, const QString& data)> OnServerMessage;
+    std::function<void(int code, int progress, qint64 done, qint64 total)> OnCommandProgress;
+
+    // Applies the settings (server, proxy, cache folder); false when the
+    // server address is not a usable http(s) URL.
+    bool Startup();
+    bool Started() const { return FNetwork != nullptr; }
+    bool Busy() const { return FActive; }
+
+    // A nick name and an e-mail address are known.
+    bool IsRegistered() const;
+    // Asks for them through the installed dialog and keeps them in the store;
+    // true when the user accepted.
+    bool RegistrationDialog();
+    using TRegistrationHandler = std::function<bool(QString& nickName, QString& email)>;
+    static void SetRegistrationHandler(TRegistrationHandler handler);
+
+    // The control's TOC string of a disc: every track start and the lead-out.
+    static QString TocFromDevice(const TCdToc& toc);
+
+    // Asynchronous commands: 0 when started, else an error code (no event).
+    uint32_t LookupMediaByToc(const QString& toc);
+    uint32_t GetFullDiscInfo(const TDiscDbEntryPtr& entry);
+    uint32_t SubmitDisc(const TDiscDbEntryPtr& entry, bool test = false);
+    uint32_t RequestGenreTree();
+    uint32_t RequestServerStatus();
+    void CancelCommand();
+
+    // What the last lookup found: 1 no match, 2 several, 3 exact (0 before any).
+    int LookupResult() const { return FLookupResult; }
+    TDiscDbEntryPtr ExactMatch() const;
+    const std::vector<TDiscDbEntryPtr>& MatchList() const { return FMatches; }
+    // The entry the last GetFullDiscInfo read.
+    TDiscDbEntryPtr FullDiscInfo() const { return FFullDisc; }
+    TDiscDbEntryPtr NewDiscFromToc(const QString& toc, const QString& id1, const QString& id2) const;
+
+    // The categories, each with its own genre and the DGENRE values seen in it.
+    TDiscDbGenreTree GenreTree() const;
+    TDiscDbGenre GenreById(const QString& id) const;
+    // The genre id of a category or of a DGENRE value seen (0 for none).
+    int GenreIdOf(const QString& category, const QString& genre);
+
+    QString AboutText() const;
+    // The protocol offers no update of the control: always 0 ("no update").
+    int UpdateCheck(bool start) const;
+    // Removes the entries this control wrote to the cache; answers how many.
+    int FlushCache();
+    QString CacheFolder() const;
+
+    static bool ValidCategory(const QString& category);
+    static bool ValidDiscId(const QString& discId);
+    // The entry of xmcd text; track numbers at or beyond trackCount (when not 0) are ignored.
+    static TDiscDbEntryPtr ParseXmcd(const QByteArray& bytes, int trackCount);
+    // xmcd text of entry for a submission.
+    static QByteArray WriteXmcd(const TDiscDbEntry& entry);
+    // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+    static QString DecodeText(const QByteArray& bytes);
+
+private:
+    uint32_t Begin(int code);
+    void SendGet(const QString& command);
+    void SendRequest(QNetworkReply* reply);
+    void Finished();
+    void Complete(uint32_t result, const QString& data = QString());
+    void Fail(uint32_t result, const QString& data) { Complete(result, data); }
+    void Post(std::function<void()> event);
+    void Log(const QString& text);
+    void HandleReply(int status, const QString& statusText, const QList<QByteArray>& lines);
+    QString CachePath(const TDiscDbEntry& entry) const;
+    // The entry being read, from its xmcd text.
+    void TakeFullDisc(const QByteArray& body);
+
+    TSettingsStore* FStore;
+    QObject FContext;  // owns the network objects and the queued events
+    QNetworkAccessManager* FNetwork = nullptr;
+    QPointer<QNetworkReply> FReply;
+    QTimer FTimeout;
+    QByteArray FBody;
+    bool FActive = false;
+    int FCode = 0;
+    quint64 FSerial = 0;
+
+    int FLookupResult = 0;
+    std::vector<TDiscDbEntryPtr> FMatches;
+    TDiscDbEntryPtr FPending;  // the entry being read or submitted
+    TDiscDbEntryPtr FFullDisc;
+    QString FQueryToc;
+    int FQueryTracks = 0;
+    QStringList FCategories;  // from "cddb lscat", else the standard eleven
+    std::vector<std::pair<QString, QString>> FGenresSeen;  // (category, DGENRE)
+};

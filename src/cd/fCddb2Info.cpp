@@ -1,0 +1,432 @@
+#include "cd/fCddb2Info.h"
+
+#include "Music/cMusicPrefs.h"
+#include "cd/cCddb2.h"
+#include "cd/cCddb2Info.h"
+#include "cd/fCddbRegistration.h"
+#include "editors/fAlbum.h"
+#include "explorer/cExplorerCommands.h"
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTreeView>
+
+namespace {
+
+const QString Section = QStringLiteral("fmCddb2Info");
+const int DesignWidths[TfmCddb2Info::ColumnCount] = {30, 50, 180, 120, 120, 45, 80, 80, 40};
+
+TSettingsStore* Store()
+{
+    TAlmanacPrefs* prefs = AlmanacPrefs();
+    return prefs ? &prefs->Store() : nullptr;
+}
+
+QLabel* Panel(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);  // texts from the network are never markup
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+} // namespace
+
+TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive, TCDDB2* client)
+    : QDialog(owner), FDisc(disc), FClient(client), FScanner(drive)
+{
+    setObjectName(QStringLiteral("fmCddb2Info"));
+    setWindowTitle(QStringLiteral("CDDB2 info"));
+    setMinimumSize(611, 450);
+    setSizeGripEnabled(true);
+
+    tcCddbCD = new QTabBar(this);
+    tcCddbCD->setObjectName(QStringLiteral("tcCddbCD"));
+    tcCddbCD->setExpanding(false);
+
+    auto* titleGroup = new QGroupBox(QStringLiteral("Title"), this);
+    auto* titleForm = new QFormLayout(titleGroup);
+    titleForm->addRow(QStringLiteral("Display Title"), pnTitle = Panel(titleGroup, QStringLiteral("pnTitle")));
+    titleForm->addRow(QStringLiteral("Sort Title"), pnTitleSort = Panel(titleGroup, QStringLiteral("pnTitleSort")));
+    titleForm->addRow(QStringLiteral("The"), pnTitleThe = Panel(titleGroup, QStringLiteral("pnTitleThe")));
+    auto* artistGroup = new QGroupBox(QStringLiteral("Artist"), this);
+    auto* artistForm = new QFormLayout(artistGroup);
+    artistForm->addRow(QStringLiteral("Display Name"), pnArtistName = Panel(artistGroup, QStringLiteral("pnArtistName")));
+    artistForm->addRow(QStringLiteral("Name"), pnArtistLastName = Panel(artistGroup, QStringLiteral("pnArtistLastName")));
+    artistForm->addRow(QStringLiteral("First Name"),
+                       pnArtistFirstName = Panel(artistGroup, QStringLiteral("pnArtistFirstName")));
+    artistForm->addRow(QStringLiteral("The"), pnArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
+    auto* other = new QFormLayout;
+    other->addRow(QStringLiteral("Year"), pnYear = Panel(this, QStringLiteral("pnYear")));
+    other->addRow(QStringLiteral("Label"), pnLabel = Panel(this, QStringLiteral("pnLabel")));
+    other->addRow(QStringLiteral("Genre"), pnGenre = Panel(this, QStringLiteral("pnGenre")));
+    other->addRow(QStringLiteral("Secondary Genre"), pnSecondaryGenre = Panel(this, QStringLiteral("pnSecondaryGenre")));
+    mmNotes = new QPlainTextEdit(this);
+    mmNotes->setObjectName(QStringLiteral("mmNotes"));
+    mmNotes->setReadOnly(true);
+    mmNotes->setMaximumHeight(60);
+    other->addRow(QStringLiteral("Notes"), mmNotes);
+    mmLog = new QPlainTextEdit(this);
+    mmLog->setObjectName(QStringLiteral("mmLog"));
+    mmLog->setReadOnly(true);
+    mmLog->hide();
+
+    laTracks = new QLabel(QStringLiteral("0 tracks"), this);
+    laTracks->setObjectName(QStringLiteral("laTracks"));
+    FTrackModel = new QStandardItemModel(0, ColumnCount, this);
+    FTrackModel->setHorizontalHeaderLabels({QString(), QStringLiteral("Length"), QStringLiteral("Title"),
+                                            QStringLiteral("Artist"), QStringLiteral("Notes"), QStringLiteral("Year"),
+                                            QStringLiteral("Genre"), QStringLiteral("Secondary Genre"),
+                                            QStringLiteral("BPM")});
+    lvTracks = new QTreeView(this);
+    lvTracks->setObjectName(QStringLiteral("lvTracks"));
+    lvTracks->setModel(FTrackModel);
+    lvTracks->setRootIsDecorated(false);
+    lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvTracks->setUniformRowHeights(true);
+
+    rgTitleContent = RadioGroup(QStringLiteral("rgTitleContent"), QStringLiteral("Track Title Contains: "),
+                                {QStringLiteral("Title only"), QStringLiteral("Artist, then Title"),
+                                 QStringLiteral("Title, then Artist"), QStringLiteral("Artist only")},
+                                1, FContent);
+    rgTitleSeparator = RadioGroup(QStringLiteral("rgTitleSeparator"), QStringLiteral("Separator between Artist and Title"),
+                                  {QStringLiteral("/ (Slash)"), QStringLiteral("\\ (Backslash)"), QStringLiteral("- (Dash)"),
+                                   QStringLiteral(": (Colon)"), QStringLiteral("; (Semicolon)"),
+                                   QStringLiteral("( (Left Parenthesis)"), QStringLiteral("' (Single Quote)"),
+                                   QStringLiteral("\" (Double Quote)")},
+                                  2, FSeparator);
+    rgUseTrackNotes = RadioGroup(QStringLiteral("rgUseTrackNotes"), QStringLiteral("Use Track Notes"),
+                                 {QStringLiteral("As Comments"), QStringLiteral("As Artist"), QStringLiteral("Don't Use")},
+                                 1, FNotes);
+    auto* laExample = new QLabel(QStringLiteral("Track Title Format :"), this);
+    pnCddbTitleExample = Panel(this, QStringLiteral("pnCddbTitleExample"));
+
+    auto button = [this](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    btScan = button(QStringLiteral("btScan"), QStringLiteral("Scan/Query"));
+    btScan->setDefault(true);
+    btOk = button(QStringLiteral("btOk"), QStringLiteral("OK"));
+    btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));
+    btAllInfo = button(QStringLiteral("btAllInfo"), QStringLiteral("Show &All Info"));
+    btMusicBrowser = button(QStringLiteral("btMusicBrowser"), QStringLiteral("Music &Browser"));
+    pnMessage = new QLabel(this);
+    pnMessage->setObjectName(QStringLiteral("pnMessage"));
+    pnMessage->setTextFormat(Qt::PlainText);
+    pnMessage->setAlignment(Qt::AlignCenter);
+    QFont bold = pnMessage->font();
+    bold.setBold(true);
+    pnMessage->setFont(bold);
+
+    auto* info = new QHBoxLayout;
+    info->addWidget(titleGroup);
+    info->addWidget(artistGroup);
+    info->addLayout(other);
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(rgTitleContent);
+    radios->addWidget(rgTitleSeparator);
+    radios->addWidget(rgUseTrackNotes);
+    auto* example = new QHBoxLayout;
+    example->addWidget(laExample);
+    example->addWidget(pnCddbTitleExample, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(tcCddbCD);
+    left->addLayout(info);
+    left->addWidget(laTracks);
+    left->addWidget(lvTracks, 1);
+    left->addLayout(radios);
+    left->addLayout(example);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {btScan, btOk, btCancel, btAllInfo, btMusicBrowser})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top, 1);
+    main->addWidget(pnMessage);
+    main->addWidget(mmLog);
+
+    connect(btScan, &QPushButton::clicked, this, &TfmCddb2Info::btScanClick);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btAllInfo, &QPushButton::clicked, this, [this] {
+        if (const TQorCddbDisc* rec = FDisc.SelectedRecord(); rec && FClient)
+            FClient->ShowAllInfo(std::const_pointer_cast<TDiscDbEntry>(rec->ControlDisc));
+    });
+    connect(btMusicBrowser, &QPushButton::clicked, this, [this] {
+        if (const TQorCddbDisc* rec = FDisc.SelectedRecord(); rec && FClient)
+            FClient->MusicBrowser(std::const_pointer_cast<TDiscDbEntry>(rec->ControlDisc));
+    });
+    connect(tcCddbCD, &QTabBar::currentChanged, this, [this] { TabChange(); });
+    for (QButtonGroup* g : {FContent, FSeparator, FNotes})
+        connect(g, &QButtonGroup::idClicked, this, [this] { TabChange(); });
+
+    // Show.
+    const bool ready = FClient && FClient->Initialized();
+    if (ready) {
+        if (const TSettingsStore* store = Store()) {
+            TFormPlacement::RestorePlacement(this, *store);
+            for (int c = 0; c < ColumnCount; ++c)
+                lvTracks->setColumnWidth(
+                    c, qBound(10, store->ReadInteger(Section, QStringLiteral("Col%1Width").arg(c), DesignWidths[c]), 2000));
+        }
+    } else {
+        btScan->setEnabled(false);
+        pnMessage->setText(QStringLiteral(
+            "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem."));
+    }
+    BuildTabs(QStringLiteral("CD %1"));
+    FDisc.TitleContent = FDisc.TitleSeparator = FDisc.TrackNotesMode = 0;
+    for (QButtonGroup* g : {FContent, FSeparator, FNotes})
+        g->button(0)->setChecked(true);
+    TabChange();
+    btOk->setEnabled(ready && FDisc.TrackCount() > 0);
+}
+
+TfmCddb2Info::~TfmCddb2Info() = default;
+
+QGroupBox* TfmCddb2Info::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
+                                    int columns, QButtonGroup*& group)
+{
+    auto* box = new QGroupBox(caption, this);
+    box->setObjectName(name);
+    auto* grid = new QGridLayout(box);
+    group = new QButtonGroup(box);
+    const int rows = int((items.size() + columns - 1) / columns);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items.at(i), box);
+        r->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i));
+        group->addButton(r, i);
+        grid->addWidget(r, i % rows, i / rows);
+    }
+    return box;
+}
+
+// The tabs of the disc's current records, then "Only Scan Info"; tab 0 shown.
+void TfmCddb2Info::BuildTabs(const QString& format)
+{
+    const QSignalBlocker block(tcCddbCD);
+    while (tcCddbCD->count() > 0)
+        tcCddbCD->removeTab(0);
+    for (int i = 0; i < FDisc.MatchCount(); ++i)
+        tcCddbCD->addTab(format.arg(i + 1));
+    tcCddbCD->addTab(QStringLiteral("Only Scan Info"));
+    tcCddbCD->setCurrentIndex(0);
+}
+
+void TfmCddb2Info::btScanClick()
+{
+    if (!FClient || !FClient->Initialized() || FRunning)
+        return;
+    if (FDisc.TrackCount() == 0) {
+        try {
+            TBusyCursor busy;
+            FScanner.ReadDisc(FDisc, FClient);
+        } catch (const ECdScanner& e) {
+            UserInterface().ShowInfo(e.Message());
+            return;
+        }
+    }
+    mmLog->appendPlainText(QStringLiteral("TOC string: %1 (Music Almanac)").arg(FDisc.TocString()));
+    auto sink = FClient->LogSink;
+    FClient->LogSink = [this](const QString& line) { mmLog->appendPlainText(line); };
+    FRunning = true;
+    const bool ok = FClient->Lookup(FDisc);
+    FRunning = false;
+    FClient->LogSink = sink;
+    if (ok) {
+        pnMessage->setText(FDisc.MatchCount() == 0 ? QStringLiteral("CD not found in CDDB")
+                           : FClient->MatchKind == TCDDB2::MatchExact
+                               ? QStringLiteral("Found one exact match")
+                               : QStringLiteral("Found %1 matches").arg(FDisc.MatchCount()));
+    } else {
+        pnMessage->setText(QStringLiteral("CDDB Query failed"));
+        // The records of a failed query are not offered.
+        FDisc.ClearMatches();
+        UserInterface().ShowInfo(FClient->ErrorText());
+    }
+    BuildTabs(QStringLiteral("Match %1"));
+    TabChange();
+}
+
+void TfmCddb2Info::TabChange()
+{
+    FDisc.SelectMatch(tcCddbCD->currentIndex());
+    FDisc.TitleContent = qMax(0, FContent->checkedId());
+    FDisc.TitleSeparator = qMax(0, FSeparator->checkedId());
+    FDisc.TrackNotesMode = qMax(0, FNotes->checkedId());
+    UpdateExample();
+    ShowTab();
+}
+
+void TfmCddb2Info::ShowTab()
+{
+    const TQorCddbDisc* rec = FDisc.SelectedRecord();
+    const std::pair<QLabel*, QString> panels[] = {
+        {pnTitle, rec ? rec->Title : QString()},
+        {pnTitleSort, rec ? rec->SortTitle : QString()},
+        {pnTitleThe, rec ? rec->TitleThe : QString()},
+        {pnArtistName, rec ? rec->ArtistName : QString()},
+        {pnArtistLastName, rec ? rec->ArtistLastName : QString()},
+        {pnArtistFirstName, rec ? rec->ArtistFirstName : QString()},
+        {pnArtistThe, rec ? rec->ArtistThe : QString()},
+        {pnLabel, rec ? rec->Label : QString()},
+        {pnGenre, rec ? rec->Genre : QString()},
+        {pnSecondaryGenre, rec ? rec->SecondaryGenre : QString()},
+        {pnYear, rec ? rec->Year : QString()},
+    };
+    for (const auto& [panel, text] : panels)
+        panel->setText(text);
+    mmNotes->setPlainText(rec ? rec->Notes : QString());
+
+    FTrackModel->setRowCount(0);
+    for (int i = 0; i < FDisc.TrackCount(); ++i) {
+        QList<QStandardItem*> row{new QStandardItem(QString::number(i + 1)),
+                                  new QStandardItem(FDisc.Tracks[size_t(i)].LengthText())};
+        if (rec && i < int(rec->Tracks.size())) {
+            const TQorCddbTrack& t = rec->Tracks[size_t(i)];
+            for (const QString& text :
+                 {TitleOf(t, FDisc.TitleContent, FDisc.TitleSeparator),
+                  ArtistOf(t, FDisc.TitleContent, FDisc.TitleSeparator, FDisc.TrackNotesMode),
+                  NotesOf(t, FDisc.TrackNotesMode), t.Year, t.Genre, t.SecondaryGenre, QString::number(t.Bpm)})
+                row << new QStandardItem(text);
+        } else {
+            for (int c = 2; c < ColumnCount; ++c)
+                row << new QStandardItem();
+        }
+        FTrackModel->appendRow(row);
+    }
+    laTracks->setText(FDisc.TrackCount() == 0 ? QStringLiteral("0 tracks")
+                                              : QStringLiteral("%1 tracks (total length: %2)")
+                                                    .arg(FDisc.TrackCount())
+                                                    .arg(FDisc.TotalLengthText()));
+    const bool control = rec && rec->ControlDisc;
+    btAllInfo->setEnabled(control);
+    btMusicBrowser->setEnabled(control);
+    btOk->setEnabled(FClient && FClient->Initialized() && FDisc.TrackCount() > 0);
+}
+
+void TfmCddb2Info::UpdateExample()
+{
+    pnCddbTitleExample->setText(TitleLayout::Example(FDisc.TitleContent, FDisc.TitleSeparator));
+    rgTitleSeparator->setEnabled(FDisc.TitleContent == 1 || FDisc.TitleContent == 2);
+}
+
+void TfmCddb2Info::SaveSettings()
+{
+    TSettingsStore* store = Store();
+    if (!store)
+        return;
+    TSettingsStore::TBatch batch(*store);
+    for (int c = 0; c < ColumnCount; ++c)
+        store->WriteInteger(Section, QStringLiteral("Col%1Width").arg(c), lvTracks->columnWidth(c));
+    TFormPlacement::SavePlacement(this, *store);
+}
+
+void TfmCddb2Info::done(int result)
+{
+    if (FRunning)
+        return;  // the window closes only after the run ends
+    if (result == QDialog::Accepted && FDisc.TrackCount() == 0)
+        return;
+    SaveSettings();
+    QDialog::done(result);
+}
+
+void TfmCddb2Info::closeEvent(QCloseEvent* event)
+{
+    if (FRunning)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+bool TfmCddb2Info::LookupDialog(QWidget* owner, TScanDisc& disc, const QString& drive)
+{
+    TfmCddb2Info dialog(owner, disc, drive, TCDDB2::Instance());
+    TFormPlacement::CenterOnOwner(&dialog, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TfmCddb2Info::ScanQueryDisc(TfmAlbum& editor, TDisc& disc)
+{
+    TScanDisc scan;
+    TMusicPrefs* prefs = MusicPrefs();
+    if (!LookupDialog(&editor, scan, prefs ? prefs->GetCdDrive() : QString()))
+        return;
+    TAlbum* album = editor.Album();
+    auto* root = album ? dynamic_cast<TMusicRoot*>(album->GetRoot()) : nullptr;
+    if (!album || !root)
+        return;
+    if (scan.MediaIdentity != disc.MsId && root->FindAlbumByMsId(scan.MediaIdentity) &&
+        !UserInterface().AskYesNo(
+            QStringLiteral("This CD is already in your database, do you still want to update the selected Disc?")))
+        return;
+    const int position = album->Children.IndexOf(&disc);
+    editor.ChangeAlbum([&](TAlbum& a) { ApplyScanDisc(a, scan, position, false); });
+}
+
+bool TfmCddb2Info::AddAlbumByScanning(QWidget* owner, TExplorerCommands& commands)
+{
+    TScanDisc scan;
+    TMusicPrefs* prefs = MusicPrefs();
+    if (!LookupDialog(owner, scan, prefs ? prefs->GetCdDrive() : QString()))
+        return false;
+    return commands.AddItem([&](TDataItem& item) {
+        auto* album = dynamic_cast<TAlbum*>(&item);
+        auto* root = dynamic_cast<TMusicRoot*>(item.GetRoot());
+        if (!album || !root)
+            return false;
+        if (root->FindAlbumByMsId(scan.MediaIdentity) &&
+            !UserInterface().AskYesNo(
+                QStringLiteral("This CD is already in your database, do you still want to add it as a new Album?")))
+            return false;
+        ApplyScanDisc(*album, scan, 0, true);
+        return true;
+    });
+}
+
+namespace {
+
+// Keeps the client for the lifetime of its owner window.
+class TClientHolder : public QObject
+{
+public:
+    TClientHolder(QObject* owner, TSettingsStore* store) : QObject(owner), Client(owner, store) {}
+    TCDDB2 Client;
+};
+
+} // namespace
+
+void TfmCddb2Info::Install(QObject* owner, TSettingsStore* store)
+{
+    TfmAlbum::ScanQuery = &TfmCddb2Info::ScanQueryDisc;
+    TDiscDbControl::SetRegistrationHandler([](QString& nickName, QString& email) {
+        return TfmCddbRegistration::Execute(QApplication::activeWindow(), nickName, email);
+    });
+    if (owner && !TCDDB2::Instance())
+        new TClientHolder(owner, store);
+}

@@ -1,0 +1,78 @@
+#include "cd/fCddbRegistration.h"
+
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfmCddbRegistration::TfmCddbRegistration(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmCddbRegistration"));
+    setWindowTitle(QStringLiteral("CDDB Registration"));
+    auto* intro = new QLabel(QStringLiteral("The disc database is told a nick name and an e-mail address with each "
+                                            "look-up and submission."),
+                             this);
+    intro->setWordWrap(true);
+    edNickName = new QLineEdit(this);
+    edNickName->setObjectName(QStringLiteral("edNickName"));
+    edNickName->setMaxLength(64);
+    edEmail = new QLineEdit(this);
+    edEmail->setObjectName(QStringLiteral("edEmail"));
+    edEmail->setMaxLength(128);
+    auto* form = new QFormLayout;
+    auto* laNick = new QLabel(QStringLiteral("&Nick Name:"), this);
+    laNick->setBuddy(edNickName);
+    auto* laEmail = new QLabel(QStringLiteral("&E-mail Address:"), this);
+    laEmail->setBuddy(edEmail);
+    form->addRow(laNick, edNickName);
+    form->addRow(laEmail, edEmail);
+    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk->setObjectName(QStringLiteral("btOk"));
+    btOk->setDefault(true);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btOk);
+    buttons->addWidget(btCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfmCddbRegistration::accept()
+{
+    if (edNickName->text().trimmed().isEmpty()) {
+        UserInterface().ShowInfo(QStringLiteral("Please enter a nick name."));
+        edNickName->setFocus();
+        return;
+    }
+    const QString email = edEmail->text().trimmed();
+    if (email.indexOf(u'@') <= 0 || email.endsWith(u'@') || email.contains(u' ')) {
+        UserInterface().ShowInfo(QStringLiteral("Please enter an e-mail address such as name@example.org."));
+        edEmail->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+bool TfmCddbRegistration::Execute(QWidget* owner, QString& nickName, QString& email)
+{
+    TfmCddbRegistration d(owner);
+    d.edNickName->setText(nickName);
+    d.edEmail->setText(email);
+    TFormPlacement::CenterOnOwner(&d, owner);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    nickName = d.edNickName->text().trimmed();
+    email = d.edEmail->text().trimmed();
+    return true;
+}

@@ -1,0 +1,517 @@
+// The disc-database control and client against a real HTTP server on
+// 127.0.0.1 that serves canned protocol answers.
+
+#include "cd/cCddb2.h"
+#include "cd/CddbTestServer.h"
+#include "platform/cSettingsStore.h"
+#include "platform/cUserInterface.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString WorkedToc = QStringLiteral("150 17912 34077 52003 241322");
+const QByteArray WorkedQuery = "cddb query 2e0c8f04 4 150 17912 34077 52003 3217";
+
+QByteArray Entry(const QByteArray& artist, const QByteArray& title, const QByteArray& extra = QByteArray())
+{
+    return "# xmcd\n#\n# Revision: 3\n#\nDISCID=2e0c8f04\nDTITLE=" + artist + " / " + title +
+           "\nDYEAR=1999\nDGENRE=Art Rock\nTTITLE0=One\nTTITLE1=Guest Singer / Two\nTTITLE2=Thr\nTTITLE2=ee\n"
+           "TTITLE3=Four\nTTITLE77=beyond the disc\nEXTD=First line\\nsecond\nEXTT0=Live\n" +
+           extra + "PLAYORDER=\n";
+}
+
+struct DiscDb : ::testing::Test
+{
+    TTempFolder Folder;
+    TCddbTestServer Server;
+    TSettingsStore Store{Folder.Path(QStringLiteral("Music.ini"))};
+    TScriptedUserInterface Ui;
+    TScopedUserInterface Scope{Ui};
+    std::unique_ptr<TCDDB2> Client;
+    QStringList Log;
+    // Canned answers by command start; "read" gives the entry of Entry().
+    QMap<QString, TCddbResponse> Answers;
+    QObject Timers;  // the test's timers, gone before the client
+
+    void SetUp() override
+    {
+        Store.WriteString(TDiscDbSettings::Section, QStringLiteral("ServerUrl"), Server.Url());
+        Store.WriteString(TDiscDbSettings::Section, QStringLiteral("NickName"), QStringLiteral("tester"));
+        Store.WriteString(TDiscDbSettings::Section, QStringLiteral("Email"), QStringLiteral("tester@example.org"));
+        Store.WriteString(TDiscDbSettings::Section, QStringLiteral("CacheFolder"), Folder.Path(QStringLiteral("cache")));
+        Store.WriteInteger(TDiscDbSettings::Section, QStringLiteral("TimeoutMs"), 3000);
+        Server.Handler = [this](const TCddbRequest& r) {
+            const QString cmd = r.Command();
+            for (auto it = Answers.constBegin(); it != Answers.constEnd(); ++it)
+                if (cmd.startsWith(it.key()))
+                    return it.value();
+            if (cmd.startsWith(QLatin1String("cddb read"))) {
+                const QStringList w = cmd.split(u' ');
+                return TCddbResponse{"210 " + w.value(2).toLatin1() + " " + w.value(3).toLatin1() + "\r\n" +
+                                     Entry("Artist " + w.value(2).toLatin1(), "Title " + w.value(3).toLatin1()) +
+                                     ".\r\n"};
+            }
+            return TCddbResponse{"500 Unrecognized command\r\n"};
+        };
+        MakeClient();
+    }
+
+    void MakeClient()
+    {
+        Client.reset();
+        Client = std::make_unique<TCDDB2>(nullptr, &Store);
+        Client->LogSink = [this](const QString& line) { Log << line; };
+    }
+
+    TScanDisc Disc(const QString& toc = WorkedToc) const
+    {
+        TScanDisc d;
+        const TCdToc t = CdToc::Parse(toc);
+        d.SetToc(t, CdToc::MediaIdentity(t));
+        return d;
+    }
+
+    // Cancels the run once the client is in state.
+    void CancelIn(int state)
+    {
+        auto* timer = new QTimer(&Timers);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, state] {
+            if (Client->CommandState == state) {
+                Client->Cancel();
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
+    }
+};
+
+} // namespace
+
+TEST_F(DiscDb, ExactMatchGivesTheFullRecordAndIsCached)
+{
+    Answers[QStringLiteral("cddb query")] = {"200 rock 2e0c8f04 The Artist / The Title\r\n"};
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(Client->MatchKind, TCDDB2::MatchExact);
+    EXPECT_EQ(Client->Max, 1);
+    ASSERT_EQ(disc.MatchCount(), 1);
+    const TQorCddbDisc& rec = *disc.Match(0);
+    EXPECT_EQ(rec.ArtistName, QStringLiteral("Artist rock"));
+    EXPECT_EQ(rec.Title, QStringLiteral("Title 2e0c8f04"));
+    EXPECT_EQ(rec.Year, QStringLiteral("1999"));
+    EXPECT_EQ(rec.Genre, QStringLiteral("Art Rock"));
+    EXPECT_EQ(rec.Notes, QStringLiteral("First line\nsecond"));
+    EXPECT_EQ(rec.Id1, QStringLiteral("rock"));
+    EXPECT_EQ(rec.Id2, QStringLiteral("2e0c8f04"));
+    EXPECT_EQ(rec.Revision, 3);
+    ASSERT_EQ(rec.Tracks.size(), 4u);  // TTITLE77 lies beyond the disc's four tracks
+    EXPECT_EQ(rec.Tracks[1].Title, QStringLiteral("Two"));
+    EXPECT_EQ(rec.Tracks[1].ArtistName, QStringLiteral("Guest Singer"));
+    EXPECT_EQ(rec.Tracks[2].Title, QStringLiteral("Three"));
+    EXPECT_EQ(rec.Tracks[0].ExtraText, QStringLiteral("Live"));
+    EXPECT_NE(rec.ControlDisc, nullptr);
+
+    const TCddbRequest& query = Server.Requests.at(0);
+    EXPECT_EQ(query.Command().toLatin1(), WorkedQuery);
+    EXPECT_EQ(query.Query.queryItemValue(QStringLiteral("proto")), QStringLiteral("6"));
+    EXPECT_TRUE(query.Query.queryItemValue(QStringLiteral("hello"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("tester example.org MusicAlmanac ")));
+    EXPECT_TRUE(Log.contains(QStringLiteral("Client: LookupMediaByToc \"%1\"").arg(WorkedToc)));
+    EXPECT_TRUE(Log.contains(QStringLiteral("Server: LookupMediaByToc completed, exact match found")));
+
+    // The second time the entry comes from the local cache.
+    ASSERT_TRUE(Client->Lookup(disc));
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb read")), 1);
+    EXPECT_EQ(disc.MatchCount(), 1);
+    EXPECT_EQ(Client->FlushCache(), 1);
+    ASSERT_TRUE(Client->Lookup(disc));
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb read")), 2);
+}
+
+TEST_F(DiscDb, SeveralMatchesAreRetrievedInOrderAndNoMatchLeavesTheListEmpty)
+{
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
+                                             "jazz 2e0c8f05 B / Two\r\nmisc 2e0c8f06 C / Three\r\n.\r\n"};
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(Client->MatchKind, TCDDB2::MatchSeveral);
+    EXPECT_EQ(Client->Max, 3);
+    ASSERT_EQ(disc.MatchCount(), 3);
+    EXPECT_EQ(disc.Match(0)->Id1, QStringLiteral("rock"));
+    EXPECT_EQ(disc.Match(1)->Title, QStringLiteral("Title 2e0c8f05"));
+    EXPECT_EQ(disc.Match(2)->Id1, QStringLiteral("misc"));
+
+    for (const QByteArray& none : {QByteArray("202 No match found\r\n"), QByteArray("210 Found exact matches\r\n.\r\n")}) {
+        Answers[QStringLiteral("cddb query")] = {none};
+        ASSERT_TRUE(Client->Lookup(disc)) << none.constData();
+        EXPECT_EQ(Client->MatchKind, TCDDB2::MatchNone);
+        EXPECT_EQ(disc.MatchCount(), 0);
+    }
+}
+
+TEST_F(DiscDb, FailuresEndWithResultFiveAndTheErrorsName)
+{
+    Store.WriteInteger(TDiscDbSettings::Section, QStringLiteral("TimeoutMs"), 300);
+    MakeClient();
+    const struct
+    {
+        const char* Case;
+        TCddbResponse Answer;
+        const char* Name;
+    } cases[] = {
+        {"server error", {"403 Database entry is corrupt\r\n"}, "CDDBTRNCorruptedData"},
+        {"http error", {"oops", 500}, "CDDBTRNHTTPError"},
+        {"malformed", {"hello there\r\n"}, "CDDBTRNBadResponseSyntax"},
+        {"cut short", {"211 close matches\r\nrock 2e0c8f04 A / B\r\n"}, "CDDBTRNBadResponseSyntax"},
+        {"hostile category", {"211 close matches\r\n../../x 2e0c8f04 A / B\r\n.\r\n"}, "CDDBTRNBadResponseSyntax"},
+        {"hostile disc id", {"200 rock ../../../etc A / B\r\n"}, "CDDBTRNBadResponseSyntax"},
+        {"oversized", {"211 close\r\n" + QByteArray(2 * 1024 * 1024, 'x')}, "CDDBTRNCorruptedData"},
+        {"slow server", {"202 No match\r\n", 200, 2000}, "CDDBTRNServerTimeout"},
+        {"no answer", {QByteArray(), 200, 0, true}, "CDDBTRNServerTimeout"},
+    };
+    for (const auto& c : cases) {
+        Answers[QStringLiteral("cddb query")] = c.Answer;
+        TScanDisc disc = Disc();
+        EXPECT_FALSE(Client->Lookup(disc)) << c.Case;
+        EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCommandError) << c.Case;
+        EXPECT_TRUE(Client->ErrorText().startsWith(
+            QStringLiteral("Command Result Error, error reported by CDDB:\r\n\t  %1 \t").arg(QLatin1String(c.Name))))
+            << c.Case << ": " << Client->ErrorText().toStdString();
+        EXPECT_EQ(disc.MatchCount(), 0) << c.Case;
+        EXPECT_FALSE(Client->Control()->Busy()) << c.Case;
+    }
+    EXPECT_TRUE(QDir(Folder.Path(QStringLiteral("cache"))).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(Folder.Path(QStringLiteral("x"))));
+
+    // The server's own text travels with the error.
+    Answers[QStringLiteral("cddb query")] = {"403 Database entry is corrupt\r\n"};
+    TScanDisc disc = Disc();
+    Client->Lookup(disc);
+    EXPECT_TRUE(Client->ErrorText().endsWith(QStringLiteral("403 Database entry is corrupt")));
+}
+
+TEST_F(DiscDb, CancelInEveryWaitingStateKeepsWhatWasRetrieved)
+{
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
+                                             "jazz 2e0c8f05 B / Two\r\nmisc 2e0c8f06 C / Three\r\n.\r\n"};
+    Answers[QStringLiteral("cddb read jazz")] = {QByteArray(), 200, 0, true};
+    TScanDisc disc = Disc();
+    // The first read answers at once, the second never: cancel while it waits.
+    auto* timer = new QTimer(&Timers);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        if (disc.MatchCount() == 1 && Client->CommandState == TCDDB2::StateInfoSent) {
+            Client->Cancel();
+            timer->stop();
+        }
+    });
+    timer->start(5);
+    EXPECT_FALSE(Client->Lookup(disc));
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCancelled);
+    EXPECT_EQ(Client->ErrorText(), QStringLiteral("Query cancelled."));
+    EXPECT_EQ(disc.MatchCount(), 1);
+
+    Answers[QStringLiteral("cddb query")] = {"202 No match\r\n", 200, 300};
+    CancelIn(TCDDB2::StateLookupSent);
+    EXPECT_FALSE(Client->Lookup(disc));
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCancelled);
+
+    Answers[QStringLiteral("cddb lscat")] = {"210 OK\r\nrock\r\n.\r\n", 200, 300};
+    CancelIn(TCDDB2::StateGenresSent);
+    EXPECT_FALSE(Client->FetchGenreTree());
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCancelled);
+
+    Server.Handler = [](const TCddbRequest&) { return TCddbResponse{"200 OK\r\n", 200, 300}; };
+    CancelIn(TCDDB2::StateSubmitSent);
+    auto entry = Client->Control()->NewDiscFromToc(WorkedToc, QStringLiteral("rock"), QStringLiteral("2e0c8f04"));
+    EXPECT_FALSE(Client->Submit(entry));
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCancelled);
+
+    // The late answers of the cancelled commands are dropped; the next run works.
+    QTest::qWait(400);
+    Answers.clear();
+    Answers[QStringLiteral("cddb query")] = {"202 No match\r\n"};
+    Server.Handler = [this](const TCddbRequest&) { return Answers.first(); };
+    EXPECT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+}
+
+TEST_F(DiscDb, SubmissionSendsTheProtocolsHeadersAndBodyAndWaitsForOk)
+{
+    TScanDisc disc = Disc();
+    auto rec = std::make_unique<TQorCddbDisc>();
+    rec->ArtistName = QStringLiteral("Zoë Artist");
+    rec->Title = QStringLiteral("Album");
+    rec->Year = QStringLiteral("2001");
+    rec->Genre = QStringLiteral("Rock");
+    rec->Notes = QStringLiteral("Two\nlines");
+    rec->Id1 = QStringLiteral("rock");
+    rec->Id2 = QStringLiteral("2e0c8f04");
+    rec->Revision = 4;
+    for (int i = 0; i < 4; ++i) {
+        TQorCddbTrack& t = rec->Tracks.emplace_back();
+        t.Title = QStringLiteral("Song %1").arg(i + 1);
+        t.StartOffset = disc.Tracks[size_t(i)].Start;
+    }
+    rec->Tracks[2].ArtistName = QStringLiteral("Guest");
+    disc.AddMatch(std::move(rec));
+    Client->CheckSubmission(disc);
+    const TDiscDbEntryPtr entry = Client->PrepareSubmission(disc);
+
+    Server.Handler = [](const TCddbRequest&) { return TCddbResponse{"200 OK, submission has been sent.\r\n"}; };
+    ASSERT_TRUE(Client->Submit(entry)) << Client->ErrorText().toStdString();
+    ASSERT_EQ(Server.Requests.size(), 1);
+    const TCddbRequest& r = Server.Requests.at(0);
+    EXPECT_EQ(r.Method, "POST");
+    EXPECT_EQ(r.Path, QStringLiteral("/~cddb/submit.cgi"));
+    EXPECT_EQ(r.Headers.value("category"), "rock");
+    EXPECT_EQ(r.Headers.value("discid"), "2e0c8f04");
+    EXPECT_EQ(r.Headers.value("user-email"), "tester@example.org");
+    EXPECT_EQ(r.Headers.value("submit-mode"), "submit");
+    EXPECT_EQ(r.Headers.value("charset"), "UTF-8");
+    const QString body = QString::fromUtf8(r.Body);
+    for (const char* line : {"# xmcd\n", "#\t150\n#\t17912\n#\t34077\n#\t52003\n", "# Disc length: 3217 seconds\n",
+                             "# Revision: 5\n", "DISCID=2e0c8f04\n", "DTITLE=Zoë Artist / Album\n", "DYEAR=2001\n",
+                             "DGENRE=Rock\n", "TTITLE0=Song 1\n", "TTITLE2=Guest / Song 3\n", "EXTD=Two\\nlines\n",
+                             "EXTT3=\n", "PLAYORDER=\n"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(line))) << line << "\n" << body.toStdString();
+
+    Server.Handler = [](const TCddbRequest&) { return TCddbResponse{"501 Entry rejected: bad DTITLE\r\n"}; };
+    EXPECT_FALSE(Client->Submit(entry));
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCommandError);
+    EXPECT_TRUE(Client->ErrorText().contains(QStringLiteral("501 Entry rejected: bad DTITLE")));
+}
+
+TEST_F(DiscDb, SubmissionChecksRaiseTheirMessages)
+{
+    const struct
+    {
+        const char* Message;
+        std::function<void(TScanDisc&, TQorCddbDisc&)> Spoil;
+    } cases[] = {
+        {"Disc Title cannot be empty", [](TScanDisc&, TQorCddbDisc& r) { r.Title.clear(); }},
+        {"Disc Artist cannot be empty", [](TScanDisc&, TQorCddbDisc& r) { r.ArtistName.clear(); }},
+        {"Name of Disc Artist not in correct format", [](TScanDisc&, TQorCddbDisc& r) { r.ArtistName = QStringLiteral("Doe, Jane"); }},
+        {"Track count does not match CD.", [](TScanDisc&, TQorCddbDisc& r) { r.Tracks.pop_back(); }},
+        {"Track list does not match CD.", [](TScanDisc&, TQorCddbDisc& r) { r.Tracks[1].StartOffset++; }},
+        {"Display Name of Track Artist not in correct format", [](TScanDisc&, TQorCddbDisc& r) { r.Tracks[1].ArtistName = QStringLiteral("Roe, Jim"); }},
+        {"No track titles.", [](TScanDisc&, TQorCddbDisc& r) { for (auto& t : r.Tracks) t.Title.clear(); }},
+    };
+    for (const auto& c : cases) {
+        TScanDisc disc = Disc();
+        auto rec = std::make_unique<TQorCddbDisc>();
+        rec->ArtistName = QStringLiteral("Artist");
+        rec->Title = QStringLiteral("Title");
+        rec->Tracks.resize(disc.Tracks.size());
+        for (size_t i = 0; i < disc.Tracks.size(); ++i) {
+            rec->Tracks[i].StartOffset = disc.Tracks[i].Start;
+            rec->Tracks[i].Title = QStringLiteral("T");
+        }
+        c.Spoil(disc, *rec);
+        disc.AddMatch(std::move(rec));
+        try {
+            Client->CheckSubmission(disc);
+            ADD_FAILURE() << c.Message;
+        } catch (const ESubmit& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(c.Message));
+        }
+    }
+    // The two comma questions were asked (and answered No).
+    ASSERT_EQ(Ui.Calls().size(), 2u);
+    EXPECT_TRUE(Ui.Calls().at(0).Text.startsWith(QStringLiteral(
+        "A comma was found in the Name of the Disc Artist. The CDDB requires\r\nthat Artist names are submitted")));
+    EXPECT_TRUE(Ui.Calls().at(1).Text.startsWith(
+        QStringLiteral("A comma was found in the Display Name of one of the Track Artists.")));
+    EXPECT_EQ(Ui.Calls().at(1).Text.split(QStringLiteral("\r\n")).size(), 6);
+}
+
+TEST_F(DiscDb, ControlDeliversOneQueuedCompletionAndRefusesASecondCommand)
+{
+    Answers[QStringLiteral("cddb query")] = {"202 No match\r\n", 200, 100};
+    TDiscDbControl& control = *Client->Control();
+    int completions = 0;
+    bool inCall = true;
+    bool duringCall = false;
+    control.OnCommandCompleted = [&](int code, uint32_t result, const QString&) {
+        duringCall = duringCall || inCall;
+        EXPECT_EQ(code, TDiscDbControl::CmdLookup);
+        EXPECT_EQ(result, 0u);
+        ++completions;
+    };
+    EXPECT_EQ(control.LookupMediaByToc(WorkedToc), 0u);
+    EXPECT_EQ(control.LookupMediaByToc(WorkedToc), DiscDbError::Busy);
+    EXPECT_EQ(control.RequestGenreTree(), DiscDbError::Busy);
+    inCall = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completions > 0; }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(duringCall);
+    EXPECT_EQ(control.LookupResult(), 1);
+    EXPECT_EQ(control.LookupMediaByToc(QStringLiteral("150 100 5000")), DiscDbError::InvalidParameter);
+}
+
+TEST_F(DiscDb, UninitialisedAndUnregisteredClientsSayWhy)
+{
+    Store.WriteString(TDiscDbSettings::Section, QStringLiteral("ServerUrl"), QStringLiteral("not a server"));
+    MakeClient();
+    TScanDisc disc = Disc();
+    EXPECT_FALSE(Client->Initialized());
+    EXPECT_FALSE(Client->Lookup(disc));
+    EXPECT_EQ(Client->ErrorText(), QStringLiteral("CDDB Control not initialized yet."));
+
+    Store.WriteString(TDiscDbSettings::Section, QStringLiteral("ServerUrl"), Server.Url());
+    Store.WriteString(TDiscDbSettings::Section, QStringLiteral("Email"), QString());
+    MakeClient();
+    int asked = 0;
+    TDiscDbControl::SetRegistrationHandler([&](QString&, QString&) { ++asked; return false; });
+    EXPECT_FALSE(Client->Lookup(disc));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultNotRegistered);
+    EXPECT_TRUE(Server.Requests.isEmpty());
+
+    // Registering in the dialog keeps the names in the settings.
+    Answers[QStringLiteral("cddb query")] = {"202 No match\r\n"};
+    TDiscDbControl::SetRegistrationHandler([&](QString& nick, QString& email) {
+        nick = QStringLiteral("me");
+        email = QStringLiteral("me@host");
+        return true;
+    });
+    EXPECT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    TDiscDbControl::SetRegistrationHandler(nullptr);
+    EXPECT_EQ(TSettingsStore(Store.FileName()).ReadString(TDiscDbSettings::Section, QStringLiteral("Email")),
+              QStringLiteral("me@host"));
+}
+
+TEST_F(DiscDb, ARunIsNotReentrant)
+{
+    Answers[QStringLiteral("cddb query")] = {"202 No match\r\n", 200, 100};
+    TScanDisc disc = Disc();
+    TScanDisc other = Disc();
+    bool second = true;
+    QTimer::singleShot(20, [&] { second = Client->Lookup(other); });
+    EXPECT_TRUE(Client->Lookup(disc));
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb query")), 1);
+}
+
+TEST_F(DiscDb, GenreTreeAndGenreIdByNameIgnoreCase)
+{
+    Answers[QStringLiteral("cddb lscat")] = {"210 OK, category list follows\r\nblues\r\nrock\r\nspoken\r\n.\r\n"};
+    QString name = QStringLiteral("SOUNDTRACK");
+    EXPECT_EQ(Client->GenreIdByName(name, 0), 11);
+    EXPECT_EQ(name, QStringLiteral("Soundtrack"));
+    name = QStringLiteral("spoken");
+    EXPECT_EQ(Client->GenreIdByName(name, 0), 12);
+    name = QStringLiteral("polka");
+    EXPECT_EQ(Client->GenreIdByName(name, 0), 0);
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb lscat")), 1);  // the tree is kept
+
+    Answers[QStringLiteral("cddb lscat")] = {"210 OK\r\n../evil\r\n.\r\n"};
+    MakeClient();
+    EXPECT_FALSE(Client->FetchGenreTree());
+    EXPECT_EQ(Client->ResultCode, TCDDB2::ResultCommandError);
+}
+
+TEST(CddbMessages, ResultCodesAndErrorNames)
+{
+    const struct
+    {
+        int Code;
+        const char* Text;
+    } results[] = {
+        {0, ""},
+        {1, "Unknown error."},
+        {2, "Query cancelled."},
+        {3, "You have not registered for the CDDB service yet, please use the CDDB Settings screen to register"},
+        {4, "OLE Exception, error reported by CDDB :"},
+        {5, "Command Result Error, error reported by CDDB:"},
+        {6, "CDDB Control not installed correctly"},
+        {7, "CDDB Control not initialized yet."},
+    };
+    for (const auto& r : results)
+        EXPECT_EQ(TCDDB2::ResultMessage(r.Code), QString::fromLatin1(r.Text)) << r.Code;
+
+    const struct
+    {
+        uint32_t Code;
+        const char* Name;
+    } names[] = {
+        {1, "ERR_Busy"},
+        {11, "ERR_Disabled"},
+        {0xFFFF, "ERR_CodeMask"},
+        {0x2FA0000, "ERR_DomainTransport"},
+        {0x7FF0000, "ERR_DomainMask"},
+        {0x82FA0001, "CDDBTRNOutOfMemory"},
+        {0x82FA0008, "CDDBTRNHostNotFound"},
+        {0x82FA0026, "CDDBTRNHTTPError"},
+        {0x82FB0001, "CDDBSVCHandleUsed"},
+        {0x82FB0004, "CDDBSVCUnknownHandle"},
+        {0x82FB0064, "CDDBSVCInvalidField"},
+        {0x82FB0066, "CDDBSVCLimitReached"},
+        {0x82FC0001, "CDDBCTLBusy"},
+        {0x82FC000B, "CDDBCTLDisabled"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(ErrorName(n.Code), QStringLiteral("\t  %1 \t").arg(QLatin1String(n.Name))) << n.Name;
+    for (uint32_t none : {0u, 12u, 0x82FA0000u, 0x82FA0027u, 0x82FB0005u, 0x82FB0067u, 0x82FC000Cu, 0x80000001u})
+        EXPECT_TRUE(ErrorName(none).isEmpty()) << std::hex << none;
+}
+
+TEST(CddbEntries, XmcdTextIsDecodedAndBounded)
+{
+    // Windows-1252 when the bytes are not UTF-8.
+    const TDiscDbEntryPtr e = TDiscDbControl::ParseXmcd("DTITLE=Bj\xf6rk / Caf\xe9\nTTITLE0=A\nTTITLE1=B\n", 1);
+    EXPECT_EQ(e->Artist, QStringLiteral("Björk"));
+    EXPECT_EQ(e->Title, QStringLiteral("Café"));
+    ASSERT_EQ(e->Tracks.size(), 1u);
+    const TDiscDbEntryPtr u = TDiscDbControl::ParseXmcd("DTITLE=Bj\xc3\xb6rk\nTTITLE-1=x\nTTITLE99999999999=y\n", 0);
+    EXPECT_EQ(u->Artist, QStringLiteral("Björk"));  // no " / ": the artist is the title
+    EXPECT_EQ(u->Title, QStringLiteral("Björk"));
+    EXPECT_TRUE(u->Tracks.empty());
+}
+
+TEST_F(DiscDb, CommandLineLookupPrintsMatchesAndFails)
+{
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
+                                             "jazz 2e0c8f05 B / Two\r\n.\r\n"};
+    auto run = [&](const QStringList& args, QString& out, QString& err) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder.Path(QStringLiteral("cfg")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Folder.Path(QStringLiteral("data")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ALMANAC_CLI), args);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 30000));
+        out = QString::fromUtf8(p.readAllStandardOutput());
+        err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    };
+    QString out, err;
+    EXPECT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), WorkedToc, QStringLiteral("--server"), Server.Url()},
+                  out, err),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Found 2 matches"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Artist jazz / Title 2e0c8f05"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("2. Guest Singer / Two"))) << out.toStdString();
+
+    EXPECT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), WorkedToc, QStringLiteral("--server"), Server.Url(),
+                   QStringLiteral("--json")},
+                  out, err),
+              0);
+    EXPECT_TRUE(out.contains(QStringLiteral("\"category\":\"jazz\""))) << out.toStdString();
+
+    Answers[QStringLiteral("cddb query")] = {"403 Database entry is corrupt\r\n"};
+    EXPECT_NE(run({QStringLiteral("lookup"), QStringLiteral("--toc"), WorkedToc, QStringLiteral("--server"), Server.Url()},
+                  out, err),
+              0);
+    EXPECT_TRUE(err.contains(QStringLiteral("CDDBTRNCorruptedData"))) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), QStringLiteral("1 2 x")}, out, err), 2);
+}
