@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3
+  lame id3v2 python3-mutagen libtag1-dev
 )
 
 missing=()
