@@ -133,7 +133,7 @@ inline void WriteWav(const QString& path, double seconds, int sampleRate, int ch
 }
 
 // Runs a program, bounded; its exit code, -1 when it did not run to the end.
-inline int Run(const QString& program, const QStringList& args, QByteArray* out)
+inline int RunProgram(const QString& program, const QStringList& args, QByteArray* out = nullptr)
 {
     QProcess p;
     p.start(program, args);
@@ -176,7 +176,7 @@ for path in sys.argv[1:]:
 print(json.dumps(out))
 )";
     QByteArray out;
-    if (Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(Script)} + files,
+    if (RunProgram(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(Script)} + files,
             &out) != 0)
         return {};
     return QJsonDocument::fromJson(out).array();
