@@ -206,53 +206,49 @@ int LeadingNumber(const QString& text)
     return int(n);
 }
 
+// A genre frame's first genre: of "(nn)" references (and "(RX)" Remix,
+// "(CR)" Cover) the first, else the name that follows them, or a plain number.
 void SetGenre(TInfo& info, const QString& raw)
 {
-    // "(nn)" references, "(RX)", "(CR)", a plain number, or a name.
     QString text = raw.trimmed();
     int number = -1;
-    while (text.startsWith(u'(')) {
+    QString name;
+    while (text.startsWith(u'(') && !text.startsWith(QLatin1String("(("))) {
         const qsizetype close = text.indexOf(u')');
         if (close < 0)
             break;
         const QString inner = text.mid(1, close - 1);
-        if (inner.startsWith(u'(')) {  // "((" escapes a name starting with "("
-            text = text.mid(1);
-            break;
-        }
         bool ok = false;
         const int n = inner.toInt(&ok);
-        if (ok && number < 0)
-            number = n;
-        else if (inner == QLatin1String("RX") && number < 0)
-            text = QStringLiteral("Remix") + text.mid(close + 1);
-        else if (inner == QLatin1String("CR") && number < 0)
-            text = QStringLiteral("Cover") + text.mid(close + 1);
+        if (!ok && inner != QLatin1String("RX") && inner != QLatin1String("CR"))
+            break;  // a name that starts with a bracket
+        if (number < 0 && name.isEmpty()) {
+            if (ok)
+                number = n;
+            else
+                name = inner == QLatin1String("RX") ? QStringLiteral("Remix") : QStringLiteral("Cover");
+        }
         text = text.mid(close + 1).trimmed();
     }
-    bool ok = false;
-    const int plain = text.toInt(&ok);
-    if (ok) {
-        number = plain;
-        text.clear();
+    if (number < 0 && name.isEmpty()) {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (ok)
+            number = n;
+        else
+            name = text.startsWith(QLatin1String("((")) ? text.mid(1) : text;
     }
     const QStringList& genres = GenreList();
-    if (!text.isEmpty()) {
-        const auto it = std::find_if(genres.begin(), genres.end(),
-                                     [&](const QString& g) { return g.compare(text, Qt::CaseInsensitive) == 0; });
-        if (it != genres.end()) {
-            info.Genre = int(it - genres.begin());
-            info.GenreText.clear();
-        } else {
-            info.Genre = 12;
-            info.GenreText = text;
-        }
+    info.GenreText.clear();
+    if (number >= 0) {
+        info.Genre = number < genres.size() ? number : GenreOther;
         return;
     }
-    if (number >= 0) {
-        info.Genre = number < genres.size() ? number : 12;
-        info.GenreText.clear();
-    }
+    const auto it = std::find_if(genres.begin(), genres.end(),
+                                 [&](const QString& g) { return g.compare(name, Qt::CaseInsensitive) == 0; });
+    info.Genre = it != genres.end() ? int(it - genres.begin()) : GenreOther;
+    if (it == genres.end())
+        info.GenreText = name;
 }
 
 // ---------------------------------------------------------------- ID3v2
@@ -309,8 +305,8 @@ bool WantedFrame(const char* id, int idLength)
     return false;
 }
 
-// Reads the text frames of the tag whose 10-byte header is at 0; answers
-// whether anything was taken.
+// Reads the text frames of the tag whose 10-byte header is at 0. A frame
+// that does not fit ends the reading; the frames before it are kept.
 void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& info)
 {
     const int major = header[3];
@@ -318,55 +314,67 @@ void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& inf
     if (major < 2 || major > 4 || (major == 2 && (flags & 0x40)))  // 2.2 compression: unreadable
         return;
     const bool tagUnsync = flags & 0x80;
-    const qint64 bodySize = std::min<qint64>({qint64(tagSize), bytes.Size() - 10, MaxTagRead});
-    if (bodySize <= 0)
+    const qint64 end = std::min<qint64>(qint64(tagSize), bytes.Size() - 10);
+    if (end <= 0)
         return;
-    const uint8_t* raw = bytes.At(10, bodySize);
-    if (!raw)
-        return;
-    std::vector<uint8_t> body(raw, raw + bodySize);
-    if (tagUnsync && major < 4)
-        Resynchronise(body);
-    qint64 pos = 0;
-    const qint64 end = qint64(body.size());
-    if (major >= 3 && (flags & 0x40)) {  // extended header
-        if (end < 4)
+    // The bytes of the tag body at pos. A tag unsynchronised as a whole
+    // (before 2.4) is read and resynchronised at once (bounded); otherwise
+    // only the frame headers and the wanted frames are read, so a large
+    // picture costs nothing.
+    std::vector<uint8_t> resynced;
+    if (tagUnsync && major < 4) {
+        const uint8_t* raw = bytes.At(10, std::min(end, MaxTagRead));
+        if (!raw)
             return;
+        resynced.assign(raw, raw + std::min(end, MaxTagRead));
+        Resynchronise(resynced);
+    }
+    const qint64 bodyEnd = resynced.empty() ? end : qint64(resynced.size());
+    auto at = [&](qint64 pos, qint64 count) -> const uint8_t* {
+        if (pos < 0 || count < 0 || pos > bodyEnd - count)
+            return nullptr;
+        return resynced.empty() ? bytes.At(10 + pos, count) : resynced.data() + pos;
+    };
+    qint64 pos = 0;
+    if (major >= 3 && (flags & 0x40)) {  // extended header
+        const uint8_t* ext = at(0, 4);
         quint32 size = 0;
+        if (!ext)
+            return;
         if (major == 3)
-            pos = qint64(BigEndian32(body.data())) + 4;
-        else if (Synchsafe(body.data(), size))
+            pos = qint64(BigEndian32(ext)) + 4;
+        else if (Synchsafe(ext, size))
             pos = size;
         else
             return;
     }
     TId3v2Frames frames;
     const int idLength = major == 2 ? 3 : 4, headerLength = major == 2 ? 6 : 10;
-    while (pos >= 0 && pos + headerLength <= end) {
-        const uint8_t* f = body.data() + pos;
-        if (f[0] == 0)
+    for (int n = 0; n < MaxId3v2Frames; ++n) {
+        const uint8_t* f = at(pos, headerLength);
+        if (!f || f[0] == 0)
             break;  // padding
-        for (int i = 0; i < idLength; ++i)
-            if (!((f[i] >= 'A' && f[i] <= 'Z') || (f[i] >= '0' && f[i] <= '9')))
-                return;
+        if (!std::all_of(f, f + idLength, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }))
+            break;
         quint32 size = 0;
-        int frameFlags = 0;
         if (major == 2)
             size = quint32(f[3]) << 16 | quint32(f[4]) << 8 | f[5];
         else if (major == 3)
             size = BigEndian32(f + 4);
         else if (!Synchsafe(f + 4, size))
-            return;
-        if (major > 2)
-            frameFlags = f[8] << 8 | f[9];
+            break;
+        const int frameFlags = major > 2 ? f[8] << 8 | f[9] : 0;
+        const QByteArray id(reinterpret_cast<const char*>(f), idLength);
         const qint64 dataStart = pos + headerLength;
-        if (qint64(size) > end - dataStart)
-            return;
+        if (qint64(size) > bodyEnd - dataStart)
+            break;
         pos = dataStart + size;
-        const char* id = reinterpret_cast<const char*>(f);
-        if (!WantedFrame(id, idLength) || size > MaxFrameText)
+        if (!WantedFrame(id.constData(), idLength) || size > MaxFrameText)
             continue;
-        std::vector<uint8_t> data(body.begin() + dataStart, body.begin() + dataStart + size);
+        const uint8_t* raw = at(dataStart, size);
+        if (!raw)
+            break;
+        std::vector<uint8_t> data(raw, raw + size);
         if (major == 3) {
             if (frameFlags & 0x00C0)  // compressed or encrypted
                 continue;
@@ -385,7 +393,7 @@ void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& inf
             if (frameFlags & 0x0002 || tagUnsync)
                 Resynchronise(data);
         }
-        TakeFrame(QByteArray(id, idLength), data.data(), qint64(data.size()), frames);
+        TakeFrame(id, data.data(), qint64(data.size()), frames);
     }
     info.HasId3v2 = true;
     auto take = [](QString& field, const QString& value) {

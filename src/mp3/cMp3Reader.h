@@ -104,8 +104,9 @@ TInfo Read(const TSource& source);
 inline constexpr qint64 HeadSize = 4096;         // read at once from the start
 inline constexpr qint64 TailSize = 160;          // read at once from the end: ID3v1 and an APE footer
 inline constexpr qint64 SyncWindow = 64 * 1024;  // searched for a confirmed frame header
-inline constexpr qint64 MaxTagRead = 1 << 20;    // ID3v2 bytes read for its text frames
+inline constexpr qint64 MaxTagRead = 1 << 20;    // bytes read at once (an unsynchronised ID3v2 tag)
 inline constexpr qint64 MaxFrameText = 64 * 1024;
 inline constexpr int MaxId3v2Tags = 8;           // tags in a row skipped at the start
+inline constexpr int MaxId3v2Frames = 1024;      // frames looked at in one tag
 
 } // namespace Mp3

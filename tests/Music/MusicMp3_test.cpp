@@ -124,3 +124,17 @@ TEST_F(MusicMp3, DisplayTexts)
     f.GenreText = "Krautrock";
     EXPECT_EQ(f.GenreName(), "Krautrock");
 }
+
+TEST_F(MusicMp3, SortPutsFoldersFirstAndEqualNamesByAlbumThenTitle)
+{
+    File(folder, "b.mp3", "T", "", "Album 2");
+    folder.AddFolder("zeta");
+    File(folder, "B.mp3", "T", "", "Album 1");
+    File(folder, "a.mp3", "", "", "");
+    folder.AddFolder("Alpha");
+    folder.Sort();
+    QStringList order;
+    for (const auto& e : folder.Entries)
+        order << e->Name + (e->IsFolder() ? "" : " " + static_cast<const TMP3File&>(*e).Album);
+    EXPECT_EQ(order, (QStringList{"Alpha", "zeta", "a.mp3 ", "B.mp3 Album 1", "b.mp3 Album 2"}));
+}

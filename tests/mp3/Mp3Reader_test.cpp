@@ -66,8 +66,9 @@ TEST(Mp3FrameHeader, DecodesAndRejectsReservedValues)
 
 TEST(Mp3Reader, StreamAfterLargeId3v2TagAndFalseSync)
 {
-    // A 20,000-byte tag: the stream starts at 20,010.
-    QByteArray tag = Id3v2(3, {{"TIT2", Text(0, "Song")}}, 0, 20000 - 15);
+    // A 20,000-byte tag: the stream starts at 20,010. Its title follows a
+    // picture, beyond the first read.
+    QByteArray tag = Id3v2(3, {{"APIC", QByteArray(19000, 'p')}, {"TIT2", Text(0, "Song")}}, 0, 20000 - 19010 - 15);
     ASSERT_EQ(tag.size(), 20010);
     const Mp3::TInfo info = ReadBytes(tag + Stream(20));
     EXPECT_TRUE(info.HeaderFound);
@@ -168,9 +169,25 @@ TEST(Mp3Reader, Id3v2FramesOverrideId3v1)
     EXPECT_EQ(ReadBytes(cases[1].tag).Genre, 9);
     EXPECT_EQ(ReadBytes(cases[2].tag).Genre, 29);
     EXPECT_EQ(ReadBytes(cases[2].tag).Comment, "Note");
-    const Mp3::TInfo custom = ReadBytes(Id3v2(3, {{"TCON", Text(0, "Krautrock")}}));
-    EXPECT_EQ(custom.Genre, 12);
-    EXPECT_EQ(custom.GenreText, "Krautrock");
+}
+
+TEST(Mp3Reader, GenreFrames)
+{
+    const struct
+    {
+        const char* text;
+        int genre;
+        const char* name;
+    } cases[] = {
+        {"(17)", 17, ""},     {"(17)Blah", 17, ""}, {"(9)Metal", 9, ""},     {"17", 17, ""},
+        {"jazz", 8, ""},      {"(200)", 12, ""},    {"(RX)(17)", 12, "Remix"}, {"((Hidden)", 12, "(Hidden)"},
+        {"Krautrock", 12, "Krautrock"},
+    };
+    for (const auto& c : cases) {
+        const Mp3::TInfo info = ReadBytes(Id3v2(4, {{"TCON", Text(3, c.text)}}));
+        EXPECT_EQ(info.Genre, c.genre) << c.text;
+        EXPECT_EQ(info.GenreText, c.name) << c.text;
+    }
 }
 
 TEST(Mp3Reader, UnsynchronisationAndExtendedHeader)
