@@ -81,24 +81,25 @@ QString TMP3File::TypeText() const
 
 // ---------------------------------------------------------------- TMP3Folder
 
+template <class T> T* TMP3Folder::AddEntry(const QString& name)
+{
+    auto entry = std::make_unique<T>();
+    entry->Name = name;
+    entry->Path = Path + u'/' + name;
+    entry->Parent = this;
+    T* raw = entry.get();
+    Entries.push_back(std::move(entry));
+    return raw;
+}
+
 TMP3File* TMP3Folder::AddFile(const QString& name)
 {
-    auto file = std::make_unique<TMP3File>();
-    file->Name = name;
-    file->Path = Path + u'/' + name;
-    file->Parent = this;
-    Entries.push_back(std::move(file));
-    return static_cast<TMP3File*>(Entries.back().get());
+    return AddEntry<TMP3File>(name);
 }
 
 TMP3Folder* TMP3Folder::AddFolder(const QString& name)
 {
-    auto folder = std::make_unique<TMP3Folder>();
-    folder->Name = name;
-    folder->Path = Path + u'/' + name;
-    folder->Parent = this;
-    Entries.push_back(std::move(folder));
-    return static_cast<TMP3Folder*>(Entries.back().get());
+    return AddEntry<TMP3Folder>(name);
 }
 
 void TMP3Folder::Sort()

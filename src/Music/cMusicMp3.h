@@ -77,4 +77,7 @@ public:
     void Sort();
     // The MP3 files here and, depth first, in the subfolders.
     void CollectFiles(std::vector<const TMP3File*>& files) const;
+
+private:
+    template <class T> T* AddEntry(const QString& name);
 };

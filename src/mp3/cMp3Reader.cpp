@@ -150,8 +150,8 @@ QString Id3v1Text(const uint8_t* p, int size)
     return TrimmedText(TextCodec::DecodeAnsi(reinterpret_cast<const char*>(p), end ? end - p : size));
 }
 
-// The first text of an ID3v2 text field in the given encoding; rest receives
-// what follows its terminator.
+// The first text of an ID3v2 text field in the given encoding; used receives
+// the bytes it took with its terminator.
 QString Id3v2Text(int encoding, const uint8_t* p, qint64 size, qint64* used = nullptr)
 {
     const bool wide = encoding == 1 || encoding == 2;
@@ -513,18 +513,14 @@ void ReadVbrHeader(TBytes& bytes, qint64 frameStart, const TFrameHeader& h, TInf
         vbr = x[0] == 'X';
         const quint32 flags = BigEndian32(x + 4);
         qint64 pos = frameStart + xingOffset + 8;
-        if (flags & 1) {
+        // The optional counts, each when its flag is set.
+        for (auto [flag, field] : {std::pair{1u, &frames}, std::pair{2u, &streamBytes}}) {
+            if (!(flags & flag))
+                continue;
             const uint8_t* v = bytes.At(pos, 4);
             if (!v)
                 return;
-            frames = BigEndian32(v);
-            pos += 4;
-        }
-        if (flags & 2) {
-            const uint8_t* v = bytes.At(pos, 4);
-            if (!v)
-                return;
-            streamBytes = BigEndian32(v);
+            *field = BigEndian32(v);
             pos += 4;
         }
         pos += (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);

@@ -19,10 +19,9 @@ struct TCli
 
 TCli Cli(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(ALMANAC_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    QByteArray out, err;
+    const int code = RunProgram(QStringLiteral(ALMANAC_CLI), args, &out, &err);
+    return {code, QString::fromUtf8(out), QString::fromUtf8(err)};
 }
 
 struct Mp3Cli : ::testing::Test

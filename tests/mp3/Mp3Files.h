@@ -133,7 +133,8 @@ inline void WriteWav(const QString& path, double seconds, int sampleRate, int ch
 }
 
 // Runs a program, bounded; its exit code, -1 when it did not run to the end.
-inline int RunProgram(const QString& program, const QStringList& args, QByteArray* out = nullptr)
+inline int RunProgram(const QString& program, const QStringList& args, QByteArray* out = nullptr,
+                      QByteArray* err = nullptr)
 {
     QProcess p;
     p.start(program, args);
@@ -146,6 +147,8 @@ inline int RunProgram(const QString& program, const QStringList& args, QByteArra
     }
     if (out)
         *out = p.readAllStandardOutput();
+    if (err)
+        *err = p.readAllStandardError();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
