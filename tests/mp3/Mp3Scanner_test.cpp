@@ -133,3 +133,16 @@ TEST(Mp3Names, ExtensionInAnyCaseAndNothingAfterIt)
     for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3"})
         EXPECT_FALSE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
 }
+
+TEST(Mp3DefaultFolder, TheMusicFolderWhenThereIsOneElseHome)
+{
+    TTempFolder home;
+    const QByteArray saved = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.Root()));
+    const QString without = TMP3Scanner::DefaultFolder();
+    QDir(home.Root()).mkdir("Music");
+    const QString with = TMP3Scanner::DefaultFolder();
+    qputenv("HOME", saved);
+    EXPECT_EQ(without, home.Root());
+    EXPECT_EQ(with, home.Path("Music"));
+}
