@@ -16,6 +16,7 @@ PACKAGES=(
   python3
   poppler-utils
   libdiscid-dev
+  lame id3v2 python3-mutagen libtag1-dev
 )
 
 missing=()
