@@ -381,6 +381,7 @@ void TRootItem::Clear()
 {
     FileName.clear();
     FileDate = QDateTime();
+    FileSize = -1;
     NextID = 0;
     NextIndex = 1;
     if (MainList)
@@ -518,7 +519,6 @@ bool TRootItem::LoadFromFile(const QString& path)
     if (path.isEmpty() || !info.exists())
         return false;
     TBusyCursor busy;
-    FileDate = info.lastModified();
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
@@ -531,10 +531,10 @@ bool TRootItem::LoadFromFile(const QString& path)
         const QByteArray bytes = file.readAll();
         if (bytes.size() != file.size())
             throw EData(QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
-        const QDateTime date = FileDate;
         LoadFromBytes(bytes);
         FileName = path;
-        FileDate = date;
+        FileDate = info.lastModified();
+        FileSize = info.size();
         return true;
     } catch (const EAlmanacError& e) {
         UserInterface().ShowInfo(e.Message());
@@ -561,8 +561,18 @@ bool TRootItem::SaveToFile(const QString& path)
     if (!file.commit())
         throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     FileName = path;
-    FileDate = QDateTime::currentDateTime();
+    const QFileInfo written(path);
+    FileDate = written.lastModified();
+    FileSize = written.size();
     return true;
+}
+
+bool TRootItem::ChangedOnDisk() const
+{
+    if (FileName.isEmpty())
+        return false;
+    const QFileInfo info(FileName);
+    return info.exists() && (info.lastModified() != FileDate || info.size() != FileSize);
 }
 
 void TRootItem::MergeItems(TRootItem& otherRoot)

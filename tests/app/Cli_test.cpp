@@ -132,6 +132,26 @@ TEST_F(CliTest, NewCopyMergeAndRenumberWriteValidFiles)
     EXPECT_TRUE(Cli({"info", a}).Out.contains(QStringLiteral("next index: 6\n")));
 }
 
+TEST_F(CliTest, AFileNotReadIsReplacedOnlyWithForce)
+{
+    const QString a = Path("a.mua"), b = Path("b.mua");
+    ASSERT_EQ(Cli({"generate", a, "--albums", "3", "--seed", "1"}).Code, 0);
+    ASSERT_EQ(Cli({"new", b}).Code, 0);
+    const QByteArray before = ReadAll(a);
+
+    // The arguments swapped: the empty file would have replaced the full one.
+    const TRun swapped = Cli({"copy", b, a});
+    EXPECT_EQ(swapped.Code, 1);
+    EXPECT_EQ(swapped.Err.trimmed(), QStringLiteral("The file \"%1\" exists already").arg(a));
+    EXPECT_EQ(ReadAll(a), before);
+    EXPECT_EQ(Cli({"generate", a, "--albums", "1"}).Code, 1);
+    EXPECT_EQ(ReadAll(a), before);
+
+    ASSERT_EQ(Cli({"copy", b, a, "--force"}).Code, 0);
+    EXPECT_EQ(ReadAll(a), ReadAll(b));
+    ASSERT_EQ(Cli({"new", b, "--force"}).Code, 0);
+}
+
 TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
 {
     const QString g = Path("l.mua");
