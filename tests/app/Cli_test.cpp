@@ -1,5 +1,6 @@
 // The command-line program, run for real on small fixture files.
 
+#include "shell/cCommandLineSupport.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -150,6 +151,25 @@ TEST_F(CliTest, AFileNotReadIsReplacedOnlyWithForce)
     ASSERT_EQ(Cli({"copy", b, a, "--force"}).Code, 0);
     EXPECT_EQ(ReadAll(a), ReadAll(b));
     ASSERT_EQ(Cli({"new", b, "--force"}).Code, 0);
+}
+
+// In process: between the command's load and its save another program writes the file.
+TEST_F(CliTest, TheFileReadIsNotWrittenOverWhenAnotherProgramChangedIt)
+{
+    const QString a = Path("a.mua");
+    ASSERT_EQ(Cli({"generate", a, "--albums", "2"}).Code, 0);
+    Load(a);
+    ASSERT_EQ(Cli({"generate", a, "--albums", "3", "--force"}).Code, 0);
+    const QByteArray other = ReadAll(a);
+    try {
+        Save(a);
+        ADD_FAILURE() << "saved over the other program's file";
+    } catch (const ECommand& e) {
+        EXPECT_TRUE(e.Message.contains(QStringLiteral("changed by another program"))) << e.Message.toStdString();
+    }
+    EXPECT_EQ(ReadAll(a), other);
+    Load(a);
+    EXPECT_NO_THROW(Save(a));
 }
 
 TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
