@@ -22,6 +22,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace {
+
+void ReportMissing(const QString& path)
+{
+    UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+}
+
+} // namespace
+
 std::unique_ptr<TMusicRoot> TfmMain::NewRoot()
 {
     TMusicRoot::SetBuiltInThumbnailCount(LargeImageCount);
@@ -94,7 +103,7 @@ void TfmMain::OpenAtStart(const QStringList& arguments, const QString& currentDa
 {
     QString path = Startup::CollectionToOpen(arguments, currentDatabase);
     if (path != currentDatabase && !QFileInfo::exists(path)) {
-        UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+        ReportMissing(path);
         path = currentDatabase;
     }
     if (!path.isEmpty())
@@ -126,7 +135,7 @@ void TfmMain::RunPendingCommandLine()
     // A missing file leaves the open collection alone; an unreadable one
     // too, after its own message.
     if (!QFileInfo::exists(path)) {
-        UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+        ReportMissing(path);
         return;
     }
     if (Commands().ConfirmDiscard())

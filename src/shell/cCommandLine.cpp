@@ -38,7 +38,7 @@ void Save(const QString& path, bool force)
     if (!loaded && QFileInfo::exists(path) && !force)
         throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(path)};
     try {
-        Session().Root.SaveToFile(path);
+        root.SaveToFile(path);
     } catch (const EAlmanacError& e) {
         throw ECommand{e.Message()};
     }
