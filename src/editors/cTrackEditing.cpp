@@ -346,8 +346,9 @@ void TTrackSession::StepNext()
 
 void TTrackSession::StepPrevious()
 {
-    // While adding: the last item of the parent, edited.
-    TCustomTrack* previous = AddMode() ? LastAdded() : PreviousNode(FItem);
+    // While adding, from a new item left untouched: the parent's last item;
+    // from one just added: the item before it. Edited from then on.
+    TCustomTrack* previous = AddMode() && FNew ? LastAdded() : PreviousNode(FItem);
     if (AddMode() && previous) {
         FNew.reset();
         FMode = EditItems;

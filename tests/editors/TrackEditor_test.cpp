@@ -451,9 +451,17 @@ TEST_F(TrackEditorFixture, AnUntouchedNewTrackIsNotAddedAndPreviousWorksWhileAdd
             t.btOk->click();  // Done on the untouched new one
         });
         EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2"}));
+        // Previous from a new one typed in: it is added, and the one before it comes up.
+        InTrackEditor(a, disc2, a.acAddTrack, [&](TfmTrack& t) {
+            t.edTitle->setText(QStringLiteral("Five"));
+            t.btPrevious->click();
+            EXPECT_EQ(t.edTitle->text(), QStringLiteral("Four Renamed"));
+            t.btOk->click();
+        });
+        EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2", "Five#3"}));
         // Done at once: nothing added.
         InTrackEditor(a, disc2, a.acAddTrack, [&](TfmTrack& t) { t.btOk->click(); });
-        EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2"}));
+        EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2", "Five#3"}));
     });
 }
 
