@@ -49,6 +49,13 @@ std::optional<qint64> ParseCurrencyText(const QString& text, const QLocale& loca
             if (s.mid(i, point.size()) == point)
                 i += point.size() - 1;
         } else if (!inFraction && !group.isEmpty() && anyDigit && s.mid(i, group.size()) == group) {
+            // A group separator stands before exactly three digits: "19,99"
+            // where the decimal separator is "." is a mistyped decimal, never 1999.
+            qsizetype j = i + group.size();
+            while (j < s.size() && s.at(j).isDigit() && s.at(j).unicode() < 128)
+                ++j;
+            if (j - (i + group.size()) != 3)
+                return std::nullopt;
             i += group.size() - 1;
         } else {
             return std::nullopt;

@@ -9,7 +9,7 @@
 #include <optional>
 
 // The amount of a text: digits with an optional sign, group separators in
-// the whole part and up to four decimals (more are rounded half away from
+// the whole part (each before exactly three digits) and up to four decimals (more are rounded half away from
 // zero). The locale's currency symbol may stand before or after the number.
 // Empty text and anything else give no value, as does an amount beyond the
 // 64-bit range.

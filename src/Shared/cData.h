@@ -251,7 +251,10 @@ public:
     int NextIndex = 1;
     std::unique_ptr<TMainDataList> MainList;
     QString FileName;
+    // The modification time and size of FileName as this collection last
+    // loaded or saved it; -1 for none.
     QDateTime FileDate;
+    qint64 FileSize = -1;
 
     TRootItem* GetRoot() const override { return const_cast<TRootItem*>(this); }
     QString GetCaption() const override;
@@ -286,6 +289,10 @@ public:
     // Reads a whole collection from bytes (what LoadFromFile does after reading
     // the file); raises on failure, leaving the collection cleared.
     void LoadFromBytes(const QByteArray& bytes);
+    // Whether another program wrote FileName after this collection last
+    // loaded or saved it (its modification time or size differ). A file that
+    // is gone or was never named is not taken as changed.
+    bool ChangedOnDisk() const;
 
     void MergeItems(TRootItem& otherRoot);
     void MergeItem(TRootItem& otherRoot, TDataItem* item, int position);

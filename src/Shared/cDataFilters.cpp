@@ -434,6 +434,14 @@ void TBoolFilterField::SaveValues(TSettingsStore& store, const QString& entrySec
 
 // ---------------------------------------------------------------- TFilterFieldRefList
 
+void TFilterFieldRefList::SetRoot(const TRootItem* root)
+{
+    Root = root;
+    for (int i = 0; i < Count(); ++i)
+        if (auto* values = dynamic_cast<TMultiLookupFilterField*>(Condition(i)))
+            values->Root = root;
+}
+
 bool TFilterFieldRefList::Accepts(const TDataObject& item) const
 {
     return dynamic_cast<const TFilterField*>(&item) != nullptr;

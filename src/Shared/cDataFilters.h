@@ -173,6 +173,10 @@ public:
         return p;
     }
 
+    // Another collection is shown: the list and every condition naming lookup
+    // values follow it (the one before may be freed).
+    void SetRoot(const TRootItem* root);
+
     bool IsActive() const { return Enabled && Count() > 0; }
     // True when the filter is not active; otherwise by Combination. Each call
     // prepares the conditions for that one item: a run over many items uses

@@ -381,6 +381,7 @@ void TRootItem::Clear()
 {
     FileName.clear();
     FileDate = QDateTime();
+    FileSize = -1;
     NextID = 0;
     NextIndex = 1;
     if (MainList)
@@ -518,7 +519,6 @@ bool TRootItem::LoadFromFile(const QString& path)
     if (path.isEmpty() || !info.exists())
         return false;
     TBusyCursor busy;
-    FileDate = info.lastModified();
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
@@ -535,6 +535,10 @@ bool TRootItem::LoadFromFile(const QString& path)
         // their extension) and may clear it (a file that is not written back).
         FileName = path;
         LoadFromBytes(bytes);
+        if (!FileName.isEmpty()) {
+            FileDate = info.lastModified();
+            FileSize = info.size();
+        }
         return true;
     } catch (const EAlmanacError& e) {
         UserInterface().ShowInfo(e.Message());
@@ -561,8 +565,18 @@ bool TRootItem::SaveToFile(const QString& path)
     if (!file.commit())
         throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     FileName = path;
-    FileDate = QDateTime::currentDateTime();
+    const QFileInfo written(path);
+    FileDate = written.lastModified();
+    FileSize = written.size();
     return true;
+}
+
+bool TRootItem::ChangedOnDisk() const
+{
+    if (FileName.isEmpty())
+        return false;
+    const QFileInfo info(FileName);
+    return info.exists() && (info.lastModified() != FileDate || info.size() != FileSize);
 }
 
 void TRootItem::MergeItems(TRootItem& otherRoot)

@@ -13,6 +13,7 @@
 #include "shell/fSplash.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLoggingCategory>
 
@@ -26,6 +27,19 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quirlbeckworks"));
     TQtUserInterface::SetTitle(Startup::BaseTitle());
     QApplication::setDesktopFileName(QStringLiteral("musicalmanac"));
+
+    // --help and --version print and end, before anything else happens.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Catalogues a music collection."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("collection"), QStringLiteral("The collection file to open."),
+                                 QStringLiteral("[collection]"));
+    parser.parse(QApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     // Before any window or file: a running copy takes over this command line.
     TInstanceChecker instance;
@@ -56,10 +70,10 @@ int main(int argc, char* argv[])
     objects.ReadUserSettings();
     auto window = std::make_unique<TfmMain>(objects.Prefs().Store());
     window->View().AppTitle = fullTitle;
-    // A file named on the command line does not become the current collection.
-    const QString path = Startup::CollectionToOpen(QApplication::arguments(), objects.Prefs().CurrentDatabase);
-    if (!path.isEmpty())
-        window->OpenCollection(path);
+    // A message of the start (a damaged or missing collection) shows above
+    // everything: the splash goes first.
+    TQtUserInterface::BeforeMessage = [&splash] { splash.close(); };
+    window->OpenAtStart(QApplication::arguments(), objects.Prefs().CurrentDatabase);
     window->OpenView();
     qCInfo(lcStartup).noquote() << "opened" << window->Root()->FileName;
     const auto handOver = [w = window.get()](const QStringList& arguments) {
@@ -70,6 +84,7 @@ int main(int argc, char* argv[])
     QObject::disconnect(earlyConnection);
     QObject::connect(&instance, &TInstanceChecker::CommandLineReceived, window.get(), handOver);
 
+    TQtUserInterface::BeforeMessage = nullptr;
     splash.close();
     window->show();
     for (const QStringList& arguments : std::as_const(early))

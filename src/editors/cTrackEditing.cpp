@@ -249,7 +249,7 @@ void StoreTrackValues(const TTrackValues& v, const TTrackValues& loaded, TCustom
 
 // ---------------------------------------------------------------- TTrackSession
 
-TTrackSession::TTrackSession(TTrackTreeModel& tree, int mode) : FTree(tree), FMode(mode) {}
+TTrackSession::TTrackSession(TTrackTreeModel& tree, int mode) : FTree(tree), FMode(mode), FAddMode(mode) {}
 
 TTrackSession::~TTrackSession() = default;
 
@@ -288,12 +288,19 @@ void TTrackSession::Prepare(TCustomTrack* item)
 
 bool TTrackSession::CanNext() const
 {
-    return AddMode() || NextNode(FItem) != nullptr;
+    return AddMode() || NextNode(FItem) != nullptr || (FAddMode != EditItems && FItem == LastAdded());
 }
 
 bool TTrackSession::CanPrevious() const
 {
-    return !AddMode() && PreviousNode(FItem) != nullptr;
+    return AddMode() ? LastAdded() != nullptr : PreviousNode(FItem) != nullptr;
+}
+
+TCustomTrack* TTrackSession::LastAdded() const
+{
+    if (!FParent || FParent->Children.Count() == 0)
+        return nullptr;
+    return dynamic_cast<TCustomTrack*>(FParent->Children.Item(FParent->Children.Count() - 1));
 }
 
 bool TTrackSession::WouldChange(const TTrackValues& values, const TTrackValues& loaded) const
@@ -314,27 +321,38 @@ TCustomTrack* TTrackSession::Commit(const TTrackValues& values, const TTrackValu
 {
     if (!FItem)
         return nullptr;
+    // A new item the user left as it came is not added.
+    if (AddMode() && !WouldChange(values, loaded))
+        return nullptr;
     StoreTrackValues(values, loaded, *FItem, Album() ? Album()->GetRoot() : nullptr);
-    if (AddMode() && FNew)
+    if (AddMode() && FNew) {
         FTree.Append(std::move(FNew), FParent);
+        FAdded = true;
+    }
     return FItem;
 }
 
 void TTrackSession::StepNext()
 {
-    if (AddMode()) {
+    TCustomTrack* next = AddMode() ? nullptr : NextNode(FItem);
+    // Past the last item added, adding goes on.
+    if (AddMode() || (!next && FAddMode != EditItems && FItem == LastAdded())) {
+        FMode = FAddMode;
         Prepare(nullptr);
         return;
     }
-    TCustomTrack* next = NextNode(FItem);
     Prepare(next ? next : FItem);
 }
 
 void TTrackSession::StepPrevious()
 {
-    if (AddMode())
-        return;
-    TCustomTrack* previous = PreviousNode(FItem);
+    // While adding, from a new item left untouched: the parent's last item;
+    // from one just added: the item before it. Edited from then on.
+    TCustomTrack* previous = AddMode() && FNew ? LastAdded() : PreviousNode(FItem);
+    if (AddMode() && previous) {
+        FNew.reset();
+        FMode = EditItems;
+    }
     Prepare(previous ? previous : FItem);
 }
 

@@ -149,20 +149,29 @@ public:
     bool WouldChange(const TTrackValues& values, const TTrackValues& loaded) const;
 
     // Stores values into the item and, in the add modes, appends it to its
-    // parent (the tree shows it). Answers the committed item.
+    // parent (the tree shows it). Answers the committed item; a new item
+    // left untouched is not added (nullptr).
     TCustomTrack* Commit(const TTrackValues& values, const TTrackValues& loaded);
+    // Whether a commit of this session added an item.
+    bool Added() const { return FAdded; }
     // After a commit: the next node in tree order (edit mode; stays when
-    // there is none) or a fresh new item under the same parent.
+    // there is none) or a fresh new item under the same parent. Past the last
+    // item of an adding session, adding goes on.
     void StepNext();
-    // After a commit in edit mode: the previous node in tree order.
+    // After a commit: the previous node in tree order; while adding, the
+    // parent's last item, edited from then on.
     void StepPrevious();
 
 private:
     void Prepare(TCustomTrack* item);
+    // The last item of the parent new items go to; null when it has none.
+    TCustomTrack* LastAdded() const;
 
     TTrackTreeModel& FTree;
     int FMode;
+    int FAddMode;  // the mode the session started in
     TMusicItem* FParent = nullptr;
+    bool FAdded = false;
     TCustomTrack* FItem = nullptr;
     std::unique_ptr<TCustomTrack> FNew;  // the new item until it is committed
     TItemBackup FBackup;

@@ -533,13 +533,20 @@ void TfmAlbum::LoadControls(TDataItem*)
     ShowCover(album->CoverFile);
     // What the controls show now is "unchanged".
     FLoaded = ReadValues();
+    FCoverAtLoad = FLoaded.CoverFile;
     edTitle->setFocus();
 }
 
 bool TfmAlbum::StoreControls(TDataItem*)
 {
     TAlbum* album = Album();
-    return !album || StoreAlbumValues(ReadValues(), FLoaded, *album);
+    if (!album)
+        return true;
+    const TAlbumValues values = ReadValues();
+    if (!StoreAlbumValues(values, FLoaded, *album))
+        return false;
+    FLoaded = values;
+    return true;
 }
 
 void TfmAlbum::ReportStoreFailure()
@@ -558,7 +565,7 @@ void TfmAlbum::CommitControls(TDataItem*)
 {
     // A new cover gives the album a thumbnail of its own; one left alone keeps its thumbnail.
     TAlbum* album = Album();
-    if (album && ReadValues().CoverFile != FLoaded.CoverFile)
+    if (album && ReadValues().CoverFile != FCoverAtLoad)
         album->SetThumbnail(Picture().Thumbnail);
 }
 

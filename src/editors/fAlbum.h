@@ -109,7 +109,10 @@ private:
     void FitCover();
 
     TTrackTreeModel* FTracks = nullptr;
+    // What the album holds as the controls last stored it (a Cancel that was
+    // taken back stores them too): only values that differ are stored again.
     TAlbumValues FLoaded;
+    QString FCoverAtLoad;  // the album's cover when the editor opened
     QString FPictureFolder;
     int FPictureFilterIndex = 1;
     QString FReportedPrice;  // the invalid price text shown last, until edited

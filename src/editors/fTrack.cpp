@@ -458,7 +458,7 @@ void TfmTrack::UpdateButtons()
 void TfmTrack::UpdateTreeAfterStore(TCustomTrack* committed)
 {
     FOwner->UpdateTrackTree();
-    if (FSession->AddMode()) {
+    if (FSession->AddMode() && committed) {
         // The new node shows under its parent, selected.
         if (const QModelIndex parent = FOwner->TrackModel()->IndexOf(FSession->Parent()); parent.isValid())
             FOwner->TrackTree()->expand(parent);
@@ -469,9 +469,9 @@ void TfmTrack::UpdateTreeAfterStore(TCustomTrack* committed)
 void TfmTrack::btDoneClick()
 {
     const TTrackValues values = ReadValues();
-    const bool changed = FSession->AddMode() || Backup().LookupRenamed() || FSession->WouldChange(values, FLoaded);
+    const bool changed = Backup().LookupRenamed() || FSession->WouldChange(values, FLoaded);
     UpdateTreeAfterStore(FSession->Commit(values, FLoaded));
-    done(changed ? QDialog::Accepted : QDialog::Rejected);
+    done(changed || FSession->Added() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TfmTrack::btNextClick()

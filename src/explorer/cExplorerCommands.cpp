@@ -4,10 +4,12 @@
 #include "Shared/cDataFilters.h"
 #include "Shared/cPrefs.h"
 #include "platform/cErrors.h"
+#include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
 #include "shell/cStartup.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -30,6 +32,14 @@ QString DataFolder()
 {
     const TAlmanacPrefs* prefs = AlmanacPrefs();
     return prefs ? prefs->DataFolder : QString();
+}
+
+// The demonstration collection is the one installed in the program's own data
+// folder, whatever folder the user works in now; it is never written over.
+bool IsDemoCollection(const TRootItem& root)
+{
+    return Startup::IsDemoCollection(root.FileName, Paths::DataRoot() + QStringLiteral("Data/"),
+                                     root.GetFileExtension());
 }
 
 bool ConfirmItemRemoval()
@@ -86,6 +96,20 @@ QString TExplorerCommands::UnsavedQuestion()
     return QStringLiteral("This database has not been saved yet. Do you want to save it now?");
 }
 
+QString TExplorerCommands::ChangedOnDiskQuestion(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" was changed by another program since it was opened or saved here.\n\n"
+                          "Reload: show the file as it is now; the change just made here is dropped.\n"
+                          "Save As: keep both, saving this collection under another name.\n"
+                          "Overwrite: replace the other program's changes with this collection.")
+        .arg(path);
+}
+
+QString TExplorerCommands::ReplaceQuestion(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path);
+}
+
 QString TExplorerCommands::RemoveItemQuestion()
 {
     return QStringLiteral("Are you sure you want to remove this item ?");
@@ -119,10 +143,31 @@ bool TExplorerCommands::ConfirmDiscard()
 bool TExplorerCommands::Save()
 {
     TRootItem* root = Root();
-    if (root->FileName.isEmpty() || Startup::IsDemoCollection(root->FileName, DataFolder(), root->GetFileExtension()))
+    if (root->FileName.isEmpty() || IsDemoCollection(*root))
         return SaveAs();
+    // Another program (the command line, a second copy) wrote the file since
+    // it was loaded or saved here: the user says which of the two stays.
+    if (root->ChangedOnDisk()) {
+        switch (UserInterface().AskChoice(ChangedOnDiskQuestion(root->FileName),
+                                          {QStringLiteral("&Reload"), QStringLiteral("Save &As..."),
+                                           QStringLiteral("&Overwrite")})) {
+        case 0:
+            FReloadWanted = true;
+            if (!FInCycle)
+                ReloadIfWanted();
+            return false;
+        case 1: return SaveAs();
+        case 2: break;
+        default: FSaveFailed = true; return false;
+        }
+    }
+    return WriteTo(root->FileName);
+}
+
+bool TExplorerCommands::WriteTo(const QString& path)
+{
     try {
-        root->SaveToFile(root->FileName);
+        Root()->SaveToFile(path);
         FSaveFailed = false;
         return true;
     } catch (const EAlmanacError& e) {
@@ -138,22 +183,31 @@ bool TExplorerCommands::SaveAs()
     QString path = UserInterface().PickSaveFile(QStringLiteral("Save Database"), DataFolder(), FileFilter(*root));
     bool saved = false;
     if (!path.isEmpty()) {
-        // Only the collection's own extension reads back as a collection
-        // (an imported database's old name among others).
-        if (QFileInfo(path).suffix().compare(root->GetFileExtension(), Qt::CaseInsensitive) != 0)
+        // Only the collection's own extension reads back as a collection (an
+        // imported database's old name among others). The picker asked about
+        // the name it answered: a name that changes here is asked about again.
+        if (QFileInfo(path).suffix().compare(root->GetFileExtension(), Qt::CaseInsensitive) != 0) {
             path += u'.' + root->GetFileExtension();
-        try {
-            root->SaveToFile(path);
+            if (QFileInfo::exists(path) && !UserInterface().AskYesNo(ReplaceQuestion(path)))
+                path.clear();
+        }
+        if (!path.isEmpty() && WriteTo(path)) {
             RememberDatabase(root->FileName);
             saved = true;
-        } catch (const EAlmanacError& e) {
-            UserInterface().ShowInfo(e.Message());
         }
     }
     FSaveFailed = !saved;
     if (CaptionChanged)
         CaptionChanged();
     return saved;
+}
+
+void TExplorerCommands::ReloadIfWanted()
+{
+    if (!FReloadWanted)
+        return;
+    FReloadWanted = false;
+    Load(Root()->FileName);
 }
 
 // ---------------------------------------------------------------- new and open
@@ -183,8 +237,11 @@ bool TExplorerCommands::Open()
         return false;
     const QString path =
         UserInterface().PickOpenFile(QStringLiteral("Open Database"), DataFolder(), OpenFilter(*Root()));
-    if (path.isEmpty())
-        return false;
+    return !path.isEmpty() && Load(path);
+}
+
+bool TExplorerCommands::Load(const QString& path)
+{
     FView.ListReady = false;
     bool loaded = false;
     if (LoadCollection) {
@@ -208,7 +265,13 @@ bool TExplorerCommands::Open()
 
 void TExplorerCommands::ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select)
 {
-    FView.ReloadCycle(change, [this] { Save(); }, select);
+    {
+        // A reload chosen at the save waits until the cycle has let go of the items.
+        FInCycle = true;
+        const auto leave = qScopeGuard([this] { FInCycle = false; });
+        FView.ReloadCycle(change, [this] { Save(); }, select);
+    }
+    ReloadIfWanted();
 }
 
 bool TExplorerCommands::AddItem(const std::function<bool(TDataItem& item)>& prepare)

@@ -73,6 +73,9 @@ public:
     // False when the user kept the open collection.
     bool New();
     bool Open();
+    // Loads path as the shown collection (LoadCollection, or in place); false
+    // when it could not be read.
+    bool Load(const QString& path);
     // Each answers true when the collection changed. AddItem fills the new
     // item with prepare (false: the item is dropped) instead of the defaults.
     bool AddItem(const std::function<bool(TDataItem& item)>& prepare = {});
@@ -92,13 +95,20 @@ public:
     bool EditLookupItemFromTree();
     bool EditLookupItemFromList();
 
+    // Runs change in the reload cycle followed by a save.
+    void ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select = {});
+
     static QString UnsavedQuestion();
+    static QString ChangedOnDiskQuestion(const QString& path);
+    static QString ReplaceQuestion(const QString& path);
     static QString RemoveItemQuestion();
     static QString RemoveAlbumOfPartQuestion(const QString& albumCaption);
 
 private:
-    // Runs change in the reload cycle followed by a save.
-    void ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select = {});
+    // Writes the collection to path; false (after its message) when that failed.
+    bool WriteTo(const QString& path);
+    // Loads the collection's file again when the user chose that at a save.
+    void ReloadIfWanted();
     void AfterLoad();
     // The caption suffix of the field selection for the list shown.
     QString ListSuffix() const;
@@ -107,4 +117,6 @@ private:
 
     TExplorerView& FView;
     bool FSaveFailed = false;
+    bool FInCycle = false;      // inside a reload cycle: the items may not go yet
+    bool FReloadWanted = false;
 };

@@ -146,7 +146,7 @@ bool TExplorerDrop::Drop(const QByteArray& bytes, TExplorerNode* target)
 
 void TExplorerDrop::ChangeAndSave(const std::function<void()>& change)
 {
-    FView.ReloadCycle(change, [this] { FCommands.Save(); });
+    FCommands.ChangeAndSave(change);
 }
 
 bool TExplorerDrop::DropOnFolder(TDragSource source, TDataObject* dragged, TDataObject* targetObject)

@@ -86,8 +86,8 @@ void TExplorerView::SetRoot(TRootItem* root)
     Detach();
     FCaptionMemos.clear();  // the captions of another collection
     FRoot = root;
-    FilterFor(2)->Root = root;
-    FilterFor(3)->Root = root;
+    FilterFor(2)->SetRoot(root);
+    FilterFor(3)->SetRoot(root);
     Reshape();
 }
 
@@ -107,7 +107,7 @@ TDataItem* TExplorerView::CurrentItem() const
     if (!FSelectedNode)
         return nullptr;
     TDataObject* object = FSelectedNode->Object;
-    if ((ListMode == ListModeItems || ListMode == ListModeMusic) && FSelectedRow >= 0) {
+    if ((ListMode == ListModeItems || ListMode == ListModeMusic) && FSelectedRow >= 0 && !ItemFromTree) {
         object = FSelectedRow < int(CurrentList.size()) ? CurrentList[size_t(FSelectedRow)] : nullptr;
     } else if (!object || !object->AsDataItem()) {
         return nullptr;

@@ -174,6 +174,9 @@ public:
     std::vector<TDataObject*> CurrentList;
     bool Updating = false;
     bool ListReady = false;
+    // The item commands act on the selected tree node, not the list's row
+    // (while the tree's pop-up menu is open).
+    bool ItemFromTree = false;
     TState State;
     QString AppTitle;  // first half of the caption
 

@@ -18,10 +18,21 @@
 #include "platform/cUserInterface.h"
 #include "shell/cHelp.h"
 #include "shell/cProcess.h"
+#include "shell/cStartup.h"
 #include "shell/fAbout.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+void ReportMissing(const QString& path)
+{
+    UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+}
+
+} // namespace
 
 std::unique_ptr<TMusicRoot> TfmMain::NewRoot()
 {
@@ -96,18 +107,47 @@ bool TfmMain::OpenCollection(const QString& path)
     return true;
 }
 
+void TfmMain::OpenAtStart(const QStringList& arguments, const QString& currentDatabase)
+{
+    QString path = Startup::CollectionToOpen(arguments, currentDatabase);
+    if (path != currentDatabase && !QFileInfo::exists(path)) {
+        ReportMissing(path);
+        path = currentDatabase;
+    }
+    if (!path.isEmpty())
+        OpenCollection(path);
+}
+
 void TfmMain::CommandLineReceived(const QStringList& arguments)
 {
     BringToFront();
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return;
+    // A dialog or a process is running over the window: the request waits
+    // for it to end (the latest request wins).
+    FPendingCommandLine = arguments;
+    RunPendingCommandLine();
+}
+
+void TfmMain::RunPendingCommandLine()
+{
+    if (FPendingCommandLine.isEmpty())
+        return;
     const QWidget* modal = QApplication::activeModalWidget();
-    if ((modal && modal != this) || TProcess::RunningCount() > 0)
+    if ((modal && modal != this) || TProcess::RunningCount() > 0) {
+        QTimer::singleShot(PendingRetryMs, this, &TfmMain::RunPendingCommandLine);
         return;
-    // A collection without a file name exists only here: ask before it goes.
-    if (FRoot->FileName.isEmpty() && FRoot->Albums()->Count() > 0 && !CanClose())
+    }
+    const QString path = FPendingCommandLine.at(1);
+    FPendingCommandLine.clear();
+    // A missing file leaves the open collection alone; an unreadable one
+    // too, after its own message.
+    if (!QFileInfo::exists(path)) {
+        ReportMissing(path);
         return;
-    OpenCollection(arguments.at(1));
+    }
+    if (Commands().ConfirmDiscard())
+        OpenCollection(path);
 }
 
 QIcon TfmMain::ListImage(int imageIndex, bool large)

@@ -20,12 +20,21 @@ public:
     // file gives an empty collection without a file name.
     bool OpenCollection(const QString& path);
 
+    // The collection of a start: the file named on the command line (never
+    // made the current one), else currentDatabase. A named file that does
+    // not exist is reported and currentDatabase opened instead; a missing
+    // currentDatabase gives an empty collection.
+    void OpenAtStart(const QStringList& arguments, const QString& currentDatabase);
+
     // Another copy of the program was started with arguments (program name
     // first): the window comes to the front, and a collection named there is
-    // opened as from the command line. Nothing is opened while a dialog or a
-    // process runs over the window, nor when the user keeps an unsaved
-    // collection (Cancel, or a cancelled save, at the close question).
+    // opened as from the command line. While a dialog or a process runs over
+    // the window the request waits until it has ended. Nothing is opened when
+    // the file does not exist or cannot be read (after its message), nor when
+    // the user keeps unsaved work (Cancel, or a cancelled save, at the question).
     void CommandLineReceived(const QStringList& arguments);
+    // How often a waiting request looks whether the window is free again.
+    static constexpr int PendingRetryMs = 200;
 
     // Album thumbnails follow the large image list in the icon view.
     QIcon ListImage(int imageIndex, bool large) override;
@@ -40,5 +49,8 @@ private:
     void SetExportCommands();
     // The pop-up menus, the tool bars and the help commands.
     void BuildBarsAndHelp();
+    // Carries out the waiting command line once no dialog or process runs.
+    void RunPendingCommandLine();
     std::unique_ptr<TMusicRoot> FRoot;
+    QStringList FPendingCommandLine;
 };

@@ -11,8 +11,6 @@
 #include "platform/cUserInterface.h"
 #include "shell/cFileAssociation.h"
 #include "shell/cProcess.h"
-#include "shell/cStartup.h"
-#include "Shared/cPrefs.h"
 #include "shell/fFormPlacement.h"
 
 #include <QActionGroup>
@@ -359,14 +357,14 @@ void TfmMainBase::SaveSettings()
 
 bool TfmMainBase::CanClose()
 {
-    TRootItem* root = FView.Root();
-    // The demonstration collection is never saved on close.
-    const TAlmanacPrefs* prefs = AlmanacPrefs();
-    if (prefs && Startup::IsDemoCollection(root->FileName, prefs->DataFolder, root->GetFileExtension()))
+    // Every change was saved when it was made: closing writes only what a
+    // failed or cancelled save left behind, so a file that another program
+    // changed meanwhile stays as it is.
+    if (!FCommands->WorkAtRisk())
         return true;
-    if (!root->FileName.isEmpty() && FCommands->Save())
+    if (!FView.Root()->FileName.isEmpty() && FCommands->Save())
         return true;
-    // Unnamed, or the save failed: asks when work would be lost.
+    // Unnamed, the demonstration collection, or the save failed: asks when work would be lost.
     return FCommands->ConfirmDiscard();
 }
 
@@ -662,10 +660,28 @@ void TfmMainBase::BuildPopupMenus(const std::vector<TMenuDef>& menus)
     const auto popUp = [this](QAbstractItemView* view, const QString& name) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view, name](const QPoint& pos) {
-            if (QMenu* menu = FPopups.value(name))
-                menu->popup(view->viewport()->mapToGlobal(pos));
+            QMenu* menu = FPopups.value(name);
+            if (!menu)
+                return;
+            // The tree's menu acts on the node right-clicked, never on the list's row.
+            if (view == tvMain) {
+                const QModelIndex index = tvMain->indexAt(pos);
+                if (index.isValid())
+                    tvMain->setCurrentIndex(index);
+                FView.ItemFromTree = true;
+                UpdateActions();
+            }
+            menu->popup(view->viewport()->mapToGlobal(pos));
         });
     };
+    if (QMenu* tree = FPopups.value(QStringLiteral("pmTree")))
+        // After the chosen entry has run.
+        connect(tree, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                FView.ItemFromTree = false;
+                UpdateActions();
+            });
+        });
     popUp(tvMain, QStringLiteral("pmTree"));
     popUp(lvMain, QStringLiteral("pmList"));
     popUp(lvMainIcons, QStringLiteral("pmList"));

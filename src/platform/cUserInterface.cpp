@@ -79,6 +79,16 @@ TAnswer TScriptedUserInterface::AskYesNoCancel(const QString& text)
     return NextAnswer(TAnswer::Cancel);
 }
 
+int TScriptedUserInterface::AskChoice(const QString& text, const QStringList&)
+{
+    FCalls.push_back({QStringLiteral("Choice"), text});
+    if (FChoices.empty())
+        return -1;
+    const int choice = FChoices.front();
+    FChoices.pop_front();
+    return choice;
+}
+
 QString TScriptedUserInterface::PickOpenFile(const QString& caption, const QString&, const QString&)
 {
     FCalls.push_back({QStringLiteral("OpenFile"), caption});

@@ -20,6 +20,14 @@ public:
     virtual bool AskYesNo(const QString& text) = 0;        // true for Yes
     virtual bool AskOkCancel(const QString& text) = 0;     // true for OK
     virtual TAnswer AskYesNoCancel(const QString& text) = 0;
+    // A question answered by one of choices (button captions, the first the
+    // default); answers its position, or -1 when the user closed the question.
+    virtual int AskChoice(const QString& text, const QStringList& choices)
+    {
+        (void)text;
+        (void)choices;
+        return -1;
+    }
     // Pickers answer an empty string when the user cancels.
     virtual QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) = 0;
@@ -60,12 +68,14 @@ class TScriptedUserInterface : public TUserInterface
 public:
     struct TCall
     {
-        QString Kind;  // "Info", "YesNo", "OkCancel", "YesNoCancel", "OpenFile", "SaveFile", "Folder"
+        QString Kind;  // "Info", "YesNo", "OkCancel", "YesNoCancel", "Choice", "OpenFile", "SaveFile", "Folder"
         QString Text;
     };
 
     void QueueAnswer(TAnswer a) { FAnswers.push_back(a); }
     void QueuePath(const QString& path) { FPaths.push_back(path); }
+    // The position the next AskChoice answers (-1 when none is queued).
+    void QueueChoice(int choice) { FChoices.push_back(choice); }
     // The filter the next filtered open dialog answers as chosen.
     void QueueFilterIndex(int index) { FFilterIndexes.push_back(index); }
     // The filter the last filtered open dialog opened with.
@@ -80,6 +90,7 @@ public:
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;
+    int AskChoice(const QString& text, const QStringList& choices) override;
     QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickFolder(const QString& caption, const QString& folder) override;
@@ -94,6 +105,7 @@ private:
 
     std::deque<TAnswer> FAnswers;
     std::deque<QString> FPaths;
+    std::deque<int> FChoices;
     std::deque<int> FFilterIndexes;
     int FOfferedFilterIndex = -1;
     std::deque<TCall> FCalls;

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
 // The window the box belongs to: the active window, so that it is modal for it.
 QWidget* OwnerWindow()
 {
+    if (TQtUserInterface::BeforeMessage)
+        TQtUserInterface::BeforeMessage();
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     return QApplication::activeWindow();
@@ -93,7 +97,32 @@ QString TQtUserInterface::PickOpenFileFiltered(const QString& caption, const QSt
 
 QString TQtUserInterface::PickSaveFile(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(OwnerWindow(), caption, folder, filter);
+    QFileDialog dialog(OwnerWindow(), caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the first filter's own, before
+    // the dialog asks whether to replace an existing file of that name.
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    if (m.hasMatch())
+        dialog.setDefaultSuffix(m.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+int TQtUserInterface::AskChoice(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::NoButton, OwnerWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.constFirst()));
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 QString TQtUserInterface::PickFolder(const QString& caption, const QString& folder)

@@ -5,6 +5,8 @@
 
 #include "platform/cUserInterface.h"
 
+#include <functional>
+
 class QWidget;
 
 class TQtUserInterface : public TUserInterface
@@ -17,6 +19,7 @@ public:
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;
+    int AskChoice(const QString& text, const QStringList& choices) override;
     QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString PickFolder(const QString& caption, const QString& folder) override;
@@ -30,6 +33,10 @@ public:
     // would add to every window caption a second time.
     static QString Title();
     static void SetTitle(const QString& title);
+
+    // Runs before any message box, question or picker shows (the start-up
+    // closes its stay-on-top splash there, so that no message hides under it).
+    static inline std::function<void()> BeforeMessage;
 
 private:
     int FBusy = 0;

@@ -26,14 +26,24 @@ void Load(const QString& path)
                                                  : s.Ui.Messages().last()};
 }
 
-void Save(const QString& path)
+void Save(const QString& path, bool force)
 {
+    TMusicRoot& root = Session().Root;
+    const bool loaded = !root.FileName.isEmpty() &&
+                        QFileInfo(path).absoluteFilePath() == QFileInfo(root.FileName).absoluteFilePath();
+    // The file read: another program may have written it since.
+    if (loaded && root.ChangedOnDisk())
+        throw ECommand{QStringLiteral("The file \"%1\" was changed by another program while this command ran; "
+                                      "nothing was written").arg(path)};
+    // Any other file is replaced only when asked for.
+    if (!loaded && QFileInfo::exists(path) && !force)
+        throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(path)};
     // Under another extension the collection would be read as an old database.
-    if (QFileInfo(path).suffix().compare(Session().Root.GetFileExtension(), Qt::CaseInsensitive) != 0)
+    if (QFileInfo(path).suffix().compare(root.GetFileExtension(), Qt::CaseInsensitive) != 0)
         throw ECommand{QStringLiteral("The file \"%1\" must end in .%2 to be read as a music collection")
-                           .arg(path, Session().Root.GetFileExtension())};
+                           .arg(path, root.GetFileExtension())};
     try {
-        Session().Root.SaveToFile(path);
+        root.SaveToFile(path);
     } catch (const EAlmanacError& e) {
         throw ECommand{e.Message()};
     }
@@ -443,15 +453,14 @@ std::vector<TCommand> MakeCommands()
         {"new", "new FILE [--force]", "Writes an empty music collection (an existing file only with --force).", 1, {},
          {QStringLiteral("force")},
          [](const TArgs& a, QTextStream&) {
-             if (QFileInfo::exists(a.Files.at(0)) && !a.Has(QStringLiteral("force")))
-                 throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(a.Files.at(0))};
              Session().Root.Clear();
-             Save(a.Files.at(0));
+             Save(a.Files.at(0), a.Has(QStringLiteral("force")));
          }},
-        {"copy", "copy FILE OUT", "Loads FILE and saves it as OUT.", 2, {}, {},
+        {"copy", "copy FILE OUT [--force]", "Loads FILE and saves it as OUT (an existing OUT only with --force).", 2,
+         {}, {QStringLiteral("force")},
          [](const TArgs& a, QTextStream&) {
              Load(a.Files.at(0));
-             Save(a.Files.at(1));
+             Save(a.Files.at(1), a.Has(QStringLiteral("force")));
          }},
         {"merge", "merge FILE OTHER", "Merges OTHER into FILE and saves FILE.", 2, {}, {},
          [](const TArgs& a, QTextStream& out) {
@@ -493,10 +502,11 @@ std::vector<TCommand> MakeCommands()
                      throw ECommand{QStringLiteral("--seed takes a number")};
              }
              options.Thumbnails = a.Has(QStringLiteral("thumbnails"));
+             // Checked before the work of generating.
              if (QFileInfo::exists(a.Files.at(0)) && !a.Has(QStringLiteral("force")))
                  throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(a.Files.at(0))};
              GenerateCollection(Session().Root, options);
-             Save(a.Files.at(0));
+             Save(a.Files.at(0), true);
          }},
     };
     AddCdCommands(commands);

@@ -69,8 +69,10 @@ struct TSession
 TSession& Session();
 // Loads FILE into the session's root; a missing or refused file is an ECommand.
 void Load(const QString& path);
-// Saves the session's root as FILE; a write error is an ECommand.
-void Save(const QString& path);
+// Saves the session's root as FILE; a write error is an ECommand. The file
+// loaded is refused when another program changed it since; any other file
+// that exists is refused unless force.
+void Save(const QString& path, bool force = false);
 // A field by its identifier, its display name or its built-in name.
 const TDataField& FieldNamed(const QString& name);
 // The named fields ("A,B,..."), or every field of the level when the list is empty.

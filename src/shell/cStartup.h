@@ -2,7 +2,7 @@
 // The life of the process without its windows: the titles, the process-wide
 // objects in the order they are made and freed, which collection opens at
 // start, and which collection is the demonstration one that is never saved
-// on close.
+// over.
 
 #include "Music/cMusicData.h"
 #include "Music/cMusicPrefs.h"

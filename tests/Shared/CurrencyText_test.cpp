@@ -37,6 +37,18 @@ TEST(CurrencyText, ParsesExactAmounts)
         {"de_DE", "19,99", 199900},
         {"de_DE", "1.234,50", 12345000},  // the point groups digits here
         {"fr_FR", "19.99", 199900},       // the point is a decimal separator where it groups nothing
+        // A separator that is not the decimal one, in the decimal position, is refused, never a group.
+        {"C", "19,99", std::nullopt},
+        {"en_US", "19,99", std::nullopt},
+        {"en_US", "1,2345", std::nullopt},
+        {"en_US", "1,234,5", std::nullopt},
+        {"en_US", "1,234,567.89", 12345678900},
+        {"de_DE", "19.99", std::nullopt},
+        // Both notations of a thousand by the locale's rules only.
+        {"en_US", "1,234.56", 12345600},
+        {"en_US", "1.234,56", std::nullopt},
+        {"de_DE", "1.234,56", 12345600},
+        {"de_DE", "1,234.56", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseCurrencyText(QString::fromUtf8(c.Text), QLocale(QString::fromLatin1(c.Locale))), c.Amount)

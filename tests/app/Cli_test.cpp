@@ -1,5 +1,6 @@
 // The command-line program, run for real on small fixture files.
 
+#include "shell/cCommandLineSupport.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -130,6 +131,45 @@ TEST_F(CliTest, NewCopyMergeAndRenumberWriteValidFiles)
     std::sort(sorted.begin(), sorted.end(), [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive) > 0; });
     EXPECT_EQ(titles, sorted);
     EXPECT_TRUE(Cli({"info", a}).Out.contains(QStringLiteral("next index: 6\n")));
+}
+
+TEST_F(CliTest, AFileNotReadIsReplacedOnlyWithForce)
+{
+    const QString a = Path("a.mua"), b = Path("b.mua");
+    ASSERT_EQ(Cli({"generate", a, "--albums", "3", "--seed", "1"}).Code, 0);
+    ASSERT_EQ(Cli({"new", b}).Code, 0);
+    const QByteArray before = ReadAll(a);
+
+    // The arguments swapped: the empty file would have replaced the full one.
+    const TRun swapped = Cli({"copy", b, a});
+    EXPECT_EQ(swapped.Code, 1);
+    EXPECT_EQ(swapped.Err.trimmed(), QStringLiteral("The file \"%1\" exists already").arg(a));
+    EXPECT_EQ(ReadAll(a), before);
+    EXPECT_EQ(Cli({"generate", a, "--albums", "1"}).Code, 1);
+    EXPECT_EQ(ReadAll(a), before);
+
+    ASSERT_EQ(Cli({"copy", b, a, "--force"}).Code, 0);
+    EXPECT_EQ(ReadAll(a), ReadAll(b));
+    ASSERT_EQ(Cli({"new", b, "--force"}).Code, 0);
+}
+
+// In process: between the command's load and its save another program writes the file.
+TEST_F(CliTest, TheFileReadIsNotWrittenOverWhenAnotherProgramChangedIt)
+{
+    const QString a = Path("a.mua");
+    ASSERT_EQ(Cli({"generate", a, "--albums", "2"}).Code, 0);
+    Load(a);
+    ASSERT_EQ(Cli({"generate", a, "--albums", "3", "--force"}).Code, 0);
+    const QByteArray other = ReadAll(a);
+    try {
+        Save(a);
+        ADD_FAILURE() << "saved over the other program's file";
+    } catch (const ECommand& e) {
+        EXPECT_TRUE(e.Message.contains(QStringLiteral("changed by another program"))) << e.Message.toStdString();
+    }
+    EXPECT_EQ(ReadAll(a), other);
+    Load(a);
+    EXPECT_NO_THROW(Save(a));
 }
 
 TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)

@@ -105,3 +105,18 @@ TEST_F(SingleInstanceTest, TheSecondCopyHandsOverToTheFirstAndWritesNothing)
 }
 
 } // namespace
+
+TEST_F(SingleInstanceTest, HelpAndVersionPrintAndEnd)
+{
+    for (const char* option : {"--help", "--version"}) {
+        auto p = Start({QString::fromLatin1(option)});
+        ASSERT_TRUE(p->waitForFinished(30000)) << option;
+        const QString out = QString::fromUtf8(p->readAll());
+        EXPECT_EQ(p->exitCode(), 0) << option;
+        EXPECT_TRUE(out.contains(QStringLiteral("Music Almanac")) || out.contains(QStringLiteral("Usage"))) << option;
+    }
+    // Nothing was written: no settings, no data folders.
+    EXPECT_FALSE(QDir(home.Path("config")).exists());
+    EXPECT_FALSE(QDir(home.Path("data")).exists());
+}
+

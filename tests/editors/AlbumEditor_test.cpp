@@ -382,3 +382,53 @@ TEST_F(AlbumEditorFixture, DISABLED_ShowForScreenshot)
     });
     TfmAlbum::Execute(nullptr, copy.get(), 1);
 }
+
+namespace {
+
+// Cancel, No, a value changed back to what it was, then OK: the album keeps
+// that value, not the one abandoned at the Cancel.
+TEST_F(AlbumEditorFixture, AValueChangedBackAfterATakenBackCancelIsKept)
+{
+    const QString cover = WriteCover("kept.jpg", {20, 20});
+    album->CoverFile = QFileInfo(cover).fileName();
+    album->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+    Named(Genre, "Polka");
+    Named(Artist, "Abandoned Artist");
+    struct Case
+    {
+        const char* name;
+        std::function<void(TfmAlbum&)> abandon, restore;
+    };
+    const Case cases[] = {
+        {"text", [](TfmAlbum& d) { d.edTitle->setText("Abandoned"); },
+         [](TfmAlbum& d) { d.edTitle->setText("Giant Stairs"); }},
+        {"lookup", [](TfmAlbum& d) { Choose(d.cbArtist, "Abandoned Artist"); },
+         [](TfmAlbum& d) { Choose(d.cbArtist, "John Coalfield"); }},
+        {"genre", [](TfmAlbum& d) { Choose(d.cbGenre, "Polka"); }, [](TfmAlbum& d) { Choose(d.cbGenre, "Jazz"); }},
+        {"date", [](TfmAlbum& d) { d.dtPurchaseDate->SetDate(QDate(2001, 2, 3)); },
+         [](TfmAlbum& d) { d.dtPurchaseDate->SetDate(std::nullopt); }},
+        {"cover", [](TfmAlbum& d) { d.btClearCoverFile->click(); },
+         [&](TfmAlbum& d) {
+             ui.QueuePath(cover);
+             d.btBrowseCoverFile->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        auto copy = EditCopy();
+        ui.QueueAnswer(TAnswer::No);
+        Run(copy.get(), 1, [&](TfmAlbum& d) {
+            c.abandon(d);
+            d.btCancel->click();
+            ASSERT_TRUE(d.isVisible()) << c.name;
+            c.restore(d);
+            d.btOk->click();
+        });
+        EXPECT_EQ(copy->Title, QStringLiteral("Giant Stairs")) << c.name;
+        EXPECT_EQ(copy->Artist->Name, QStringLiteral("John Coalfield")) << c.name;
+        EXPECT_EQ(copy->GetValueAsString(F(Genre)), QStringLiteral("Jazz")) << c.name;
+        EXPECT_EQ(copy->PurchaseDate, album->PurchaseDate) << c.name;
+        EXPECT_EQ(copy->CoverFile, album->CoverFile) << c.name;
+    }
+}
+
+} // namespace

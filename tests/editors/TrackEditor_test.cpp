@@ -173,7 +173,7 @@ TEST_F(TrackFixture, AddingTracksInARowAppendsEachCommittedOne)
     TTrackSession session(model, AddTracks);
     ASSERT_TRUE(session.Start(disc2));
     EXPECT_TRUE(session.CanNext());
-    EXPECT_FALSE(session.CanPrevious());
+    EXPECT_TRUE(session.CanPrevious());  // the disc's last track
     for (const char* title : {"Four", "Five", "Six"}) {
         TTrackValues loaded = LoadTrackValues(*session.Item());
         TTrackValues values = loaded;
@@ -411,7 +411,7 @@ TEST_F(TrackEditorFixture, AddingTracksWithEnterThenCancel)
         a.SelectTrackItem(disc2);
         InTrackEditor(a, disc2, a.acAddTrack, [&](TfmTrack& t) {
             EXPECT_EQ(t.windowTitle(), QStringLiteral("Add Track(s): "));
-            EXPECT_FALSE(t.btPrevious->isEnabled());
+            EXPECT_TRUE(t.btPrevious->isEnabled());  // back to Three
             for (const char* title : {"Four", "Five", "Six"}) {
                 EXPECT_EQ(t.PageControl->currentWidget(), t.tsMain);
                 EXPECT_EQ(t.edTitle->text(), QString());
@@ -433,6 +433,35 @@ TEST_F(TrackEditorFixture, AddingTracksWithEnterThenCancel)
         });
         EXPECT_EQ(Titles(intro), (QStringList{"One#1", "Zero#2"}));
         EXPECT_EQ(Titles(disc1), (QStringList{"Intro", "Two#3"}));
+    });
+}
+
+TEST_F(TrackEditorFixture, AnUntouchedNewTrackIsNotAddedAndPreviousWorksWhileAdding)
+{
+    InAlbumEditor([&](TfmAlbum& a) {
+        InTrackEditor(a, disc2, a.acAddTrack, [&](TfmTrack& t) {
+            t.edTitle->setText(QStringLiteral("Four"));
+            t.btNext->click();
+            ASSERT_TRUE(t.btPrevious->isEnabled());
+            t.btPrevious->click();  // the new one untouched: back to Four, edited
+            EXPECT_EQ(t.edTitle->text(), QStringLiteral("Four"));
+            t.edTitle->setText(QStringLiteral("Four Renamed"));
+            t.btNext->click();  // past the last one added: adding again
+            EXPECT_EQ(t.edTitle->text(), QString());
+            t.btOk->click();  // Done on the untouched new one
+        });
+        EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2"}));
+        // Previous from a new one typed in: it is added, and the one before it comes up.
+        InTrackEditor(a, disc2, a.acAddTrack, [&](TfmTrack& t) {
+            t.edTitle->setText(QStringLiteral("Five"));
+            t.btPrevious->click();
+            EXPECT_EQ(t.edTitle->text(), QStringLiteral("Four Renamed"));
+            t.btOk->click();
+        });
+        EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2", "Five#3"}));
+        // Done at once: nothing added.
+        InTrackEditor(a, disc2, a.acAddTrack, [&](TfmTrack& t) { t.btOk->click(); });
+        EXPECT_EQ(Titles(disc2), (QStringList{"Three#1", "Four Renamed#2", "Five#3"}));
     });
 }
 

@@ -3,6 +3,11 @@
 #include "ExplorerFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "explorer/cExplorerCommands.h"
+#include "platform/cPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -86,12 +91,17 @@ TEST_F(CommandsFixture, SaveGoesToTheFileOrAsksForOne)
     EXPECT_TRUE(cmd.Save());
     EXPECT_TRUE(ui.Calls().empty());
 
-    // The demonstration collection is never overwritten.
-    SaveAs("demo.mua");
+    // The installed demonstration collection is never overwritten.
+    const QString demo = Paths::DataRoot() + QStringLiteral("Data/demo.mua");
+    QDir().mkpath(QFileInfo(demo).absolutePath());
+    ui.QueuePath(demo);
+    ASSERT_TRUE(cmd.SaveAs());
+    ui.ClearCalls();
     ui.QueuePath(Path("copy.mua"));
     EXPECT_TRUE(cmd.Save());
     EXPECT_EQ(Kinds(), QStringList{"SaveFile"});
     EXPECT_EQ(root.FileName, Path("copy.mua"));
+    QFile::remove(demo);
 }
 
 TEST_F(CommandsFixture, NewAndOpenAskExactlyWhenWorkWouldBeLost)
