@@ -39,6 +39,16 @@ void SetPageNumberAndFooter(TReport& report)
     report.PageFooter.Height = h;
 }
 
+void SetMargins(TReportPageSetup& page, bool millimeters, int top, int left, int right, int bottom)
+{
+    page.Units = millimeters ? TReportPageSetup::Millimeters : TReportPageSetup::Inches;
+    const double divisor = millimeters ? 1.0 : 10.0;
+    page.TopMargin = top / divisor;
+    page.LeftMargin = left / divisor;
+    page.RightMargin = right / divisor;
+    page.BottomMargin = bottom / divisor;
+}
+
 TrpListBase::TrpListBase()
 {
     Title = ProductName;

@@ -14,6 +14,9 @@ QFont ReportSmallFont(bool bold = false);
 // The paper of the locale, the page number at the top right of every page
 // and the footer with the program's name and the time of printing.
 void SetPageNumberAndFooter(TReport& report);
+// The margins as the settings dialogs give them: millimetres as they are,
+// or tenths of an inch.
+void SetMargins(TReportPageSetup& page, bool millimeters, int top, int left, int right, int bottom);
 // Silver: the shading of every other row.
 inline const QColor ReportShadeColor(192, 192, 192);
 
