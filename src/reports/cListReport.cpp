@@ -49,6 +49,27 @@ void SetMargins(TReportPageSetup& page, bool millimeters, int top, int left, int
     page.BottomMargin = bottom / divisor;
 }
 
+QString ListPreviewCell(const std::vector<TDataItem*>& items, int row, const TDataField& field, bool hideRepeating,
+                        const TSortKeys& sortKeys)
+{
+    const QString text = items.at(size_t(row))->GetValueAsString(field);
+    if (!hideRepeating || row == 0)
+        return text;
+    const bool sortField =
+        std::any_of(sortKeys.begin(), sortKeys.end(), [&](const TSortKey& key) { return key.Field == &field; });
+    return sortField && items[size_t(row - 1)]->GetValueAsString(field) == text ? QString() : text;
+}
+
+void SortByColumnClick(TSortFieldRefList& sortFields, const TDataField* field)
+{
+    if (sortFields.Count() == 1 && sortFields.Key(0)->Field == field) {
+        sortFields.Key(0)->Order = -sortFields.Key(0)->Order;
+        return;
+    }
+    sortFields.FreeAll();
+    sortFields.AddKey(field, 1);
+}
+
 TrpListBase::TrpListBase()
 {
     Title = ProductName;

@@ -20,6 +20,15 @@ void SetMargins(TReportPageSetup& page, bool millimeters, int top, int left, int
 // Silver: the shading of every other row.
 inline const QColor ReportShadeColor(192, 192, 192);
 
+// The settings dialog's list shows the rows as they print: with hideRepeating,
+// a cell of a sort field after the first row is empty when its text equals
+// the previous row's text of that column.
+QString ListPreviewCell(const std::vector<TDataItem*>& items, int row, const TDataField& field, bool hideRepeating,
+                        const TSortKeys& sortKeys);
+// A click on the column of field: the only sort key on that field turns
+// round; otherwise the sort becomes that field, ascending.
+void SortByColumnClick(TSortFieldRefList& sortFields, const TDataField* field);
+
 class TrpListBase : public TReport
 {
 public:
