@@ -179,7 +179,9 @@ double TReportLayout::Prepare(TReportBand& band, std::vector<TPlacedText>& texts
             continue;
         TPlacedText t{&label, LabelText(label), {}};
         const double full = FPageSize.width() - FMargins.left() - FMargins.right() - label.Left;
-        const double width = label.AutoSize ? ReportTextWidth(label.Font, t.Text) : label.Width > 0 ? label.Width : full;
+        const double width = label.AutoSize ? ReportTextWidth(label.Font, t.Text)
+                             : label.Width > 0 ? label.Width
+                                               : std::max(0.0, full + label.Width);
         double h = label.Height > 0 ? label.Height : std::max(0.0, band.Height - label.Top);
         if (label.WordWrap)
             h = std::max(h, WrappedHeight(t.Text, label.Font, width));

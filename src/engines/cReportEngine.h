@@ -21,7 +21,7 @@ struct TReportLabel
 {
     double Left = 0;
     double Top = 0;
-    double Width = 100;  // 0 or less: to the right margin
+    double Width = 100;  // 0: to the right margin; less: that much short of it
     double Height = 0;  // 0: to the bottom of the band
     QString Caption;
     QFont Font;

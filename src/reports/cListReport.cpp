@@ -30,7 +30,9 @@ void SetPageNumberAndFooter(TReport& report)
     number.System = TSystemText::PageNumber;
     number.Alignment = Qt::AlignRight;
     report.PageHeader.Height = h;
-    TReportLabel& footer = report.PageFooter.AddLabel(0, 0, 0, ReportFooterText(), small);
+    // The footer text ends where the time of printing begins.
+    TReportLabel& footer = report.PageFooter.AddLabel(0, 0, -ReportTextWidth(small, QStringLiteral("00/00/0000 00:00 MM")),
+                                                      ReportFooterText(), small);
     footer.Color = Qt::gray;
     TReportLabel& time = report.PageFooter.AddLabel(0, 0, 0, QString(), small);
     time.System = TSystemText::DateTime;
