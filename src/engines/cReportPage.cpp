@@ -94,6 +94,35 @@ void DrawReportPage(QPainter& painter, const TReportPage& page, double scale)
     painter.restore();
 }
 
+QImage ReportPictureFromBytes(const QByteArray& bytes, const QSize& box)
+{
+    if (box.isEmpty() || box.width() > 4096 || box.height() > 4096)
+        return QImage();
+    // A 100-megapixel JPEG is decoded at 1/8, into no more than 2 megapixels.
+    constexpr qint64 MaxPixels = qint64(2048) * 1024;
+    QImage image;
+    if (bytes.startsWith("\xFF\xD8")) {
+        image = CoverPicture::DecodeJpeg(bytes, nullptr, MaxPixels);
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (!size.isValid() || pixels <= 0 || pixels > CoverPicture::MaxPixels)
+            return QImage();
+        // Other formats are read whole up to the bound the album editor keeps;
+        // beyond it only by a reader that can scale while it reads.
+        if (pixels > CoverPicture::MaxDecodedPixels && !reader.supportsOption(QImageIOHandler::ScaledSize))
+            return QImage();
+        if (pixels > MaxPixels)
+            reader.setScaledSize(size.scaled(1024, 1024, Qt::KeepAspectRatio));
+        image = reader.read();
+    }
+    return image.isNull() ? image : image.scaled(box * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage ReportPicture(const QString& file, const QSize& box)
 {
     if (file.isEmpty() || box.isEmpty())
@@ -102,31 +131,11 @@ QImage ReportPicture(const QString& file, const QSize& box)
     const QString key = QStringLiteral("%1|%2x%3").arg(file).arg(box.width()).arg(box.height());
     if (const QImage* cached = cache.object(key))
         return *cached;
-    const QFileInfo info(file);
     QImage image;
     QFile in(file);
-    if (info.isFile() && info.size() <= CoverPicture::MaxFileSize && in.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = in.read(CoverPicture::MaxFileSize);
-        // A 100-megapixel JPEG is decoded at 1/8, into no more than 2 megapixels.
-        constexpr qint64 MaxPixels = qint64(2048) * 1024;
-        if (bytes.startsWith("\xFF\xD8")) {
-            image = CoverPicture::DecodeJpeg(bytes, nullptr, MaxPixels);
-        } else {
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer);
-            const QSize size = reader.size();
-            const qint64 pixels = qint64(size.width()) * size.height();
-            if (size.isValid() && pixels <= CoverPicture::MaxPixels) {
-                if (pixels > MaxPixels)
-                    reader.setScaledSize(size.scaled(1024, 1024, Qt::KeepAspectRatio));
-                image = reader.read();
-            }
-        }
-    }
-    if (!image.isNull())
-        image = image.scaled(box * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (QFileInfo(file).isFile() && QFileInfo(file).size() <= CoverPicture::MaxFileSize &&
+        in.open(QIODevice::ReadOnly))
+        image = ReportPictureFromBytes(in.read(CoverPicture::MaxFileSize), box);
     cache.insert(key, new QImage(image));
     return image;
 }

@@ -89,6 +89,8 @@ void DrawReportPage(QPainter& painter, const TReportPage& page, double scale);
 // reduced scale when large. A null image when the file is missing or no
 // picture. The last few pictures are kept.
 QImage ReportPicture(const QString& file, const QSize& box);
+// The same for the bytes of a picture file.
+QImage ReportPictureFromBytes(const QByteArray& bytes, const QSize& box);
 
 // Writes pages as a PDF file through a temp file renamed over path. An empty
 // list writes nothing and fails. Answers false with a message in error.
