@@ -4,6 +4,7 @@
 #include "shell/cCommandLineSupport.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,6 +20,8 @@ void Report(const TArgs& args, QTextStream& out)
     const QString path = args.Value(QStringLiteral("out"));
     if (path.isEmpty())
         throw ECommand{QStringLiteral("report needs --out FILE.pdf")};
+    if (QFileInfo::exists(path) && !args.Has(QStringLiteral("force")))
+        throw ECommand{QStringLiteral("The file \"%1\" exists already").arg(path)};
     if (kind != QLatin1String("list") && kind != QLatin1String("albums"))
         throw ECommand{QStringLiteral("--kind is list or albums, not \"%1\"").arg(kind)};
     bool ok = true;
@@ -92,13 +95,13 @@ void AddReportCommands(std::vector<TCommand>& commands)
         {"report",
          "report FILE --kind list|albums --out OUT.pdf [--level album|track] [--columns A,B,...] "
          "[--track-columns A,B,...] [--sort F,-F,...] [--where COND]... [--any] [--case] [--title TEXT] "
-         "[--landscape] [--shading] [--hide-repeating] [--tabular] [--margins MM]",
+         "[--landscape] [--shading] [--hide-repeating] [--tabular] [--margins MM] [--force]",
          "The list report or the album report of the selected rows as a PDF file.",
          1,
          {QStringLiteral("kind"), QStringLiteral("out"), QStringLiteral("level"), QStringLiteral("columns"),
           QStringLiteral("track-columns"), QStringLiteral("sort"), QStringLiteral("where"), QStringLiteral("title"),
           QStringLiteral("margins")},
          {QStringLiteral("any"), QStringLiteral("case"), QStringLiteral("landscape"), QStringLiteral("shading"),
-          QStringLiteral("hide-repeating"), QStringLiteral("tabular")},
+          QStringLiteral("hide-repeating"), QStringLiteral("tabular"), QStringLiteral("force")},
          Report});
 }
