@@ -91,6 +91,21 @@ bool TReportPrinter::LayOut(TReport& report, QWidget* owner, TReportPages& pages
     return !layout.Cancelled();
 }
 
+const TReportPages* TReportPrinter::PagesToPrint(TReport& report, QWidget* owner, const TReportPages* pages,
+                                                 TReportPages& own)
+{
+    if (!pages) {
+        if (!LayOut(report, owner, own))
+            return nullptr;
+        pages = &own;
+    }
+    if (pages->empty()) {
+        UserInterface().ShowInfo(NothingToPrintMessage());
+        return nullptr;
+    }
+    return pages;
+}
+
 void TReportPrinter::PrintPages(const TReportPages& pages, QPrinter& printer)
 {
     const int from = std::max(1, printer.fromPage());
@@ -135,14 +150,9 @@ bool TReportPrinter::Print(TReport& report, QWidget* owner, const TReportPages* 
     if (!confirmed)
         return false;
     TReportPages own;
-    if (!pages && !LayOut(report, owner, own))
-        return false;
+    pages = PagesToPrint(report, owner, pages, own);
     if (!pages)
-        pages = &own;
-    if (pages->empty()) {
-        UserInterface().ShowInfo(NothingToPrintMessage());
         return false;
-    }
     PrintPages(*pages, printer);
     return true;
 }
@@ -156,14 +166,9 @@ bool TReportPrinter::SaveAsPdf(TReport& report, QWidget* owner, const TReportPag
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     TReportPages own;
-    if (!pages && !LayOut(report, owner, own))
-        return false;
+    pages = PagesToPrint(report, owner, pages, own);
     if (!pages)
-        pages = &own;
-    if (pages->empty()) {
-        UserInterface().ShowInfo(NothingToPrintMessage());
         return false;
-    }
     QString error;
     if (!WriteReportPdf(*pages, path, report.Title, &error)) {
         UserInterface().ShowInfo(error);

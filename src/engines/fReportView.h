@@ -61,4 +61,10 @@ public:
     static bool SaveAsPdf(TReport& report, QWidget* owner, const TReportPages* pages = nullptr);
     // Draws pages (within the printer's page range) on printer.
     static void PrintPages(const TReportPages& pages, QPrinter& printer);
+
+private:
+    // pages, or the report laid out into own; null (after its message) when
+    // cancelled or when there is nothing to print.
+    static const TReportPages* PagesToPrint(TReport& report, QWidget* owner, const TReportPages* pages,
+                                            TReportPages& own);
 };

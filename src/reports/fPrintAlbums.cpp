@@ -109,14 +109,6 @@ QTreeView* SampleView(QWidget* parent, const char* name)
     return view;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QCheckBox* Check(QWidget* parent, const char* name, const QString& caption)
 {
     auto* box = new QCheckBox(caption, parent);
@@ -151,8 +143,8 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     for (QCheckBox* c : {ckShowAlbumNameHeader, ckShowCoverAndComments, ckStartEachAlbumOnNewPage})
         options->addWidget(c);
     auto* fieldButtons = new QHBoxLayout;
-    btAlbumFields = Button(top, "btAlbumFields", QStringLiteral("Album Fields..."));
-    btTrackFields = Button(top, "btTrackFields", QStringLiteral("Track Fields..."));
+    btAlbumFields = ReportButton(top, "btAlbumFields", QStringLiteral("Album Fields..."));
+    btTrackFields = ReportButton(top, "btTrackFields", QStringLiteral("Track Fields..."));
     fieldButtons->addWidget(btAlbumFields);
     fieldButtons->addWidget(btTrackFields);
     options->addLayout(fieldButtons);
@@ -169,11 +161,11 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     topBox->addWidget(layoutGroup);
     topBox->addStretch();
     auto* buttons = new QVBoxLayout;
-    btPrint = Button(top, "btPrint", QStringLiteral("Print"));
+    btPrint = ReportButton(top, "btPrint", QStringLiteral("Print"));
     btPrint->setDefault(true);
-    btCancel = Button(top, "btCancel", QStringLiteral("Cancel"));
-    btPreview = Button(top, "btPreview", QStringLiteral("Pre&view..."));
-    btSaveAsPdf = Button(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
+    btCancel = ReportButton(top, "btCancel", QStringLiteral("Cancel"));
+    btPreview = ReportButton(top, "btPreview", QStringLiteral("Pre&view..."));
+    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
     for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf})
         buttons->addWidget(b);
     buttons->addStretch();

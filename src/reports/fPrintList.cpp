@@ -100,14 +100,6 @@ bool AskFont(QFont& font, QWidget* owner)
     return ok;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, TSettingsStore& store,
@@ -159,13 +151,13 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     left->addLayout(options);
     topBox->addLayout(left, 1);
     auto* buttons = new QVBoxLayout;
-    btPrint = Button(top, "btPrint", QStringLiteral("Print"));
+    btPrint = ReportButton(top, "btPrint", QStringLiteral("Print"));
     btPrint->setDefault(true);
-    btCancel = Button(top, "btCancel", QStringLiteral("Cancel"));
-    btPreview = Button(top, "btPreview", QStringLiteral("Pre&view..."));
-    btSaveAsPdf = Button(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
-    btColumns = Button(top, "btColumns", QStringLiteral("&Columns..."));
-    btSortOrder = Button(top, "btSortOrder", QStringLiteral("&Sort Order..."));
+    btCancel = ReportButton(top, "btCancel", QStringLiteral("Cancel"));
+    btPreview = ReportButton(top, "btPreview", QStringLiteral("Pre&view..."));
+    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
+    btColumns = ReportButton(top, "btColumns", QStringLiteral("&Columns..."));
+    btSortOrder = ReportButton(top, "btSortOrder", QStringLiteral("&Sort Order..."));
     for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf, btColumns, btSortOrder})
         buttons->addWidget(b);
     buttons->addStretch();

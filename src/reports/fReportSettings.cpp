@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -62,6 +63,14 @@ void TMarginsGroup::Apply(TReportPageSetup& page) const
 {
     SetMargins(page, rbMillimeters->isChecked(), seTop->value(), seLeft->value(), seRight->value(),
                seBottom->value());
+}
+
+QPushButton* ReportButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
 }
 
 bool RunReport(TReportAction action, TReport& report, QWidget* owner, TSettingsStore* store,

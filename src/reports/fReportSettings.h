@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <functional>
 
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TSettingsStore;
@@ -30,6 +31,9 @@ public:
     // Units and margins into page: millimetres as they are, tenths of an inch divided by 10.
     void Apply(TReportPageSetup& page) const;
 };
+
+// A push button named name that does not take Return from the default button.
+QPushButton* ReportButton(QWidget* parent, const char* name, const QString& caption);
 
 // What the user asked of a settings dialog.
 enum class TReportAction { Print, Preview, SaveAsPdf };

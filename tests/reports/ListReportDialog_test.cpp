@@ -69,15 +69,6 @@ struct ListReportDialog : ReportsFixture
         }
         return rows;
     }
-    static int PdfPages(const QString& path)
-    {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {path});
-        info.waitForFinished(10000);
-        const QString out = QString::fromUtf8(info.readAllStandardOutput());
-        const int at = out.indexOf(QStringLiteral("Pages:"));
-        return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-    }
 };
 
 TEST_F(ListReportDialog, ShowsTheRowsSortedAndBlanksRepeatedSortValuesLikeThePrint)

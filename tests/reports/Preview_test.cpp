@@ -50,15 +50,6 @@ struct Preview : ReportsFixture
     }
     static QAction* Action(TfmPreview& p, const char* name) { return p.findChild<QAction*>(QString::fromLatin1(name)); }
     static QString Pane(TfmPreview& p) { return p.findChild<QLabel*>(QStringLiteral("laPage"))->text(); }
-    static int PdfPages(const QString& path)
-    {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {path});
-        info.waitForFinished(10000);
-        const QString out = QString::fromUtf8(info.readAllStandardOutput());
-        const int at = out.indexOf(QStringLiteral("Pages:"));
-        return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-    }
 };
 
 TEST_F(Preview, StepsThroughPagesWithButtonsAndKeys)

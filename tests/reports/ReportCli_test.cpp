@@ -1,6 +1,6 @@
 // musicalmanac-cli report: the same engine from the command line, run for real.
 
-#include "support/TestSupport.h"
+#include "reports/ReportsFixture.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -22,15 +22,6 @@ TRun Cli(const QStringList& args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
-int PdfPages(const QString& path)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished(10000);
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    const int at = out.indexOf(QStringLiteral("Pages:"));
-    return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
 
 } // namespace
 

@@ -3,37 +3,22 @@
 // With ALMANAC_REPORT_DOCS set to a folder, the PDFs and a PNG of each first
 // page (pdftoppm) are written there: that is how docs/reports is made.
 
-#include "Music/MusicFixture.h"
 #include "Music/cSampleCollection.h"
 #include "explorer/fMainBase.h"
+#include "reports/ReportsFixture.h"
 #include "reports/cAlbumReport.h"
 #include "reports/cListReport.h"
-#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace {
-
-int PdfPages(const QString& path)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    if (!info.waitForFinished(20000) || info.exitCode() != 0)
-        return -1;
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    const int at = out.indexOf(QStringLiteral("Pages:"));
-    return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
-
 const QString DocsFolder = QDir::cleanPath(QStringLiteral(ALMANAC_TEST_DATA "/../../docs/reports"));
-
 } // namespace
 
-struct ReportDocs : MusicFixture
+struct ReportDocs : ReportsFixture
 {
-    TTempFolder folder;
     std::vector<TDataItem*> items;
     std::vector<TAlbum*> albums;
     TColumnFieldRefList columns;

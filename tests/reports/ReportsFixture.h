@@ -7,6 +7,19 @@
 #include "support/TestSupport.h"
 
 #include <QDateTime>
+#include <QProcess>
+
+// The page count poppler's pdfinfo reads from a PDF file; -1 when it cannot.
+inline int PdfPages(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(20000) || info.exitCode() != 0)
+        return -1;
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const int at = out.indexOf(QStringLiteral("Pages:"));
+    return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+}
 
 struct ReportsFixture : MusicFixture
 {
