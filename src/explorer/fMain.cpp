@@ -10,10 +10,12 @@
 #include "editors/fPrefs.h"
 #include "editors/fSelectFields.h"
 #include "editors/fTrack.h"
+#include "exchange/fExport.h"
+#include "explorer/cExplorerCommands.h"
 #include "reports/cReportCommands.h"
 #include "reports/fPrintAlbums.h"
 #include "reports/fPrintList.h"
-#include "explorer/cExplorerCommands.h"
+#include "reports/fStats.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
 #include "shell/cHelp.h"
@@ -58,6 +60,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();
     SetReportCommands();
+    SetExportCommands();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
     BuildBarsAndHelp();
 }
@@ -136,6 +139,9 @@ void TfmMain::SetDialogCommands()
     SetCommand(QStringLiteral("acFieldDefaults"), [this] {
         TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
     }, [] { return MusicDefaults() != nullptr; });
+    SetCommand(QStringLiteral("acStats"), [this] {
+        TfmStats::Execute(this, *FRoot, FView.FolderField, FView.ViewLevel, &FStore);
+    });
     SetCommand(QStringLiteral("acBrowseCurrentList"), [this] {
         if ((FView.ListMode != ListModeItems && FView.ListMode != ListModeMusic) || FView.CurrentList.empty())
             return;
@@ -168,4 +174,22 @@ void TfmMain::SetReportCommands()
         if (const auto albums = AlbumReportOfCurrentAlbum(FView); !albums.empty())
             TfmPrintAlbums::Execute(albums, this, FStore);
     });
+}
+
+void TfmMain::SetExportCommands()
+{
+    TfmExportBase::SelectFields = [](TColumnFieldRefList& columns, int level, const QString& suffix) {
+        return TfmSelectFields::Execute(columns, level, QApplication::activeModalWidget(), suffix);
+    };
+    const auto currentList = [this](auto execute) {
+        if (FView.ListMode == ListModeItems || FView.ListMode == ListModeMusic)
+            execute(ItemsForExport(FView.CurrentList), FView.ListMode, this, &FStore);
+    };
+    const auto allAlbums = [this](auto execute) {
+        execute(AllAlbumsForExport(*FRoot, FView.ItemSortFields.Keys()), LevelAlbum, this, &FStore);
+    };
+    SetCommand(QStringLiteral("acExportAsciiCurrentList"), [=] { currentList(&TfmExportAsciiBase::Execute); });
+    SetCommand(QStringLiteral("acExportHtmlCurrentList"), [=] { currentList(&TfmExportHtmlBase::Execute); });
+    SetCommand(QStringLiteral("acExportAsciiAllItems"), [=] { allAlbums(&TfmExportAsciiBase::Execute); });
+    SetCommand(QStringLiteral("acExportHtmlAllItems"), [=] { allAlbums(&TfmExportHtmlBase::Execute); });
 }

@@ -38,6 +38,8 @@ private:
     void SetDialogCommands();
     // The list and album report entries of the Print menus.
     void SetReportCommands();
+    // The text and HTML exports of the current list and of all albums.
+    void SetExportCommands();
     // The pop-up menus, the tool bars and the help commands.
     void BuildBarsAndHelp();
     std::unique_ptr<TMusicRoot> FRoot;

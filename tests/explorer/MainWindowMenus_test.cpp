@@ -86,22 +86,22 @@ TEST_F(MenusWindowFixture, ActionsFollowTheSelection)
              window->Commands().EditItemDialog = nullptr;
              window->UpdateActions();
          },
-         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*", "acAssignIndex", "acShowFileBar*"}},
+         {"acSaveAs", "acShowAll", "acIconView", "acListView*", "acAlbumView*", "acAssignIndex", "acStats", "acShowFileBar*"}},
         {"an album in a folder", [this] { SelectFolderRow(2, 0); },
          {"acSaveAs", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView", "acListView*",
-          "acAlbumView*", "acAssignIndex", "acColumnFields", "acShowFileBar*"}},
+          "acAlbumView*", "acAssignIndex", "acColumnFields", "acStats", "acShowFileBar*"}},
         {"with an item editor",
          [this] {
              window->Commands().EditItemDialog = [](TDataItem&, int) { return false; };
              window->UpdateActions();
          },
          {"acSaveAs", "acEditItem", "acDuplicateItem", "acRemoveItem", "acUp", "acShowAll", "acIconView",
-          "acListView*", "acAlbumView*", "acAssignIndex", "acColumnFields", "acShowFileBar*"}},
+          "acListView*", "acAlbumView*", "acAssignIndex", "acColumnFields", "acStats", "acShowFileBar*"}},
         {"icons, and up to the root", [this] {
              Act("acIconView")->trigger();
              Act("acUp")->trigger();
          },
-         {"acSaveAs", "acShowAll", "acIconView*", "acListView", "acAlbumView*", "acAssignIndex", "acShowFileBar*"}},
+         {"acSaveAs", "acShowAll", "acIconView*", "acListView", "acAlbumView*", "acAssignIndex", "acStats", "acShowFileBar*"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,31 @@
+#pragma once
+// How the chart engine divides a bar chart into pages: as many bars as fit
+// at 30 pixels each, never fewer than one, and at least one page.
+
+#include <QtGlobal>
+#include <limits>
+
+namespace ChartPaging {
+
+inline constexpr int PixelsPerBar = 30;
+
+// The bars one page of a chart width pixels wide shows: at least 1.
+inline int PointsPerPage(int width)
+{
+    return qMax(1, width / PixelsPerBar);
+}
+
+// The pages points need at perPage a page: at least 1.
+inline int PageCount(qint64 points, int perPage)
+{
+    perPage = qMax(1, perPage);
+    return int(qBound(qint64(1), (points + perPage - 1) / perPage, qint64(std::numeric_limits<int>::max())));
+}
+
+// The step of a scroll bar over pages when it moves by a large step.
+inline int LargeStep(int pages)
+{
+    return pages / 5 + 1;
+}
+
+} // namespace ChartPaging

@@ -1,0 +1,258 @@
+#include "engines/fChart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+// The parts of one chart: its series of bars and its two axes, styled and
+// filled one page at a time. The chart owns the parts; whoever holds the
+// chart (a view, or a scene while printing) owns the chart.
+class TChartScene
+{
+public:
+    TChartScene() : Chart(new QChart), FSeries(new QBarSeries), FSet(new QBarSet(QString())),
+                    FAxisX(new QBarCategoryAxis), FAxisY(new QValueAxis)
+    {
+        Chart->setAnimationOptions(QChart::NoAnimation);
+        Chart->setBackgroundBrush(Qt::white);
+        Chart->setPlotAreaBackgroundVisible(false);
+        FSeries->append(FSet);
+        FSeries->setBarWidth(1.0);
+        FSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        FSeries->setLabelsFormat(QStringLiteral("@value"));
+        FSeries->setLabelsPrecision(18);
+        Chart->addSeries(FSeries);
+        Chart->addAxis(FAxisX, Qt::AlignBottom);
+        Chart->addAxis(FAxisY, Qt::AlignLeft);
+        FSeries->attachAxis(FAxisX);
+        FSeries->attachAxis(FAxisY);
+        // Labels are short already (their owner cuts them): shown whole when turned.
+        FAxisX->setTruncateLabels(false);
+        FAxisY->setLabelFormat(QStringLiteral("%.0f"));
+        FAxisY->setTickType(QValueAxis::TicksDynamic);
+    }
+
+    void Apply(const TBarChart::TStyle& style)
+    {
+        FSet->setBrush(style.BarBrush);
+        FSet->setPen(QPen(style.BarBrush.color().darker(150)));
+        FSet->setLabelColor(Qt::black);
+        FAxisX->setLabelsAngle(-style.LabelsAngle);
+        FSeries->setLabelsVisible(style.ValueMarks);
+        FAxisY->setGridLineVisible(style.LeftAxisGrid);
+        FAxisY->setMinorGridLineVisible(style.LeftAxisGrid);
+        FAxisY->setMinorTickCount(style.LeftAxisGrid ? 1 : 0);
+        Chart->legend()->setVisible(style.Legend);
+    }
+
+    // Shows the bars in places of equal width: a last page with fewer
+    // bars keeps the width of the others.
+    void Show(const QStringList& labels, const QList<qint64>& values, int places)
+    {
+        FSet->remove(0, FSet->count());
+        QList<qreal> heights;
+        qint64 highest = 0;
+        for (qint64 v : values) {
+            heights << qreal(v);
+            highest = std::max(highest, v);
+        }
+        FSet->append(heights);
+        QStringList categories;
+        for (const QString& label : labels)
+            categories << Unique(categories, label);
+        for (int i = int(labels.size()); i < places; ++i)
+            categories << Unique(categories, QString());
+        FAxisX->clear();
+        FAxisX->append(categories);
+        // Room above the highest bar for its value mark, and whole numbers
+        // at a round step on the axis.
+        qint64 step = 1;
+        while (step < std::numeric_limits<qint64>::max() / 10 && highest / step > 10)
+            step *= highest / step > 50 ? 10 : (highest / step > 20 ? 5 : 2);
+        FAxisY->setTickAnchor(0);
+        FAxisY->setTickInterval(qreal(step));
+        FAxisY->setRange(0, highest > 0 ? qreal(highest) * 1.15 : 1.0);
+    }
+
+    QChart* Chart;
+
+private:
+    // Categories must differ: a repeated or empty label gets invisible
+    // zero-width spaces until it does.
+    static QString Unique(const QStringList& taken, QString label)
+    {
+        while (label.isEmpty() || taken.contains(label))
+            label += QChar(0x200B);
+        return label;
+    }
+
+    QBarSeries* FSeries;
+    QBarSet* FSet;
+    QBarCategoryAxis* FAxisX;
+    QValueAxis* FAxisY;
+};
+
+TBarChart::TBarChart(QWidget* parent) : QWidget(parent), FView(new QChartView(this)), FScene(new TChartScene)
+{
+    FView->setObjectName(QStringLiteral("cvChart"));
+    FView->setChart(FScene->Chart);
+    FView->setRenderHint(QPainter::Antialiasing);
+    FView->setRubberBand(QChartView::NoRubberBand);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FView);
+    FScene->Apply(FStyle);
+    ShowPage();
+}
+
+TBarChart::~TBarChart() = default;
+
+void TBarChart::Clear()
+{
+    FLabels.clear();
+    FValues.clear();
+    SetTitle(QString());
+    SetPage(1);
+}
+
+void TBarChart::SetTitle(const QString& title)
+{
+    FTitle = title;
+    FScene->Chart->setTitle(title);
+}
+
+void TBarChart::AddBar(const QString& label, qint64 value)
+{
+    FLabels << label;
+    FValues << value;
+    // Only a page with room left changes.
+    if (BarCount() <= FPage * FPerPage && BarCount() > (FPage - 1) * FPerPage)
+        ShowPage();
+}
+
+void TBarChart::SetStyle(const TStyle& style)
+{
+    FStyle = style;
+    FScene->Apply(FStyle);
+}
+
+void TBarChart::SetPointsPerPage(int points)
+{
+    FPerPage = std::max(1, points);
+    FPage = 1;
+    ShowPage();
+}
+
+void TBarChart::SetPage(int page)
+{
+    FPage = std::clamp(page, 1, PageCount());
+    ShowPage();
+}
+
+void TBarChart::PageSlice(int page, int perPage, QStringList& labels, QList<qint64>& values) const
+{
+    const qsizetype first = std::min(qsizetype(page - 1) * perPage, FLabels.size());
+    const qsizetype count = std::min(qsizetype(perPage), FLabels.size() - first);
+    labels = FLabels.mid(first, count);
+    values = FValues.mid(first, count);
+}
+
+QStringList TBarChart::PageLabels() const
+{
+    QStringList labels;
+    QList<qint64> values;
+    PageSlice(FPage, FPerPage, labels, values);
+    return labels;
+}
+
+QList<qint64> TBarChart::PageValues() const
+{
+    QStringList labels;
+    QList<qint64> values;
+    PageSlice(FPage, FPerPage, labels, values);
+    return values;
+}
+
+void TBarChart::ShowPage()
+{
+    QStringList labels;
+    QList<qint64> values;
+    PageSlice(FPage, FPerPage, labels, values);
+    FScene->Show(labels, values, FPerPage);
+}
+
+void TBarChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit Resized();
+}
+
+bool TBarChart::Print(QPagedPaintDevice& device, QString& error) const
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        error = QStringLiteral("The chart cannot be printed on this device");
+        return false;
+    }
+    // One chart in a scene of its own, sized like a screen chart of
+    // PrintWidth pixels with the sheet's proportions, scaled onto each sheet.
+    const QRectF sheet(0, 0, device.width(), device.height());
+    const QSizeF size(PrintWidth, PrintWidth * sheet.height() / std::max<qreal>(1, sheet.width()));
+    QGraphicsScene scene;
+    TChartScene chart;
+    scene.addItem(chart.Chart);
+    chart.Chart->setGeometry(QRectF(QPointF(0, 0), size));
+    chart.Apply(FStyle);
+    chart.Chart->setTitle(FTitle);
+    const int perPage = ChartPaging::PointsPerPage(PrintWidth);
+    const int pages = ChartPaging::PageCount(BarCount(), perPage);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !device.newPage()) {
+            error = QStringLiteral("The chart cannot be printed on this device");
+            return false;
+        }
+        QStringList labels;
+        QList<qint64> values;
+        PageSlice(page, perPage, labels, values);
+        chart.Show(labels, values, perPage);
+        // Outside a view nothing lays the chart out by itself.
+        chart.Chart->layout()->activate();
+        scene.render(&painter, sheet, QRectF(QPointF(0, 0), size));
+    }
+    return painter.end();
+}
+
+bool TBarChart::SaveAsPdf(const QString& path, QString& error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("Cannot create the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(FTitle);
+        writer.setCreator(QStringLiteral("Music Almanac"));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(150);
+        if (!Print(writer, error))
+            return false;
+    }
+    if (!file.commit()) {
+        error = QStringLiteral("Cannot write the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}

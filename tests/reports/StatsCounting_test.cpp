@@ -1,0 +1,148 @@
+// Counting the values of a lookup field over albums or tracks, the two
+// orders, the bar labels and the totals table.
+
+#include "reports/StatsFixture.h"
+
+#include <QLocale>
+
+namespace {
+
+using namespace MusicField;
+using Stats::OrderByCount;
+using Stats::OrderByName;
+
+TEST_F(StatsFixture, CountsAndOrdersFollowTheLevelInheritanceAndGenreCredits)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Field, Level, Order;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        // Equal counts: the higher identifier first (Abba, then Cream, then Beatles);
+        // Zappa (used by nobody) and the album without artist have no bar.
+        {"albums by artist, by count", Artist, LevelAlbum, OrderByCount, {"Abba 1", "Cream 1", "Beatles 1"}},
+        {"albums by artist, by name", Artist, LevelAlbum, OrderByName, {"Abba 1", "Beatles 1", "Cream 1"}},
+        // Tracks without an artist count for their album's, through a header too;
+        // the sub-track is not counted, nor the track without any artist.
+        {"tracks by artist", Artist, LevelTrack, OrderByCount, {"Beatles 3", "Cream 2", "Abba 1"}},
+        // Every genre credit counts.
+        {"albums by genre", Genre, LevelAlbum, OrderByCount, {"Pop 2", "Rock 2"}},
+        // A track's own genres replace the album's; the others inherit all of the album's.
+        {"tracks by genre", Genre, LevelTrack, OrderByCount, {"Pop 3", "Rock 3", "Disco 1"}},
+        {"tracks by genre, by name", Genre, LevelTrack, OrderByName, {"Disco 1", "Pop 3", "Rock 3"}},
+        // An album field seen from the tracks is the album's value.
+        {"nothing at the album level for a track field", Songwriter, LevelAlbum, OrderByCount, {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Counted(c.Field, c.Level, c.Order), c.Expected) << c.Name;
+}
+
+TEST_F(StatsFixture, NamesCompareWithoutCaseBySortNameAndTiesGoByIdentifier)
+{
+    TLookupItem* lower = List(Artist).AddNamed(QStringLiteral("abc"));
+    TLookupItem* the = List(Artist).AddNamed(QStringLiteral("The Byrds"));
+    the->GenerateNamePartsFromName();  // sorts as "Byrds, The"
+    TLookupItem* twin = List(Artist).AddNamed(QStringLiteral("ABC"));        // same name as abc, higher ID
+    for (TLookupItem* artist : {twin, the, lower}) {
+        artist->GetID();
+        NewAlbum("x")->Artist = artist;
+    }
+    EXPECT_EQ(Counted(Artist, LevelAlbum, OrderByName),
+              (QStringList{"Abba 1", "ABC 1", "abc 1", "Beatles 1", "The Byrds 1", "Cream 1"}));
+}
+
+TEST_F(StatsFixture, CountingLeavesTheLookupListInItsOrder)
+{
+    const auto order = [this] {
+        QStringList names;
+        for (int i = 0; i < List(Artist).Count(); ++i)
+            names << List(Artist).Lookup(i)->Name;
+        return names;
+    };
+    const QStringList before = order();
+    TStatsEntries entries = Stats::CountTracks(root, F(Artist));
+    Stats::Sort(entries, OrderByCount);
+    EXPECT_EQ(order(), before);
+    // Every entry is in the view, those without a bar too.
+    EXPECT_EQ(entries.size(), size_t(List(Artist).Count()));
+    EXPECT_EQ(entries.back().Item, zappa);
+    EXPECT_EQ(entries.back().Count, 0);
+    // The usage counters hold the counts, as other windows read them.
+    EXPECT_EQ(beatles->UseCount, 3);
+    EXPECT_EQ(zappa->UseCount, 0);
+}
+
+TEST_F(StatsFixture, LabelsAreCutAfterThirtyCharacters)
+{
+    const struct
+    {
+        QString Name, Label;
+    } cases[] = {
+        {QString(30, u'a'), QString(30, u'a')},
+        {QString(31, u'b'), QString(30, u'b') + "..."},
+        {QStringLiteral("0123456789012345678901234567890123456789"), QStringLiteral("012345678901234567890123456789...")},
+        // A character outside the basic plane is never cut in half.
+        {QString(29, u'c') + QStringLiteral("\U0001F3B5") + "d", QString(29, u'c') + "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Stats::BarLabel(*List(Label).AddNamed(c.Name)), c.Label) << c.Name.toStdString();
+}
+
+TEST_F(StatsFixture, TotalsTableHasEveryRowUnderItsCondition)
+{
+    using Rows = std::vector<std::pair<QString, QString>>;
+    const auto rows = [](const TMusicTotals& totals) {
+        Rows out;
+        for (const TStatsRow& r : Stats::TotalsRows(totals, QLocale(QLocale::English, QLocale::UnitedStates)))
+            out.emplace_back(r.Statistic, r.Value);
+        return out;
+    };
+    // Tracks of 60 s per position: 60 + 120, 60 + 120, 60, 60 + 120 (the sub-track has no length).
+    const TMusicTotals totals = Stats::ComputeTotals(root);
+    EXPECT_EQ(rows(totals), (Rows{{"# Albums", "4"},
+                                  {"# Discs", "4"},
+                                  {"# Tracks", "7"},
+                                  {"Avg # Tracks per Album", "1"},
+                                  {"Avg # Tracks per Disc", "1"},
+                                  {"Total Length", "0 hours, 10 minutes, 0 seconds"},
+                                  {"Avg Album Length", "02:30"},
+                                  {"Avg Disc Length", "02:30"},
+                                  {"Avg Track Length", "01:25"},
+                                  {"Total Price", "$25.00"}}));  // 24.995 rounds up
+
+    EXPECT_EQ(rows(TMusicTotals{}), (Rows{{"# Albums", "0"},
+                                          {"# Discs", "0"},
+                                          {"# Tracks", "0"},
+                                          {"Total Length", "0 hours, 0 minutes, 0 seconds"},
+                                          {"Total Price", "$0.00"}}));
+
+    // An album without discs: no average per disc or track.
+    TMusicTotals albumsOnly;
+    albumsOnly.Albums = 2;
+    albumsOnly.Length = 3 * 3600 + 61;
+    EXPECT_EQ(rows(albumsOnly), (Rows{{"# Albums", "2"},
+                                      {"# Discs", "0"},
+                                      {"# Tracks", "0"},
+                                      {"Avg # Tracks per Album", "0"},
+                                      {"Total Length", "3 hours, 1 minutes, 1 seconds"},
+                                      {"Avg Album Length", "90:30"},
+                                      {"Total Price", "$0.00"}}));
+}
+
+TEST_F(StatsFixture, PricesFromAFileCannotOverflowTheSum)
+{
+    arrival->Price = std::numeric_limits<qint64>::max();
+    abbeyRoad->Price = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(Stats::ComputeTotals(root).Price, std::numeric_limits<qint64>::max());
+}
+
+TEST_F(StatsFixture, StatusLineCountsAlbumsOrTracks)
+{
+    const TMusicTotals totals = Stats::ComputeTotals(root);
+    EXPECT_EQ(Stats::MusicStatusText(totals, LevelAlbum), "Total: 4 Albums");
+    EXPECT_EQ(Stats::MusicStatusText(totals, LevelTrack), "Total: 7 Tracks");
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The statistics window offscreen: paging, the list menu, the views and
+// orders with their keys, the table and status line, the stored settings,
+// printing to PDF, and the explorer's Statistics command.
+
+#include "editors/ModalDialog.h"
+#include "engines/fChart.h"
+#include "explorer/MainWindowFixture.h"
+#include "reports/StatsFixture.h"
+#include "reports/fStats.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+namespace {
+
+using namespace MusicField;
+
+struct StatsWindowFixture : StatsFixture
+{
+    std::unique_ptr<TfmStats> window;
+    TBarChart* chart = nullptr;
+    QScrollBar* bar = nullptr;
+
+    void Open(int fieldID, int level)
+    {
+        window = std::make_unique<TfmStats>(root, fieldID ? &F(fieldID) : nullptr, level, &store);
+        window->Prepare();
+        window->show();
+        chart = window->findChild<TBarChart*>("chLookup");
+        bar = window->findChild<QScrollBar*>("sbChart");
+        ASSERT_TRUE(chart && bar);
+    }
+    QAction* Action(const char* name) const { return window->findChild<QAction*>(name); }
+    QString Status() const { return window->findChild<QLabel*>("pnCount")->text(); }
+    QString ListCaption() const { return window->findChild<QToolButton*>("btLookupLists")->text(); }
+    QStringList MenuItems(QString* checked = nullptr) const
+    {
+        QStringList items;
+        for (QAction* a : window->findChild<QMenu*>("pmLookupLists")->actions()) {
+            items << a->text();
+            if (checked && a->isChecked())
+                *checked = a->text();
+        }
+        return items;
+    }
+    QStringList TableColumn(int column) const
+    {
+        QStringList out;
+        auto* table = window->findChild<QTreeWidget*>("lvStats");
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            out << table->topLevelItem(i)->text(column);
+        return out;
+    }
+    // count more albums, each by an artist of its own.
+    void AddArtists(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            NewAlbum("x")->Artist = List(Artist).AddNamed(QStringLiteral("Artist %1").arg(i, 2, 10, QChar(u'0')));
+    }
+};
+
+TEST_F(StatsWindowFixture, ChartPagesByItsWidthAndTheScrollBarTurnsThePages)
+{
+    AddArtists(22);  // with Abba, Beatles and Cream: 25 bars
+    Open(Artist, LevelAlbum);
+    chart->resize(300, 200);
+    EXPECT_EQ(chart->PointsPerPage(), 10);
+    EXPECT_EQ(chart->BarCount(), 25);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_EQ(bar->pageStep(), 1);  // 3 / 5 + 1
+    EXPECT_EQ(bar->value(), 1);
+
+    bar->setValue(3);
+    EXPECT_EQ(chart->Page(), 3);
+    EXPECT_EQ(chart->PageLabels().size(), 5);
+    // Page Up and Page Down turn pages from the keyboard.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_PageUp);
+    EXPECT_EQ(chart->Page(), 2);
+    // So does the mouse wheel over the chart: down for the next page.
+    QWidget* plot = chart->findChild<QAbstractScrollArea*>()->viewport();
+    QWheelEvent down(QPointF(50, 50), plot->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &down);
+    EXPECT_EQ(chart->Page(), 3);
+
+    // A resize goes back to page 1; a chart narrower than one bar still shows one.
+    chart->resize(10, 200);
+    EXPECT_EQ(chart->PointsPerPage(), 1);
+    EXPECT_EQ(bar->maximum(), 25);
+    EXPECT_EQ(bar->pageStep(), 6);
+    EXPECT_EQ(bar->value(), 1);
+    chart->resize(900, 200);
+    EXPECT_EQ(chart->PageCount(), 1);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(StatsWindowFixture, ShowsTheFieldsCountsTableAndStatus)
+{
+    Open(0, LevelAlbum);  // no field: the first lookup field of the album level
+    EXPECT_EQ(window->Field(), Stats::LookupFields(LevelAlbum).front());
+    Open(Artist, LevelAlbum);
+    EXPECT_EQ(chart->Title(), "Number of items per Artist/Composer");
+    EXPECT_EQ(chart->PageLabels(), (QStringList{"Abba", "Cream", "Beatles"}));
+    EXPECT_EQ(chart->PageValues(), (QList<qint64>{1, 1, 1}));
+    EXPECT_EQ(ListCaption(), "List: Artist/Composer");
+    QString checked;
+    const QStringList items = MenuItems(&checked);
+    EXPECT_EQ(checked, "Artist/Composer");
+    EXPECT_TRUE(items.contains("Label"));
+    EXPECT_FALSE(items.contains("Songwriter"));
+    EXPECT_EQ(TableColumn(0).first(), "# Albums");
+    EXPECT_EQ(TableColumn(1).last(), "$25.00");
+    EXPECT_EQ(Status(), "Total: 4 Albums");
+}
+
+TEST_F(StatsWindowFixture, GenericWindowCountsMainItemsWithoutTable)
+{
+    TfmStatsBase generic(root, &F(Genre), LevelAlbum, nullptr);
+    generic.Prepare();
+    EXPECT_EQ(generic.findChild<TBarChart*>("chLookup")->PageLabels(), (QStringList{"Pop", "Rock"}));
+    EXPECT_EQ(generic.findChild<QTreeWidget*>("lvStats")->topLevelItemCount(), 0);
+    EXPECT_EQ(generic.findChild<QLabel*>("pnCount")->text(), "Nr Items in database: 4");
+    EXPECT_EQ(generic.findChild<QAction*>("acTrackView"), nullptr);
+}
+
+TEST_F(StatsWindowFixture, ViewsListsAndOrdersRebuildTheChart)
+{
+    Open(Artist, LevelAlbum);
+    const QStringList table = TableColumn(1);
+
+    // Track view: the first lookup field of the track level, the track counts.
+    Action("acTrackView")->trigger();
+    EXPECT_EQ(window->Level(), LevelTrack);
+    EXPECT_TRUE(Action("acTrackView")->isChecked());
+    EXPECT_FALSE(Action("acAlbumView")->isChecked());
+    EXPECT_EQ(window->Field(), Stats::LookupFields(LevelTrack).front());
+    EXPECT_EQ(Status(), "Total: 7 Tracks");
+    EXPECT_TRUE(MenuItems().contains("Songwriter"));
+    EXPECT_FALSE(MenuItems().contains("Label"));
+
+    // Another list from the menu: caption, check mark and chart; the table stays.
+    for (QAction* a : window->findChild<QMenu*>("pmLookupLists")->actions())
+        if (a->text() == "Genre")
+            a->trigger();
+    QString checked;
+    MenuItems(&checked);
+    EXPECT_EQ(checked, "Genre");
+    EXPECT_EQ(ListCaption(), "List: Genre");
+    EXPECT_EQ(chart->Title(), "Number of items per Genre");
+    EXPECT_EQ(chart->PageLabels(), (QStringList{"Pop", "Rock", "Disco"}));
+    EXPECT_EQ(TableColumn(1), table);
+
+    // The keys: order by name (Ctrl+2), back to album view (Alt+A).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(window->SortMode(), Stats::OrderByName);
+    EXPECT_TRUE(Action("acSortName")->isChecked());
+    EXPECT_EQ(chart->PageLabels(), (QStringList{"Disco", "Pop", "Rock"}));
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(window->Level(), LevelAlbum);
+    EXPECT_EQ(Status(), "Total: 4 Albums");
+    EXPECT_EQ(ListCaption(), "List: Year");  // no album has a year: no bars
+    EXPECT_TRUE(chart->PageLabels().isEmpty());
+}
+
+TEST_F(StatsWindowFixture, SettingsAreStoredOnCloseAndRestored)
+{
+    Open(Artist, LevelAlbum);
+    EXPECT_EQ(window->SortMode(), Stats::OrderByCount);  // the default
+    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 100);
+    Action("acSortName")->trigger();
+    window->findChild<QTreeWidget*>("lvStats")->setColumnWidth(0, 123);
+    Action("acClose")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(store.ReadString("fmStats", "SortMode"), "1");
+    EXPECT_EQ(store.ReadString("fmStats", "Col0Width"), "123");
+    EXPECT_TRUE(store.ValueExists("fmStats", "ListWidth"));
+    EXPECT_TRUE(store.ValueExists("fmStats", "Col1Width"));
+
+    store.WriteInteger("fmStats", "ListWidth", 240);
+    Open(Artist, LevelAlbum);
+    EXPECT_EQ(window->SortMode(), Stats::OrderByName);
+    EXPECT_EQ(chart->PageLabels(), (QStringList{"Abba", "Beatles", "Cream"}));
+    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 123);
+    EXPECT_EQ(window->findChild<QWidget*>("pnList")->width(), 240);
+}
+
+TEST_F(StatsWindowFixture, SaveAsPdfWritesEveryPageOfTheChart)
+{
+    AddArtists(70);  // 73 bars: 33 a printed page
+    Open(Artist, LevelAlbum);
+    const QString pdf = folder.Path("chart.pdf");
+    ui.QueuePath(pdf);
+    Action("acSavePdf")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << ui.Messages().join('\n').toStdString();
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+3\\n")));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains("Number of items per Artist/Composer"));
+
+    // A name without extension gets ".pdf"; replacing that file is asked first.
+    ui.QueuePath(folder.Path("chart"));
+    ui.QueueAnswer(TAnswer::No);
+    const QByteArray before = ReadAll(pdf);
+    Action("acSavePdf")->trigger();
+    EXPECT_EQ(ui.Calls().back().Kind, "YesNo");
+    EXPECT_EQ(ReadAll(pdf), before);
+
+    // A folder that does not exist: the message, and no file.
+    ui.QueuePath(folder.Path("missing/chart.pdf"));
+    Action("acSavePdf")->trigger();
+    ASSERT_EQ(ui.Messages().size(), 1);
+    EXPECT_TRUE(ui.Messages().front().startsWith("Cannot create the file \"chart.pdf\""));
+}
+
+TEST_F(StatsWindowFixture, PrintWithoutAPrinterOffersThePdf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    Open(Artist, LevelAlbum);
+    ui.QueueAnswer(TAnswer::Yes);
+    ui.QueuePath(folder.Path("printed.pdf"));
+    Action("acPrint")->trigger();
+    EXPECT_EQ(ui.Calls().front().Kind, "YesNo");
+    EXPECT_TRUE(QFileInfo::exists(folder.Path("printed.pdf")));
+}
+
+struct StatsCommandFixture : TMainWindowBase
+{
+};
+
+TEST_F(StatsCommandFixture, ExplorerOpensStatisticsOnItsFolderFieldAndLevel)
+{
+    ShowWindow();
+    window->MusicView().SetViewLevel(LevelTrack);
+    const TDataField* folderField = window->MusicView().FolderField;
+    const TDataField* shown = nullptr;
+    int level = 0;
+    WhenModal<TfmStats>([&](TfmStats* stats) {
+        shown = stats->Field();
+        level = stats->Level();
+        EXPECT_EQ(stats->findChild<QLabel*>("pnCount")->text(), "Total: 7 Tracks");
+    });
+    window->Action("acStats")->trigger();
+    EXPECT_EQ(level, LevelTrack);
+    EXPECT_EQ(shown, Stats::IsLookupField(folderField, LevelTrack) ? folderField
+                                                                   : Stats::LookupFields(LevelTrack).front());
+}
+
+} // namespace
