@@ -209,6 +209,7 @@ void TReportLayout::NewPage()
             continue;
         PlaceFixedBand(*band, FY);
     }
+    FDataTop = FY;
 }
 
 void TReportLayout::FinishPage()
@@ -312,7 +313,13 @@ void TReportLayout::PlaceSplit(const TReportBand& band, std::vector<TPlacedText>
         double y = FPage->Number == firstPage ? bandTop + memo.Rect.top() : FY;
         size_t next = 0;
         while (next < lines.size()) {
-            const int fit = std::max(1, int((FBottom - y) / lineHeight));
+            int fit = int((FBottom - y) / lineHeight);
+            if (fit <= 0 && y > FDataTop) {  // not one more line here: on to the next page
+                NewPage();
+                y = FY;
+                continue;
+            }
+            fit = std::max(1, fit);  // a line taller than the page is cut
             const size_t end = std::min(lines.size(), next + size_t(fit));
             const int from = lines[next].first;
             const int to = lines[end - 1].first + lines[end - 1].second;

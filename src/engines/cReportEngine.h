@@ -175,6 +175,7 @@ private:
     QSizeF FPageSize;
     QMarginsF FMargins;
     double FY = 0;           // next free position on the page
+    double FDataTop = 0;     // where the data area starts (below the headers)
     double FBottom = 0;      // where the data area ends (above the footer)
     bool FPageHasData = false;
     bool FStarted = false;

@@ -143,6 +143,16 @@ TEST(ReportEngine, AMemoTallerThanAPageContinuesOnTheNextPages)
         }
     }
     EXPECT_EQ(printed.simplified(), text.simplified());  // nothing cut, nothing twice
+
+    // A memo that starts below the last line that fits begins on the next page, whole.
+    memo.Top = 240;
+    memo.Caption = QStringLiteral("short memo");
+    const TReportPages& moved = layout.Run();
+    ASSERT_EQ(moved.size(), 2u);
+    const TPageText* shortMemo = moved[1]->FindText(QStringLiteral("short memo"));
+    ASSERT_NE(shortMemo, nullptr);
+    EXPECT_EQ(shortMemo->Rect.height(), ReportTextHeight(QFont()));
+    EXPECT_EQ(moved[0]->FindText(QStringLiteral("short memo")), nullptr);
 }
 
 TEST(ReportEngine, LaysOutIncrementallyAndCanBeCancelled)
