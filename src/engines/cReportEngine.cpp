@@ -102,7 +102,6 @@ void TReportLayout::Start()
     FFinished = false;
     FCancelled = false;
     FProgress = 0;
-    FRows = 0;
     if (!PrintTime.isValid())
         PrintTime = QDateTime::currentDateTime();
     FPageSize = FReport.Page.PageSize();
@@ -126,7 +125,6 @@ bool TReportLayout::Continue(qint64 budgetMs)
             SetProgress(100);
             return true;
         }
-        ++FRows;
         if (budgetMs >= 0 && timer.elapsed() >= budgetMs)
             return false;
     }

@@ -137,7 +137,6 @@ public:
     void Cancel() { FCancelled = true; }
     bool Cancelled() const { return FCancelled; }
     int Progress() const { return FProgress; }
-    int Rows() const { return FRows; }
 
     // Complete pages; while laying out, the page being filled is not among them.
     const TReportPages& Pages() const { return FPages; }
@@ -182,7 +181,6 @@ private:
     bool FFinished = false;
     bool FCancelled = false;
     int FProgress = 0;
-    int FRows = 0;
 };
 
 // The height of a line of text in font, in page units.

@@ -21,7 +21,6 @@ public:
     enum TZoom { ZoomWholePage, Zoom100, ZoomPageWidth };
 
     void SetPage(const TReportPage* page);
-    const TReportPage* Page() const { return FPage; }
     // Fits the page into viewport as zoom says; answers the scale (screen pixels per page unit).
     double Fit(TZoom zoom, const QSize& viewport);
     double Scale() const { return FScale; }
