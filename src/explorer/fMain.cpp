@@ -13,6 +13,9 @@
 #include "editors/fTrack.h"
 #include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
+#include "reports/cReportCommands.h"
+#include "reports/fPrintAlbums.h"
+#include "reports/fPrintList.h"
 #include "reports/fStats.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
@@ -72,6 +75,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();
+    SetReportCommands();
     SetExportCommands();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
     BuildBarsAndHelp();
@@ -188,6 +192,32 @@ void TfmMain::SetDialogCommands()
             return;
         const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
         BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
+    });
+}
+
+void TfmMain::SetReportCommands()
+{
+    SetCommand(QStringLiteral("acPrintListReportofCurrentList"), [this] {
+        int level = 0;
+        std::vector<TDataObject*> rows = ListReportOfCurrentList(FView, level);
+        if (level == 0)
+            return;
+        // The dialog sorts a copy: the list keeps its own order.
+        TfmPrintListBase::Execute(rows, level, this, FStore);
+    });
+    SetCommand(QStringLiteral("acPrintListReportofCollection"), [this] {
+        std::vector<TDataObject*> rows = ListReportOfCollection(*FRoot);
+        TfmPrintListBase::Execute(rows, LevelAlbum, this, FStore);
+    });
+    SetCommand(QStringLiteral("acPrintAlbumReportOfCurrentList"), [this] {
+        if (const auto albums = AlbumReportOfCurrentList(FView); !albums.empty())
+            TfmPrintAlbums::Execute(albums, this, FStore);
+    });
+    SetCommand(QStringLiteral("acPrintAlbumReportOfCollection"),
+               [this] { TfmPrintAlbums::Execute(AlbumReportOfCollection(*FRoot), this, FStore); });
+    SetCommand(QStringLiteral("acPrintAlbumReportOfCurrentAlbum"), [this] {
+        if (const auto albums = AlbumReportOfCurrentAlbum(FView); !albums.empty())
+            TfmPrintAlbums::Execute(albums, this, FStore);
     });
 }
 

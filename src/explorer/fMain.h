@@ -45,6 +45,8 @@ private:
     static std::unique_ptr<TMusicRoot> NewRoot();
     // The filter, browse, field names and defaults and preferences commands.
     void SetDialogCommands();
+    // The list and album report entries of the Print menus.
+    void SetReportCommands();
     // The text and HTML exports of the current list and of all albums.
     void SetExportCommands();
     // The pop-up menus, the tool bars and the help commands.

@@ -1,0 +1,338 @@
+#include "engines/cReportEngine.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+int TextFlags(const TReportLabel& label)
+{
+    return int(label.Alignment | Qt::AlignTop) | (label.WordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
+}
+
+// The lines text wraps into at width, as [start, length) runs.
+std::vector<std::pair<int, int>> WrappedLines(const QString& text, const QFont& font, double width)
+{
+    std::vector<std::pair<int, int>> lines;
+    QTextLayout layout(text, font, const_cast<QPaintDevice*>(ReportMeasureDevice()));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+double WrappedHeight(const QString& text, const QFont& font, double width)
+{
+    if (text.isEmpty())
+        return 0;
+    return double(WrappedLines(text, font, width).size()) * ReportTextHeight(font);
+}
+
+} // namespace
+
+double ReportTextHeight(const QFont& font)
+{
+    return std::ceil(QFontMetricsF(font, ReportMeasureDevice()).height());
+}
+
+double ReportTextWidth(const QFont& font, const QString& text)
+{
+    return std::ceil(QFontMetricsF(font, ReportMeasureDevice()).horizontalAdvance(text));
+}
+
+TReportLabel& TReportBand::AddLabel(double left, double top, double width, const QString& caption,
+                                    const QFont& font)
+{
+    TReportLabel label;
+    label.Left = left;
+    label.Top = top;
+    label.Width = width;
+    label.Caption = caption;
+    label.Font = font;
+    Labels.push_back(std::move(label));
+    return Labels.back();
+}
+
+// ---------------------------------------------------------------- page set-up
+
+QSizeF TReportPageSetup::PageSize() const
+{
+    QSizeF size(PaperMM.width() * ReportUnits::PerMM, PaperMM.height() * ReportUnits::PerMM);
+    return Landscape ? size.transposed() : size;
+}
+
+QMarginsF TReportPageSetup::Margins() const
+{
+    const double unit = Units == Millimeters ? ReportUnits::PerMM : ReportUnits::PerInch;
+    return QMarginsF(LeftMargin * unit, TopMargin * unit, RightMargin * unit, BottomMargin * unit);
+}
+
+QSizeF TReportPageSetup::LocaleDefaultPaperMM()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QSizeF(215.9, 279.4)
+                                                                               : QSizeF(210, 297);
+}
+
+TReport::TReport()
+{
+    PageHeader.Height = 0;
+    TitleBand.Height = 0;
+    ColumnHeader.Height = 0;
+    PageFooter.Height = 0;
+}
+
+// ---------------------------------------------------------------- layout
+
+TReportLayout::TReportLayout(TReport& report) : FReport(report) {}
+
+void TReportLayout::Start()
+{
+    FPages.clear();
+    FPage.reset();
+    FStarted = true;
+    FFinished = false;
+    FCancelled = false;
+    FProgress = 0;
+    if (!PrintTime.isValid())
+        PrintTime = QDateTime::currentDateTime();
+    FPageSize = FReport.Page.PageSize();
+    FMargins = FReport.Page.Margins();
+    FReport.BeforeReport();
+}
+
+bool TReportLayout::Continue(qint64 budgetMs)
+{
+    if (!FStarted)
+        Start();
+    if (FFinished || FCancelled)
+        return true;
+    QElapsedTimer timer;
+    timer.start();
+    while (!FCancelled) {
+        if (!FReport.NextRow(*this)) {
+            if (FPage)
+                FinishPage();
+            FFinished = true;
+            SetProgress(100);
+            return true;
+        }
+        if (budgetMs >= 0 && timer.elapsed() >= budgetMs)
+            return false;
+    }
+    return true;
+}
+
+const TReportPages& TReportLayout::Run()
+{
+    Start();
+    Continue(-1);
+    if (FCancelled)
+        FPages.clear();
+    return FPages;
+}
+
+TReportPages TReportLayout::TakePages()
+{
+    TReportPages pages;
+    pages.swap(FPages);
+    return pages;
+}
+
+void TReportLayout::SetProgress(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    if (percent == FProgress)
+        return;
+    FProgress = percent;
+    if (OnProgress)
+        OnProgress(percent);
+}
+
+QString TReportLayout::LabelText(const TReportLabel& label) const
+{
+    switch (label.System) {
+    case TSystemText::PageNumber: return QString::number(FPage ? FPage->Number : 0);
+    case TSystemText::DateTime: return QLocale().toString(PrintTime, QLocale::ShortFormat);
+    case TSystemText::ReportTitle: return FReport.Title;
+    case TSystemText::None: break;
+    }
+    return label.OnPrint ? label.OnPrint(label) : label.Caption;
+}
+
+double TReportLayout::Prepare(TReportBand& band, std::vector<TPlacedText>& texts)
+{
+    texts.clear();
+    double height = band.Height;
+    for (const TReportLabel& label : band.Labels) {
+        if (!label.Visible)
+            continue;
+        TPlacedText t{&label, LabelText(label), {}};
+        const double full = FPageSize.width() - FMargins.left() - FMargins.right() - label.Left;
+        const double width = label.AutoSize ? ReportTextWidth(label.Font, t.Text)
+                             : label.Width > 0 ? label.Width
+                                               : std::max(0.0, full + label.Width);
+        double h = label.Height > 0 ? label.Height : std::max(0.0, band.Height - label.Top);
+        if (label.WordWrap)
+            h = std::max(h, WrappedHeight(t.Text, label.Font, width));
+        t.Rect = QRectF(label.Left, label.Top, width, h);
+        height = std::max(height, label.Top + (label.WordWrap ? h : 0.0));
+        texts.push_back(std::move(t));
+    }
+    return height;
+}
+
+void TReportLayout::NewPage()
+{
+    if (FPage)
+        FinishPage();
+    FPage = std::make_unique<TReportPage>();
+    FPage->Number = int(FPages.size()) + 1;
+    FPage->Size = FPageSize;
+    FPageHasData = false;
+    FY = FMargins.top();
+    const double bottom = FPageSize.height() - FMargins.bottom();
+    std::vector<TPlacedText> footer;
+    FBottom = bottom - (FReport.PageFooter.Enabled ? Prepare(FReport.PageFooter, footer) : 0.0);
+    for (TReportBand* band : {&FReport.PageHeader, &FReport.TitleBand, &FReport.ColumnHeader}) {
+        if (band == &FReport.TitleBand && FPage->Number != 1)
+            continue;
+        PlaceFixedBand(*band, FY);
+    }
+    FDataTop = FY;
+}
+
+void TReportLayout::FinishPage()
+{
+    PlaceFixedBand(FReport.PageFooter, FBottom);
+    FPages.push_back(std::move(FPage));
+    if (OnPageReady)
+        OnPageReady(int(FPages.size()));
+}
+
+void TReportLayout::PlaceFixedBand(TReportBand& band, double top)
+{
+    if (!band.Enabled)
+        return;
+    if (band.BeforePrint)
+        band.BeforePrint(band);
+    std::vector<TPlacedText> texts;
+    const double height = Prepare(band, texts);
+    Place(band, texts, top, height);
+    if (top == FY)
+        FY += height;
+}
+
+void TReportLayout::PrintBand(TReportBand& band)
+{
+    if (!band.Enabled)
+        return;
+    band.ForceNewPage = false;
+    if (band.BeforePrint)
+        band.BeforePrint(band);
+    if (!band.Enabled)
+        return;
+    if (!FPage || (band.ForceNewPage && FPageHasData))
+        NewPage();
+    // Texts are asked for once: their hooks may remember what they printed.
+    std::vector<TPlacedText> texts;
+    const double height = Prepare(band, texts);
+    if (FY + height > FBottom && FPageHasData)
+        NewPage();
+    if (FY + height > FBottom) {
+        PlaceSplit(band, texts, height);
+    } else {
+        Place(band, texts, FY, height);
+        FY += height;
+    }
+    FPageHasData = true;
+}
+
+void TReportLayout::AddText(const TPlacedText& t, double left, double top, const QRectF& clip)
+{
+    if (t.Text.isEmpty() && t.Label->Transparent)
+        return;
+    QRectF rect = t.Rect.translated(left, top).intersected(clip);
+    if (rect.isEmpty())
+        return;
+    if (!t.Label->Transparent && t.Label->Background.isValid())
+        FPage->Rects.push_back({rect, t.Label->Background, QColor()});
+    if (!t.Text.isEmpty())
+        FPage->Texts.push_back({rect, t.Text, t.Label->Font, t.Label->Color, TextFlags(*t.Label)});
+}
+
+void TReportLayout::Place(const TReportBand& band, const std::vector<TPlacedText>& texts, double top,
+                          double height)
+{
+    const double left = FMargins.left();
+    const double width = FPageSize.width() - FMargins.left() - FMargins.right();
+    const QRectF area(left, top, width, height);
+    if (band.Color.isValid() && height > 0)
+        FPage->Rects.push_back({area, band.Color, QColor()});
+    for (const TReportShape& s : band.Shapes) {
+        const QRectF r = s.Rect.translated(left, top);
+        if (s.Line)
+            FPage->Lines.push_back({QLineF(r.topLeft(), r.bottomRight()), s.Color, 1});
+        else
+            FPage->Rects.push_back({r, QColor(), s.Color});
+    }
+    for (const TReportImage& i : band.Images)
+        if (i.Visible && (!i.Image.isNull() || !i.File.isEmpty()))
+            FPage->Images.push_back({i.Rect.translated(left, top), i.Image, i.File});
+    // Texts may overhang the band's width but never its height.
+    const QRectF clip(0, top, FPageSize.width(), height);
+    for (const TPlacedText& t : texts)
+        AddText(t, left, top, clip);
+}
+
+void TReportLayout::PlaceSplit(const TReportBand& band, std::vector<TPlacedText>& texts, double height)
+{
+    // What fits goes on this page: the band without its memos, then each memo
+    // line by line, continued at the top of the following pages.
+    std::vector<TPlacedText> memos;
+    std::vector<TPlacedText> fixed;
+    for (TPlacedText& t : texts)
+        (t.Label->WordWrap ? memos : fixed).push_back(std::move(t));
+    const double bandEnd = std::min(FY + height, FBottom);
+    const int firstPage = FPage->Number;
+    Place(band, fixed, FY, bandEnd - FY);
+    const double bandTop = FY;
+    for (const TPlacedText& memo : memos) {
+        const auto lines = WrappedLines(memo.Text, memo.Label->Font, memo.Rect.width());
+        const double lineHeight = std::max(1.0, ReportTextHeight(memo.Label->Font));
+        double y = FPage->Number == firstPage ? bandTop + memo.Rect.top() : FY;
+        size_t next = 0;
+        while (next < lines.size()) {
+            int fit = int((FBottom - y) / lineHeight);
+            if (fit <= 0 && y > FDataTop) {  // not one more line here: on to the next page
+                NewPage();
+                y = FY;
+                continue;
+            }
+            fit = std::max(1, fit);  // a line taller than the page is cut
+            const size_t end = std::min(lines.size(), next + size_t(fit));
+            const int from = lines[next].first;
+            const int to = lines[end - 1].first + lines[end - 1].second;
+            TPlacedText part{memo.Label, memo.Text.mid(from, to - from).trimmed(),
+                             QRectF(memo.Rect.left(), 0, memo.Rect.width(), double(end - next) * lineHeight)};
+            AddText(part, FMargins.left(), y, QRectF(0, y, FPageSize.width(), FBottom - y));
+            next = end;
+            if (next < lines.size()) {
+                NewPage();
+                y = FY;
+            } else {
+                FY = std::max(FY, y + part.Rect.height());
+            }
+        }
+    }
+    if (FPage->Number == firstPage)
+        FY = std::max(FY, bandEnd);
+}

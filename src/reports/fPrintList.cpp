@@ -1,0 +1,376 @@
+#include "reports/fPrintList.h"
+
+#include "editors/fSelectFields.h"
+#include "engines/fReportView.h"
+#include "platform/cSettingsStore.h"
+#include "shell/fFormPlacement.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+// The rows as the report prints them, read straight from the items.
+class TListReportModel : public QAbstractTableModel
+{
+public:
+    TListReportModel(const std::vector<TDataItem*>& rows, const TColumnFieldRefList& columns,
+                     const TSortFieldRefList& sortFields, QObject* parent)
+        : QAbstractTableModel(parent), FRows(rows), FColumns(columns), FSortFields(sortFields)
+    {
+    }
+    bool HideRepeating = false;
+
+    // The columns changed.
+    void Reset()
+    {
+        beginResetModel();
+        FKeys = FSortFields.Keys();
+        endResetModel();
+    }
+    // The order or the blanking changed.
+    void Repaint()
+    {
+        FKeys = FSortFields.Keys();
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(FRows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : FColumns.Count(); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const TDataField* field = FColumns.Column(index.column())->Field;
+        return field ? ListPreviewCell(FRows, index.row(), *field, HideRepeating, FKeys) : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= FColumns.Count())
+            return {};
+        const TDataField* field = FColumns.Column(section)->Field;
+        return field ? field->GetDisplayName() : QString();
+    }
+
+private:
+    const std::vector<TDataItem*>& FRows;
+    const TColumnFieldRefList& FColumns;
+    const TSortFieldRefList& FSortFields;
+    TSortKeys FKeys;
+};
+
+namespace {
+
+QFont ReadFont(const TSettingsStore& store, const QString& section)
+{
+    QFont font(store.ReadString(section, QStringLiteral("Name"), QStringLiteral("Arial")));
+    font.setPointSize(std::clamp(store.ReadInteger(section, QStringLiteral("Size"), 8), 1, 200));
+    font.setBold(store.ReadBool(section, QStringLiteral("Bold"), false));
+    font.setItalic(store.ReadBool(section, QStringLiteral("Italic"), false));
+    return font;
+}
+
+void WriteFont(TSettingsStore& store, const QString& section, const QFont& font)
+{
+    store.WriteString(section, QStringLiteral("Name"), font.family());
+    store.WriteInteger(section, QStringLiteral("Size"), std::max(1, font.pointSize()));
+    store.WriteBool(section, QStringLiteral("Bold"), font.bold());
+    store.WriteBool(section, QStringLiteral("Italic"), font.italic());
+}
+
+bool AskFont(QFont& font, QWidget* owner)
+{
+    if (TfmPrintListBase::FontDialog)
+        return TfmPrintListBase::FontDialog(font, owner);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, owner);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+} // namespace
+
+TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, TSettingsStore& store,
+                                   QWidget* parent)
+    : QDialog(parent), FItems(items), FLevel(level), FStore(store)
+{
+    setObjectName(Section);
+    setWindowTitle(QStringLiteral("Print List"));
+    setSizeGripEnabled(true);
+    resize(720, 520);
+    FReport.Page.PaperMM = TReportPrinter::DefaultPaperMM();
+    for (TDataObject* object : FItems)
+        if (TDataItem* item = object->AsDataItem())
+            FRows.push_back(item);
+
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("pnTop"));
+    auto* topBox = new QHBoxLayout(top);
+    auto* left = new QVBoxLayout;
+    auto* titleLabel = new QLabel(QStringLiteral("Report &Title"), top);
+    edTitle = new QLineEdit(top);
+    edTitle->setObjectName(QStringLiteral("edTitle"));
+    edTitle->setContextMenuPolicy(Qt::CustomContextMenu);
+    titleLabel->setBuddy(edTitle);
+    left->addWidget(titleLabel);
+    left->addWidget(edTitle);
+    auto* options = new QHBoxLayout;
+    gbMargins = new TMarginsGroup(top);
+    options->addWidget(gbMargins);
+    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), top);
+    orientation->setObjectName(QStringLiteral("rgOrientation"));
+    auto* orientationBox = new QVBoxLayout(orientation);
+    rbPortrait = new QRadioButton(QStringLiteral("&Portrait"), orientation);
+    rbPortrait->setObjectName(QStringLiteral("rbPortrait"));
+    rbLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientation);
+    rbLandscape->setObjectName(QStringLiteral("rbLandscape"));
+    orientationBox->addWidget(rbPortrait);
+    orientationBox->addWidget(rbLandscape);
+    options->addWidget(orientation);
+    auto* checks = new QVBoxLayout;
+    ckRowShading = new QCheckBox(QStringLiteral("Row S&hading"), top);
+    ckRowShading->setObjectName(QStringLiteral("ckRowShading"));
+    ckHideRepeating = new QCheckBox(QStringLiteral("Hide Repeating Sort &Values"), top);
+    ckHideRepeating->setObjectName(QStringLiteral("ckHideRepeating"));
+    checks->addWidget(ckRowShading);
+    checks->addWidget(ckHideRepeating);
+    checks->addStretch();
+    options->addLayout(checks);
+    left->addLayout(options);
+    topBox->addLayout(left, 1);
+    auto* buttons = new QVBoxLayout;
+    btPrint = ReportButton(top, "btPrint", QStringLiteral("Print"));
+    btPrint->setDefault(true);
+    btCancel = ReportButton(top, "btCancel", QStringLiteral("Cancel"));
+    btPreview = ReportButton(top, "btPreview", QStringLiteral("Pre&view..."));
+    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
+    btColumns = ReportButton(top, "btColumns", QStringLiteral("&Columns..."));
+    btSortOrder = ReportButton(top, "btSortOrder", QStringLiteral("&Sort Order..."));
+    for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf, btColumns, btSortOrder})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    topBox->addLayout(buttons);
+
+    lvRepDef = new QTreeView(this);
+    lvRepDef->setObjectName(QStringLiteral("lvRepDef"));
+    lvRepDef->setRootIsDecorated(false);
+    lvRepDef->setUniformRowHeights(true);
+    lvRepDef->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvRepDef->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvRepDef->setContextMenuPolicy(Qt::CustomContextMenu);
+    lvRepDef->header()->setSectionsMovable(false);
+    lvRepDef->header()->setSectionsClickable(true);
+    lvRepDef->header()->setStretchLastSection(false);
+    FModel = new TListReportModel(FRows, FColumns, FSortFields, this);
+    lvRepDef->setModel(FModel);
+
+    sbStatus = new QStatusBar(this);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    sbStatus->setSizeGripEnabled(false);
+    sbStatus->showMessage(QStringLiteral("Right click Report Title or List to change fonts"));
+
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(top);
+    box->addWidget(lvRepDef, 1);
+    box->addWidget(sbStatus);
+
+    pmList = new QMenu(this);
+    pmList->setObjectName(QStringLiteral("pmList"));
+    pmList->addAction(QStringLiteral("&List Font..."), this, &TfmPrintListBase::ChooseListFont)
+        ->setObjectName(QStringLiteral("miListFont"));
+    pmList->addAction(QStringLiteral("&Columns..."), this, &TfmPrintListBase::EditColumns)
+        ->setObjectName(QStringLiteral("miColumns"));
+    pmList->addAction(QStringLiteral("&Sort Order..."), this, &TfmPrintListBase::EditSortOrder)
+        ->setObjectName(QStringLiteral("miSortOrder"));
+    pmTitle = new QMenu(this);
+    pmTitle->setObjectName(QStringLiteral("pmTitle"));
+    pmTitle->addAction(QStringLiteral("&Title Font..."), this, &TfmPrintListBase::ChooseTitleFont)
+        ->setObjectName(QStringLiteral("miTitleFont"));
+
+    connect(lvRepDef, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmList->popup(lvRepDef->viewport()->mapToGlobal(at)); });
+    connect(edTitle, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmTitle->popup(edTitle->mapToGlobal(at)); });
+    connect(lvRepDef->header(), &QHeaderView::sectionClicked, this, &TfmPrintListBase::ColumnClicked);
+    connect(ckHideRepeating, &QCheckBox::toggled, this, [this](bool on) {
+        FModel->HideRepeating = on;
+        FModel->Repaint();
+    });
+    connect(btPrint, &QPushButton::clicked, this, [this] { Run(TReportAction::Print); });
+    connect(btPreview, &QPushButton::clicked, this, [this] { Run(TReportAction::Preview); });
+    connect(btSaveAsPdf, &QPushButton::clicked, this, [this] { Run(TReportAction::SaveAsPdf); });
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btColumns, &QPushButton::clicked, this, &TfmPrintListBase::EditColumns);
+    connect(btSortOrder, &QPushButton::clicked, this, &TfmPrintListBase::EditSortOrder);
+    LoadSettings();
+}
+
+TfmPrintListBase::~TfmPrintListBase()
+{
+    // The model reads the lists, which go before the windows do.
+    lvRepDef->setModel(nullptr);
+    delete FModel;
+}
+
+bool TfmPrintListBase::Execute(std::vector<TDataObject*>& items, int level, QWidget* owner, TSettingsStore& store)
+{
+    TfmPrintListBase dialog(items, level, store, owner);
+    TFormPlacement::CenterOnOwner(&dialog, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TfmPrintListBase::LoadSettings()
+{
+    FColumns.LoadFromStore(FStore, Section + QStringLiteral("\\ColumnFields%1").arg(FLevel));
+    FSortFields.LoadFromStore(FStore, Section + QStringLiteral("\\SortFields%1").arg(FLevel));
+    gbMargins->Load(FStore, Section, 20);
+    edTitle->setText(FStore.ReadString(Section, QStringLiteral("Title"), QStringLiteral("Quirlbeckworks Music Almanac")));
+    const bool landscape = FStore.ReadInteger(Section, QStringLiteral("Orientation"), 0) == 1;
+    rbPortrait->setChecked(!landscape);
+    rbLandscape->setChecked(landscape);
+    ckRowShading->setChecked(FStore.ReadBool(Section, QStringLiteral("RowShading"), false));
+    ckHideRepeating->setChecked(FStore.ReadBool(Section, QStringLiteral("HideRepeatingSortValues"), false));
+    edTitle->setFont(ReadFont(FStore, Section + QStringLiteral("\\TitleFont")));
+    lvRepDef->setFont(ReadFont(FStore, Section + QStringLiteral("\\DataFont")));
+}
+
+void TfmPrintListBase::SaveSettings()
+{
+    TSettingsStore::TBatch batch(FStore);
+    const QString columns = Section + QStringLiteral("\\ColumnFields%1").arg(FLevel);
+    const QString sorts = Section + QStringLiteral("\\SortFields%1").arg(FLevel);
+    FColumns.SaveToStore(FStore, columns);
+    FSortFields.SaveToStore(FStore, sorts);
+    gbMargins->Save(FStore, Section);
+    FStore.WriteString(Section, QStringLiteral("Title"), edTitle->text());
+    FStore.WriteInteger(Section, QStringLiteral("Orientation"), rbLandscape->isChecked() ? 1 : 0);
+    FStore.WriteBool(Section, QStringLiteral("RowShading"), ckRowShading->isChecked());
+    FStore.WriteBool(Section, QStringLiteral("HideRepeatingSortValues"), ckHideRepeating->isChecked());
+    WriteFont(FStore, Section + QStringLiteral("\\TitleFont"), edTitle->font());
+    WriteFont(FStore, Section + QStringLiteral("\\DataFont"), lvRepDef->font());
+    TFormPlacement::SavePlacement(this, FStore);
+}
+
+void TfmPrintListBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    TFormPlacement::RestorePlacement(this, FStore);
+    FModel->HideRepeating = ckHideRepeating->isChecked();
+    RebuildColumns();
+    SortItems();
+}
+
+void TfmPrintListBase::TakeColumnWidths()
+{
+    for (int i = 0; i < FColumns.Count() && i < FModel->columnCount(); ++i)
+        FColumns.Column(i)->Width = lvRepDef->header()->sectionSize(i);
+}
+
+void TfmPrintListBase::RebuildColumns()
+{
+    FModel->Reset();
+    for (int i = 0; i < FColumns.Count(); ++i)
+        lvRepDef->header()->resizeSection(i, FColumns.Column(i)->Width);
+}
+
+void TfmPrintListBase::SortItems()
+{
+    SortDataItems(FRows, FSortFields.Keys());
+    // The caller's list takes the printed order.
+    for (size_t i = 0; i < FRows.size() && i < FItems.size(); ++i)
+        FItems[i] = FRows[i];
+    FModel->Repaint();
+    const int sortColumn = FSortFields.Count() > 0 ? FColumns.IndexOfField(FSortFields.Key(0)->Field) : -1;
+    lvRepDef->header()->setSortIndicatorShown(sortColumn >= 0);
+    if (sortColumn >= 0)
+        lvRepDef->header()->setSortIndicator(sortColumn, FSortFields.Key(0)->Order < 0 ? Qt::DescendingOrder
+                                                                                        : Qt::AscendingOrder);
+    if (!FRows.empty()) {
+        lvRepDef->setCurrentIndex(FModel->index(0, 0));
+        lvRepDef->setFocus();
+    }
+}
+
+void TfmPrintListBase::ColumnClicked(int column)
+{
+    if (column < 0 || column >= FColumns.Count())
+        return;
+    TakeColumnWidths();
+    SortByColumnClick(FSortFields, FColumns.Column(column)->Field);
+    SortItems();
+}
+
+void TfmPrintListBase::EditColumns()
+{
+    TakeColumnWidths();
+    if (!TfmSelectFields::Execute(FColumns, FLevel, this, QStringLiteral("for List Report")))
+        return;
+    RebuildColumns();
+    SortItems();
+}
+
+void TfmPrintListBase::EditSortOrder()
+{
+    TakeColumnWidths();
+    if (!TfmSelectFields::Execute(FSortFields, FLevel, this, QStringLiteral("for List Report")))
+        return;
+    SortItems();
+}
+
+void TfmPrintListBase::ChooseListFont()
+{
+    QFont font = lvRepDef->font();
+    if (AskFont(font, this))
+        lvRepDef->setFont(font);
+}
+
+void TfmPrintListBase::ChooseTitleFont()
+{
+    QFont font = edTitle->font();
+    if (AskFont(font, this))
+        edTitle->setFont(font);
+}
+
+void TfmPrintListBase::Prepare()
+{
+    TakeColumnWidths();
+    FReport.Page.Landscape = rbLandscape->isChecked();
+    FReport.RowShading = ckRowShading->isChecked();
+    FReport.HideRepeating = ckHideRepeating->isChecked();
+    FReport.SetFonts(edTitle->font(), lvRepDef->font());
+    FReport.SetColumns(FColumns);
+    FReport.SetSortFields(FSortFields.Keys());
+    FReport.Title = edTitle->text();
+    gbMargins->Apply(FReport.Page);
+    SortDataItems(FRows, FSortFields.Keys());
+    FReport.SetItems(FRows);
+}
+
+void TfmPrintListBase::Run(TReportAction action)
+{
+    if (RunReport(action, FReport, this, &FStore, [this] { Prepare(); }))
+        accept();
+}
+
+void TfmPrintListBase::done(int result)
+{
+    if (FShown)
+        TakeColumnWidths();
+    SaveSettings();
+    QDialog::done(result);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// TfmPrintListBase: the settings dialog of the list report. It shows the rows
+// as they will print (same columns, order and blanking of repeated sort
+// values), lets the user choose columns, sort order, fonts, margins,
+// orientation and title, and prints, previews or saves the report as PDF.
+
+#include "reports/cListReport.h"
+#include "reports/fReportSettings.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTreeView;
+class TListReportModel;
+class TSettingsStore;
+
+class TfmPrintListBase : public QDialog
+{
+    Q_OBJECT
+public:
+    // items: the rows to print (sorted in place); level 2 albums, 3 tracks.
+    TfmPrintListBase(std::vector<TDataObject*>& items, int level, TSettingsStore& store, QWidget* parent = nullptr);
+    ~TfmPrintListBase() override;
+
+    // Shows the dialog modally over owner; true when the report was printed.
+    static bool Execute(std::vector<TDataObject*>& items, int level, QWidget* owner, TSettingsStore& store);
+
+    // The font dialog (replaceable by tests): true when a font was chosen.
+    static inline std::function<bool(QFont& font, QWidget* owner)> FontDialog;
+
+    static inline const QString Section = QStringLiteral("fmPrintList");
+
+    TrpListBase& Report() { return FReport; }
+    const TColumnFieldRefList& Columns() const { return FColumns; }
+    const TSortFieldRefList& SortFields() const { return FSortFields; }
+    // Carries out what the buttons do (print, preview, save as PDF).
+    void Run(TReportAction action);
+    void ColumnClicked(int column);
+    void ChooseListFont();
+    void ChooseTitleFont();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LoadSettings();
+    void SaveSettings();
+    void TakeColumnWidths();
+    void RebuildColumns();
+    void SortItems();
+    void Prepare();
+    void EditColumns();
+    void EditSortOrder();
+
+    std::vector<TDataObject*>& FItems;
+    std::vector<TDataItem*> FRows;
+    int FLevel;
+    TSettingsStore& FStore;
+    TColumnFieldRefList FColumns;
+    TSortFieldRefList FSortFields;
+    TrpListBase FReport;
+    bool FShown = false;
+
+    QLineEdit* edTitle;
+    TMarginsGroup* gbMargins;
+    QRadioButton* rbPortrait;
+    QRadioButton* rbLandscape;
+    QCheckBox* ckRowShading;
+    QCheckBox* ckHideRepeating;
+    QPushButton* btPrint;
+    QPushButton* btCancel;
+    QPushButton* btPreview;
+    QPushButton* btSaveAsPdf;
+    QPushButton* btColumns;
+    QPushButton* btSortOrder;
+    QTreeView* lvRepDef;
+    TListReportModel* FModel;
+    QMenu* pmList;
+    QMenu* pmTitle;
+    QStatusBar* sbStatus;
+};

@@ -1,0 +1,222 @@
+// The list report's settings dialog, offscreen: the rows as they print,
+// column clicks, stored settings, and print, preview and PDF with their messages.
+
+#include "editors/ModalDialog.h"
+#include "platform/cSettingsStore.h"
+#include "reports/ReportsFixture.h"
+#include "reports/fPreview.h"
+#include "reports/fPrintList.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeView>
+
+struct ListReportDialog : ReportsFixture
+{
+    TSettingsStore store{folder.Path(QStringLiteral("settings.ini"))};
+    std::vector<TDataObject*> items;
+    const QString section = QStringLiteral("fmPrintList\\ColumnFields2");
+
+    ListReportDialog()
+    {
+        AddAlbum("Two", "A", "1991");
+        AddAlbum("Three", "B", "1991");
+        AddAlbum("One", "A", "1990");
+        for (TDataItem* item : AllAlbums())
+            items.push_back(item);
+        // Artist, Year, Title; sorted by artist then year.
+        int n = 0;
+        for (int id : {MusicField::Artist, MusicField::Year, MusicField::Title}) {
+            const QString entry = section + QStringLiteral("\\%1").arg(n++);
+            store.WriteInteger(entry, QStringLiteral("Field"), id);
+            store.WriteInteger(entry, QStringLiteral("Width"), 90);
+        }
+        store.WriteInteger(section, QStringLiteral("Count"), 3);
+        n = 0;
+        for (int id : {MusicField::Artist, MusicField::Year}) {
+            store.WriteInteger(QStringLiteral("fmPrintList\\SortFields2\\%1").arg(n++), QStringLiteral("Field"), id);
+        }
+        store.WriteInteger(QStringLiteral("fmPrintList\\SortFields2"), QStringLiteral("Count"), 2);
+    }
+    ~ListReportDialog() override
+    {
+        TReportPrinter::PrinterInstalled = nullptr;
+        TReportPrinter::PrinterDialog = nullptr;
+    }
+    template <class T>
+    static T* Child(QWidget& dialog, const char* name)
+    {
+        T* child = dialog.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static QList<QStringList> Rows(QWidget& dialog)
+    {
+        QAbstractItemModel* model = Child<QTreeView>(dialog, "lvRepDef")->model();
+        QList<QStringList> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < model->columnCount(); ++c)
+                row << model->index(r, c).data().toString();
+            rows << row;
+        }
+        return rows;
+    }
+};
+
+TEST_F(ListReportDialog, ShowsTheRowsSortedAndBlanksRepeatedSortValuesLikeThePrint)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    EXPECT_EQ(Rows(dialog), (QList<QStringList>{{"A", "1990", "One"}, {"A", "1991", "Two"}, {"B", "1991", "Three"}}));
+    EXPECT_EQ(items.front(), root.Album(2));  // the caller's rows are sorted in place
+    auto* list = Child<QTreeView>(dialog, "lvRepDef");
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(list->header()->sectionSize(1), 90);
+    Child<QCheckBox>(dialog, "ckHideRepeating")->setChecked(true);
+    // The list compares with the previous row; the report tracks each sort field on its own.
+    EXPECT_EQ(Rows(dialog), (QList<QStringList>{{"A", "1990", "One"}, {"", "1991", "Two"}, {"B", "", "Three"}}));
+}
+
+TEST_F(ListReportDialog, ColumnClicksTurnTheOnlySortKeyOrReplaceTheSort)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    auto titles = [&] {
+        QStringList out;
+        for (const QStringList& row : Rows(dialog))
+            out << row.last();
+        return out;
+    };
+    dialog.ColumnClicked(2);
+    EXPECT_EQ(titles(), (QStringList{"One", "Three", "Two"}));
+    EXPECT_EQ(dialog.SortFields().Count(), 1);
+    dialog.ColumnClicked(2);
+    EXPECT_EQ(titles(), (QStringList{"Two", "Three", "One"}));
+    auto* header = Child<QTreeView>(dialog, "lvRepDef")->header();
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    dialog.ColumnClicked(1);
+    EXPECT_EQ(dialog.SortFields().Key(0)->Order, 1);
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+}
+
+TEST_F(ListReportDialog, DefaultsAndEverySettingAreStoredWhateverButtonCloses)
+{
+    TSettingsStore fresh{folder.Path(QStringLiteral("fresh.ini"))};
+    {
+        TfmPrintListBase dialog(items, LevelTrack, fresh);
+        dialog.show();
+        EXPECT_EQ(Child<QLineEdit>(dialog, "edTitle")->text(), QStringLiteral("Quirlbeckworks Music Almanac"));
+        EXPECT_EQ(Child<QSpinBox>(dialog, "seTop")->value(), 20);
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "rbMillimeters")->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "rbPortrait")->isChecked());
+        EXPECT_EQ(Child<QLineEdit>(dialog, "edTitle")->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(dialog.Columns().Count(), Child<QTreeView>(dialog, "lvRepDef")->model()->columnCount());
+        Child<QLineEdit>(dialog, "edTitle")->setText(QStringLiteral("Mine"));
+        Child<QSpinBox>(dialog, "seLeft")->setValue(7);
+        Child<QRadioButton>(dialog, "rbInches")->setChecked(true);
+        Child<QRadioButton>(dialog, "rbLandscape")->setChecked(true);
+        Child<QCheckBox>(dialog, "ckRowShading")->setChecked(true);
+        TfmPrintListBase::FontDialog = [](QFont& font, QWidget*) {
+            font = QFont(QStringLiteral("Courier"), 11);
+            font.setBold(true);
+            return true;
+        };
+        dialog.ChooseListFont();
+        TfmPrintListBase::FontDialog = nullptr;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    const QString s = QStringLiteral("fmPrintList");
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("Title")), QStringLiteral("Mine"));
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("LeftMargin")), QStringLiteral("7"));
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("TopMargin")), QStringLiteral("20"));
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("UnitsMM")), QStringLiteral("0"));
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("Orientation")), QStringLiteral("1"));
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("RowShading")), QStringLiteral("1"));
+    EXPECT_EQ(fresh.ReadString(s, QStringLiteral("HideRepeatingSortValues")), QStringLiteral("0"));
+    EXPECT_EQ(fresh.ReadString(s + QStringLiteral("\\DataFont"), QStringLiteral("Size")), QStringLiteral("11"));
+    EXPECT_EQ(fresh.ReadString(s + QStringLiteral("\\DataFont"), QStringLiteral("Bold")), QStringLiteral("1"));
+    EXPECT_EQ(fresh.ReadString(s + QStringLiteral("\\TitleFont"), QStringLiteral("Name")), QStringLiteral("Arial"));
+    EXPECT_TRUE(fresh.SectionExists(s + QStringLiteral("\\ColumnFields3")));
+    TfmPrintListBase again(items, LevelTrack, fresh);
+    again.show();
+    EXPECT_EQ(Child<QSpinBox>(again, "seLeft")->value(), 7);
+    EXPECT_TRUE(Child<QRadioButton>(again, "rbInches")->isChecked());
+    EXPECT_EQ(Child<QTreeView>(again, "lvRepDef")->font().pointSize(), 11);
+}
+
+TEST_F(ListReportDialog, PreviewKeepsTheDialogOpenAndShowsTheSettings)
+{
+    TReportPrinter::PrinterInstalled = [] { return false; };  // the preview needs no printer
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    Child<QRadioButton>(dialog, "rbInches")->setChecked(true);
+    Child<QSpinBox>(dialog, "seTop")->setValue(15);
+    Child<QLineEdit>(dialog, "edTitle")->setText(QStringLiteral("Preview Title"));
+    QStringList pageTexts;
+    WhenModal<TfmPreview>([&](TfmPreview* preview) {
+        for (int n = 0; n < 1000 && !preview->Layout().Finished(); ++n)
+            QCoreApplication::processEvents();
+        pageTexts = preview->Layout().Pages().front()->TextStrings();
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Preview of report \"Preview Title\""));
+    });
+    QTest::keyClick(Child<QPushButton>(dialog, "btPreview"), Qt::Key_Space);
+    EXPECT_TRUE(pageTexts.contains(QStringLiteral("Preview Title")));
+    EXPECT_EQ(dialog.Report().Page.TopMargin, 1.5);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(ui.Messages().isEmpty());
+}
+
+TEST_F(ListReportDialog, PrintNeedsAPrinterClosesWhenConfirmedAndStaysWhenCancelled)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    TReportPrinter::PrinterInstalled = [] { return false; };
+    QTest::keyClick(&dialog, Qt::Key_Return);  // Print is the default button
+    EXPECT_EQ(ui.Messages(), QStringList{TReportPrinter::NoPrinterMessage()});
+    EXPECT_TRUE(dialog.isVisible());
+
+    TReportPrinter::PrinterInstalled = [] { return true; };
+    TReportPrinter::PrinterDialog = [](QPrinter&, QWidget*) { return false; };
+    Child<QPushButton>(dialog, "btPrint")->click();
+    EXPECT_TRUE(dialog.isVisible());
+
+    const QString printed = folder.Path(QStringLiteral("printed.pdf"));
+    TReportPrinter::PrinterDialog = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    Child<QPushButton>(dialog, "btPrint")->click();
+    EXPECT_EQ(PdfPages(printed), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ListReportDialog, SavesAsPdfWithoutAPrinterAndSaysSoWhenTheListIsEmpty)
+{
+    TReportPrinter::PrinterInstalled = [] { return false; };
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    ui.QueuePath(folder.Path(QStringLiteral("list.pdf")));
+    Child<QPushButton>(dialog, "btSaveAsPdf")->click();
+    EXPECT_EQ(PdfPages(folder.Path(QStringLiteral("list.pdf"))), 1);
+    EXPECT_TRUE(dialog.isVisible());
+
+    std::vector<TDataObject*> none;
+    TfmPrintListBase empty(none, LevelAlbum, store);
+    empty.show();
+    ui.QueuePath(folder.Path(QStringLiteral("empty.pdf")));
+    Child<QPushButton>(empty, "btSaveAsPdf")->click();
+    EXPECT_EQ(ui.Messages(), QStringList{TReportPrinter::NothingToPrintMessage()});
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("empty.pdf"))));
+}
