@@ -15,6 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   python3
   poppler-utils
+  lame id3v2 python3-mutagen libtag1-dev
 )
 
 missing=()

@@ -36,6 +36,7 @@ class TAlbum;
 class TDisc;
 class TTrack;
 class TMusicRoot;
+class TMP3Folder;
 
 // ---------------------------------------------------------------- catalogue and defaults
 
@@ -379,6 +380,10 @@ public:
     bool HasThumbnail() const { return ThumbnailIndex != 0; }
     void ClearThumbnail() { ThumbnailIndex = 0; }
     void RebuildTrackLists();
+    // Turns a scanned MP3 folder into this album (cMusicMp3.cpp): leading
+    // subfolders become discs, the files after them the disc "Other Files";
+    // audio file paths are made relative to audioFolder.
+    void FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFolder);
     int DiscCount() const { return Children.Count(); }
 
     void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map) override;

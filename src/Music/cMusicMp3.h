@@ -1,0 +1,83 @@
+#pragma once
+// The tree of a scanned MP3 folder: folders and MP3 files with their tags and
+// technical data, as the MP3 scanner fills it and TAlbum::FillFromMp3Folder
+// turns it into an album. The ID3v1 genre list.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TMP3Folder;
+
+// The ID3v1 genre list extended to 115 entries (numbers 0 to 114).
+const QStringList& GenreList();
+inline constexpr int GenreOther = 12;
+
+class TMp3FileItem
+{
+public:
+    virtual ~TMp3FileItem() = default;
+    virtual bool IsFolder() const = 0;
+
+    QString Name;  // the file or folder name
+    QString Path;  // the full path
+    TMP3Folder* Parent = nullptr;  // none for the scanned root
+
+    // Empty for the root; the name for an entry of the root; else the
+    // parent's relative path, "/" and the name.
+    QString RelativePath() const;
+};
+
+class TMP3File : public TMp3FileItem
+{
+public:
+    bool IsFolder() const override { return false; }
+
+    QString Artist;
+    QString Album;
+    QString Comment;
+    int Track = 0;  // 0 when none
+    QString Title;
+    QString Year;
+    int Genre = GenreOther;  // the genre list's number
+    QString GenreText;       // a genre named in the tag that the list lacks
+    int Version = 0;         // 0 MPEG 1.0, 1 MPEG 2.0, 2 MPEG 2.5
+    int Layer = 3;
+    qint64 Size = 0;         // bytes
+    int Bitrate = 128;       // kbit/s (the average for a VBR file)
+    int SampleRate = 44100;  // Hz
+    int ChannelMode = 1;     // 0 Stereo, 1 Joint Stereo, 2 Dual Channel, 3 Single Channel
+    qint64 DurationMs = 0;
+    bool Vbr = false;
+
+    int Duration() const { return int(DurationMs / 1000); }  // whole seconds
+    // The genre's name: the tag's own name, the list entry, or empty.
+    QString GenreName() const;
+    QString SizeText() const;    // "1,235 KB"
+    QString LengthText() const;  // "03:25"
+    QString TypeText() const;    // "MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"
+    static QString VersionText(int version);
+    static QString ChannelModeText(int mode);
+};
+
+class TMP3Folder : public TMp3FileItem
+{
+public:
+    bool IsFolder() const override { return true; }
+
+    std::vector<std::unique_ptr<TMp3FileItem>> Entries;  // owned
+    bool Recursive = false;  // whether its subfolders were read as well
+
+    TMP3File* AddFile(const QString& name);
+    TMP3Folder* AddFolder(const QString& name);
+    void Clear() { Entries.clear(); }
+    // Sorts the folder's own entries: folders before files, each by name
+    // without regard to case; files of equal names by album, then title.
+    void Sort();
+    // The MP3 files here and, depth first, in the subfolders.
+    void CollectFiles(std::vector<const TMP3File*>& files) const;
+
+private:
+    template <class T> T* AddEntry(const QString& name);
+};

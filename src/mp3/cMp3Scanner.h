@@ -1,0 +1,51 @@
+#pragma once
+// TMP3Scanner: walks a folder and fills a TMP3Folder with its subfolders and
+// MP3 files, each file with its tags and technical data (cMp3Reader).
+//
+// One walk of the tree on the calling (UI) thread: every folder's entries are
+// listed once, sorted (folders first, then by name without regard to case),
+// and counted; hidden entries are left out, directory symlinks are never
+// followed, mount points never crossed, unreadable folders skipped with a log
+// line. The files are then read by worker threads (two small reads each)
+// while the calling thread shows progress, pumps the event queue and passes
+// a cancel on to the workers. The tree is not touched by the calling thread
+// until the workers are done, so the result is the same as a serial read.
+
+#include "Music/cMusicMp3.h"
+#include "shell/cProcess.h"
+
+#include <QByteArray>
+
+class TMP3Scanner : public TProcess
+{
+public:
+    explicit TMP3Scanner(QObject* owner = nullptr);
+
+    // Fills folder (whose Path names the folder to read) with its entries:
+    // with recursive, the whole tree; else its own files and its subfolders
+    // (left empty). Answers the number of MP3 files of the whole tree either
+    // way; 0, doing nothing, while a scan runs or without a folder. A
+    // cancelled scan leaves the folder empty.
+    int ScanFolder(TMP3Folder* folder, bool recursive);
+    bool Scanning() const { return FScanning; }
+
+    // Reads the file at path into file (size, tags, technical data); a file
+    // that cannot be opened keeps the defaults. Safe on any thread.
+    static void ReadFile(TMP3File& file, const QByteArray& path);
+    // Whether a file name has the extension ".mp3" in any case.
+    static bool IsMp3Name(const char* name, size_t length);
+    // The folder a scan starts in when none is remembered: the user's Music
+    // folder when there is one, else the home folder.
+    static QString DefaultFolder();
+
+    // Threads that read files (at least 1).
+    int ReadThreads = 2;
+    // Folders deeper than this below the scanned one are not read.
+    static constexpr int MaxDepth = 64;
+
+    static inline const QString CountingMessage = QStringLiteral("Counting files... (ESC to cancel)");
+    static inline const QString ReadingMessage = QStringLiteral("Reading file info... (ESC to cancel)");
+
+private:
+    bool FScanning = false;
+};

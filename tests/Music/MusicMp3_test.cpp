@@ -1,0 +1,140 @@
+// A scanned MP3 folder turned into an album, and the display texts of a file.
+
+#include "Music/cMusicMp3.h"
+#include "MusicFixture.h"
+
+namespace {
+
+struct MusicMp3 : MusicFixture
+{
+    TMP3Folder folder;
+
+    MusicMp3()
+    {
+        folder.Path = "/music/Best Of";
+        folder.Name = "Best Of";
+    }
+
+    static TMP3File* File(TMP3Folder& in, const char* name, const char* title, const char* artist, const char* album,
+                          int track = 0)
+    {
+        TMP3File* f = in.AddFile(QString::fromUtf8(name));
+        f->Title = QString::fromUtf8(title);
+        f->Artist = QString::fromUtf8(artist);
+        f->Album = QString::fromUtf8(album);
+        f->Track = track;
+        f->DurationMs = 61999;
+        return f;
+    }
+
+    TAlbum* Fill(const QString& audioFolder = QString())
+    {
+        TAlbum* album = NewAlbum("old title");
+        album->Index = 42;
+        AddChild<TDisc>(album, "old disc");
+        album->FillFromMp3Folder(folder, audioFolder);
+        return album;
+    }
+
+    static QStringList Titles(const TMusicItem& item)
+    {
+        QStringList titles;
+        for (int i = 0; i < item.Children.Count(); ++i) {
+            const TMusicItem* child = item.Child(i);
+            titles << QString::number(child->Index) + " " + child->Title;
+        }
+        return titles;
+    }
+};
+
+} // namespace
+
+TEST_F(MusicMp3, FilesOnlyMakeOneDiscNamedLikeTheAlbum)
+{
+    TMP3File* a = File(folder, "01.mp3", "First", "Band", "Record", 1);
+    a->Year = "1999";
+    a->Genre = 17;
+    a->Comment = "a note";
+    File(folder, "02.mp3", "", "Band", "Record", 2);
+    TAlbum* album = Fill("/music/");
+
+    EXPECT_EQ(album->Index, 42);
+    EXPECT_EQ(album->Title, "Record");
+    EXPECT_EQ(album->ArtistCaption(), "Band");
+    ASSERT_NE(album->Format, nullptr);
+    EXPECT_EQ(album->Format->Name, "MP3");
+    ASSERT_EQ(album->DiscCount(), 1);
+    TDisc* disc = album->Disc(0);
+    EXPECT_EQ(disc->Title, "Record");
+    EXPECT_EQ(Titles(*disc), (QStringList{"1 First", "2 02.mp3"}));  // no tag title: the file name
+    ASSERT_EQ(disc->Tracks.size(), 2u);
+    const TTrack* t = disc->Tracks[0];
+    EXPECT_EQ(t->Position, 1);
+    EXPECT_EQ(t->Length, 61);
+    EXPECT_EQ(t->ArtistCaption(), "Band");
+    EXPECT_EQ(t->Year->Name, "1999");
+    EXPECT_EQ(t->Notes, "a note");
+    EXPECT_EQ(t->GetValueAsString(F(MusicField::Genre)), "Rock");
+    EXPECT_EQ(t->AudioFile, "Best Of/01.mp3");  // relative to the audio folder
+}
+
+TEST_F(MusicMp3, SubfoldersBecomeDiscsAndDisagreementGivesVarious)
+{
+    TMP3Folder* a = folder.AddFolder("A");
+    File(*a, "a1.mp3", "A1", "One", "Record");
+    TMP3Folder* header = a->AddFolder("Bonus");
+    File(*header->AddFolder("Deeper"), "d.mp3", "D", "One", "Record");
+    File(*header, "h.mp3", "H", "One", "Record");
+    File(*folder.AddFolder("B"), "b1.mp3", "B1", "Two", "Record");
+    File(folder, "loose1.mp3", "L1", "One", "Other Record");
+    File(folder, "loose2.mp3", "L2", "One", "Record");
+    TAlbum* album = Fill("/elsewhere");
+
+    EXPECT_EQ(Titles(*album), (QStringList{"1 A", "2 B", "3 Other Files"}));
+    EXPECT_EQ(album->ArtistCaption(), "Various");
+    EXPECT_EQ(album->Title, "Best Of");  // the files name two albums: the folder's name
+    // Headers hold every file below them, depth first, numbered 1, 2 ...
+    TDisc* discA = album->Disc(0);
+    EXPECT_EQ(Titles(*discA), (QStringList{"1 A1", "2 Bonus"}));
+    EXPECT_EQ(Titles(*discA->Child(1)), (QStringList{"1 D", "2 H"}));
+    EXPECT_EQ(discA->Tracks.size(), 3u);
+    EXPECT_EQ(Titles(*album->Disc(2)), (QStringList{"1 L1", "2 L2"}));
+    EXPECT_EQ(album->Disc(2)->Tracks[0]->AudioFile, "/music/Best Of/loose1.mp3");
+    EXPECT_EQ(album->GetTrackCount(), 6);
+}
+
+TEST_F(MusicMp3, DisplayTexts)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TMP3File f;
+    f.Size = 1234567;
+    f.DurationMs = 6001000;
+    f.Version = 2;
+    f.Bitrate = 32;
+    f.SampleRate = 11025;
+    f.ChannelMode = 3;
+    EXPECT_EQ(f.SizeText(), "1,235 KB");
+    EXPECT_EQ(f.LengthText(), "100:01");
+    EXPECT_EQ(f.TypeText(), "MPEG 2.5, layer 3, 32kbps, 11kHz, Single Channel");
+    EXPECT_EQ(GenreList().size(), 115);
+    EXPECT_EQ(GenreList().at(67), "Psychedelic");
+    EXPECT_EQ(GenreList().at(114), "Folklore");
+    f.Genre = 200;
+    EXPECT_EQ(f.GenreName(), "");
+    f.GenreText = "Krautrock";
+    EXPECT_EQ(f.GenreName(), "Krautrock");
+}
+
+TEST_F(MusicMp3, SortPutsFoldersFirstAndEqualNamesByAlbumThenTitle)
+{
+    File(folder, "b.mp3", "T", "", "Album 2");
+    folder.AddFolder("zeta");
+    File(folder, "B.mp3", "T", "", "Album 1");
+    File(folder, "a.mp3", "", "", "");
+    folder.AddFolder("Alpha");
+    folder.Sort();
+    QStringList order;
+    for (const auto& e : folder.Entries)
+        order << e->Name + (e->IsFolder() ? "" : " " + static_cast<const TMP3File&>(*e).Album);
+    EXPECT_EQ(order, (QStringList{"Alpha", "zeta", "a.mp3 ", "B.mp3 Album 1", "b.mp3 Album 2"}));
+}

@@ -1,0 +1,224 @@
+// The frame header and tag readers on hand-made bytes: the rules, and hostile files.
+
+#include "Mp3Files.h"
+#include "mp3/cMp3Reader.h"
+
+#include <gtest/gtest.h>
+
+using namespace Mp3Files;
+
+namespace {
+
+Mp3::TInfo ReadBytes(const QByteArray& bytes)
+{
+    return Mp3::Read(Mp3::TMemorySource(bytes.constData(), bytes.size()));
+}
+
+void ExpectDefaults(const Mp3::TInfo& info)
+{
+    EXPECT_FALSE(info.HeaderFound);
+    EXPECT_EQ(info.Version, 0);
+    EXPECT_EQ(info.Layer, 3);
+    EXPECT_EQ(info.Bitrate, 128);
+    EXPECT_EQ(info.SampleRate, 44100);
+    EXPECT_EQ(info.ChannelMode, 1);
+    EXPECT_EQ(info.DurationMs, (info.AudioEnd - info.AudioStart) * 8 / 128);
+}
+
+} // namespace
+
+TEST(Mp3FrameHeader, DecodesAndRejectsReservedValues)
+{
+    struct Case
+    {
+        uint8_t b1, b2, b3;
+        bool valid;
+        int version, layer, bitrate, rate, mode, length;
+    };
+    const Case cases[] = {
+        {0xFB, 0x90, 0x40, true, 0, 3, 128, 44100, 1, 417},   // MPEG 1 layer 3, joint stereo
+        {0xFB, 0x92, 0xC0, true, 0, 3, 128, 44100, 3, 418},   // padded, single channel
+        {0xFD, 0xE4, 0x00, true, 0, 2, 384, 48000, 0, 1152},  // layer 2
+        {0xFF, 0x18, 0x80, true, 0, 1, 32, 32000, 2, 48},     // layer 1, dual channel
+        {0xF3, 0x94, 0x00, true, 1, 3, 80, 24000, 0, 240},    // MPEG 2
+        {0xE3, 0x48, 0xC0, true, 2, 3, 32, 8000, 3, 288},     // MPEG 2.5
+        {0xEB, 0x90, 0x40, false},                            // reserved version
+        {0xF9, 0x90, 0x40, false},                            // reserved layer
+        {0xFB, 0xF0, 0x40, false},                            // bitrate index 15
+        {0xFB, 0x00, 0x40, false},                            // free format
+        {0xFB, 0x9C, 0x40, false},                            // reserved sample rate
+        {0x1B, 0x90, 0x40, false},                            // no sync
+    };
+    for (const Case& c : cases) {
+        const uint8_t bytes[4] = {0xFF, c.b1, c.b2, c.b3};
+        Mp3::TFrameHeader h;
+        ASSERT_EQ(Mp3::DecodeFrameHeader(bytes, h), c.valid) << std::hex << int(c.b1) << ' ' << int(c.b2);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(h.Version, c.version);
+        EXPECT_EQ(h.Layer, c.layer);
+        EXPECT_EQ(h.Bitrate, c.bitrate);
+        EXPECT_EQ(h.SampleRate, c.rate);
+        EXPECT_EQ(h.ChannelMode, c.mode);
+        EXPECT_EQ(h.FrameLength, c.length);
+    }
+}
+
+TEST(Mp3Reader, StreamAfterLargeId3v2TagAndFalseSync)
+{
+    // A 20,000-byte tag: the stream starts at 20,010. Its title follows a
+    // picture, beyond the first read.
+    QByteArray tag = Id3v2(3, {{"APIC", QByteArray(19000, 'p')}, {"TIT2", Text(0, "Song")}}, 0, 20000 - 19010 - 15);
+    ASSERT_EQ(tag.size(), 20010);
+    const Mp3::TInfo info = ReadBytes(tag + Stream(20));
+    EXPECT_TRUE(info.HeaderFound);
+    EXPECT_EQ(info.AudioStart, 20010);
+    EXPECT_EQ(info.Title, "Song");
+    EXPECT_EQ(info.DurationMs, 20 * 417 * 8 / 128);
+
+    // A header-like pattern that the next frame does not confirm is passed over.
+    const QByteArray junk = QByteArray("\xFF\xFB\x90\x40", 4) + QByteArray(100, 'x');
+    const Mp3::TInfo synced = ReadBytes(junk + Stream(10));
+    EXPECT_EQ(synced.AudioStart, junk.size());
+}
+
+TEST(Mp3Reader, HostileFilesGetTheDefaults)
+{
+    const QByteArray stream = Stream(8);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"all zero", QByteArray(100000, '\0')},
+        {"all 0xFF", QByteArray(5000, '\xFF')},
+        {"bitrate index 15", Frame(0xFB, 0x90, 0x40).replace(2, 1, "\xF0") + QByteArray(2000, '\0')},
+        {"truncated tag header", QByteArray("ID3\x03\x00\x00\x7F", 7)},
+        {"huge ID3v2 size", QByteArray("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10) + stream},
+        {"tag size bytes with top bit", QByteArray("ID3\x03\x00\x00\x80\x80\x80\x80", 10) + QByteArray(300, '\x01')},
+        {"frame size past the tag", QByteArray("ID3\x03\x00\x00\x00\x00\x00\x14TIT2\x7F\xFF\xFF\xFF\x00\x00\x00", 21)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mp3::TInfo info = ReadBytes(c.bytes);
+        ExpectDefaults(info);
+        EXPECT_TRUE(info.Title.isEmpty());
+        EXPECT_EQ(info.Genre, 12);
+        EXPECT_LE(info.AudioEnd, c.bytes.size());
+    }
+}
+
+TEST(Mp3Reader, Id3v1AndTrailingTagsAreKeptApartFromTheAudio)
+{
+    // ID3v1.1: comment of 28 characters, a zero byte and track 7; genre 200
+    // is out of the list; Windows-1252 text with trailing blanks.
+    const QByteArray v1 = Id3v1("Caf\xE9 \x80  ", "Artist", "Album", "1999", QByteArray(28, 'c'), 7, 200);
+    QByteArray ape = QByteArray(40, 'a') + "APETAGEX" + QByteArray(4, '\0');
+    ape += QByteArray("\x48\x00\x00\x00", 4) + QByteArray(4, '\0') + QByteArray(4, '\0') + QByteArray(8, '\0');
+    const QByteArray lyrics = QByteArray("LYRICSBEGIN") + "IND00002" + "10" + "000021LYRICS200";
+    const QByteArray audio = Stream(30);
+    const Mp3::TInfo info = ReadBytes(audio + ape + lyrics + v1);
+    EXPECT_TRUE(info.HasId3v1);
+    EXPECT_EQ(info.Title, QString::fromUtf8("Café €"));
+    EXPECT_EQ(info.Track, 7);
+    EXPECT_EQ(info.Comment, QString(28, u'c'));
+    EXPECT_EQ(info.Genre, 12);
+    EXPECT_EQ(info.AudioEnd, audio.size());
+    EXPECT_EQ(info.DurationMs, audio.size() * 8 / 128);
+
+    // The tag is kept when the audio cannot be read.
+    const Mp3::TInfo odd = ReadBytes(QByteArray(3000, '\x11') + Id3v1("T", "A", "B", "2001", "x", 0, 17));
+    EXPECT_FALSE(odd.HeaderFound);
+    EXPECT_EQ(odd.Artist, "A");
+    EXPECT_EQ(odd.Genre, 17);
+    EXPECT_EQ(odd.Track, 0);
+}
+
+TEST(Mp3Reader, Id3v2FramesOverrideId3v1)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray tag;
+    };
+    const QString title = QString::fromUtf8("Ein Lied über Æ — ☃");
+    const Case cases[] = {
+        {"2.2", Id3v2(2, {{"TT2", Text(0, "Ein Lied")}, {"TP1", Text(1, title)}, {"TCO", Text(0, "(17)")},
+                          {"TRK", Text(0, "4/12")}, {"TYE", Text(0, "1987")}})},
+        {"2.3 UTF-16", Id3v2(3, {{"TIT2", Text(1, title)}, {"TPE1", Text(1, title)}, {"TCON", Text(0, "(9)Metal")},
+                                 {"TRCK", Text(0, "4")}, {"TYER", Text(0, "1987")}})},
+        {"2.4 UTF-8", Id3v2(4, {{"TIT2", Text(3, title)}, {"TPE1", Text(2, title)}, {"TCON", Text(3, "Jazz+Funk")},
+                                {"TRCK", Text(3, "4/9")}, {"TDRC", Text(3, "1987-05-01")},
+                                {"COMM", QByteArray("\x03") + "eng" + "desc" + '\0' + "other"},
+                                {"COMM", QByteArray("\x03") + "eng" + '\0' + "Note"}})},
+    };
+    const QByteArray v1 = Id3v1("cut title", "cut artist", "Album One", "2000", "v1 note", 2, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mp3::TInfo info = ReadBytes(c.tag + Stream(5) + v1);
+        EXPECT_TRUE(info.HasId3v2);
+        EXPECT_TRUE(info.HeaderFound);
+        EXPECT_EQ(info.AudioStart, c.tag.size());
+        EXPECT_EQ(info.Artist, title);
+        EXPECT_EQ(info.Album, "Album One");  // not in the ID3v2 tag: the ID3v1 value stays
+        EXPECT_EQ(info.Track, 4);
+        EXPECT_EQ(info.Year, "1987");
+    }
+    EXPECT_EQ(ReadBytes(cases[0].tag).Genre, 17);
+    EXPECT_EQ(ReadBytes(cases[1].tag).Genre, 9);
+    EXPECT_EQ(ReadBytes(cases[2].tag).Genre, 29);
+    EXPECT_EQ(ReadBytes(cases[2].tag).Comment, "Note");
+}
+
+TEST(Mp3Reader, GenreFrames)
+{
+    const struct
+    {
+        const char* text;
+        int genre;
+        const char* name;
+    } cases[] = {
+        {"(17)", 17, ""},     {"(17)Blah", 17, ""}, {"(9)Metal", 9, ""},     {"17", 17, ""},
+        {"jazz", 8, ""},      {"(200)", 12, ""},    {"(RX)(17)", 12, "Remix"}, {"((Hidden)", 12, "(Hidden)"},
+        {"Krautrock", 12, "Krautrock"},
+    };
+    for (const auto& c : cases) {
+        const Mp3::TInfo info = ReadBytes(Id3v2(4, {{"TCON", Text(3, c.text)}}));
+        EXPECT_EQ(info.Genre, c.genre) << c.text;
+        EXPECT_EQ(info.GenreText, c.name) << c.text;
+    }
+}
+
+TEST(Mp3Reader, UnsynchronisationAndExtendedHeader)
+{
+    // ID3v2.3 with the whole tag unsynchronised: 0xFF 0x00 in the bytes stands for 0xFF.
+    const QByteArray frame = QByteArray("TPE1") + QByteArray("\x00\x00\x00\x04\x00\x00", 6) + QByteArray(1, '\0') + "A\xFF" "B";
+    QByteArray unsynced = frame;
+    unsynced.replace(QByteArray("\xFF", 1), QByteArray("\xFF\x00", 2));
+    QByteArray ext = QByteArray("\x00\x00\x00\x06", 4) + QByteArray(6, '\0');  // a 2.3 extended header
+    QByteArray body = ext + unsynced;
+    const char size[4] = {0, 0, char(body.size() >> 7), char(body.size() & 0x7F)};
+    const QByteArray tag = QByteArray("ID3\x03\x00\xC0", 6) + QByteArray(size, 4) + body;
+    const Mp3::TInfo info = ReadBytes(tag + Stream(3));
+    EXPECT_EQ(info.Artist, QString::fromLatin1("A\xFF" "B"));
+    EXPECT_EQ(info.AudioStart, tag.size());
+}
+
+TEST(Mp3Reader, VbrLengthFromTheFrameCount)
+{
+    // A Xing frame counting 1000 frames, then frames at an unrelated bitrate:
+    // the length is the count's, not a guess from the first frame.
+    QByteArray first = Frame(0xFB, 0x90, 0x40);
+    first.replace(36, 16, QByteArray("Xing\x00\x00\x00\x03\x00\x00\x03\xE8\x00\x06\x1A\x80", 16));
+    const Mp3::TInfo xing = ReadBytes(first + Stream(4));
+    EXPECT_TRUE(xing.Vbr);
+    EXPECT_EQ(xing.DurationMs, 1000LL * 1152 * 1000 / 44100);
+    EXPECT_EQ(xing.Bitrate, 122);  // (400,000 - 417) bytes over 1000 frames of 1152 samples at 44.1 kHz
+
+    QByteArray vbri = Frame(0xFB, 0x90, 0x40);
+    vbri.replace(36, 18, QByteArray("VBRI\x00\x01\x00\x00\x00\x00\x00\x06\x1A\x80\x00\x00\x07\xD0", 18));
+    const Mp3::TInfo fhg = ReadBytes(vbri + Stream(4));
+    EXPECT_TRUE(fhg.Vbr);
+    EXPECT_EQ(fhg.DurationMs, 2000LL * 1152 * 1000 / 44100);
+}
