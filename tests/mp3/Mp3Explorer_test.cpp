@@ -3,6 +3,8 @@
 // scan, Close during a scan, Play, Create New Album and the stored settings.
 
 #include "Music/MusicFixture.h"
+#include "editors/ModalDialog.h"
+#include "explorer/MainWindowFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "mp3/Mp3Files.h"
 #include "mp3/cMp3Explorer.h"
@@ -66,12 +68,16 @@ struct Mp3ExplorerFiles
     }
 };
 
+// Made once for all the tests.
+Mp3ExplorerFiles* Files()
+{
+    static Mp3ExplorerFiles files;
+    return &files;
+}
+
 struct Mp3Explorer : MusicFixture
 {
-    static inline std::unique_ptr<Mp3ExplorerFiles> files;
-    static void SetUpTestSuite() { files = std::make_unique<Mp3ExplorerFiles>(); }
-    static void TearDownTestSuite() { files.reset(); }
-
+    Mp3ExplorerFiles* files = Files();
     TTempFolder folder;
     TSettingsStore store{folder.Path("settings.ini")};
     TMusicPrefs prefs{folder.Path("prefs.ini")};
@@ -274,6 +280,37 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     EXPECT_EQ(first->Length, 1);
     EXPECT_EQ(first->Artist ? first->Artist->Name : QString(), "Abba");
     EXPECT_EQ(first->AudioFile, "music/Disc 1/01 Song.mp3");
+}
+
+// The main window's MP3 Explorer command saves the album made there and selects it.
+struct Mp3ExplorerFromMain : TMainWindowBase
+{
+};
+
+TEST_F(Mp3ExplorerFromMain, TheCreatedAlbumIsSavedAndSelected)
+{
+    ASSERT_TRUE(Files()->Made);
+    TMusicPrefs prefs{folder.Path("prefs.ini")};
+    store.WriteString(TfmMp3Explorer::Section, "InitialFolder", Files()->Music);
+    ShowWindow();
+    const int before = root.MainList->Count();
+    const auto editor = TfmMp3Explorer::EditAlbum;
+    TfmMp3Explorer::EditAlbum = [](QWidget*, TAlbum&) { return true; };
+    WhenModal<TfmMp3Explorer>([](TfmMp3Explorer* explorer) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->Total() == 35 && !explorer->Scanning(); }, 30000));
+        explorer->findChild<QAction*>("acCreateAlbum")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->CreatedAlbum() != nullptr; }, 30000));
+        explorer->findChild<QAction*>("acClose")->trigger();
+    });
+    window->Action("acMp3Explorer")->trigger();
+    TfmMp3Explorer::EditAlbum = editor;
+
+    TMusicRoot saved;
+    saved.LoadFromFile(path);
+    ASSERT_EQ(saved.MainList->Count(), before + 1);
+    auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetTrackCount(), 35);
 }
 
 } // namespace
