@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -272,8 +273,12 @@ void TfmMp3Explorer::Prepare()
     pbScan->hide();
     FShown = true;
     QString folder = FStore ? FStore->ReadString(Section, QStringLiteral("InitialFolder")) : QString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = TMP3Scanner::DefaultFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        // The desktop's music folder, else the scanner's default.
+        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = TMP3Scanner::DefaultFolder();
+    }
     SelectFolder(folder);
     tvMP3->setFocus();
     UpdateActions();

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QAction;
