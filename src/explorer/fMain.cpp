@@ -16,6 +16,7 @@
 #include "reports/cReportCommands.h"
 #include "reports/fPrintAlbums.h"
 #include "reports/fPrintList.h"
+#include "mp3/fMp3Explorer.h"
 #include "reports/fStats.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
@@ -184,6 +185,11 @@ void TfmMain::SetDialogCommands()
     SetCommand(QStringLiteral("acFieldDefaults"), [this] {
         TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
     }, [] { return MusicDefaults() != nullptr; });
+    SetCommand(QStringLiteral("acMp3Explorer"), [this] {
+        // An album created there is saved and shown.
+        if (TAlbum* album = TfmMp3Explorer::Execute(this, *FRoot, &FStore))
+            FView.ReloadCycle({}, [this] { Commands().Save(); }, [album] { return album; });
+    });
     SetCommand(QStringLiteral("acStats"), [this] {
         TfmStats::Execute(this, *FRoot, FView.FolderField, FView.ViewLevel, &FStore);
     });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -13,7 +14,8 @@ TProcess::TViewFactory& ViewFactory()
     return factory;
 }
 
-int RunningProcesses = 0;
+// Atomic: a scan may run its process on a worker thread.
+std::atomic<int> RunningProcesses = 0;
 std::vector<std::function<void()>>& IdleActions()
 {
     static std::vector<std::function<void()>> actions;
@@ -42,8 +44,7 @@ void RunIdleActions()
 // process has returned, never inside it.
 void ScheduleIdleActions()
 {
-    if (IdleActions().empty())
-        return;
+    // The waiting actions are looked at on the application's thread only.
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, &RunIdleActions, Qt::QueuedConnection);
     else

@@ -1,0 +1,107 @@
+#pragma once
+// What the MP3 explorer window shows and does, without a window:
+// TMp3ScanTask runs the MP3 scanner on a thread of its own, so the window
+// stays usable while a folder is read; TMp3ExplorerList holds the rows of the
+// file list (a folder's entries, or every file below it) with their texts;
+// AddMp3Album turns a scanned folder into a new album of the collection.
+
+#include "Music/cMusicMp3.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <memory>
+#include <vector>
+
+class QThread;
+class TAlbum;
+class TMP3Scanner;
+class TMusicRoot;
+
+// Scans one folder at a time on a worker thread. A request made while a scan
+// runs cancels it and waits: the last request is scanned once the running
+// one has stopped, so the result always belongs to the last folder asked for.
+// Progress, messages and the result reach the owner's thread as signals.
+class TMp3ScanTask : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TMp3ScanTask(QObject* parent = nullptr);
+    // Cancels a running scan and waits for the worker to stop.
+    ~TMp3ScanTask() override;
+
+    void Scan(const QString& path, bool recursive);
+    // Cancels the running scan and drops a waiting request.
+    void Cancel();
+    bool Running() const { return FRunning; }
+
+    // The scanned folder of the last Finished; the task keeps it until the
+    // next scan starts.
+    TMP3Folder* Result() const { return FResult.get(); }
+    std::unique_ptr<TMP3Folder> TakeResult() { return std::move(FResult); }
+
+signals:
+    void Progress(int percent);
+    void Message(const QString& text);
+    // A scan ended: total is the number of MP3 files of the whole tree; a
+    // cancelled scan leaves an empty folder. Not sent for a scan that was
+    // cancelled in favour of a waiting request.
+    void Finished(int total, bool cancelled);
+
+private:
+    struct TRequest
+    {
+        QString Path;
+        bool Recursive = false;
+    };
+    void Start(const TRequest& request);
+    void Done(const std::shared_ptr<std::unique_ptr<TMP3Folder>>& folder, int total, bool cancelled);
+
+    QThread* FThread = nullptr;
+    QObject* FWorker = nullptr;  // lives on the thread; runs the scans
+    std::unique_ptr<TMP3Scanner> FScanner;
+    std::unique_ptr<TMP3Folder> FResult;
+    std::optional<TRequest> FWaiting;
+    bool FRunning = false;
+};
+
+// The rows of the explorer's file list. Not flat: the root's own entries,
+// subfolders first. Flat: every file below the root, depth first, captioned
+// by its path relative to the root.
+class TMp3ExplorerList
+{
+public:
+    enum EColumn { Name, Index, Title, Artist, Album, Genre, Year, Size, Length, Type, ColumnCount };
+    static QString ColumnCaption(int column);
+
+    struct TRow
+    {
+        const TMp3FileItem* Entry;
+        QString Caption;
+    };
+
+    // Sorts the root's own entries and lists them; none clears the list.
+    void Fill(TMP3Folder* root, bool flat);
+    void Clear() { FRows.clear(); }
+    int Count() const { return int(FRows.size()); }
+    const TRow& Row(int row) const { return FRows.at(size_t(row)); }
+    // The cell's text; empty for a folder's columns after the name.
+    QString Cell(int row, int column) const;
+    // The number of file rows.
+    int FileCount() const { return FFileCount; }
+    // "%d MP3 files" flat, else "%d MP3 files (%d MP3 files found in
+    // subfolders)" with the file rows and the rest of total.
+    QString StatusText(int total) const;
+
+private:
+    std::vector<TRow> FRows;
+    int FFileCount = 0;
+    bool FFlat = false;
+};
+
+// Adds a new album to the collection, with its defaults, filled from folder
+// (audio file names relative to audioFolder), and lets edit confirm it: on
+// true the collection's next index advances and the album is answered; on
+// false the album is removed and freed, and none is answered.
+TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
+                    const std::function<bool(TAlbum&)>& edit);

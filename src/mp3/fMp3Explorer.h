@@ -1,0 +1,101 @@
+#pragma once
+// The MP3 explorer: a folder tree beside the list of the selected folder's
+// MP3 files (or, flat, of every file below it) with their tags and technical
+// data. Selecting a folder scans it on a worker thread; "Create New Album"
+// turns the scanned folder into a new album and opens the album editor on it.
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QFileSystemModel;
+class QLabel;
+class QModelIndex;
+class QProgressBar;
+class QSortFilterProxyModel;
+class QSplitter;
+class QTimer;
+class QTreeView;
+class TAlbum;
+class TMp3ExplorerList;
+class TMp3FileItem;
+class TMp3ListModel;
+class TMp3ScanTask;
+class TMusicRoot;
+class TSettingsStore;
+
+class TfmMp3Explorer : public QDialog
+{
+    Q_OBJECT
+public:
+    // store: the settings, or none.
+    TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget* parent = nullptr);
+    ~TfmMp3Explorer() override;
+
+    // Runs the window modally over owner; answers the last album created, or none.
+    static TAlbum* Execute(QWidget* owner, TMusicRoot& root, TSettingsStore* store);
+
+    // Opens the album editor on a new album; false cancels it. Tests replace it.
+    static std::function<bool(QWidget* owner, TAlbum& album)> EditAlbum;
+
+    static inline const QString Section = QStringLiteral("ScanMp3Screen");
+
+    // The folder the list shows (the one last selected in the tree).
+    QString Folder() const { return FFolder; }
+    // Selects path in the tree, which scans it.
+    void SelectFolder(const QString& path);
+    bool Scanning() const;
+    int Total() const { return FTotal; }
+    const TMp3ExplorerList& List() const;
+    TAlbum* CreatedAlbum() const { return FCreated; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Prepare();
+    void FolderChanged();
+    void Scan(bool recursive);
+    void ScanFinished(int total, bool cancelled);
+    void FillList();
+    void UpdateActions();
+    const TMp3FileItem* FocusedEntry() const;
+    void RowActivated(const QModelIndex& index);
+    void FlatListToggled();
+    void Play();
+    void CreateAlbum();
+    void AddAlbum();
+    QString TreePath() const;
+
+    TMusicRoot& FRoot;
+    TSettingsStore* FStore;
+    TMp3ScanTask* FTask;
+    QString FFolder;
+    int FTotal = 0;
+    bool FShown = false;
+    bool FCreateAfterScan = false;
+    std::optional<int> FCloseResult;  // a close waiting for the scan to stop
+    TAlbum* FCreated = nullptr;
+
+    QAction* acCreateAlbum;
+    QAction* acPlay;
+    QAction* acCancelScan;
+    QAction* acRefresh;
+    QAction* acClose;
+    QCheckBox* ckShowFlatList;
+    QSplitter* spMain;
+    QWidget* pnTree;
+    QTreeView* tvMP3;
+    QFileSystemModel* FFolders;
+    QSortFilterProxyModel* FTreeModel;
+    QTimer* FChangeDelay;
+    QProgressBar* pbScan;
+    QLabel* pnFolder;
+    QTreeView* lvMp3;
+    TMp3ListModel* FListModel;
+    QLabel* pnMessage;
+};
