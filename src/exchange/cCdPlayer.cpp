@@ -80,7 +80,6 @@ void TBigIniFile::Parse(const QByteArray& bytes)
 {
     const QString text = TextCodec::DecodeAnsi(bytes);
     TSection* current = nullptr;
-    bool skipping = false;  // inside a repeated section
     const qsizetype n = text.size();
     qsizetype start = 0;
     while (start < n) {
@@ -97,20 +96,16 @@ void TBigIniFile::Parse(const QByteArray& bytes)
         if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
             const QString name = line.mid(1, line.size() - 2);
             const QString key = IndexKey(name);
-            if (FIndex.contains(key)) {
-                // Only the first section of a name counts; the repeats go.
-                skipping = true;
-                current = nullptr;
-                FChanged = true;
-                continue;
-            }
-            skipping = false;
-            FIndex.insert(key, int(FSections.size()));
-            FSections.push_back({name, {}});
+            // Only the first section of a name counts; a repeat is written
+            // back as it was but never read or changed.
+            const bool repeat = FIndex.contains(key);
+            if (!repeat)
+                FIndex.insert(key, int(FSections.size()));
+            FSections.push_back({name, {}, false, repeat});
             current = &FSections.back();
         } else if (current) {
             current->Lines << line;
-        } else if (!skipping) {
+        } else {
             FPreamble << line;
         }
     }
@@ -121,7 +116,8 @@ QStringList TBigIniFile::SectionNames() const
     QStringList names;
     names.reserve(qsizetype(FSections.size()));
     for (const TSection& s : FSections)
-        names << s.Name;
+        if (!s.Repeat)
+            names << s.Name;
     return names;
 }
 
@@ -232,13 +228,13 @@ bool TBigIniFile::Save()
             FError = old.errorString();
             return false;
         }
-        if (!backup.open(QIODevice::WriteOnly) || backup.write(previous) != previous.size() || !backup.commit()) {
+        if (!backup.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || backup.write(previous) != previous.size() || !backup.commit()) {
             FError = backup.errorString();
             return false;
         }
     }
     QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
         FError = file.errorString();
         return false;
     }

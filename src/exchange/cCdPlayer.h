@@ -40,9 +40,8 @@ public:
     QString Error() const { return FError; }
     bool Changed() const { return FChanged; }
 
-    // The section names in file order (the first of each name only).
+    // The section names in file order (the first section of each name only).
     QStringList SectionNames() const;
-    int SectionCount() const { return int(FSections.size()); }
     bool HasSection(const QString& section) const { return Find(section) >= 0; }
     bool HasKey(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& def = QString()) const;
@@ -68,7 +67,8 @@ private:
     {
         QString Name;       // as in the file
         QStringList Lines;  // as in the file, empty lines included
-        bool Added = false;  // by a write, not read from the file
+        bool Added = false;   // by a write, not read from the file
+        bool Repeat = false;  // a later section of a name read before
     };
     void Parse(const QByteArray& bytes);
     // The key a section is found by: the identity for hexadecimal names, else the name in lower case.

@@ -399,7 +399,7 @@ bool TExportToCdValet::Run()
     for (const QString& line : std::as_const(index))
         present.insert(line.trimmed().toUpper());
     QFile data(db.DataPath());
-    if (!data.open(QIODevice::Append)) {
+    if (!data.open(QIODevice::Append | QIODevice::Unbuffered)) {
         ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(db.DataPath(), data.errorString()));
         return false;
     }
@@ -468,7 +468,7 @@ bool TExportToCdValet::Run()
         return Report();
     QSaveFile toc(db.IndexPath());
     const QByteArray bytes = TextCodec::EncodeAnsi(index.join(QLatin1StringView("\r\n")) + QLatin1StringView("\r\n"));
-    if (!toc.open(QIODevice::WriteOnly) || toc.write(bytes) != bytes.size() || !toc.commit()) {
+    if (!toc.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || toc.write(bytes) != bytes.size() || !toc.commit()) {
         ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(db.IndexPath(), toc.errorString()));
         return false;
     }
