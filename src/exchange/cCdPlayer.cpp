@@ -78,21 +78,8 @@ QString TBigIniFile::IndexKey(const QString& name)
 
 void TBigIniFile::Parse(const QByteArray& bytes)
 {
-    const QString text = TextCodec::DecodeAnsi(bytes);
     TSection* current = nullptr;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        const QString line = text.mid(start, end - start);
-        start = end;
-        if (start < n && text[start] == u'\r')
-            ++start;
-        if (start < n && text[start] == u'\n')
-            ++start;
-
+    for (const QString& line : Catalogues::SplitLines(bytes)) {
         if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
             const QString name = line.mid(1, line.size() - 2);
             const QString key = IndexKey(name);
@@ -244,7 +231,28 @@ bool TBigIniFile::Save()
 
 // ---------------------------------------------------------------- shared by the imports
 
-namespace CatalogueImport {
+namespace Catalogues {
+
+QStringList SplitLines(const QByteArray& bytes)
+{
+    const QString text = TextCodec::DecodeAnsi(bytes);
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines << text.mid(start, end - start);
+        start = end;
+        if (start < n && text[start] == u'\r')
+            ++start;
+        if (start < n && text[start] == u'\n')
+            ++start;
+    }
+    return lines;
+}
+
 
 QString ImportedMessage(int imported, int skipped)
 {
@@ -313,7 +321,7 @@ TTrack* AddTrack(TDisc& disc, int number, const QString& title, const QString& a
     return track;
 }
 
-} // namespace CatalogueImport
+} // namespace Catalogues
 
 // ---------------------------------------------------------------- TImportMsCdPlayer
 
@@ -336,7 +344,7 @@ bool TImportMsCdPlayer::Run()
                                  "Music Almanac database now?")))
         return false;
 
-    QSet<uint32_t> known = CatalogueImport::MediaIdentities(FRoot);
+    QSet<uint32_t> known = Catalogues::MediaIdentities(FRoot);
     {
         TRun run(*this);
         for (qsizetype i = 0; i < sections.size() && !Cancelled(); ++i) {
@@ -348,11 +356,11 @@ bool TImportMsCdPlayer::Run()
                 } else {
                     known.insert(*id);
                     const QString title = ini.ReadString(section, QStringLiteral("title"));
-                    TDisc* disc = CatalogueImport::AddAlbum(FRoot, *id, ini.ReadString(section, QStringLiteral("artist")), title);
+                    TDisc* disc = Catalogues::AddAlbum(FRoot, *id, ini.ReadString(section, QStringLiteral("artist")), title);
                     const int count = std::clamp(ini.ReadInteger(section, QStringLiteral("numtracks"), 0), 0,
                                                  TMsCdPlayerIniFile::MaxTracks);
                     for (int t = 1; t <= count; ++t)
-                        CatalogueImport::AddTrack(*disc, t, ini.ReadString(section, QString::number(t - 1)));
+                        Catalogues::AddTrack(*disc, t, ini.ReadString(section, QString::number(t - 1)));
                     disc->RebuildTrackList();
                     ++FImported;
                 }
@@ -360,7 +368,7 @@ bool TImportMsCdPlayer::Run()
             SetPosition(int(i + 1));
         }
     }
-    ShowInfo(CatalogueImport::ImportedMessage(FImported, FSkipped));
+    ShowInfo(Catalogues::ImportedMessage(FImported, FSkipped));
     return FImported > 0;
 }
 
@@ -395,15 +403,15 @@ bool TExportMsCdPlayer::Run()
                 else
                     ++FAdded;
                 ini.WriteInteger(section, QStringLiteral("EntryType"), 1);
-                ini.WriteString(section, QStringLiteral("artist"), CatalogueImport::DiscArtist(disc, album));
-                ini.WriteString(section, QStringLiteral("title"), CatalogueImport::DiscTitle(disc, album));
+                ini.WriteString(section, QStringLiteral("artist"), Catalogues::DiscArtist(disc, album));
+                ini.WriteString(section, QStringLiteral("title"), Catalogues::DiscTitle(disc, album));
                 // The CD Player numbers tracks by their place on the disc, from 0.
                 const int n = int(std::min<size_t>(disc.Tracks.size(), TMsCdPlayerIniFile::MaxTracks));
                 QString order;
                 for (int t = 0; t < n; ++t) {
                     const TTrack& track = *disc.Tracks[size_t(t)];
                     const QString title = track.Artist
-                                              ? CatalogueImport::LookupName(track.Artist) + QStringLiteral(" - ") + track.Title
+                                              ? Catalogues::LookupName(track.Artist) + QStringLiteral(" - ") + track.Title
                                               : track.Title;
                     ini.WriteString(section, QString::number(t), title);
                     order += QString::number(t) + u' ';

@@ -134,8 +134,10 @@ private:
     int FSkipped = 0;
 };
 
-// Shared by the catalogue imports.
-namespace CatalogueImport {
+// Shared by the catalogue imports and exports.
+namespace Catalogues {
+// Windows-1252 text split at CR LF, LF or CR.
+QStringList SplitLines(const QByteArray& bytes);
 // "Imported %d CDs", and the skipped ones when there are any.
 QString ImportedMessage(int imported, int skipped);
 // The name of a lookup entry (empty for none).
@@ -151,4 +153,4 @@ QSet<uint32_t> MediaIdentities(const TMusicRoot& root);
 TDisc* AddAlbum(TMusicRoot& root, uint32_t id, const QString& artist, const QString& title);
 // A track at the end of disc: number as index and position, title and artist.
 TTrack* AddTrack(TDisc& disc, int number, const QString& title, const QString& artist = QString());
-} // namespace CatalogueImport
+} // namespace Catalogues

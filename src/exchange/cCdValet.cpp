@@ -201,20 +201,7 @@ bool TCdValet::ReadLines(const QString& path, QStringList& lines, QString& error
         error = file.errorString();
         return false;
     }
-    const QString text = TextCodec::DecodeAnsi(bytes);
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        lines << text.mid(start, end - start);
-        start = end;
-        if (start < n && text[start] == u'\r')
-            ++start;
-        if (start < n && text[start] == u'\n')
-            ++start;
-    }
+    lines = Catalogues::SplitLines(bytes);
     return true;
 }
 
@@ -322,7 +309,7 @@ bool TImportFromCdValet::Run()
                                  "Almanac database now?")))
         return false;
 
-    QSet<uint32_t> known = CatalogueImport::MediaIdentities(FRoot);
+    QSet<uint32_t> known = Catalogues::MediaIdentities(FRoot);
     bool readError = false;
     {
         TRun run(*this);
@@ -342,14 +329,14 @@ bool TImportFromCdValet::Run()
                 ++FSkipped;
             } else {
                 known.insert(*id);
-                TDisc* disc = CatalogueImport::AddAlbum(FRoot, *id, record.Artist, record.Title);
+                TDisc* disc = Catalogues::AddAlbum(FRoot, *id, record.Artist, record.Title);
                 disc->GetAlbum()->Notes = record.Notes;
                 disc->LeadOut = std::max(0, record.LeadOut);
                 for (size_t t = 0; t < record.Tracks.size(); ++t) {
                     const TCdValetRecord::TTrack& in = record.Tracks[t];
                     QString artist, title;
                     TCdValet::SplitTrackText(in.Text, artist, title);
-                    TTrack* track = CatalogueImport::AddTrack(*disc, int(t + 1), title, artist);
+                    TTrack* track = Catalogues::AddTrack(*disc, int(t + 1), title, artist);
                     track->Notes = in.Notes;
                     track->StartFrame = std::max(0, in.StartFrame);
                     const qint64 next = t + 1 < record.Tracks.size() ? record.Tracks[t + 1].StartFrame : record.LeadOut;
@@ -364,7 +351,7 @@ bool TImportFromCdValet::Run()
     db.Unlock();
     if (readError)
         ShowInfo(QStringLiteral("Error reading CDValet database"));
-    QString text = CatalogueImport::ImportedMessage(FImported, FSkipped);
+    QString text = Catalogues::ImportedMessage(FImported, FSkipped);
     if (FDamaged > 0)
         text += QStringLiteral("\r\nSkipped %1 CDs because their records in the CDValet database are damaged.").arg(FDamaged);
     ShowInfo(text);
@@ -435,13 +422,13 @@ bool TExportToCdValet::Run()
                 }
                 present.insert(record.Identity);
                 index << record.Identity;
-                record.Artist = CatalogueImport::DiscArtist(disc, album);
-                record.Title = CatalogueImport::DiscTitle(disc, album);
+                record.Artist = Catalogues::DiscArtist(disc, album);
+                record.Title = Catalogues::DiscTitle(disc, album);
                 const size_t n = std::min<size_t>(disc.Tracks.size(), TCdValet::MaxTracks);
                 record.Tracks.resize(n);
                 for (size_t t = 0; t < n; ++t) {
                     const TTrack& track = *disc.Tracks[t];
-                    const QString artist = CatalogueImport::LookupName(track.Artist);
+                    const QString artist = Catalogues::LookupName(track.Artist);
                     record.Tracks[t].StartFrame = track.StartFrame;
                     record.Tracks[t].Text = !artist.isEmpty() && artist != record.Artist
                                                 ? artist + QStringLiteral(" / ") + track.Title
