@@ -5,6 +5,7 @@
 #include "platform/cTextCodec.h"
 #include "shell/cGeneral.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -229,9 +230,35 @@ bool TBigIniFile::Save()
     return true;
 }
 
+QString TMsCdPlayerIniFile::Locate(const QString& windowsFolder)
+{
+    QString folder = windowsFolder;
+    if (folder.isEmpty())
+        folder = QDir(Catalogues::WinePrefix()).filePath(QStringLiteral("drive_c/windows"));
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    const QStringList names = dir.entryList({FileTitle}, QDir::Files | QDir::Hidden);
+    return dir.filePath(names.isEmpty() ? FileTitle : names.first());
+}
+
 // ---------------------------------------------------------------- shared by the imports
 
 namespace Catalogues {
+
+QString WinePrefix()
+{
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    return prefix.isEmpty() ? QDir::home().filePath(QStringLiteral(".wine")) : prefix;
+}
+
+QString ExportQuestion(int count, bool allAlbums, bool cdValet)
+{
+    return QString::number(count) +
+           (allAlbums ? QStringLiteral(" Albums in database. ") : QStringLiteral(" Albums in list. ")) +
+           (cdValet ? QStringLiteral("Export these to the CDValet database now?")
+                    : QStringLiteral("Do you want to export these to your CDPLAYER.INI file now?"));
+}
 
 QStringList SplitLines(const QByteArray& bytes)
 {

@@ -92,6 +92,9 @@ public:
     using TBigIniFile::TBigIniFile;
     static constexpr int MaxTracks = 99;
     static inline const QString FileTitle = QStringLiteral("CdPlayer.ini");
+    // The catalogue in windowsFolder, else in the Wine prefix's drive_c/windows
+    // (an existing file of that name in any case); empty when neither folder exists.
+    static QString Locate(const QString& windowsFolder);
 };
 
 class TImportMsCdPlayer : public TProcess
@@ -136,6 +139,10 @@ private:
 
 // Shared by the catalogue imports and exports.
 namespace Catalogues {
+// $WINEPREFIX, else ~/.wine.
+QString WinePrefix();
+// The question put before an export of count albums: of all albums, or of the current list.
+QString ExportQuestion(int count, bool allAlbums, bool cdValet);
 // Windows-1252 text split at CR LF, LF or CR.
 QStringList SplitLines(const QByteArray& bytes);
 // "Imported %d CDs", and the skipped ones when there are any.

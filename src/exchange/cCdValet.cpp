@@ -127,12 +127,6 @@ QString TCdValet::NotFoundMessage(bool import)
         .arg(import ? QStringLiteral("machine") : QStringLiteral("system"));
 }
 
-QString TCdValet::WinePrefix()
-{
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
-    return prefix.isEmpty() ? QDir::home().filePath(QStringLiteral(".wine")) : prefix;
-}
-
 QString TCdValet::MainDirectoryFromRegistry(const QString& registryText)
 {
     static const QString key = QStringLiteral("Software\\GHL Software\\CDValet\\CurrentVersion\\Options");
@@ -173,7 +167,7 @@ QString TCdValet::Locate(const QString& folder)
 {
     QString found = folder;
     if (found.isEmpty()) {
-        const QString prefix = WinePrefix();
+        const QString prefix = Catalogues::WinePrefix();
         QFile reg(QDir(prefix).filePath(QStringLiteral("system.reg")));
         if (reg.size() > MaxFileSize || !reg.open(QIODevice::ReadOnly))
             return {};

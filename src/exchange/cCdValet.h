@@ -51,8 +51,6 @@ public:
     static QString MainDirectoryFromRegistry(const QString& registryText);
     // A Windows path ("C:\...") as a path under the prefix's dosdevices; empty without a drive.
     static QString UnixPath(const QString& prefix, const QString& windowsPath);
-    // $WINEPREFIX, else ~/.wine.
-    static QString WinePrefix();
 
     explicit TCdValet(const QString& folder);
     ~TCdValet();

@@ -10,6 +10,7 @@
 #include "editors/fPrefs.h"
 #include "editors/fSelectFields.h"
 #include "editors/fTrack.h"
+#include "exchange/fCatalogues.h"
 #include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
 #include "Shared/cPrefs.h"
@@ -158,4 +159,5 @@ void TfmMain::SetExportCommands()
     SetCommand(QStringLiteral("acExportHtmlCurrentList"), [=] { currentList(&TfmExportHtmlBase::Execute); });
     SetCommand(QStringLiteral("acExportAsciiAllItems"), [=] { allAlbums(&TfmExportAsciiBase::Execute); });
     SetCommand(QStringLiteral("acExportHtmlAllItems"), [=] { allAlbums(&TfmExportHtmlBase::Execute); });
+    SetCatalogueCommands(*this, [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
 }

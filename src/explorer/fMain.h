@@ -36,7 +36,8 @@ private:
     static std::unique_ptr<TMusicRoot> NewRoot();
     // The filter, browse, field names and defaults and preferences commands.
     void SetDialogCommands();
-    // The text and HTML exports of the current list and of all albums.
+    // The text and HTML exports of the current list and of all albums, and
+    // the CD Player and CD Valet imports and exports.
     void SetExportCommands();
     // The pop-up menus, the tool bars and the help commands.
     void BuildBarsAndHelp();
