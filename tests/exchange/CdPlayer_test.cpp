@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -116,12 +115,7 @@ TEST_F(CdPlayerTest, AnUnwritableCatalogueIsReportedAndLeftAsItWas)
 TEST(CdPlayerCliTest, ExportsAndImportsTheCatalogue)
 {
     TTempFolder dir;
-    const auto cli = [](const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral(ALMANAC_CLI), args);
-        p.waitForFinished(60000);
-        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()));
-    };
+    const auto cli = RunCli;
     const QString from = dir.Path("from.mua"), to = dir.Path("to.mua"), ini = dir.Path("CdPlayer.ini");
     ASSERT_EQ(cli({"generate", from, "--albums", "20", "--seed", "3"}).first, 0);
     ASSERT_EQ(cli({"new", to}).first, 0);

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QLockFile>
-#include <QProcess>
 
 namespace {
 
@@ -166,12 +165,7 @@ TEST_F(CdValetTest, TheFolderComesFromTheWineRegistry)
 TEST(CdValetCliTest, ExportsAndImportsTheDatabase)
 {
     TTempFolder dir;
-    const auto cli = [](const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral(ALMANAC_CLI), args);
-        p.waitForFinished(60000);
-        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()));
-    };
+    const auto cli = RunCli;
     const QString from = dir.Path("from.mua"), to = dir.Path("to.mua");
     ASSERT_EQ(cli({"generate", from, "--albums", "10", "--seed", "4"}).first, 0);
     ASSERT_EQ(cli({"new", to}).first, 0);
