@@ -46,6 +46,8 @@ void TMusicPrefs::LoadFields()
     LyricsFolder = s.ReadString(Folders, QStringLiteral("Lyrics"), data + QStringLiteral("Lyrics/"));
     CoversFolder = s.ReadString(Folders, QStringLiteral("Covers"), data + QStringLiteral("Covers/"));
     AudioFolder = s.ReadString(Folders, QStringLiteral("Audio"), data + QStringLiteral("Audio/"));
+    WindowsFolder = s.ReadString(Folders, QStringLiteral("Windows"));
+    CdValetFolder = s.ReadString(Folders, QStringLiteral("CDValet"));
     CdDrive = s.ReadString(QStringLiteral("Scan"), QStringLiteral("Drive"));
     // A drive letter stored by the program's Windows ancestor names no drive here.
     if (CdDrive.size() == 2 && CdDrive.at(1) == u':')
@@ -61,6 +63,8 @@ void TMusicPrefs::Save()
     s.WriteString(Folders, QStringLiteral("Lyrics"), LyricsFolder);
     s.WriteString(Folders, QStringLiteral("Covers"), CoversFolder);
     s.WriteString(Folders, QStringLiteral("Audio"), AudioFolder);
+    s.WriteString(Folders, QStringLiteral("Windows"), WindowsFolder);
+    s.WriteString(Folders, QStringLiteral("CDValet"), CdValetFolder);
     s.WriteString(QStringLiteral("Scan"), QStringLiteral("Drive"), CdDrive);
 }
 

@@ -14,6 +14,8 @@ public:
     QString LyricsFolder;
     QString CoversFolder;
     QString AudioFolder;
+    QString WindowsFolder;  // where CdPlayer.ini is kept; empty for the Wine prefix's
+    QString CdValetFolder;  // CD Valet's database; empty for the one its registry entry names
     QString CdDrive;  // a device path such as /dev/sr0, or vdrive:<file>; empty for none
 
     QString RegistryPath() const override { return QStringLiteral("\\Software\\Quirlbeckworks\\Music"); }

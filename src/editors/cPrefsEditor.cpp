@@ -20,6 +20,8 @@ TPrefsValues LoadPrefsValues(TAlmanacPrefs& prefs)
         v.CoversFolder = music->CoversFolder;
         v.LyricsFolder = music->LyricsFolder;
         v.AudioFolder = music->AudioFolder;
+        v.WindowsFolder = music->WindowsFolder;
+        v.CdValetFolder = music->CdValetFolder;
     }
     return v;
 }
@@ -37,6 +39,8 @@ void StorePrefsValues(const TPrefsValues& values, TAlmanacPrefs& prefs)
         music->CoversFolder = values.CoversFolder;
         music->LyricsFolder = values.LyricsFolder;
         music->AudioFolder = values.AudioFolder;
+        music->WindowsFolder = values.WindowsFolder;
+        music->CdValetFolder = values.CdValetFolder;
     }
 }
 

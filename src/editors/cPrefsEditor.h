@@ -21,6 +21,8 @@ struct TPrefsValues
     QString CoversFolder;
     QString LyricsFolder;
     QString AudioFolder;
+    QString WindowsFolder;
+    QString CdValetFolder;
 
     bool operator==(const TPrefsValues&) const = default;
 };

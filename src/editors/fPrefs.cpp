@@ -134,7 +134,13 @@ TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
                                "Select a base folder for lyrics files");
     edAudioFolder = addFolder(2, "Base Folder for &Audio Files", "edAudioFolder", "btBrowseAudioFolder",
                               "Select a base folder for audio files.");
-    grid->setRowStretch(6, 1);
+    edWindowsFolder = addFolder(3, "&Windows Directory (where CdPlayer.ini is kept)", "edWindowsFolder",
+                                "btBrowseWindowsFolder", "Select the Windows directory");
+    edWindowsFolder->setPlaceholderText(QStringLiteral("The Wine prefix's drive_c/windows"));
+    edCdValetFolder = addFolder(4, "CD &Valet Database Folder", "edCdValetFolder", "btBrowseCdValetFolder",
+                                "Select the folder of the CD Valet database");
+    edCdValetFolder->setPlaceholderText(QStringLiteral("The folder CD Valet's registry entry names"));
+    grid->setRowStretch(10, 1);
 }
 
 bool TfmPrefs::Execute(QWidget* owner, TAlmanacPrefs& prefs)
@@ -169,6 +175,8 @@ TPrefsValues TfmPrefs::Values() const
     v.CoversFolder = edCoversFolder->text();
     v.LyricsFolder = edLyricsFolder->text();
     v.AudioFolder = edAudioFolder->text();
+    v.WindowsFolder = edWindowsFolder->text();
+    v.CdValetFolder = edCdValetFolder->text();
     return v;
 }
 
@@ -182,4 +190,6 @@ void TfmPrefs::SetValues(const TPrefsValues& v)
     edCoversFolder->setText(v.CoversFolder);
     edLyricsFolder->setText(v.LyricsFolder);
     edAudioFolder->setText(v.AudioFolder);
+    edWindowsFolder->setText(v.WindowsFolder);
+    edCdValetFolder->setText(v.CdValetFolder);
 }

@@ -60,4 +60,6 @@ private:
     QLineEdit* edCoversFolder;
     QLineEdit* edLyricsFolder;
     QLineEdit* edAudioFolder;
+    QLineEdit* edWindowsFolder;
+    QLineEdit* edCdValetFolder;
 };

@@ -1,4 +1,6 @@
 // musicalmanac-cli commands for exports and catalogue exchange.
+#include "exchange/cCdPlayer.h"
+#include "exchange/cCdValet.h"
 #include "exchange/cExport.h"
 #include "shell/cCommandLineSupport.h"
 
@@ -58,6 +60,70 @@ void Export(const TArgs& args, QTextStream& out)
     out << messages.join(u'\n') << '\n';
 }
 
+// Runs an import or export of a catalogue with every question answered Yes;
+// what it reports goes to out, or is the command's error when it did not
+// reach its counts (whose message starts with done).
+void RunCatalogue(const std::function<void()>& run, const QString& done, QTextStream& out)
+{
+    TScriptedUserInterface& ui = Session().Ui;
+    ui.ClearCalls();
+    for (int i = 0; i < 4; ++i)
+        ui.QueueAnswer(TAnswer::Yes);
+    run();
+    const QStringList messages = ui.Messages();
+    QString text = messages.join(u'\n');
+    text.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    if (messages.isEmpty() || !messages.last().startsWith(done))
+        throw ECommand{text};
+    out << text << '\n';
+}
+
+std::vector<const TAlbum*> AlbumsOf(const TArgs& args)
+{
+    std::vector<const TAlbum*> albums;
+    for (TMusicItem* row : SelectRows(args, LevelAlbum))
+        albums.push_back(static_cast<const TAlbum*>(row));
+    return albums;
+}
+
+void ImportCdPlayer(const TArgs& args, QTextStream& out)
+{
+    Load(args.Files.at(0));
+    TImportMsCdPlayer import(Session().Root);
+    import.FileName = args.Files.at(1);
+    RunCatalogue([&] {
+        if (import.Run())
+            Save(args.Files.at(0));
+    }, QStringLiteral("Imported "), out);
+}
+
+void ExportCdPlayer(const TArgs& args, QTextStream& out)
+{
+    TExportMsCdPlayer exporter;
+    exporter.Albums = AlbumsOf(args);
+    exporter.FileName = args.Files.at(1);
+    RunCatalogue([&] { exporter.Run(); }, QStringLiteral("Added "), out);
+}
+
+void ImportCdValet(const TArgs& args, QTextStream& out)
+{
+    Load(args.Files.at(0));
+    TImportFromCdValet import(Session().Root);
+    import.Folder = args.Files.at(1);
+    RunCatalogue([&] {
+        if (import.Run())
+            Save(args.Files.at(0));
+    }, QStringLiteral("Imported "), out);
+}
+
+void ExportCdValet(const TArgs& args, QTextStream& out)
+{
+    TExportToCdValet exporter;
+    exporter.Albums = AlbumsOf(args);
+    exporter.Folder = args.Files.at(1);
+    RunCatalogue([&] { exporter.Run(); }, QStringLiteral("Added "), out);
+}
+
 } // namespace
 
 void AddExchangeCommands(std::vector<TCommand>& commands)
@@ -76,4 +142,23 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
          {QStringLiteral("header"), QStringLiteral("bom"), QStringLiteral("no-border"), QStringLiteral("any"),
           QStringLiteral("case"), QStringLiteral("force")},
          Export});
+    const QStringList selection = {QStringLiteral("sort"), QStringLiteral("where")};
+    const QStringList selectionFlags = {QStringLiteral("any"), QStringLiteral("case")};
+    commands.push_back({"import-cdplayer", "import-cdplayer FILE INI",
+                        "Adds the CDs of a CD Player catalogue (CdPlayer.ini) that FILE lacks as albums and saves "
+                        "FILE; CDs whose media identity FILE holds already are skipped. INI is only read.",
+                        2, {}, {}, ImportCdPlayer});
+    commands.push_back({"export-cdplayer", "export-cdplayer FILE INI [--sort F,-F...] [--where COND]... [--any] [--case]",
+                        "Writes the discs of the albums that list would show into the CD Player catalogue INI "
+                        "(created when missing; its other sections and lines are kept, the previous file is kept "
+                        "as INI.bak). Discs without a media identity are skipped.",
+                        2, selection, selectionFlags, ExportCdPlayer});
+    commands.push_back({"import-cdvalet", "import-cdvalet FILE DIR",
+                        "Adds the CDs of the CD Valet database in DIR (CDValet.toc and CDValet.dat) that FILE lacks "
+                        "as albums and saves FILE. The database is only read, under its lock.",
+                        2, {}, {}, ImportCdValet});
+    commands.push_back({"export-cdvalet", "export-cdvalet FILE DIR [--sort F,-F...] [--where COND]... [--any] [--case]",
+                        "Appends the discs of the albums that list would show to the CD Valet database in DIR, "
+                        "under its lock; discs already there or without scan data are skipped.",
+                        2, selection, selectionFlags, ExportCdValet});
 }

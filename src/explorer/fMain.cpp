@@ -11,6 +11,7 @@
 #include "editors/fPrefs.h"
 #include "editors/fSelectFields.h"
 #include "editors/fTrack.h"
+#include "exchange/fCatalogues.h"
 #include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
 #include "reports/cReportCommands.h"
@@ -243,4 +244,5 @@ void TfmMain::SetExportCommands()
     SetCommand(QStringLiteral("acExportHtmlCurrentList"), [=] { currentList(&TfmExportHtmlBase::Execute); });
     SetCommand(QStringLiteral("acExportAsciiAllItems"), [=] { allAlbums(&TfmExportAsciiBase::Execute); });
     SetCommand(QStringLiteral("acExportHtmlAllItems"), [=] { allAlbums(&TfmExportHtmlBase::Execute); });
+    SetCatalogueCommands(*this, [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
 }

@@ -47,7 +47,8 @@ private:
     void SetDialogCommands();
     // The list and album report entries of the Print menus.
     void SetReportCommands();
-    // The text and HTML exports of the current list and of all albums.
+    // The text and HTML exports of the current list and of all albums, and
+    // the CD Player and CD Valet imports and exports.
     void SetExportCommands();
     // The pop-up menus, the tool bars and the help commands.
     void BuildBarsAndHelp();

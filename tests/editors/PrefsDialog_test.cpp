@@ -57,6 +57,8 @@ TEST_F(PrefsFixture, ValuesRoundTripThroughTheStoreAsTyped)
     v.CoversFolder = "";  // no relative cover files
     v.LyricsFolder = "/no/such/folder";
     v.AudioFolder = "relative/audio";
+    v.WindowsFolder = "/wine/windows";
+    v.CdValetFolder = "/wine/CD Valet";
     StorePrefsValues(v, *prefs);
     prefs.reset();  // written to the store
 
@@ -124,6 +126,21 @@ TEST_F(PrefsFixture, DialogStoresOnOkOnlyAndOffersNoDriveWhenThereIsNone)
     });
     EXPECT_FALSE(prefs->ConfirmItemRemoval);
     EXPECT_NE(prefs->AudioFolder, "/elsewhere");
+}
+
+TEST_F(PrefsFixture, TheCatalogueFoldersAreTypedOrPicked)
+{
+    ShowWindow();
+    ui.QueuePath(QStringLiteral("/picked/valet"));
+    RunPrefs([](TfmPrefs* d) {
+        EXPECT_EQ(Find<QLineEdit>(d, "edWindowsFolder")->text(), "");  // the Wine prefix's
+        Find<QLineEdit>(d, "edWindowsFolder")->setText("/typed/windows");
+        Find<QPushButton>(d, "btBrowseCdValetFolder")->click();
+        Find<QPushButton>(d, "btOk")->click();
+    });
+    EXPECT_EQ(ui.Calls().front().Text, "Select the folder of the CD Valet database");
+    EXPECT_EQ(prefs->WindowsFolder, "/typed/windows");
+    EXPECT_EQ(prefs->Store().ReadString("Folders", "CDValet"), "/picked/valet");
 }
 
 } // namespace
