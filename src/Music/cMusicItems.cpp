@@ -602,7 +602,9 @@ int TTrack::OwnInteger(const TDataField& field) const
 
 void TTrack::CollectTracks(std::vector<TTrack*>& list) const
 {
+    // Files may hold tracks below a track: they are tracks of the disc as well.
     list.push_back(const_cast<TTrack*>(this));
+    TMusicItem::CollectTracks(list);
 }
 
 // ---------------------------------------------------------------- TSubTrack

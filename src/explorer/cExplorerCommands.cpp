@@ -149,6 +149,7 @@ bool TExplorerCommands::SaveAs()
         }
     }
     FSaveFailed = !saved;
+    FView.UpdateRootCaption();
     if (CaptionChanged)
         CaptionChanged();
     return saved;
@@ -161,6 +162,9 @@ void TExplorerCommands::AfterLoad()
     FSaveFailed = false;
     if (CaptionChanged)
         CaptionChanged();
+    // The file read (or the store, after New) may name the fields otherwise.
+    FView.StoreColumns();
+    FView.RebuildColumns();
     FView.ListReady = true;
     FView.Reshape();
 }
@@ -171,6 +175,10 @@ bool TExplorerCommands::New()
         return false;
     FView.Detach();
     Root()->Clear();
+    // The last file's field names go with it: the user's own come back.
+    if (TGlobalDataFieldList* catalogue = FieldCatalogue())
+        if (const TAlmanacPrefs* prefs = AlmanacPrefs())
+            catalogue->LoadUserNamesFromStore(prefs->Store());
     AfterLoad();
     return true;
 }

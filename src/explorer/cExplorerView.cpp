@@ -1159,6 +1159,14 @@ void TExplorerView::ReloadCycle(const std::function<void()>& change, const std::
         std::rethrow_exception(error);
 }
 
+void TExplorerView::UpdateRootCaption()
+{
+    if (!FRootNode)
+        return;
+    FRootNode->Caption = FRoot->GetCaption();
+    Notify([this](IExplorerViewListener& l) { l.NodeChanged(FRootNode); });
+}
+
 void TExplorerView::Reshape()
 {
     ResetState();

@@ -431,6 +431,11 @@ void TfmMainBase::TreeSelectionChanged(TExplorerNode* node)
     FSyncing = false;
 }
 
+void TfmMainBase::NodeChanged(TExplorerNode* node)
+{
+    FTreeModel->NodeChanged(node);
+}
+
 void TfmMainBase::ListChanged(bool)
 {
     FSyncing = true;

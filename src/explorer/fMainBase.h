@@ -129,6 +129,7 @@ protected:
     void ChildrenInserted(TExplorerNode* parent) override;
     void NodeExpanded(TExplorerNode* node) override;
     void TreeSelectionChanged(TExplorerNode* node) override;
+    void NodeChanged(TExplorerNode* node) override;
     void ListChanged(bool columnsChanged) override;
     void RowSelected(int row) override;
     void StatusChanged() override;

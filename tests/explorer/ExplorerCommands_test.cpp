@@ -133,6 +133,37 @@ TEST_F(CommandsFixture, NewAfterNoDiscardsTheUnsavedCollection)
     EXPECT_EQ(view.RowCount(), 0);
 }
 
+TEST_F(CommandsFixture, FieldNamesAndTheRootCaptionFollowTheCollectionShown)
+{
+    TDataField& title = *catalogue.FieldByID(MusicField::Title);
+    const auto caption = [this] {
+        for (const TListColumn& c : view.Columns())
+            if (c.Tag == MusicField::Title)
+                return c.Caption;
+        return QString("(no Title column)");
+    };
+    // The user's own name is in the store; the file is saved under another one.
+    prefs.Store().WriteString(TDataField::FieldNamesSection, title.Name, "My Title");
+    title.SetUserName("File Title");
+    SaveAs("named.mua");
+    EXPECT_EQ(view.RootNode()->Caption, "named.mua");
+    SaveAs("renamed.mua");
+    EXPECT_EQ(view.RootNode()->Caption, "renamed.mua");
+
+    // New reads the user's names again.
+    EXPECT_TRUE(cmd.New());
+    EXPECT_EQ(title.GetName(), "My Title");
+    EXPECT_EQ(caption(), "My Title");
+    EXPECT_EQ(view.RootNode()->Caption, root.GetCaption());
+
+    // Open shows the names the file carries, with no folders as with folders.
+    ui.QueuePath(Path("renamed.mua"));
+    EXPECT_TRUE(cmd.Open());
+    EXPECT_EQ(view.FolderField, nullptr);
+    EXPECT_EQ(caption(), "File Title");
+    EXPECT_EQ(view.RootNode()->Caption, "renamed.mua");
+}
+
 TEST_F(CommandsFixture, YesToTheQuestionSavesFirstAndACancelledSaveKeepsTheCollection)
 {
     ui.QueueAnswer(TAnswer::Yes);
