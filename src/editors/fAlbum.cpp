@@ -4,6 +4,7 @@
 #include "explorer/fMainBase.h"
 #include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
+#include "shell/cGeneral.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -749,8 +750,8 @@ void TfmAlbum::acRemoveExecute()
 void TfmAlbum::ShowCover(const QString& storedName)
 {
     pnCoverFile->setText(storedName);
-    LoadPicture(ResolveInFolder(storedName, CoversFolder()), imCover, ckStretch->isChecked(), pnCover, btCopy, pnSize,
-                imThumbnail);
+    LoadPicture(ResolveFile(storedName, CoversFolder()).FullPath, imCover, ckStretch->isChecked(), pnCover, btCopy,
+                pnSize, imThumbnail);
 }
 
 void TfmAlbum::FitCover()
@@ -771,7 +772,7 @@ void TfmAlbum::btBrowseCoverFileClick()
     if (path.isEmpty())
         return;
     TBusyCursor busy;
-    ShowCover(RelativeToFolder(path, CoversFolder()));
+    ShowCover(MakeRelative(path, CoversFolder()));
     FPictureFolder = QFileInfo(path).absolutePath();
 }
 

@@ -167,6 +167,18 @@ TEST_F(AlbumEditorFixture, UnchangedEditIsNoCommitAndCancelAsksNothing)
     EXPECT_EQ(Questions(), 0);
 }
 
+TEST_F(AlbumEditorFixture, CoverStoredWithBackslashesIsShown)
+{
+    QDir().mkpath(folder.Path(QStringLiteral("Covers")));
+    WriteCover("Covers/long_road.jpg", {24, 16});
+    album->CoverFile = QStringLiteral("Covers\\long_road.jpg");
+    auto copy = EditCopy();
+    Run(copy.get(), 1, [](TfmAlbum& d) {
+        EXPECT_EQ(d.pnSize->text(), QStringLiteral("24 x 16"));
+        d.btCancel->click();
+    });
+}
+
 TEST_F(AlbumEditorFixture, CancelAsksAfterChanges)
 {
     auto copy = EditCopy();
