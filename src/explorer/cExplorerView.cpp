@@ -749,6 +749,7 @@ void TExplorerView::RefreshList()
     }
     FRowCount = int(CurrentList.size());
     SortList();
+    FSearchText.clear();  // the typed prefix belonged to the rows before
     UpdateStatus();
     ListReady = true;
     Notify([&](IExplorerViewListener& l) { l.ListChanged(columnsChanged); });
@@ -1267,7 +1268,9 @@ void TExplorerView::SetShowEmptyFolders(bool on)
 void TExplorerView::SetListViewStyle(int style)
 {
     ListViewStyle = style == ListStyleIcons ? ListStyleIcons : ListStyleDetails;
+    FSearchText.clear();
     Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+    Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
 }
 
 void TExplorerView::Up()

@@ -107,7 +107,7 @@ QPixmap TfmMainBase::StateImage(int stateIndex)
 
 // ---------------------------------------------------------------- list table
 
-void TExplorerListTable::keyboardSearch(const QString& search)
+void TTypeAhead::Search(QAbstractItemView& view, const QString& search)
 {
     if (search.isEmpty() || !Finder)
         return;
@@ -116,10 +116,10 @@ void TExplorerListTable::keyboardSearch(const QString& search)
     FLastKey.start();
     FTyped += search;
     const int row = Finder(FTyped);
-    if (row >= 0 && model()) {
-        const QModelIndex index = model()->index(row, 0);
-        setCurrentIndex(index);
-        scrollTo(index);
+    if (row >= 0 && view.model()) {
+        const QModelIndex index = view.model()->index(row, 0);
+        view.setCurrentIndex(index);
+        view.scrollTo(index);
     }
 }
 
@@ -176,8 +176,9 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     lvMain->horizontalHeader()->setSectionsMovable(true);
     lvMain->horizontalHeader()->setHighlightSections(false);
     lvMain->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lvMain->Finder = [this](const QString& prefix) { return FView.FindRow(prefix); };
-    lvMainIcons = new QListView(FListStack);
+    lvMain->TypeAhead.Finder = [this](const QString& prefix) { return FView.FindRow(prefix); };
+    lvMainIcons = new TExplorerListIcons(FListStack);
+    lvMainIcons->TypeAhead.Finder = lvMain->TypeAhead.Finder;
     lvMainIcons->setObjectName(QStringLiteral("lvMainIcons"));
     lvMainIcons->setViewMode(QListView::IconMode);
     lvMainIcons->setIconSize(QSize(32, 32));
@@ -439,6 +440,9 @@ void TfmMainBase::NodeChanged(TExplorerNode* node)
 void TfmMainBase::ListChanged(bool)
 {
     FSyncing = true;
+    // Other rows (or the other view of them): typing starts a new prefix.
+    lvMain->TypeAhead.Reset();
+    lvMainIcons->TypeAhead.Reset();
     FListModel->Reload();
     // A reset of the model forgets the header's widths: they come from the view model.
     QHeaderView* header = lvMain->horizontalHeader();

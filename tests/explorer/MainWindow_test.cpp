@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QTableView>
 #include <QTreeView>
 
@@ -79,6 +80,19 @@ TEST_F(MainWindowFixture, HeaderClickAndTypingGoToTheViewModel)
     list->keyboardSearch("d");
     EXPECT_EQ(list->currentIndex().row(), 2);
     EXPECT_EQ(Pane("pnSearch"), "d");
+
+    // The icon view searches the same way, by the sort field's values, not by the captions.
+    window->Action("acIconView")->trigger();
+    EXPECT_EQ(Pane("pnSearch"), "");
+    auto* icons = window->findChild<QListView*>("lvMainIcons");
+    ASSERT_NE(icons, nullptr);
+    window->MusicView().ColumnClick(1);  // by artist: Beatles, Abba, Cream, none
+    icons->keyboardSearch("c");
+    EXPECT_EQ(window->MusicView().RowObject(icons->currentIndex().row())->GetCaption(), "Disraeli Gears - Cream");
+    EXPECT_EQ(Pane("pnSearch"), "c");
+    // Another view shows other rows: the typed text goes.
+    window->Action("acTrackView")->trigger();
+    EXPECT_EQ(Pane("pnSearch"), "");
 }
 
 TEST_F(MainWindowFixture, ClosingSavesTheNamedCollectionAndTheViewSettings)
