@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -195,6 +196,15 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     info->setFrameShadow(QFrame::Sunken);
     pnInfo = info;
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
+    // Tab and Shift+Tab go round the tree, the list (in either view) and the information panel.
+    pnInfo->setFocusPolicy(Qt::StrongFocus);
+    lvMain->setTabKeyNavigation(false);
+    setTabOrder(tvMain, lvMain);
+    setTabOrder(lvMain, lvMainIcons);
+    setTabOrder(lvMainIcons, pnInfo);
+    // Enter on a folder row opens it (on an item row it edits the item).
+    lvMain->installEventFilter(this);
+    lvMainIcons->installEventFilter(this);
     pnRight->setStretchFactor(0, 1);
     FBody->setStretchFactor(1, 1);
     setCentralWidget(FBody);
@@ -356,6 +366,20 @@ void TfmMainBase::SaveSettings()
     FStore.WriteBool(infoSection, QStringLiteral("Closed"), infoHeight == 0);
     SaveToolBars();
     TFormPlacement::SavePlacement(this, FStore);
+}
+
+bool TfmMainBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == lvMain || watched == lvMainIcons) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FView.ListMode == ListModeFolders &&
+            FView.SelectedRow() >= 0) {
+            FView.OpenRow(FView.SelectedRow());
+            UpdateActions();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TfmMainBase::CanClose()
@@ -558,7 +582,8 @@ static QList<QKeySequence> Shortcuts(const QString& text)
     // Both Enter keys: the main keyboard's and the keypad's.
     if (text == QLatin1String("Enter"))
         return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    return {QKeySequence::fromString(text, QKeySequence::PortableText)};
+    // "A; B": two keys for one action.
+    return QKeySequence::listFromString(text, QKeySequence::PortableText);
 }
 
 void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::vector<TMenuDef>& menus)

@@ -129,6 +129,7 @@ protected:
     // destructor of a window that owns the collection calls it first.
     void ReleaseView();
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The close question and the save of a named collection; false keeps the window open.
     virtual bool CanClose();
     // Makes the actions and the menu bar from the tables.
