@@ -495,7 +495,7 @@ void TfmAlbum::SetFieldCaptions()
 {
     TfmDataItemBase::SetFieldCaptions();
     if (const TDataField* notes = FieldOf(Notes))
-        PageControl->setTabText(PageControl->indexOf(tsNotes), notes->GetName());
+        SetPageCaption(tsNotes, notes->GetName());
 }
 
 void TfmAlbum::AddTypedLookups()

@@ -309,7 +309,7 @@ void TfmTrack::SetFieldCaptions()
 {
     TfmDataItemBase::SetFieldCaptions();
     if (const TDataField* lyrics = FieldOf(LyricsFile))
-        PageControl->setTabText(PageControl->indexOf(tsLyrics), lyrics->GetName());
+        SetPageCaption(tsLyrics, lyrics->GetName());
 }
 
 void TfmTrack::LoadControls(TDataItem* item)

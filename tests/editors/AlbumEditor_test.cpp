@@ -179,6 +179,23 @@ TEST_F(AlbumEditorFixture, CoverStoredWithBackslashesIsShown)
     });
 }
 
+TEST_F(AlbumEditorFixture, PagesOpenWithAltAndTheirLetter)
+{
+    auto copy = EditCopy();
+    Run(copy.get(), 1, [](TfmAlbum& d) {
+        auto* pages = d.findChild<QTabWidget*>();
+        ASSERT_NE(pages, nullptr);
+        QStringList captions;
+        for (int i = 0; i < pages->count(); ++i)
+            captions << pages->tabText(i);
+        EXPECT_EQ(captions, (QStringList{"&Main", "&Tracks", "&Recording", "&Personal", "&Cover", "&Notes",
+                                         "&User Defined"}));
+        QTest::keyClick(d.windowHandle(), Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(pages->currentWidget()->objectName(), "tsCover");
+        d.btCancel->click();
+    });
+}
+
 TEST_F(AlbumEditorFixture, CancelAsksAfterChanges)
 {
     auto copy = EditCopy();
