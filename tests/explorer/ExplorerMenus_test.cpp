@@ -524,7 +524,7 @@ TEST_F(FolderMenusFixture, ChoosingAnEntrySetsTheFolderFieldOfTheView)
     EXPECT_EQ(FolderButtonImage(view), 8);
     ChooseFolderField(view, 0);
     EXPECT_EQ(FolderButtonImage(view), 9);
-    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Arrival - Abba", "Abbey Road - Beatles", "Disraeli Gears - Cream", "Unknown Tapes - "}));
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Arrival - Abba", "Abbey Road - Beatles", "Disraeli Gears - Cream", "Unknown Tapes"}));
     // The choice belongs to album view; track view keeps its own.
     EXPECT_EQ(view.AlbumFolderField, nullptr);
     EXPECT_NE(view.TrackFolderField, nullptr);
