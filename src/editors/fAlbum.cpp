@@ -473,7 +473,7 @@ void TfmAlbum::BuildUserPage()
 void TfmAlbum::RestoreSettings()
 {
     TfmDataItemBase::RestoreSettings();
-    FPictureFolder = Paths::ProgramFolder();
+    FPictureFolder = CoversFolder();  // where covers are kept, until the user picks elsewhere
     FPictureFilterIndex = 1;
     if (TAlmanacPrefs* prefs = AlmanacPrefs()) {
         FPictureFolder =
