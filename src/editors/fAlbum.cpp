@@ -2,7 +2,6 @@
 
 #include "Music/cMusicPrefs.h"
 #include "explorer/fMainBase.h"
-#include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
