@@ -49,8 +49,8 @@ std::unique_ptr<TDataItem> TAlbum::CreateNew(TDataObject* parent, TDataObject* o
 QString TAlbum::GetCaption() const
 {
     if (Year)
-        return QStringLiteral("%1 - %2 (%3)").arg(Title, ArtistCaption(), Year->GetCaption());
-    return QStringLiteral("%1 - %2").arg(Title, ArtistCaption());
+        return TitleAndArtist(Title, ArtistCaption()) + QStringLiteral(" (%1)").arg(Year->GetCaption());
+    return TitleAndArtist(Title, ArtistCaption());
 }
 
 int TAlbum::GetLargeImageIndex() const

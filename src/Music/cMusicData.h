@@ -31,6 +31,18 @@ enum : int { LevelAlbum = 2, LevelTrack = 3 };
 
 // "%.2d:%.2d" of minutes and seconds (75 gives 01:15, 6000 gives 100:00).
 QString FormatLength(qint64 seconds);
+// "title - artist", or the title alone when there is no artist.
+QString TitleAndArtist(const QString& title, const QString& artist);
+
+// The length of a track or album in seconds, read and typed as "mm:ss" (the
+// seconds below 60) or as plain seconds.
+class TLengthDataField : public TIntegerDataField
+{
+public:
+    using TIntegerDataField::TIntegerDataField;
+    QString ValueText(qint64 value) const override { return FormatLength(value); }
+    std::optional<qint64> ValueOfText(const QString& text) const override;
+};
 
 class TAlbum;
 class TDisc;

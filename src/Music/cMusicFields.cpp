@@ -4,6 +4,7 @@
 
 #include "platform/cSettingsStore.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,17 @@ QString FormatLength(qint64 seconds)
         return QString(reinterpret_cast<const QChar*>(text), 5);
     }
     return QString::asprintf("%.2lld:%.2lld", static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
+}
+
+std::optional<qint64> TLengthDataField::ValueOfText(const QString& text) const
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,7}):([0-5]\\d)\\s*$"));
+    if (!text.contains(u':'))
+        return TIntegerDataField::ValueOfText(text);
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toLongLong() * 60 + m.captured(2).toInt();
 }
 
 TMusicDefaults* MusicDefaults()
@@ -78,7 +90,7 @@ void TMusicGlobalDataFieldList::CreateFields()
     lookup(Format, "Format", A, gMain, -1, true);
     lookup(Label, "Label", A, gMain);
     lookup(Songwriter, "Songwriter", T, gMain);
-    integer(Length, "Length", AT, gMain, false);
+    Add(std::make_unique<TLengthDataField>(Length, QStringLiteral("Length"), AT, gMain, 100, false, -1));
     integer(NrDiscs, "Nr. Discs", A, gMain, false);
     integer(NrTracks, "Nr. Tracks", AT, gMain, false);
     integer(CddbRevision, "CDDB Revision", T, gMain, true);

@@ -43,6 +43,11 @@ std::unique_ptr<TDataItem> TMusicItem::CreateNew(TDataObject* parent, TDataObjec
     return std::make_unique<TMusicItem>(parent, ownerList);
 }
 
+QString TitleAndArtist(const QString& title, const QString& artist)
+{
+    return artist.isEmpty() ? title : title + QStringLiteral(" - ") + artist;
+}
+
 QString TMusicItem::ArtistCaption() const
 {
     return CaptionOf(Artist);
@@ -269,7 +274,7 @@ void TCustomTrack::Clear()
 
 QString TCustomTrack::GetCaption() const
 {
-    return QStringLiteral("%1 - %2 (%3)").arg(Title, ArtistCaption(), FormatLength(GetLength()));
+    return TitleAndArtist(Title, ArtistCaption()) + QStringLiteral(" (%1)").arg(FormatLength(GetLength()));
 }
 
 TDisc* TCustomTrack::GetDisc() const
@@ -561,8 +566,10 @@ QString TTrack::GetCaption() const
         caption += QString::asprintf("%.2d ", Position);
     }
     caption += Title;
-    caption += QLatin1String(" - ");
-    caption += artist;
+    if (!artist.isEmpty()) {  // no dangling separator without an artist
+        caption += QLatin1String(" - ");
+        caption += artist;
+    }
     caption += QLatin1String(" (");
     caption += length;
     caption += u')';
@@ -602,7 +609,9 @@ int TTrack::OwnInteger(const TDataField& field) const
 
 void TTrack::CollectTracks(std::vector<TTrack*>& list) const
 {
+    // Files may hold tracks below a track: they are tracks of the disc as well.
     list.push_back(const_cast<TTrack*>(this));
+    TMusicItem::CollectTracks(list);
 }
 
 // ---------------------------------------------------------------- TSubTrack
@@ -646,8 +655,8 @@ void TDisc::Clear()
 
 QString TDisc::GetCaption() const
 {
-    return QString::asprintf("%.2d ", Index) +
-           QStringLiteral("%1 - %2 (%3)").arg(Title, ArtistCaption(), FormatLength(GetLength()));
+    return QString::asprintf("%.2d ", Index) + TitleAndArtist(Title, ArtistCaption()) +
+           QStringLiteral(" (%1)").arg(FormatLength(GetLength()));
 }
 
 int TDisc::GetImageIndex() const

@@ -170,6 +170,16 @@ int TIntegerDataField::Compare(const TDataItem& a, const TDataItem& b) const
     return CompareFieldNumbers(a.GetValueAsInteger(*this), b.GetValueAsInteger(*this));
 }
 
+std::optional<qint64> TIntegerDataField::ValueOfText(const QString& text) const
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    // Whole numbers only, and none so large that it loses digits as a double.
+    if (!ok || !std::isfinite(v) || v != std::floor(v) || std::abs(v) > 1e15)
+        return std::nullopt;
+    return qint64(v);
+}
+
 int TDateDataField::Compare(const TDataItem& a, const TDataItem& b) const
 {
     return CompareFieldNumbers(a.GetValueAsDate(*this), b.GetValueAsDate(*this));

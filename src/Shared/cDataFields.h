@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <bitset>
 #include <initializer_list>
+#include <optional>
 
 class TSettingsStore;
 
@@ -102,6 +103,10 @@ public:
     using TDataField::TDataField;
     TFieldKind Kind() const override { return TFieldKind::Integer; }
     int Compare(const TDataItem& a, const TDataItem& b) const override;
+    // A value as the user reads and types it: a plain whole number here.
+    virtual QString ValueText(qint64 value) const { return QString::number(value); }
+    // The value a typed text stands for; nothing when it is no whole number.
+    virtual std::optional<qint64> ValueOfText(const QString& text) const;
 };
 
 class TDateDataField : public TDataField

@@ -345,7 +345,8 @@ TIntegerFilterField::TIntegerFilterField(const TDataField* field) : TFilterField
 
 QString TIntegerFilterField::GetDescription() const
 {
-    return RangeDescription(Field, Value1 != -1, QString::number(Value1), Value2 != -1, QString::number(Value2));
+    const auto text = [this](int v) { return static_cast<const TIntegerDataField*>(Field)->ValueText(v); };
+    return RangeDescription(Field, Value1 != -1, text(Value1), Value2 != -1, text(Value2));
 }
 
 std::unique_ptr<TFilterMatcher> TIntegerFilterField::Prepare(bool) const

@@ -110,21 +110,6 @@ std::optional<int> ParseLengthText(const QString& text)
 
 // ---------------------------------------------------------------- file names
 
-QString RelativeToFolder(const QString& fileName, const QString& folder)
-{
-    if (folder.isEmpty())
-        return fileName;
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    return fileName.startsWith(prefix) ? fileName.mid(prefix.size()) : fileName;
-}
-
-QString ResolveInFolder(const QString& fileName, const QString& folder)
-{
-    if (fileName.isEmpty() || QDir::isAbsolutePath(fileName) || folder.isEmpty())
-        return fileName;
-    return folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
-}
-
 QString CoversFolder()
 {
     if (TMusicPrefs* prefs = MusicPrefs(); prefs && !prefs->CoversFolder.isEmpty())

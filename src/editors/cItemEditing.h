@@ -80,10 +80,5 @@ double DateToDays(const std::optional<QDate>& date);
 // plain seconds; no value for anything else.
 std::optional<int> ParseLengthText(const QString& text);
 
-// Cover, lyrics and audio file names: stored relative to their folder when
-// they lie inside it, shown and opened as full names.
-QString RelativeToFolder(const QString& fileName, const QString& folder);
-QString ResolveInFolder(const QString& fileName, const QString& folder);
-
 // The folder of covers from the preferences (the data folder's Covers when unset).
 QString CoversFolder();

@@ -405,15 +405,6 @@ bool IsProgramType(const QMimeType& type)
     return false;
 }
 
-bool IsAudioType(const QMimeType& type)
-{
-    if (type.name().startsWith(QLatin1String("audio/")))
-        return true;
-    const QStringList ancestors = type.allAncestors();
-    return std::any_of(ancestors.begin(), ancestors.end(),
-                       [](const QString& name) { return name.startsWith(QLatin1String("audio/")); });
-}
-
 // An existing regular file without the permission to run it, with its type
 // by name and by content.
 bool Examine(const QString& path, QMimeType& byName, QMimeType& byContent)
@@ -440,13 +431,10 @@ bool IsLyricsFile(const QString& path)
     return nameText && contentText;
 }
 
-bool IsAudioFile(const QString& path)
+bool IsPlayableFile(const QString& path)
 {
     QMimeType byName, byContent;
-    if (!Examine(path, byName, byContent))
-        return false;
-    // Content the database does not recognise is allowed: not every audio format has a signature.
-    return IsAudioType(byName) && (IsAudioType(byContent) || byContent.isDefault());
+    return Examine(path, byName, byContent);
 }
 
 std::function<bool(const QString&)> OpenDocument = [](const QString& path) { return OpenWithShell(path); };

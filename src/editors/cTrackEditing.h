@@ -193,11 +193,12 @@ enum class TCreateResult { Created, Existed, Failed };
 // (never truncated, never removed) and answers Existed.
 TCreateResult CreateEmptyFile(const QString& path);
 
-// Whether path is an existing regular file of the kind: plain text for
-// lyrics, audio for audio files, by name and by content; never a program,
-// a script or a desktop entry.
+// Whether path is an existing regular file that may be shown or played: plain
+// text by name and by content for lyrics, any file for audio (the track's
+// audio file may be of any format the desktop plays); never a program, a
+// script or a desktop entry, which the desktop could run.
 bool IsLyricsFile(const QString& path);
-bool IsAudioFile(const QString& path);
+bool IsPlayableFile(const QString& path);
 
 // Opens a checked file with the desktop's program for it; replaceable for
 // the tests. Answers whether the desktop took it.

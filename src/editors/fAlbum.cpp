@@ -2,8 +2,8 @@
 
 #include "Music/cMusicPrefs.h"
 #include "explorer/fMainBase.h"
-#include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
+#include "shell/cGeneral.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -476,7 +476,7 @@ void TfmAlbum::BuildUserPage()
 void TfmAlbum::RestoreSettings()
 {
     TfmDataItemBase::RestoreSettings();
-    FPictureFolder = Paths::ProgramFolder();
+    FPictureFolder = CoversFolder();  // where covers are kept, until the user picks elsewhere
     FPictureFilterIndex = 1;
     if (TAlmanacPrefs* prefs = AlmanacPrefs()) {
         FPictureFolder =
@@ -498,7 +498,7 @@ void TfmAlbum::SetFieldCaptions()
 {
     TfmDataItemBase::SetFieldCaptions();
     if (const TDataField* notes = FieldOf(Notes))
-        PageControl->setTabText(PageControl->indexOf(tsNotes), notes->GetName());
+        SetPageCaption(tsNotes, notes->GetName());
 }
 
 void TfmAlbum::AddTypedLookups()
@@ -770,8 +770,8 @@ void TfmAlbum::acRemoveExecute()
 void TfmAlbum::ShowCover(const QString& storedName)
 {
     pnCoverFile->setText(storedName);
-    LoadPicture(ResolveInFolder(storedName, CoversFolder()), imCover, ckStretch->isChecked(), pnCover, btCopy, pnSize,
-                imThumbnail);
+    LoadPicture(ResolveFile(storedName, CoversFolder()).FullPath, imCover, ckStretch->isChecked(), pnCover, btCopy,
+                pnSize, imThumbnail);
 }
 
 void TfmAlbum::FitCover()
@@ -792,7 +792,7 @@ void TfmAlbum::btBrowseCoverFileClick()
     if (path.isEmpty())
         return;
     TBusyCursor busy;
-    ShowCover(RelativeToFolder(path, CoversFolder()));
+    ShowCover(MakeRelative(path, CoversFolder()));
     FPictureFolder = QFileInfo(path).absolutePath();
 }
 

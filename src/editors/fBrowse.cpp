@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -95,6 +96,36 @@ TfmBrowseBase::TfmBrowseBase(const std::vector<TDataObject*>& items, int level, 
 
 TfmBrowseBase::~TfmBrowseBase() = default;
 
+bool TfmBrowseBase::StepKey(const QKeyEvent& key)
+{
+    if (key.modifiers() != Qt::NoModifier)
+        return false;
+    QToolButton* button = key.key() == Qt::Key_Home       ? btFirst
+                          : key.key() == Qt::Key_PageUp   ? btPrior
+                          : key.key() == Qt::Key_PageDown ? btNext
+                          : key.key() == Qt::Key_End      ? btLast
+                                                          : nullptr;
+    if (!button)
+        return false;
+    if (button->isEnabled())
+        button->click();
+    return true;
+}
+
+void TfmBrowseBase::keyPressEvent(QKeyEvent* event)
+{
+    if (!StepKey(*event))
+        QDialog::keyPressEvent(event);
+}
+
+bool TfmBrowseBase::eventFilter(QObject* watched, QEvent* event)
+{
+    // The value boxes would move their cursor with these keys: the list steps instead.
+    if (event->type() == QEvent::KeyPress && StepKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void TfmBrowseBase::Prepare()
 {
     RestoreSettings();
@@ -137,6 +168,7 @@ void TfmBrowseBase::RebuildCard()
         auto* label = new QLabel(f.Caption, FCardWidget);
         auto* box = new QLineEdit(FCardWidget);
         box->setReadOnly(true);
+        box->installEventFilter(this);
         box->setProperty("FieldID", f.Field->ID);
         box->setBackgroundRole(QPalette::Button);
         label->setBuddy(box);
@@ -209,6 +241,7 @@ TfmBrowse::TfmBrowse(const std::vector<TDataObject*>& items, int level, int posi
     mmComments = new QPlainTextEdit(pnInfo);
     mmComments->setObjectName(QStringLiteral("mmComments"));
     mmComments->setReadOnly(true);
+    mmComments->installEventFilter(this);
     auto* info = new QHBoxLayout(pnInfo);
     info->setContentsMargins(0, 0, 0, 0);
     info->addWidget(imCover);

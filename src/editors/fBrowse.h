@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,6 +44,10 @@ public:
 
 protected:
     virtual void ShowDetails(TDataItem* /*item*/) {}
+    // Home, Page Up, Page Down and End step through the list, also from a value's box.
+    bool StepKey(const QKeyEvent& key);
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void RestoreSettings();
     virtual void SaveSettings();
 

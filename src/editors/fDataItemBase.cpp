@@ -190,8 +190,35 @@ QWidget* TfmDataItemBase::NewPage(const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
-    PageControl->addTab(page, caption);
+    PageControl->addTab(page, PageCaption(caption, page));
     return page;
+}
+
+void TfmDataItemBase::SetPageCaption(QWidget* page, const QString& caption)
+{
+    PageControl->setTabText(PageControl->indexOf(page), PageCaption(caption, page));
+}
+
+QString TfmDataItemBase::PageCaption(const QString& caption, const QWidget* page) const
+{
+    // Alt and the first letter no other page took opens the page.
+    QString used;
+    for (int i = 0; i < PageControl->count(); ++i) {
+        const QString text = PageControl->tabText(i);
+        if (PageControl->widget(i) == page)
+            continue;
+        for (qsizetype at = 0; at + 1 < text.size(); ++at)
+            if (text.at(at) == u'&' && text.at(++at) != u'&')
+                used += text.at(at).toLower();
+    }
+    QString shown = caption;
+    shown.replace(QStringLiteral("&"), QStringLiteral("&&"));  // an ampersand of a field name shows as one
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown.at(i).isLetter() && !used.contains(shown.at(i).toLower()) && (i == 0 || shown.at(i - 1) != u'&')) {
+            shown.insert(i, u'&');
+            break;
+        }
+    return shown;
 }
 
 QGridLayout* TfmDataItemBase::NewGrid(QWidget* page)

@@ -125,6 +125,8 @@ protected:
     QToolButton* NewLookupButton(const QString& name, QComboBox* combo, int fieldID);
     // A new page of the page control, named name, with its tab captioned caption.
     QWidget* NewPage(const QString& name, const QString& caption);
+    // Gives the page another caption (a field's own name), with its Alt letter.
+    void SetPageCaption(QWidget* page, const QString& caption);
     // A page's grid: captions in column 0, controls stretching in column 1.
     static QGridLayout* NewGrid(QWidget* page);
     static QLineEdit* NewEdit(const QString& name);
@@ -165,6 +167,7 @@ protected slots:
     virtual void btCancelClick();
 
 private:
+    QString PageCaption(const QString& caption, const QWidget* page) const;
     TDataItem* FItem = nullptr;
     TItemBackup FBackup;
     int FMode = 0;

@@ -155,7 +155,7 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     lvList->horizontalHeader()->setHighlightSections(false);
     lvList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lvList->horizontalHeader()->setSortIndicatorShown(true);
-    lvList->Finder = [this](const QString& typed) {
+    lvList->TypeAhead.Finder = [this](const QString& typed) {
         pnSearch->setText(typed);
         return FEditor.FindRow(typed);
     };

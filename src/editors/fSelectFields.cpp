@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -320,8 +321,24 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     FDescending->setObjectName(QStringLiteral("rbDescending"));
     order->addWidget(FAscending);
     order->addWidget(FDescending);
+    // Without a mouse: the buttons (Alt and their letter), Enter or Insert in the
+    // tree, Delete in the list, Ctrl+Up and Ctrl+Down in the list.
+    const auto button = [&](const char* name, const QString& caption, const std::function<void()>& run) {
+        auto* b = new QPushButton(caption, pnRight);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, run);
+        return b;
+    };
     right->addWidget(btOk);
     right->addWidget(btCancel);
+    right->addSpacing(8);
+    right->addWidget(button("btAddField", QStringLiteral("&Add"), [this] { AddCurrentField(); }));
+    right->addWidget(button("btRemoveField", QStringLiteral("&Remove"), [this] { RemoveSelectedRow(); }));
+    right->addWidget(button("btMoveUp", QStringLiteral("Move &Up"), [this] { MoveSelectedRow(-1); }));
+    right->addWidget(button("btMoveDown", QStringLiteral("Move &Down"), [this] { MoveSelectedRow(1); }));
+    tvFields->installEventFilter(this);
+    lvFields->installEventFilter(this);
     right->addWidget(rgOrder);
     right->addStretch(1);
 
@@ -388,6 +405,57 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
 }
 
 TfmSelectFieldsBase::~TfmSelectFieldsBase() = default;
+
+void TfmSelectFieldsBase::AddCurrentField()
+{
+    if (const TDataField* field = FTreeModel->FieldOf(tvFields->currentIndex()); field && FSelection) {
+        FSelection->AddField(field, -1);
+        FListModel->Reload();
+        RowsChanged();
+    }
+}
+
+void TfmSelectFieldsBase::RemoveSelectedRow()
+{
+    if (FSelection && FSelection->Selected() >= 0) {
+        FSelection->RemoveRow(FSelection->Selected());
+        FListModel->Reload();
+        RowsChanged();
+    }
+}
+
+void TfmSelectFieldsBase::MoveSelectedRow(int step)
+{
+    const int row = FSelection ? FSelection->Selected() : -1;
+    if (row < 0 || row + step < 0 || row + step >= FSelection->Count())
+        return;
+    // MoveRow places the row before the position given, counted before the move.
+    FSelection->MoveRow(row, step < 0 ? row + step : row + step + 1);
+    FListModel->Reload();
+    RowsChanged();
+}
+
+bool TfmSelectFieldsBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl = key->modifiers() == Qt::ControlModifier;
+        if (watched == tvFields && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Return ||
+                                    key->key() == Qt::Key_Enter) && FTreeModel->FieldOf(tvFields->currentIndex())) {
+            AddCurrentField();
+            return true;
+        }
+        if (watched == lvFields && key->key() == Qt::Key_Delete) {
+            RemoveSelectedRow();
+            return true;
+        }
+        if (watched == lvFields && ctrl && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            MoveSelectedRow(key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void TfmSelectFieldsBase::Setup(TDataFieldRefList& list, int level, const QString& suffix)
 {

@@ -109,6 +109,12 @@ private:
     void RestoreSize();
     void SaveSize();
     void RowsChanged();
+    // The keyboard's way to what dragging does: add the tree's current field,
+    // remove the selected row, move it one place up (-1) or down (1).
+    void AddCurrentField();
+    void RemoveSelectedRow();
+    void MoveSelectedRow(int step);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void UpdateOrder();
 
     std::unique_ptr<TFieldSelection> FSelection;

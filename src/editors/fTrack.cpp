@@ -3,6 +3,7 @@
 #include "Shared/cPrefs.h"
 #include "editors/fAlbum.h"
 #include "platform/cUserInterface.h"
+#include "shell/cGeneral.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -308,7 +309,7 @@ void TfmTrack::SetFieldCaptions()
 {
     TfmDataItemBase::SetFieldCaptions();
     if (const TDataField* lyrics = FieldOf(LyricsFile))
-        PageControl->setTabText(PageControl->indexOf(tsLyrics), lyrics->GetName());
+        SetPageCaption(tsLyrics, lyrics->GetName());
 }
 
 void TfmTrack::LoadControls(TDataItem* item)
@@ -534,7 +535,7 @@ void TfmTrack::edLengthExit()
 void TfmTrack::RefreshLyrics()
 {
     const QString name = pnLyricsFile->text();
-    const QString path = ResolveInFolder(name, LyricsFolder());
+    const QString path = ResolveFile(name, LyricsFolder()).FullPath;
     if (IsLyricsFile(path))
         mmLyrics->setPlainText(ReadLyrics(path));
     else if (name.isEmpty())
@@ -566,7 +567,7 @@ void TfmTrack::btCreateLyricsFileClick()
     }
     if (IsLyricsFile(path))
         OpenDocument(path);
-    pnLyricsFile->setText(RelativeToFolder(path, LyricsFolder()));
+    pnLyricsFile->setText(MakeRelative(path, LyricsFolder()));
     RefreshLyrics();
 }
 
@@ -576,14 +577,14 @@ void TfmTrack::btBrowseLyricsFileClick()
     if (path.isEmpty())
         return;
     TBusyCursor busy;
-    pnLyricsFile->setText(RelativeToFolder(path, LyricsFolder()));
+    pnLyricsFile->setText(MakeRelative(path, LyricsFolder()));
     RefreshLyrics();
     FLyricsFolder = QFileInfo(path).absolutePath();
 }
 
 void TfmTrack::btEditLyricsFileClick()
 {
-    const QString path = ResolveInFolder(pnLyricsFile->text(), LyricsFolder());
+    const QString path = ResolveFile(pnLyricsFile->text(), LyricsFolder()).FullPath;
     if (!QFileInfo(path).isFile())
         return;
     if (!IsLyricsFile(path)) {
@@ -607,7 +608,7 @@ void TfmTrack::btBrowseAudioFileClick()
                                                               AudioFilter, FAudioFilterIndex);
     if (path.isEmpty())
         return;
-    pnAudioFile->setText(RelativeToFolder(path, AudioFolder()));
+    pnAudioFile->setText(MakeRelative(path, AudioFolder()));
     FAudioFolder = QFileInfo(path).absolutePath();
 }
 
@@ -616,13 +617,13 @@ void TfmTrack::btPlayAudioFileClick()
     const QString name = pnAudioFile->text();
     if (name.isEmpty())
         return;
-    const QString path = ResolveInFolder(name, AudioFolder());
+    const QString path = ResolveFile(name, AudioFolder()).FullPath;
     if (!QFileInfo(path).isFile()) {
         UserInterface().ShowInfo(QStringLiteral("File not found:\n%1").arg(path));
         return;
     }
-    if (!IsAudioFile(path)) {
-        UserInterface().ShowInfo(QStringLiteral("\"%1\" is not an audio file").arg(path));
+    if (!IsPlayableFile(path)) {
+        UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
         return;
     }
     OpenDocument(path);

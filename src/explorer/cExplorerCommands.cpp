@@ -59,6 +59,56 @@ void RememberDatabase(const QString& fileName)
 
 } // namespace
 
+// ---------------------------------------------------------------- filters over another collection
+
+// Conditions on lookup values hold identifiers, which name other values (or
+// none) in another collection: they are carried over by the values' names.
+std::vector<TExplorerCommands::TCarriedValues> TExplorerCommands::FilterValueNames() const
+{
+    std::vector<TCarriedValues> carried;
+    for (TFilterFieldRefList* filter : Filters())
+        for (int i = 0; i < filter->Count(); ++i)
+            if (auto* c = dynamic_cast<TMultiLookupFilterField*>(filter->Condition(i))) {
+                const TLookupList* list = Root()->GetLookupList(*c->Field);
+                QStringList names;
+                for (int id : c->Values)
+                    if (const TLookupItem* item = list ? list->FindLookupByID(id) : nullptr)
+                        names << item->Name;
+                carried.push_back({c, names});
+            }
+    return carried;
+}
+
+void TExplorerCommands::CarryFilterValuesOver(const std::vector<TCarriedValues>& carried)
+{
+    for (const TCarriedValues& c : carried) {
+        const TLookupList* list = Root()->GetLookupList(*c.Condition->Field);
+        c.Condition->Values.clear();
+        for (const QString& name : c.Names)
+            if (const TLookupItem* item = list ? list->FindByName(name) : nullptr)
+                c.Condition->Values.push_back(item->GetID());
+    }
+    // A condition none of whose values the collection holds no longer applies.
+    for (TFilterFieldRefList* filter : Filters()) {
+        for (int i = filter->Count() - 1; i >= 0; --i)
+            if (auto* c = dynamic_cast<TMultiLookupFilterField*>(filter->Condition(i)); c && c->Values.empty())
+                filter->Delete(i);
+        if (filter->Count() == 0)
+            filter->Enabled = false;
+    }
+}
+
+std::vector<TFilterFieldRefList*> TExplorerCommands::Filters() const
+{
+    std::vector<TFilterFieldRefList*> filters;
+    for (int level : {2, 3}) {
+        TFilterFieldRefList* f = FView.FilterFor(level);
+        if (f && std::find(filters.begin(), filters.end(), f) == filters.end())
+            filters.push_back(f);
+    }
+    return filters;
+}
+
 // ---------------------------------------------------------------- enabling rules
 
 TActionStates ActionStates(TExplorerView& view)
@@ -197,6 +247,7 @@ bool TExplorerCommands::SaveAs()
         }
     }
     FSaveFailed = !saved;
+    FView.UpdateRootCaption();
     if (CaptionChanged)
         CaptionChanged();
     return saved;
@@ -217,6 +268,9 @@ void TExplorerCommands::AfterLoad()
     FSaveFailed = false;
     if (CaptionChanged)
         CaptionChanged();
+    // The file read (or the store, after New) may name the fields otherwise.
+    FView.StoreColumns();
+    FView.RebuildColumns();
     FView.ListReady = true;
     FView.Reshape();
 }
@@ -225,8 +279,14 @@ bool TExplorerCommands::New()
 {
     if (!ConfirmDiscard())
         return false;
+    const auto carried = FilterValueNames();
     FView.Detach();
     Root()->Clear();
+    CarryFilterValuesOver(carried);
+    // The last file's field names go with it: the user's own come back.
+    if (TGlobalDataFieldList* catalogue = FieldCatalogue())
+        if (const TAlmanacPrefs* prefs = AlmanacPrefs())
+            catalogue->LoadUserNamesFromStore(prefs->Store());
     AfterLoad();
     return true;
 }
@@ -243,6 +303,7 @@ bool TExplorerCommands::Open()
 bool TExplorerCommands::Load(const QString& path)
 {
     FView.ListReady = false;
+    const auto carried = FilterValueNames();
     bool loaded = false;
     if (LoadCollection) {
         loaded = LoadCollection(path);
@@ -254,9 +315,12 @@ bool TExplorerCommands::Load(const QString& path)
         if (!loaded && !previous.isEmpty())
             Root()->LoadFromFile(previous);
     }
-    // An imported database opens as a new collection: nothing to remember yet.
-    if (loaded && !Root()->FileName.isEmpty())
-        RememberDatabase(Root()->FileName);
+    if (loaded) {
+        // An imported database opens as a new collection: nothing to remember yet.
+        if (!Root()->FileName.isEmpty())
+            RememberDatabase(Root()->FileName);
+        CarryFilterValuesOver(carried);
+    }
     AfterLoad();
     return loaded;
 }

@@ -110,6 +110,17 @@ private:
     // Loads the collection's file again when the user chose that at a save.
     void ReloadIfWanted();
     void AfterLoad();
+    // The explorer's filters (one per view level) and, before another
+    // collection comes, the names of the values their lookup conditions hold,
+    // found again by name in the collection that came.
+    struct TCarriedValues
+    {
+        TMultiLookupFilterField* Condition;
+        QStringList Names;
+    };
+    std::vector<TFilterFieldRefList*> Filters() const;
+    std::vector<TCarriedValues> FilterValueNames() const;
+    void CarryFilterValuesOver(const std::vector<TCarriedValues>& carried);
     // The caption suffix of the field selection for the list shown.
     QString ListSuffix() const;
     bool EditLookupItem(TDataObject* object);

@@ -749,6 +749,7 @@ void TExplorerView::RefreshList()
     }
     FRowCount = int(CurrentList.size());
     SortList();
+    FSearchText.clear();  // the typed prefix belonged to the rows before
     UpdateStatus();
     ListReady = true;
     Notify([&](IExplorerViewListener& l) { l.ListChanged(columnsChanged); });
@@ -1159,6 +1160,14 @@ void TExplorerView::ReloadCycle(const std::function<void()>& change, const std::
         std::rethrow_exception(error);
 }
 
+void TExplorerView::UpdateRootCaption()
+{
+    if (!FRootNode)
+        return;
+    FRootNode->Caption = FRoot->GetCaption();
+    Notify([this](IExplorerViewListener& l) { l.NodeChanged(FRootNode); });
+}
+
 void TExplorerView::Reshape()
 {
     ResetState();
@@ -1259,7 +1268,9 @@ void TExplorerView::SetShowEmptyFolders(bool on)
 void TExplorerView::SetListViewStyle(int style)
 {
     ListViewStyle = style == ListStyleIcons ? ListStyleIcons : ListStyleDetails;
+    FSearchText.clear();
     Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+    Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
 }
 
 void TExplorerView::Up()

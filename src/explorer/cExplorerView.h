@@ -136,6 +136,8 @@ public:
     virtual void ChildrenInserted(TExplorerNode* /*parent*/) {}
     virtual void NodeExpanded(TExplorerNode*) {}
     virtual void TreeSelectionChanged(TExplorerNode*) {}
+    // The node's caption or images changed.
+    virtual void NodeChanged(TExplorerNode*) {}
     // Rows, their order or the columns changed (columnsChanged says which).
     virtual void ListChanged(bool /*columnsChanged*/) {}
     virtual void RowSelected(int /*row*/) {}
@@ -210,6 +212,8 @@ public:
     void RefreshList();
     void SaveState();
     void RestoreState(TDataItem* album = nullptr);
+    // The root node shows the collection's caption again (its file name changed).
+    void UpdateRootCaption();
     void ResetState() { State.Reset(); }
     void RebuildColumns();
     void StoreColumns();

@@ -60,6 +60,11 @@ public:
     void EndReset() { endResetModel(); }
     void BeginInsert(TExplorerNode* parent, int count);
     void EndInsert() { endInsertRows(); }
+    void NodeChanged(const TExplorerNode* node)
+    {
+        const QModelIndex index = IndexOf(node);
+        emit dataChanged(index, index);
+    }
 
 private:
     QIcon NodeIcon(const TExplorerNode& node) const;

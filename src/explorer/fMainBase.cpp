@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -105,7 +106,7 @@ QPixmap TfmMainBase::StateImage(int stateIndex)
 
 // ---------------------------------------------------------------- list table
 
-void TExplorerListTable::keyboardSearch(const QString& search)
+void TTypeAhead::Search(QAbstractItemView& view, const QString& search)
 {
     if (search.isEmpty() || !Finder)
         return;
@@ -114,10 +115,10 @@ void TExplorerListTable::keyboardSearch(const QString& search)
     FLastKey.start();
     FTyped += search;
     const int row = Finder(FTyped);
-    if (row >= 0 && model()) {
-        const QModelIndex index = model()->index(row, 0);
-        setCurrentIndex(index);
-        scrollTo(index);
+    if (row >= 0 && view.model()) {
+        const QModelIndex index = view.model()->index(row, 0);
+        view.setCurrentIndex(index);
+        view.scrollTo(index);
     }
 }
 
@@ -174,8 +175,9 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     lvMain->horizontalHeader()->setSectionsMovable(true);
     lvMain->horizontalHeader()->setHighlightSections(false);
     lvMain->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lvMain->Finder = [this](const QString& prefix) { return FView.FindRow(prefix); };
-    lvMainIcons = new QListView(FListStack);
+    lvMain->TypeAhead.Finder = [this](const QString& prefix) { return FView.FindRow(prefix); };
+    lvMainIcons = new TExplorerListIcons(FListStack);
+    lvMainIcons->TypeAhead.Finder = lvMain->TypeAhead.Finder;
     lvMainIcons->setObjectName(QStringLiteral("lvMainIcons"));
     lvMainIcons->setViewMode(QListView::IconMode);
     lvMainIcons->setIconSize(QSize(32, 32));
@@ -192,6 +194,15 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     info->setFrameShadow(QFrame::Sunken);
     pnInfo = info;
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
+    // Tab and Shift+Tab go round the tree, the list (in either view) and the information panel.
+    pnInfo->setFocusPolicy(Qt::StrongFocus);
+    lvMain->setTabKeyNavigation(false);
+    setTabOrder(tvMain, lvMain);
+    setTabOrder(lvMain, lvMainIcons);
+    setTabOrder(lvMainIcons, pnInfo);
+    // Enter on a folder row opens it (on an item row it edits the item).
+    lvMain->installEventFilter(this);
+    lvMainIcons->installEventFilter(this);
     pnRight->setStretchFactor(0, 1);
     FBody->setStretchFactor(1, 1);
     setCentralWidget(FBody);
@@ -355,6 +366,20 @@ void TfmMainBase::SaveSettings()
     TFormPlacement::SavePlacement(this, FStore);
 }
 
+bool TfmMainBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == lvMain || watched == lvMainIcons) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FView.ListMode == ListModeFolders &&
+            FView.SelectedRow() >= 0) {
+            FView.OpenRow(FView.SelectedRow());
+            UpdateActions();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 bool TfmMainBase::CanClose()
 {
     // Every change was saved when it was made: closing writes only what a
@@ -429,9 +454,17 @@ void TfmMainBase::TreeSelectionChanged(TExplorerNode* node)
     FSyncing = false;
 }
 
+void TfmMainBase::NodeChanged(TExplorerNode* node)
+{
+    FTreeModel->NodeChanged(node);
+}
+
 void TfmMainBase::ListChanged(bool)
 {
     FSyncing = true;
+    // Other rows (or the other view of them): typing starts a new prefix.
+    lvMain->TypeAhead.Reset();
+    lvMainIcons->TypeAhead.Reset();
     FListModel->Reload();
     // A reset of the model forgets the header's widths: they come from the view model.
     QHeaderView* header = lvMain->horizontalHeader();
@@ -547,7 +580,8 @@ static QList<QKeySequence> Shortcuts(const QString& text)
     // Both Enter keys: the main keyboard's and the keypad's.
     if (text == QLatin1String("Enter"))
         return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    return {QKeySequence::fromString(text, QKeySequence::PortableText)};
+    // "A; B": two keys for one action.
+    return QKeySequence::listFromString(text, QKeySequence::PortableText);
 }
 
 void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::vector<TMenuDef>& menus)

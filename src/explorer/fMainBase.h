@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QListView>
 #include <QMainWindow>
 #include <QTableView>
 
@@ -18,7 +19,6 @@ class QToolButton;
 class TExplorerCommands;
 class TExplorerDrop;
 class QTimer;
-class QListView;
 class QSplitter;
 class QStackedWidget;
 class QTreeView;
@@ -26,19 +26,39 @@ class TExplorerListModel;
 class TExplorerTreeModel;
 class TSettingsStore;
 
+// Type-ahead of the list: the keys typed in a quick series form one prefix,
+// which the view model looks up (Finder answers its row, or -1).
+class TTypeAhead
+{
+public:
+    std::function<int(const QString&)> Finder;
+    // Goes to the row of the prefix that search extends.
+    void Search(QAbstractItemView& view, const QString& search);
+    void Reset() { FTyped.clear(); }
+
+private:
+    QString FTyped;
+    QElapsedTimer FLastKey;
+};
+
 // The details view of the list: type-ahead goes to the view model.
 class TExplorerListTable : public QTableView
 {
     Q_OBJECT
 public:
-    using FindRow = std::function<int(const QString&)>;
     explicit TExplorerListTable(QWidget* parent = nullptr) : QTableView(parent) {}
-    FindRow Finder;
-    void keyboardSearch(const QString& search) override;
+    TTypeAhead TypeAhead;
+    void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
+};
 
-private:
-    QString FTyped;
-    QElapsedTimer FLastKey;
+// The icon view of the list: the same type-ahead.
+class TExplorerListIcons : public QListView
+{
+    Q_OBJECT
+public:
+    explicit TExplorerListIcons(QWidget* parent = nullptr) : QListView(parent) {}
+    TTypeAhead TypeAhead;
+    void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
 };
 
 class TfmMainBase : public QMainWindow, protected IExplorerViewListener
@@ -109,6 +129,7 @@ protected:
     // destructor of a window that owns the collection calls it first.
     void ReleaseView();
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The close question and the save of a named collection; false keeps the window open.
     virtual bool CanClose();
     // Makes the actions and the menu bar from the tables.
@@ -129,6 +150,7 @@ protected:
     void ChildrenInserted(TExplorerNode* parent) override;
     void NodeExpanded(TExplorerNode* node) override;
     void TreeSelectionChanged(TExplorerNode* node) override;
+    void NodeChanged(TExplorerNode* node) override;
     void ListChanged(bool columnsChanged) override;
     void RowSelected(int row) override;
     void StatusChanged() override;
@@ -142,7 +164,7 @@ protected:
     QSplitter* pnRight = nullptr;
     QStackedWidget* FListStack = nullptr;
     TExplorerListTable* lvMain = nullptr;
-    QListView* lvMainIcons = nullptr;
+    TExplorerListIcons* lvMainIcons = nullptr;
     QWidget* pnInfo = nullptr;
     QLabel* pnCount = nullptr;
     QLabel* pnSearch = nullptr;

@@ -43,7 +43,7 @@ QString ApplicationTitle;
 
 QString TQtUserInterface::Title()
 {
-    return ApplicationTitle.isEmpty() ? QStringLiteral("Music Almanac") : ApplicationTitle;
+    return ApplicationTitle.isEmpty() ? QStringLiteral("Quirlbeckworks Music Almanac") : ApplicationTitle;
 }
 
 void TQtUserInterface::SetTitle(const QString& title)

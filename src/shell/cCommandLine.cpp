@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 TSession& Session()
 {
@@ -110,24 +113,79 @@ TSortKeys SortKeysFrom(const QString& list)
 
 // ---------------------------------------------------------------- list
 
-static double ParseBound(const TDataField& field, const QString& text)
+namespace {
+
+// Values a condition cannot read end the command with exit code 2: a
+// condition that silently matched nothing would look like an empty result.
+[[noreturn]] void NoValue(const QString& text, const TDataField& field)
+{
+    throw ECommand{QStringLiteral("\"%1\" is no value for %2").arg(text, field.GetDisplayName()), 2};
+}
+
+[[noreturn]] void OutOfRange(const QString& text, const TDataField& field)
+{
+    throw ECommand{QStringLiteral("\"%1\" is out of range for %2").arg(text, field.GetDisplayName()), 2};
+}
+
+// One side of a range of numbers, dates or lengths as the filter keeps it;
+// -1 for a side left blank (no limit there), which no value may be mistaken for.
+double ParseBound(const TDataField& field, const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return -1;  // no limit on that side
-    bool ok = false;
+        return -1;
     double v = -1;
-    if (field.Kind() == TFieldKind::Date) {
+    switch (field.Kind()) {
+    case TFieldKind::Date: {
         const QDate d = QDate::fromString(t, Qt::ISODate);
-        ok = d.isValid();
+        if (!d.isValid())
+            NoValue(t, field);
         v = FloatCodec::DateTimeToDays(QDateTime(d, QTime(0, 0)));
-    } else {
-        v = t.toDouble(&ok);
+        if (v <= 0)
+            OutOfRange(t, field);  // before the first day a collection can hold
+        return v;
     }
-    if (!ok)
-        throw ECommand{QStringLiteral("\"%1\" is no value for %2").arg(t, field.GetDisplayName())};
-    return v;
+    case TFieldKind::Integer: {
+        const std::optional<qint64> n = static_cast<const TIntegerDataField&>(field).ValueOfText(t);
+        if (!n)
+            NoValue(t, field);
+        if (*n < 0 || *n > std::numeric_limits<int>::max())
+            OutOfRange(t, field);
+        return double(*n);
+    }
+    default: {
+        bool ok = false;
+        v = t.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            NoValue(t, field);
+        if (v < 0 || v > 1e15)
+            OutOfRange(t, field);
+        return v;
+    }
+    }
 }
+
+// Whether a lookup value's name lies between low and high (blank: open), as
+// numbers when all are numbers (years), else as texts without regard to case.
+bool NameInRange(const QString& name, const QString& low, const QString& high)
+{
+    bool n1 = true, n2 = true, n3 = true;
+    const double v = name.toDouble(&n1);
+    const double a = low.isEmpty() ? 0 : low.toDouble(&n2);
+    const double b = high.isEmpty() ? 0 : high.toDouble(&n3);
+    if (n1 && n2 && n3)
+        return (low.isEmpty() || a <= v) && (high.isEmpty() || v <= b);
+    return (low.isEmpty() || QString::compare(low, name, Qt::CaseInsensitive) <= 0) &&
+           (high.isEmpty() || QString::compare(name, high, Qt::CaseInsensitive) <= 0);
+}
+
+[[noreturn]] void EmptyRange(const QString& value)
+{
+    throw ECommand{QStringLiteral("The range \"%1\" is empty: its lower end lies above its upper end").arg(value),
+                   2};
+}
+
+} // namespace
 
 // FIELD~TEXT, FIELD=VALUE, FIELD=LOW..HIGH, FIELD=yes|no, as the filter editor would build them.
 void AddCondition(TFilterFieldRefList& filter, const QString& text)
@@ -153,11 +211,21 @@ void AddCondition(TFilterFieldRefList& filter, const QString& text)
     case TFieldKind::Lookup:
     case TFieldKind::Credit: {
         const TLookupList* list = filter.Root->LookupListByID(field.ID);
-        const TLookupItem* item = list ? list->FindByName(value) : nullptr;
         std::unique_ptr<TMultiLookupFilterField> c =
             kind == TFieldKind::Credit ? std::make_unique<TMultiCreditFilterField>(&field, filter.Root)
                                        : std::make_unique<TMultiLookupFilterField>(&field, filter.Root);
-        c->Values.push_back(item ? item->GetID() : -1);  // an unknown name matches nothing
+        if (const qsizetype dots = value.indexOf(QLatin1String("..")); dots >= 0) {
+            // A range: the values whose names lie in it, as ticked in the filter window's list.
+            const QString low = value.left(dots).trimmed(), high = value.mid(dots + 2).trimmed();
+            if (!low.isEmpty() && !high.isEmpty() && !NameInRange(low, QString(), high))
+                EmptyRange(value);
+            for (int i = 0; list && i < list->Count(); ++i)
+                if (NameInRange(list->Lookup(i)->Name, low, high))
+                    c->Values.push_back(list->Lookup(i)->GetID());
+        } else {
+            const TLookupItem* item = list ? list->FindByName(value) : nullptr;
+            c->Values.push_back(item ? item->GetID() : -1);  // an unknown name matches nothing
+        }
         filter.AddCondition(std::move(c));
         return;
     }
@@ -165,7 +233,7 @@ void AddCondition(TFilterFieldRefList& filter, const QString& text)
         auto c = std::make_unique<TBoolFilterField>(&field);
         const QString v = value.trimmed().toLower();
         if (v != QLatin1String("yes") && v != QLatin1String("no"))
-            throw ECommand{QStringLiteral("%1 takes yes or no").arg(field.GetDisplayName())};
+            throw ECommand{QStringLiteral("%1 takes yes or no").arg(field.GetDisplayName()), 2};
         c->BoolValue = v == QLatin1String("yes") ? 1 : 0;
         filter.AddCondition(std::move(c));
         return;
@@ -176,6 +244,8 @@ void AddCondition(TFilterFieldRefList& filter, const QString& text)
         const qsizetype dots = value.indexOf(QLatin1String(".."));
         const double low = ParseBound(field, dots < 0 ? value : value.left(dots));
         const double high = dots < 0 ? low : ParseBound(field, value.mid(dots + 2));
+        if (low >= 0 && high >= 0 && low > high)
+            EmptyRange(value);
         if (kind == TFieldKind::Integer) {
             auto c = std::make_unique<TIntegerFilterField>(&field);
             c->Value1 = int(low);

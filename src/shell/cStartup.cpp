@@ -7,7 +7,7 @@ namespace Startup {
 
 QString BaseTitle()
 {
-    return QStringLiteral("Music Almanac");
+    return QStringLiteral("Quirlbeckworks Music Almanac");
 }
 
 QString FullTitle(const QString& version)

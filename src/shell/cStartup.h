@@ -13,7 +13,8 @@
 
 namespace Startup {
 
-// "Music Almanac": the application title until the main window is made.
+// "Quirlbeckworks Music Almanac": the application title until the main window
+// is made, and the caption of every message box (as the About box has it).
 QString BaseTitle();
 // The base title, a space and the version string: the title the running
 // copy bears and the first half of the main window's caption.

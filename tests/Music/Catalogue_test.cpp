@@ -140,3 +140,26 @@ TEST(MusicPrefs, FirstRunDefaultsRoundTripAndDrives)
     prefs.CdDrive = QStringLiteral("d:");
     EXPECT_FALSE(TMusicPrefs::IsCdDrive(prefs.CdDrive));
 }
+
+TEST(MusicCatalogue, LengthsAreReadAndShownAsMinutesAndSeconds)
+{
+    TMusicGlobalDataFieldList catalogue;
+    const auto& length = static_cast<const TIntegerDataField&>(*catalogue.FieldByID(MusicField::Length));
+    const struct { const char* text; std::optional<qint64> seconds; } cases[] = {
+        {"90:00", 5400}, {"00:59", 59}, {" 3:05 ", 185}, {"125", 125}, {"3:75", std::nullopt},
+        {"3:5", std::nullopt}, {"a:00", std::nullopt}, {"1.5", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(length.ValueOfText(QString::fromLatin1(c.text)), c.seconds) << c.text;
+    EXPECT_EQ(length.ValueText(5400), QStringLiteral("90:00"));
+
+    // The filter describes a length range in the same way.
+    TIntegerFilterField atLeast(&length);
+    atLeast.Value1 = 5400;
+    atLeast.Value2 = -1;
+    EXPECT_EQ(atLeast.GetDescription(), QStringLiteral("(Length at least 90:00)"));
+    TIntegerFilterField rating(catalogue.FieldByID(MusicField::Rating));
+    rating.Value1 = 50;
+    rating.Value2 = 80;
+    EXPECT_EQ(rating.GetDescription(), QStringLiteral("(Rating between 50 and 80)"));
+}

@@ -223,6 +223,24 @@ TEST_F(MusicFile, NestingIsCappedBelowADisc)
     EXPECT_TRUE(root.LoadFromFile(path));
 }
 
+TEST_F(MusicFile, TracksAtAnyDepthBelowADiscAreItsTracksInReadingOrder)
+{
+    TAlbum* a = NewAlbum("Nested");
+    TDisc* disc = AddChild<TDisc>(a, "Disc");
+    TTrack* one = AddChild<TTrack>(disc, "One");
+    AddChild<TTrack>(one, "One a");
+    AddChild<TTrack>(AddChild<TSubTrack>(one, "Part"), "One b");
+    AddChild<TTrack>(AddChild<THeader>(disc, "Header"), "Two");
+    const QString path = dir.Path(QStringLiteral("nested.mua"));
+    root.SaveToFile(path);
+    ASSERT_TRUE(root.LoadFromFile(path));
+    QStringList titles;
+    for (const TTrack* t : root.Album(0)->Disc(0)->Tracks)
+        titles << t->Title;
+    EXPECT_EQ(titles, (QStringList{"One", "One a", "One b", "Two"}));
+    EXPECT_EQ(root.Album(0)->Disc(0)->GetTrackCount(), 4);
+}
+
 TEST_F(MusicFile, OlderDataVersionsRead)
 {
     // Data version 320: no identifiers in the item prefix, the year as a text,

@@ -81,7 +81,7 @@ TEST_F(MusicItems, TracksInheritAndShowTheirAlbumsValues)
         EXPECT_EQ(c.item->GetValueAsString(F(c.field)), QString::fromUtf8(c.text)) << c.field;
     EXPECT_EQ(t3->GetValueAsLookupItem(F(Artist), true), album->Artist);
     EXPECT_EQ(t3->GetValueAsLookupItem(F(Artist), false), nullptr);
-    EXPECT_EQ(t3->GetCaption(), QStringLiteral("00 Three -  (03:20)"));  // captions do not inherit
+    EXPECT_EQ(t3->GetCaption(), QStringLiteral("00 Three (03:20)"));  // captions do not inherit
     EXPECT_EQ(t3->GetValueAsFloat(F(Price)), 19.99);
     EXPECT_EQ(t3->GetValueAsDate(F(PurchaseDate)), 36526);
     EXPECT_EQ(album->GetValueAsInteger(F(Position)), -1);
@@ -161,7 +161,7 @@ TEST_F(MusicItems, CaptionsImagesAndFormats)
 {
     EXPECT_EQ(album->GetCaption(), QStringLiteral("Blue Album - Anna Berg (1999)"));
     TAlbum* bare = NewAlbum("Bare");
-    EXPECT_EQ(bare->GetCaption(), QStringLiteral("Bare - "));
+    EXPECT_EQ(bare->GetCaption(), QStringLiteral("Bare"));
     struct Case { const char* format; int image; };
     for (const Case& c : {Case{"CD", 13}, Case{"cd", 13}, Case{"Cassette Tape", 37}, Case{"LP", 49},
                           Case{"mini-disc", 41}, Case{"MP3", 61}, Case{"Wax Cylinder", 13}}) {
@@ -172,8 +172,8 @@ TEST_F(MusicItems, CaptionsImagesAndFormats)
     EXPECT_EQ(disc->GetImageIndex(), 13);
     EXPECT_EQ(album->GetImageIndex(), 15);
     EXPECT_EQ(album->GetSelectedIndex(), 16);
-    EXPECT_EQ(disc->GetCaption(), QStringLiteral("01 Disc One -  (106:15)"));
-    EXPECT_EQ(t1->GetCaption(), QStringLiteral("07 One -  (01:15)"));
+    EXPECT_EQ(disc->GetCaption(), QStringLiteral("01 Disc One (106:15)"));
+    EXPECT_EQ(t1->GetCaption(), QStringLiteral("07 One (01:15)"));
 }
 
 TEST_F(MusicItems, TrackCaptionsAreTheirFormatForEveryPositionAndLength)

@@ -211,3 +211,47 @@ TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
     EXPECT_EQ(bad.Err.trimmed(), QStringLiteral("Title is a text field: use Title~TEXT"));
     EXPECT_EQ(Cli({"list", g, "--where", "Rating=abc"}).Err.trimmed(), QStringLiteral("\"abc\" is no value for Rating"));
 }
+
+TEST_F(CliTest, ConditionsReadLengthsAndNameRangesAndRefuseWhatTheyCannotRead)
+{
+    const QString g = Path("g.mua");
+    ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
+    const auto rows = [&](const QStringList& extra) {
+        const TRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
+        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+        return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
+    };
+    // Lengths as mm:ss: the widest range holds every track.
+    const QStringList tracks = rows({"--level", "track", "--columns", "Length"});
+    EXPECT_EQ(rows({"--level", "track", "--columns", "Length", "--where", "Length=00:00..99:59"}), tracks);
+    const QStringList longer = rows({"--level", "track", "--columns", "Length", "--where", "Length=04:30.."});
+    EXPECT_FALSE(longer.isEmpty());
+    EXPECT_LT(longer.size(), tracks.size());
+    for (const QString& length : longer)
+        EXPECT_GE(length, QStringLiteral("04:30"));
+    // A range of years picks the years whose names lie in it.
+    const QStringList fifties = rows({"--columns", "Year", "--where", "Year=1950..1959"});
+    EXPECT_FALSE(fifties.isEmpty());
+    for (const QString& year : fifties)
+        EXPECT_TRUE(year >= "1950" && year <= "1959") << year.toStdString();
+
+    // What cannot be read ends with exit code 2 and says why, never with an empty list.
+    const struct { const char* where; int code; const char* message; } refused[] = {
+        {"Length=3:75", 2, "\"3:75\" is no value for Length"},
+        {"Rating=..1e10", 2, "\"1e10\" is out of range for Rating"},
+        {"Rating=-5..", 2, "\"-5\" is out of range for Rating"},
+        {"Rating=7.5", 2, "\"7.5\" is no value for Rating"},
+        {"Rating=80..20", 2, "The range \"80..20\" is empty: its lower end lies above its upper end"},
+        {"Year=1960..1950", 2, "The range \"1960..1950\" is empty: its lower end lies above its upper end"},
+        {"PurchaseDate=2020-13-01", 2, "\"2020-13-01\" is no value for PurchaseDate"},
+        {"Price=..inf", 2, "\"inf\" is no value for Price"},
+        {"Live=maybe", 2, "Live takes yes or no"},
+        {"Title=x", 1, "Title is a text field: use Title~TEXT"},
+    };
+    for (const auto& c : refused) {
+        const TRun r = Cli({"list", g, "--where", c.where});
+        EXPECT_EQ(r.Code, c.code) << c.where;
+        EXPECT_EQ(r.Err.trimmed(), QString::fromUtf8(c.message)) << c.where;
+        EXPECT_TRUE(r.Out.isEmpty()) << c.where;
+    }
+}

@@ -128,14 +128,6 @@ TEST(ItemEditing, LengthsAndFileNames)
     for (const auto& c : lengths)
         EXPECT_EQ(ParseLengthText(QString::fromLatin1(c.text)), c.seconds) << c.text;
 
-    const QString covers = QStringLiteral("/data/Covers/");
-    EXPECT_EQ(RelativeToFolder(QStringLiteral("/data/Covers/a/b.jpg"), covers), QStringLiteral("a/b.jpg"));
-    EXPECT_EQ(RelativeToFolder(QStringLiteral("/data/covers/b.jpg"), covers), QStringLiteral("/data/covers/b.jpg"));
-    EXPECT_EQ(RelativeToFolder(QStringLiteral("/data/CoversX/b.jpg"), QStringLiteral("/data/Covers")),
-              QStringLiteral("/data/CoversX/b.jpg"));
-    EXPECT_EQ(ResolveInFolder(QStringLiteral("a/b.jpg"), covers), QStringLiteral("/data/Covers/a/b.jpg"));
-    EXPECT_EQ(ResolveInFolder(QStringLiteral("/x/b.jpg"), covers), QStringLiteral("/x/b.jpg"));
-    EXPECT_EQ(ResolveInFolder(QString(), covers), QString());
     EXPECT_EQ(DateToDays(DaysToDate(36526)), 36526);  // 2000-01-01
     EXPECT_EQ(DaysToDate(0), std::nullopt);
 }

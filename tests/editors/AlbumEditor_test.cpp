@@ -167,6 +167,35 @@ TEST_F(AlbumEditorFixture, UnchangedEditIsNoCommitAndCancelAsksNothing)
     EXPECT_EQ(Questions(), 0);
 }
 
+TEST_F(AlbumEditorFixture, CoverStoredWithBackslashesIsShown)
+{
+    QDir().mkpath(folder.Path(QStringLiteral("Covers")));
+    WriteCover("Covers/long_road.jpg", {24, 16});
+    album->CoverFile = QStringLiteral("Covers\\long_road.jpg");
+    auto copy = EditCopy();
+    Run(copy.get(), 1, [](TfmAlbum& d) {
+        EXPECT_EQ(d.pnSize->text(), QStringLiteral("24 x 16"));
+        d.btCancel->click();
+    });
+}
+
+TEST_F(AlbumEditorFixture, PagesOpenWithAltAndTheirLetter)
+{
+    auto copy = EditCopy();
+    Run(copy.get(), 1, [](TfmAlbum& d) {
+        auto* pages = d.findChild<QTabWidget*>();
+        ASSERT_NE(pages, nullptr);
+        QStringList captions;
+        for (int i = 0; i < pages->count(); ++i)
+            captions << pages->tabText(i);
+        EXPECT_EQ(captions, (QStringList{"&Main", "&Tracks", "&Recording", "&Personal", "&Cover", "&Notes",
+                                         "&User Defined"}));
+        QTest::keyClick(d.windowHandle(), Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(pages->currentWidget()->objectName(), "tsCover");
+        d.btCancel->click();
+    });
+}
+
 TEST_F(AlbumEditorFixture, CancelAsksAfterChanges)
 {
     auto copy = EditCopy();

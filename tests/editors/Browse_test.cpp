@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -113,6 +114,15 @@ TEST_F(BrowseWindowFixture, StepsThroughTheListAndTheExplorerSelectsTheLastShown
         EXPECT_FALSE(Button(d, "btNext")->isEnabled());
         EXPECT_FALSE(Button(d, "btLast")->isEnabled());
         EXPECT_TRUE(Button(d, "btPrior")->isEnabled());
+        // The keys of the four steps.
+        const struct { Qt::Key key; const char* status; } keys[] = {
+            {Qt::Key_Home, "Item 1 of 4"}, {Qt::Key_PageDown, "Item 2 of 4"},
+            {Qt::Key_End, "Item 4 of 4"}, {Qt::Key_PageUp, "Item 3 of 4"},
+        };
+        for (const auto& k : keys) {
+            QTest::keyClick(d->windowHandle(), k.key);
+            EXPECT_EQ(Status(d), k.status) << k.status;
+        }
 
         Button(d, "btFirst")->click();
         EXPECT_EQ(Status(d), "Item 1 of 4");

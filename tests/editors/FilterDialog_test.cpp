@@ -66,7 +66,7 @@ TEST_F(FilterEditorFixture, EveryKindOfControlMakesItsConditionInTheFixedOrder)
     controls.CaseSensitive = true;
 
     EXPECT_EQ(Stored(), "(\"   \" in Title) OR (\"Beat\" in Artist/Composer) OR (In Collection is No) OR "
-                        "(Length between 75 and 600) OR (\"DDD\" in A/D) OR (\"Rock\" OR \"Pop\" in Genre) OR "
+                        "(Length between 01:15 and 10:00) OR (\"DDD\" in A/D) OR (\"Rock\" OR \"Pop\" in Genre) OR "
                         "(\"live\" in Notes) OR (Rating at least 50) OR (Price at most 19.99)");
     EXPECT_EQ(filter.Count(), 9);  // two genres: one condition
     EXPECT_TRUE(filter.CaseSensitive);

@@ -251,6 +251,32 @@ TEST_F(SelectFieldsDialogFixture, ColumnsArePickedMovedAndRemovedByDragging)
     EXPECT_EQ(Captions(columns), QStringList({"Label", "Artist/Composer", "Year"}));
 }
 
+TEST_F(SelectFieldsDialogFixture, ColumnsArePickedMovedAndRemovedWithTheKeyboard)
+{
+    Open(columns, LevelAlbum);
+    ASSERT_EQ(ListRows(), QStringList({"Title", "Artist/Composer"}));
+    const auto button = [this](const char* name) { return dialog.findChild<QPushButton*>(name); };
+    tree->setCurrentIndex(TreeField("Label"));
+    QTest::keyClick(tree, Qt::Key_Insert);
+    tree->setCurrentIndex(TreeField("Year"));
+    button("btAddField")->click();
+    EXPECT_EQ(ListRows(), QStringList({"Title", "Artist/Composer", "Label", "Year"}));
+    EXPECT_EQ(Selected(), "Year");
+    QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+    button("btMoveUp")->click();
+    EXPECT_EQ(ListRows(), QStringList({"Title", "Year", "Artist/Composer", "Label"}));
+    button("btMoveDown")->click();
+    QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);  // the last stays last
+    EXPECT_EQ(ListRows(), QStringList({"Title", "Artist/Composer", "Label", "Year"}));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Delete);
+    button("btRemoveField")->click();
+    EXPECT_EQ(ListRows(), QStringList({"Label", "Year"}));
+    button("btOk")->click();
+    EXPECT_EQ(Captions(columns), QStringList({"Label", "Year"}));
+}
+
 TEST_F(SelectFieldsDialogFixture, SortDirectionByDoubleClickAndRadioGroup)
 {
     Open(sort, LevelAlbum, " for Index sequence");

@@ -250,7 +250,7 @@ TEST(LyricsFiles, ReadAsUtf8ElseAsWindowsTextAndBounded)
     EXPECT_EQ(ReadLyrics(folder.Write(QStringLiteral("long.txt"), QByteArray(100, 'a')), 10), QString(10, u'a'));
 }
 
-TEST(LyricsFiles, OnlyTextAndAudioOfTheirKindAreOpened)
+TEST(LyricsFiles, OnlyTextIsShownAndNoProgramIsPlayed)
 {
     TTempFolder folder;
     const QByteArray wave = QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + QByteArray(28, '\0');
@@ -265,19 +265,21 @@ TEST(LyricsFiles, OnlyTextAndAudioOfTheirKindAreOpened)
     const QString song = folder.Write(QStringLiteral("song.wav"), wave);
     const QString textAsMp3 = folder.Write(QStringLiteral("words.mp3"), "just words\n");
     const QString program = folder.Write(QStringLiteral("prog.mp3"), elf);
+    const QString flac = folder.Write(QStringLiteral("take.ape"), "MAC \x96\x0f");  // a format without a known type
 
     struct Case
     {
         QString path;
-        bool lyrics, audio;
+        bool lyrics, playable;
     };
-    for (const Case& c : {Case{text, true, false}, Case{empty, true, false}, Case{noSuffix, true, false},
+    for (const Case& c : {Case{text, true, true}, Case{empty, true, true}, Case{noSuffix, true, true},
                           Case{runnable, false, false}, Case{script, false, false}, Case{desktop, false, false},
-                          Case{song, false, true}, Case{textAsMp3, false, false}, Case{program, false, false},
+                          Case{song, false, true}, Case{textAsMp3, false, true}, Case{program, false, false},
+                          Case{flac, false, true},
                           Case{folder.Path(QStringLiteral("none.txt")), false, false},
                           Case{folder.Root(), false, false}}) {
         EXPECT_EQ(IsLyricsFile(c.path), c.lyrics) << c.path.toStdString();
-        EXPECT_EQ(IsAudioFile(c.path), c.audio) << c.path.toStdString();
+        EXPECT_EQ(IsPlayableFile(c.path), c.playable) << c.path.toStdString();
     }
 }
 
@@ -562,6 +564,24 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFileAndAudioDialogRemember
         });
     });
     EXPECT_EQ(ui.OfferedFilterIndex(), 4);
+}
+
+TEST_F(TrackEditorFixture, FileNamesStoredWithBackslashesAreFound)
+{
+    QDir().mkpath(folder.Path(QStringLiteral("Old")));
+    folder.Write(QStringLiteral("Old/words.txt"), "Sung words\n");
+    const QString take = folder.Write(QStringLiteral("Old/take.ape"), "MAC \x96\x0f");
+    two->LyricsFile = QStringLiteral("Old\\words.txt");
+    two->AudioFile = QStringLiteral("Old\\take.ape");
+    InAlbumEditor([&](TfmAlbum& a) {
+        InTrackEditor(a, two, a.acEdit, [&](TfmTrack& t) {
+            EXPECT_EQ(t.mmLyrics->toPlainText(), QStringLiteral("Sung words\n"));
+            t.btPlayAudioFile->click();
+            EXPECT_EQ(opened, QStringList{take});
+            t.btCancel->click();
+        });
+    });
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(TrackEditorFixture, RenamingAnEntryThroughItsButtonChangesTheAlbum)

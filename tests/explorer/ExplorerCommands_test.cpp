@@ -143,6 +143,79 @@ TEST_F(CommandsFixture, NewAfterNoDiscardsTheUnsavedCollection)
     EXPECT_EQ(view.RowCount(), 0);
 }
 
+TEST_F(CommandsFixture, FieldNamesAndTheRootCaptionFollowTheCollectionShown)
+{
+    TDataField& title = *catalogue.FieldByID(MusicField::Title);
+    const auto caption = [this] {
+        for (const TListColumn& c : view.Columns())
+            if (c.Tag == MusicField::Title)
+                return c.Caption;
+        return QString("(no Title column)");
+    };
+    // The user's own name is in the store; the file is saved under another one.
+    prefs.Store().WriteString(TDataField::FieldNamesSection, title.Name, "My Title");
+    title.SetUserName("File Title");
+    SaveAs("named.mua");
+    EXPECT_EQ(view.RootNode()->Caption, "named.mua");
+    SaveAs("renamed.mua");
+    EXPECT_EQ(view.RootNode()->Caption, "renamed.mua");
+
+    // New reads the user's names again.
+    EXPECT_TRUE(cmd.New());
+    EXPECT_EQ(title.GetName(), "My Title");
+    EXPECT_EQ(caption(), "My Title");
+    EXPECT_EQ(view.RootNode()->Caption, root.GetCaption());
+
+    // Open shows the names the file carries, with no folders as with folders.
+    ui.QueuePath(Path("renamed.mua"));
+    EXPECT_TRUE(cmd.Open());
+    EXPECT_EQ(view.FolderField, nullptr);
+    EXPECT_EQ(caption(), "File Title");
+    EXPECT_EQ(view.RootNode()->Caption, "renamed.mua");
+}
+
+TEST_F(CommandsFixture, FilterValuesCarryOverByNameOrGo)
+{
+    SaveAs("first.mua");
+    // Another collection, where Rock has another identifier and Pop is missing.
+    {
+        TMusicRoot other;
+        TLookupList& genres = *other.LookupListByID(MusicField::Genre);
+        genres.FindOrAdd("Jazz")->GetID();
+        genres.FindOrAdd("Rock")->GetID();
+        auto* a = static_cast<TAlbum*>(other.MainList->AddNew());
+        a->Title = "Kind of Rock";
+        a->Credits.AddCredit(MusicField::Genre, genres.FindByName("Rock"));
+        other.SaveToFile(Path("other.mua"));
+    }
+    TFilterFieldRefList& albums = *view.FilterFor(2);
+    TFilterFieldRefList& tracks = *view.FilterFor(3);
+    const TDataField* genre = catalogue.FieldByID(MusicField::Genre);
+    albums.AddCondition(std::make_unique<TMultiCreditFilterField>(genre, &root))->Values = {rock->GetID(), pop->GetID()};
+    auto* rating = albums.AddCondition(std::make_unique<TIntegerFilterField>(catalogue.FieldByID(MusicField::Rating)));
+    rating->Value1 = -1;
+    rating->Value2 = 90;
+    albums.Enabled = tracks.Enabled = true;
+    tracks.AddCondition(std::make_unique<TMultiCreditFilterField>(genre, &root))->Values = {pop->GetID()};
+    const int oldRock = rock->GetID();
+
+    ui.QueuePath(Path("other.mua"));
+    ASSERT_TRUE(cmd.Open());
+    const int newRock = root.LookupListByID(MusicField::Genre)->FindByName("Rock")->GetID();
+    ASSERT_NE(newRock, oldRock);
+    ASSERT_EQ(albums.Count(), 2);
+    EXPECT_EQ(static_cast<TMultiLookupFilterField*>(albums.Condition(0))->Values, std::vector<int>{newRock});
+    EXPECT_EQ(albums.GetDescription(), "(\"Rock\" in Genre) AND (Rating at most 90)");
+    EXPECT_TRUE(albums.Enabled);
+    EXPECT_EQ(view.RowCount(), 1);
+    // Pop is not in this collection: the track filter has nothing left.
+    EXPECT_EQ(tracks.Count(), 0);
+    EXPECT_FALSE(tracks.Enabled);
+
+    EXPECT_TRUE(cmd.New());
+    EXPECT_EQ(albums.Count(), 1);  // the rating condition still applies
+}
+
 TEST_F(CommandsFixture, YesToTheQuestionSavesFirstAndACancelledSaveKeepsTheCollection)
 {
     ui.QueueAnswer(TAnswer::Yes);

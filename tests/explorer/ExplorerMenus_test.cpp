@@ -33,9 +33,9 @@ void Outline(const std::vector<TMenuDef>& items, int depth, QStringList& out)
 }
 
 const char* const ExpectedMenuBar = R"(&File <miFile>
-  &New <acNew>
-  &Open... <acOpen>
-  &Save <acSave>
+  &New [Ctrl+N] <acNew>
+  &Open... [Ctrl+O] <acOpen>
+  &Save [Ctrl+S] <acSave>
   Save &As... <acSaveAs>
   -
   &Print <miPrint>
@@ -71,7 +71,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   Pre&ferences... <acPrefs>
   S&tatistics... <acStats>
   -
-  E&xit <acExit>
+  E&xit [Ctrl+Q] <acExit>
 &Edit <miEdit>
   &Add Album... [Shift+Ins] <acAddItem>
   &Edit Album... [Enter] <acEditItem>
@@ -109,6 +109,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
     -
     &Reset Toolbar <acResetToolbar>
   -
+  Up [Backspace; Alt+Up] <acUp>
   &Refresh [F5] <acRefresh>
 &CDDB <miCDDB>
   &Add Album by Scanning and Querying... [Ins] <acAddAlbumByScanningQuerying>
@@ -133,7 +134,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   -
   Find &CD By Scanning... <acFindCdByScanning>
 &Help <miHelp>
-  &Manual <acManual>
+  &Manual [F1] <acManual>
   &Frequently Asked Questions <acFAQ>
   -
   &About... <acAbout>)";
@@ -523,7 +524,7 @@ TEST_F(FolderMenusFixture, ChoosingAnEntrySetsTheFolderFieldOfTheView)
     EXPECT_EQ(FolderButtonImage(view), 8);
     ChooseFolderField(view, 0);
     EXPECT_EQ(FolderButtonImage(view), 9);
-    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Arrival - Abba", "Abbey Road - Beatles", "Disraeli Gears - Cream", "Unknown Tapes - "}));
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Arrival - Abba", "Abbey Road - Beatles", "Disraeli Gears - Cream", "Unknown Tapes"}));
     // The choice belongs to album view; track view keeps its own.
     EXPECT_EQ(view.AlbumFolderField, nullptr);
     EXPECT_NE(view.TrackFolderField, nullptr);

@@ -5,9 +5,12 @@
 #include "explorer/fExplorerModels.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QTableView>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -79,6 +82,53 @@ TEST_F(MainWindowFixture, HeaderClickAndTypingGoToTheViewModel)
     list->keyboardSearch("d");
     EXPECT_EQ(list->currentIndex().row(), 2);
     EXPECT_EQ(Pane("pnSearch"), "d");
+
+    // The icon view searches the same way, by the sort field's values, not by the captions.
+    window->Action("acIconView")->trigger();
+    EXPECT_EQ(Pane("pnSearch"), "");
+    auto* icons = window->findChild<QListView*>("lvMainIcons");
+    ASSERT_NE(icons, nullptr);
+    window->MusicView().ColumnClick(1);  // by artist: Beatles, Abba, Cream, none
+    icons->keyboardSearch("c");
+    EXPECT_EQ(window->MusicView().RowObject(icons->currentIndex().row())->GetCaption(), "Disraeli Gears - Cream");
+    EXPECT_EQ(Pane("pnSearch"), "c");
+    // Another view shows other rows: the typed text goes.
+    window->Action("acTrackView")->trigger();
+    EXPECT_EQ(Pane("pnSearch"), "");
+}
+
+TEST_F(MainWindowFixture, KeyboardGoesRoundThePanesIntoFoldersAndUp)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* info = window->findChild<QWidget*>("pnInfo");
+    tree->setFocus();
+    // Tab and Shift+Tab go round tree, list and information panel.
+    QTest::keyClick(tree, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), info);
+    QTest::keyClick(info, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    // Enter on a folder row opens it; Backspace and Alt+Up go back up.
+    ASSERT_EQ(ListColumn(), (QStringList{"[None]", "Abba", "Beatles", "Cream"}));
+    for (const QKeyCombination up : {QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::AltModifier, Qt::Key_Up)}) {
+        list->setCurrentIndex(list->model()->index(2, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(tree->currentIndex().data().toString(), "Beatles");
+        EXPECT_EQ(ListColumn(), QStringList{"Abbey Road"});
+        QTest::keyClick(list, up.key(), up.keyboardModifiers());
+        EXPECT_EQ(tree->currentIndex().data().toString(), "fixture.mua");
+        EXPECT_EQ(ListColumn().size(), 4);
+    }
+    // The standard keys of the file commands and of Help.
+    const struct { const char* action; QKeySequence key; } keys[] = {
+        {"acNew", QKeySequence::New}, {"acOpen", QKeySequence::Open}, {"acSave", QKeySequence::Save},
+        {"acExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"acManual", QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& k : keys)
+        EXPECT_TRUE(window->Action(k.action)->shortcuts().contains(k.key)) << k.action;
 }
 
 TEST_F(MainWindowFixture, ClosingSavesTheNamedCollectionAndTheViewSettings)

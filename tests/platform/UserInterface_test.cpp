@@ -40,13 +40,13 @@ void AnswerNextBox(QMessageBox::StandardButton button, TBoxSeen& seen)
 TEST(QtUserInterface, MessageBoxesShowPlainTextUnderTheApplicationTitle)
 {
     const QString old = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName(S("Music Almanac"));
+    QGuiApplication::setApplicationDisplayName(S("Music Almanac"));  // the boxes use the program's own title
     TQtUserInterface ui;
     TBoxSeen seen;
 
     AnswerNextBox(QMessageBox::No, seen);
     EXPECT_EQ(ui.AskYesNoCancel(S("<b>Save</b> \"x\"?")), TAnswer::No);
-    EXPECT_EQ(seen.Title, S("Music Almanac"));
+    EXPECT_EQ(seen.Title, S("Quirlbeckworks Music Almanac"));
     EXPECT_EQ(seen.Text, S("<b>Save</b> \"x\"?"));
     EXPECT_EQ(seen.Format, Qt::PlainText);
     EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

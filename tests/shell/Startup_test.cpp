@@ -11,8 +11,8 @@
 
 TEST(Startup, TitlesAndTheCollectionToOpen)
 {
-    EXPECT_EQ(Startup::FullTitle("4.1"), "Music Almanac 4.1");
-    EXPECT_EQ(Startup::FullTitle(""), "Music Almanac ");  // an unreadable version leaves the space
+    EXPECT_EQ(Startup::FullTitle("4.1"), "Quirlbeckworks Music Almanac 4.1");
+    EXPECT_EQ(Startup::FullTitle(""), "Quirlbeckworks Music Almanac ");  // an unreadable version leaves the space
 
     const QString current = "/home/u/Data/demo.mua";
     EXPECT_EQ(Startup::CollectionToOpen({"musicalmanac"}, current), current);
