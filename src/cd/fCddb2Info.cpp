@@ -393,8 +393,11 @@ bool TfmCddb2Info::AddAlbumByScanning(QWidget* owner, TExplorerCommands& command
 {
     TScanDisc scan;
     TMusicPrefs* prefs = MusicPrefs();
-    if (!LookupDialog(owner, scan, prefs ? prefs->GetCdDrive() : QString()))
-        return false;
+    return LookupDialog(owner, scan, prefs ? prefs->GetCdDrive() : QString()) && AddAlbumFromDisc(commands, scan);
+}
+
+bool TfmCddb2Info::AddAlbumFromDisc(TExplorerCommands& commands, const TScanDisc& scan)
+{
     return commands.AddItem([&](TDataItem& item) {
         auto* album = dynamic_cast<TAlbum*>(&item);
         auto* root = dynamic_cast<TMusicRoot*>(item.GetRoot());
