@@ -63,11 +63,13 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
                [this] { TfmCddb2Info::AddAlbumByScanning(this, Commands()); });
     // Albums made in the batch dialog are saved as each one is added.
     SetCommand(QStringLiteral("acBatchScanQuery"), [this] { TfmCddb2Batch::Execute(this, Commands()); });
-    SetCommand(QStringLiteral("acCddbSubmit"), [this] {
-        auto* item = dynamic_cast<TMusicItem*>(MusicView().CurrentItem());
-        if (TAlbum* album = item ? item->GetAlbum() : nullptr)
-            TfmCddb2Submit::Execute(this, *album);
-    });
+    SetCommand(
+        QStringLiteral("acCddbSubmit"),
+        [this] {
+            if (auto* album = dynamic_cast<TAlbum*>(MusicView().CurrentItem()))
+                TfmCddb2Submit::Execute(this, *album);
+        },
+        [this] { return dynamic_cast<TAlbum*>(MusicView().CurrentItem()) != nullptr; });
     SetCommand(QStringLiteral("acCddbSettings"), [this] { TfmCddb2Settings::Execute(this); });
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });

@@ -8,6 +8,7 @@
 #include "cd/cCddb2.h"
 #include "cd/fCddb2Batch.h"
 #include "cd/fCddb2Info.h"
+#include "cd/fCddb2Settings.h"
 #include "editors/ModalDialog.h"
 #include "editors/fAlbum.h"
 #include "explorer/MainWindowFixture.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
@@ -220,4 +222,22 @@ TEST_F(Cddb2Batch, FailedLookupsShowPerDiscAndRemovingAsks)
     EXPECT_EQ(d->Discs().Count(), 0);
     EXPECT_EQ(SavedList().Count(), 0);
     EXPECT_EQ(d->pnCount->text(), QStringLiteral("0 CDs in scan list"));
+}
+
+TEST_F(Cddb2Batch, TheCddbMenuOpensTheDialogs)
+{
+    auto* submit = window->findChild<QAction*>(QStringLiteral("acCddbSubmit"));
+    EXPECT_FALSE(submit->isEnabled());  // no current album
+    // An album in an artist folder.
+    tree->setCurrentIndex(tree->model()->index(2, 0, tree->model()->index(0, 0)));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    EXPECT_TRUE(submit->isEnabled());
+
+    WhenModal<TfmCddb2Settings>([](TfmCddb2Settings* d) {
+        EXPECT_EQ(d->edNickName->text(), QStringLiteral("tester"));
+    });
+    window->findChild<QAction*>(QStringLiteral("acCddbSettings"))->trigger();
+    WhenModal<TfmCddb2Batch>([](TfmCddb2Batch* d) { d->acClose->trigger(); });
+    window->findChild<QAction*>(QStringLiteral("acBatchScanQuery"))->trigger();
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join(u'|').toStdString();
 }
