@@ -3,6 +3,7 @@
 #include "Music/cMusicPrefs.h"
 #include "cd/cCddb2.h"
 #include "cd/fCddb2Info.h"
+#include "cd/fCddbPanels.h"
 #include "Shared/cCryptStream.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
@@ -24,14 +25,7 @@ namespace {
 
 const QString Section = QStringLiteral("fmCddbBatch");
 const int DesignWidths[TfmCddb2Batch::ColumnCount] = {80, 80, 130, 170, 150};
-const QString NotInitialized = QStringLiteral(
-    "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
-
-TSettingsStore* Store()
-{
-    TAlmanacPrefs* prefs = AlmanacPrefs();
-    return prefs ? &prefs->Store() : nullptr;
-}
+const QString NotInitialized = CddbWindow::NotInitializedText();
 
 QString Found(const TScanDisc& disc)
 {
@@ -135,12 +129,10 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
 
     // Create and show.
     FDiscs.LoadBatchList(FListPath);
-    if (const TSettingsStore* store = Store()) {
+    if (const TSettingsStore* store = CddbWindow::Store()) {
         TFormPlacement::RestorePlacement(this, *store);
         ckAutoRemove->setChecked(store->ReadBool(Section, QStringLiteral("AutoRemove"), false));
-        for (int c = 0; c < ColumnCount; ++c)
-            lvCDs->setColumnWidth(
-                c, qBound(10, store->ReadInteger(Section, QStringLiteral("Col%1Width").arg(c), DesignWidths[c]), 2000));
+        CddbWindow::RestoreColumns(lvCDs, *store, Section, DesignWidths, ColumnCount);
     }
     Fill();
 }
@@ -353,11 +345,10 @@ void TfmCddb2Batch::done(int result)
 {
     if (FRunning)
         return;  // the dialog closes only after the lookup ends
-    if (TSettingsStore* store = Store()) {
+    if (TSettingsStore* store = CddbWindow::Store()) {
         TSettingsStore::TBatch batch(*store);
         store->WriteBool(Section, QStringLiteral("AutoRemove"), ckAutoRemove->isChecked());
-        for (int c = 0; c < ColumnCount; ++c)
-            store->WriteInteger(Section, QStringLiteral("Col%1Width").arg(c), lvCDs->columnWidth(c));
+        CddbWindow::SaveColumns(lvCDs, *store, Section, ColumnCount);
         TFormPlacement::SavePlacement(this, *store);
     }
     ckAutoScan->setChecked(false);

@@ -1,7 +1,7 @@
 #include "cd/fCddb2Settings.h"
 
-#include "Shared/cPrefs.h"
 #include "cd/cCddb2.h"
+#include "cd/fCddbPanels.h"
 #include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
@@ -14,13 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-
-namespace {
-
-const QString NotInitialized = QStringLiteral(
-    "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
-
-} // namespace
 
 TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStore* store)
     : QDialog(owner), FClient(client), FStore(store)
@@ -117,7 +110,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     if (Ready())
         ShowSettings();
     else
-        UserInterface().ShowInfo(NotInitialized);
+        UserInterface().ShowInfo(CddbWindow::NotInitializedText());
 }
 
 bool TfmCddb2Settings::Ready() const
@@ -190,8 +183,7 @@ void TfmCddb2Settings::accept()
 
 void TfmCddb2Settings::Execute(QWidget* owner)
 {
-    TAlmanacPrefs* prefs = AlmanacPrefs();
-    TfmCddb2Settings dialog(owner, TCDDB2::Instance(), prefs ? &prefs->Store() : nullptr);
+    TfmCddb2Settings dialog(owner, TCDDB2::Instance(), CddbWindow::Store());
     TFormPlacement::CenterOnOwner(&dialog, owner);
     dialog.exec();
 }

@@ -4,6 +4,7 @@
 #include "Music/cMusicPrefs.h"
 #include "cd/cCddb2.h"
 #include "cd/cCddb2Submit.h"
+#include "cd/fCddbPanels.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
@@ -27,25 +28,7 @@ namespace {
 const QString Section = QStringLiteral("fmCddb2Submit");
 const char* const GenreTag = "genreId";
 const int DesignWidths[TfmCddb2Submit::ColumnCount] = {30, 180, 120, 120, 45, 80, 80, 40};
-const QString NotInitialized = QStringLiteral(
-    "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
-
-TSettingsStore* Store()
-{
-    TAlmanacPrefs* prefs = AlmanacPrefs();
-    return prefs ? &prefs->Store() : nullptr;
-}
-
-QLabel* Panel(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
-    return l;
-}
+const QString NotInitialized = CddbWindow::NotInitializedText();
 
 } // namespace
 
@@ -74,21 +57,11 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     titleMode->addButton(rbUseAlbumAndDiscTitle, SubmitTitle::AlbumAndDiscTitle);
     rbUseAlbumTitle->setChecked(true);
 
-    auto* titleGroup = new QGroupBox(QStringLiteral("Title"), this);
-    auto* titleForm = new QFormLayout(titleGroup);
-    titleForm->addRow(QStringLiteral("Display Title"), pnTitle = Panel(titleGroup, QStringLiteral("pnTitle")));
-    titleForm->addRow(QStringLiteral("Sort Title"), pnTitleSort = Panel(titleGroup, QStringLiteral("pnTitleSort")));
-    titleForm->addRow(QStringLiteral("The"), pnTitleThe = Panel(titleGroup, QStringLiteral("pnTitleThe")));
-    auto* artistGroup = new QGroupBox(QStringLiteral("Artist"), this);
-    auto* artistForm = new QFormLayout(artistGroup);
-    artistForm->addRow(QStringLiteral("Display Name"), pnArtistName = Panel(artistGroup, QStringLiteral("pnArtistName")));
-    artistForm->addRow(QStringLiteral("Name"), pnArtistLastName = Panel(artistGroup, QStringLiteral("pnArtistLastName")));
-    artistForm->addRow(QStringLiteral("First Name"),
-                       pnArtistFirstName = Panel(artistGroup, QStringLiteral("pnArtistFirstName")));
-    artistForm->addRow(QStringLiteral("The"), pnArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
+    const auto [titleGroup, artistGroup] = CddbWindow::RecordGroups(
+        this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
 
     auto genreRow = [this](QLabel*& panel, QToolButton*& button, const QString& name, QMenu*& menu) {
-        panel = Panel(this, QStringLiteral("pn") + name);
+        panel = CddbWindow::Panel(this, QStringLiteral("pn") + name);
         panel->setProperty(GenreTag, 0);
         button = new QToolButton(this);
         button->setObjectName(QStringLiteral("bt") + name);
@@ -106,8 +79,8 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
         return row;
     };
     auto* other = new QFormLayout;
-    other->addRow(QStringLiteral("Year"), pnYear = Panel(this, QStringLiteral("pnYear")));
-    other->addRow(QStringLiteral("Label"), pnLabel = Panel(this, QStringLiteral("pnLabel")));
+    other->addRow(QStringLiteral("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
+    other->addRow(QStringLiteral("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
     other->addRow(QStringLiteral("Genre"), genreRow(pnGenre, btGenre, QStringLiteral("Genre"), FGenreMenu));
     other->addRow(QStringLiteral("Secondary Genre"),
                   genreRow(pnSecondaryGenre, btSecondaryGenre, QStringLiteral("SecondaryGenre"), FSecondaryGenreMenu));
@@ -196,11 +169,9 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     connect(tcSubmit, &QTabBar::currentChanged, this, [this] { TabChange(); });
 
     // Show.
-    if (const TSettingsStore* store = Store()) {
+    if (const TSettingsStore* store = CddbWindow::Store()) {
         TFormPlacement::RestorePlacement(this, *store);
-        for (int c = 0; c < ColumnCount; ++c)
-            lvTracks->setColumnWidth(
-                c, qBound(10, store->ReadInteger(Section, QStringLiteral("Col%1Width").arg(c), DesignWidths[c]), 2000));
+        CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
     }
     {
         const QSignalBlocker block(tcSubmit);
@@ -378,10 +349,9 @@ void TfmCddb2Submit::FillGenreMenus()
 
 void TfmCddb2Submit::done(int result)
 {
-    if (TSettingsStore* store = Store()) {
+    if (TSettingsStore* store = CddbWindow::Store()) {
         TSettingsStore::TBatch batch(*store);
-        for (int c = 0; c < ColumnCount; ++c)
-            store->WriteInteger(Section, QStringLiteral("Col%1Width").arg(c), lvTracks->columnWidth(c));
+        CddbWindow::SaveColumns(lvTracks, *store, Section, ColumnCount);
         TFormPlacement::SavePlacement(this, *store);
     }
     QDialog::done(result);
