@@ -50,9 +50,6 @@ public:
 
     static constexpr int ColumnCount = 8;
 
-    // The record as it would be sent now (the scanned disc's only match).
-    const TScanDisc& Scanned() const { return FScan; }
-
     void btScanCheckClick();
     void btSubmitClick();
 
