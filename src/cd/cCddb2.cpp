@@ -274,8 +274,9 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
     int discIndex = 0;
     std::vector<TDiscDbEntryPtr> candidates;
     int matchNumber = 0;
+    DiscsLookedUp = 0;
     auto nextDisc = [&] {
-        ++discIndex;
+        DiscsLookedUp = ++discIndex;
         if (!single)
             SetPosition(discIndex);
         if (discIndex < count)
@@ -475,10 +476,19 @@ void TCDDB2::CheckSubmission(const TScanDisc& disc)
         throw ESubmit(QStringLiteral("No track titles."));
 }
 
-bool TCDDB2::EditDisc(const TDiscDbEntryPtr& /*disc*/)
+bool TCDDB2::EditDisc(const TDiscDbEntryPtr& disc)
 {
-    // The protocol's control has no disc editor; the submission dialog edits the record.
-    return false;
+    // The protocol's control has no disc editor: the user confirms the prepared disc as it will be sent.
+    if (!disc)
+        return false;
+    QStringList lines{QStringLiteral("Submit this disc to CDDB?"), QString(),
+                      QStringLiteral("%1 / %2").arg(disc->Artist, disc->Title),
+                      QStringLiteral("Category: %1, disc id %2, revision %3")
+                          .arg(disc->Category, disc->DiscId)
+                          .arg(disc->Revision)};
+    for (size_t i = 0; i < disc->Tracks.size(); ++i)
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(disc->Tracks[i].Title);
+    return UserInterface().AskYesNo(lines.join(u'\n'));
 }
 
 void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)

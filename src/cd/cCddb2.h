@@ -67,6 +67,10 @@ public:
     // Process runs; each answers Succeeded(), or false at once when another run is active.
     bool Lookup(TScanDisc& disc);
     bool LookupBatch(TScanDiscList& discs);
+    // The discs need not belong to a list; none is freed.
+    bool LookupBatch(const std::vector<TScanDisc*>& discs) { return RunLookups(discs); }
+    // How many discs of the last lookup run were looked up to the end.
+    int DiscsLookedUp = 0;
     bool Submit(const TDiscDbEntryPtr& disc);
     bool FetchGenreTree();
 

@@ -5,6 +5,7 @@
 #include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -325,6 +326,8 @@ bool TScanDiscList::LoadBatchList(const QString& path)
 void TScanDiscList::SaveBatchList(const QString& path) const
 {
     TBusyCursor busy;
+    if (path == DefaultPath())
+        QDir().mkpath(Paths::DataRoot());  // not made yet on a first run
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EData(QStringLiteral("The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));

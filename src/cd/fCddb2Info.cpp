@@ -3,6 +3,7 @@
 #include "Music/cMusicPrefs.h"
 #include "cd/cCddb2.h"
 #include "cd/cCddb2Info.h"
+#include "cd/fCddbPanels.h"
 #include "cd/fCddbRegistration.h"
 #include "editors/fAlbum.h"
 #include "explorer/cExplorerCommands.h"
@@ -30,24 +31,6 @@ namespace {
 const QString Section = QStringLiteral("fmCddb2Info");
 const int DesignWidths[TfmCddb2Info::ColumnCount] = {30, 50, 180, 120, 120, 45, 80, 80, 40};
 
-TSettingsStore* Store()
-{
-    TAlmanacPrefs* prefs = AlmanacPrefs();
-    return prefs ? &prefs->Store() : nullptr;
-}
-
-QLabel* Panel(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);  // texts from the network are never markup
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumWidth(60);
-    return l;
-}
-
 } // namespace
 
 TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive, TCDDB2* client)
@@ -62,23 +45,13 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     tcCddbCD->setObjectName(QStringLiteral("tcCddbCD"));
     tcCddbCD->setExpanding(false);
 
-    auto* titleGroup = new QGroupBox(QStringLiteral("Title"), this);
-    auto* titleForm = new QFormLayout(titleGroup);
-    titleForm->addRow(QStringLiteral("Display Title"), pnTitle = Panel(titleGroup, QStringLiteral("pnTitle")));
-    titleForm->addRow(QStringLiteral("Sort Title"), pnTitleSort = Panel(titleGroup, QStringLiteral("pnTitleSort")));
-    titleForm->addRow(QStringLiteral("The"), pnTitleThe = Panel(titleGroup, QStringLiteral("pnTitleThe")));
-    auto* artistGroup = new QGroupBox(QStringLiteral("Artist"), this);
-    auto* artistForm = new QFormLayout(artistGroup);
-    artistForm->addRow(QStringLiteral("Display Name"), pnArtistName = Panel(artistGroup, QStringLiteral("pnArtistName")));
-    artistForm->addRow(QStringLiteral("Name"), pnArtistLastName = Panel(artistGroup, QStringLiteral("pnArtistLastName")));
-    artistForm->addRow(QStringLiteral("First Name"),
-                       pnArtistFirstName = Panel(artistGroup, QStringLiteral("pnArtistFirstName")));
-    artistForm->addRow(QStringLiteral("The"), pnArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
+    const auto [titleGroup, artistGroup] = CddbWindow::RecordGroups(
+        this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
     auto* other = new QFormLayout;
-    other->addRow(QStringLiteral("Year"), pnYear = Panel(this, QStringLiteral("pnYear")));
-    other->addRow(QStringLiteral("Label"), pnLabel = Panel(this, QStringLiteral("pnLabel")));
-    other->addRow(QStringLiteral("Genre"), pnGenre = Panel(this, QStringLiteral("pnGenre")));
-    other->addRow(QStringLiteral("Secondary Genre"), pnSecondaryGenre = Panel(this, QStringLiteral("pnSecondaryGenre")));
+    other->addRow(QStringLiteral("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
+    other->addRow(QStringLiteral("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
+    other->addRow(QStringLiteral("Genre"), pnGenre = CddbWindow::Panel(this, QStringLiteral("pnGenre")));
+    other->addRow(QStringLiteral("Secondary Genre"), pnSecondaryGenre = CddbWindow::Panel(this, QStringLiteral("pnSecondaryGenre")));
     mmNotes = new QPlainTextEdit(this);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     mmNotes->setReadOnly(true);
@@ -117,7 +90,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
                                  {QStringLiteral("As Comments"), QStringLiteral("As Artist"), QStringLiteral("Don't Use")},
                                  1, FNotes);
     auto* laExample = new QLabel(QStringLiteral("Track Title Format :"), this);
-    pnCddbTitleExample = Panel(this, QStringLiteral("pnCddbTitleExample"));
+    pnCddbTitleExample = CddbWindow::Panel(this, QStringLiteral("pnCddbTitleExample"));
 
     auto button = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
@@ -187,16 +160,13 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     // Show.
     const bool ready = FClient && FClient->Initialized();
     if (ready) {
-        if (const TSettingsStore* store = Store()) {
+        if (const TSettingsStore* store = CddbWindow::Store()) {
             TFormPlacement::RestorePlacement(this, *store);
-            for (int c = 0; c < ColumnCount; ++c)
-                lvTracks->setColumnWidth(
-                    c, qBound(10, store->ReadInteger(Section, QStringLiteral("Col%1Width").arg(c), DesignWidths[c]), 2000));
+            CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
         }
     } else {
         btScan->setEnabled(false);
-        pnMessage->setText(QStringLiteral(
-            "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem."));
+        pnMessage->setText(CddbWindow::NotInitializedText());
     }
     BuildTabs(QStringLiteral("CD %1"));
     FDisc.TitleContent = FDisc.TitleSeparator = FDisc.TrackNotesMode = 0;
@@ -337,12 +307,11 @@ void TfmCddb2Info::UpdateExample()
 
 void TfmCddb2Info::SaveSettings()
 {
-    TSettingsStore* store = Store();
+    TSettingsStore* store = CddbWindow::Store();
     if (!store)
         return;
     TSettingsStore::TBatch batch(*store);
-    for (int c = 0; c < ColumnCount; ++c)
-        store->WriteInteger(Section, QStringLiteral("Col%1Width").arg(c), lvTracks->columnWidth(c));
+    CddbWindow::SaveColumns(lvTracks, *store, Section, ColumnCount);
     TFormPlacement::SavePlacement(this, *store);
 }
 
@@ -393,8 +362,11 @@ bool TfmCddb2Info::AddAlbumByScanning(QWidget* owner, TExplorerCommands& command
 {
     TScanDisc scan;
     TMusicPrefs* prefs = MusicPrefs();
-    if (!LookupDialog(owner, scan, prefs ? prefs->GetCdDrive() : QString()))
-        return false;
+    return LookupDialog(owner, scan, prefs ? prefs->GetCdDrive() : QString()) && AddAlbumFromDisc(commands, scan);
+}
+
+bool TfmCddb2Info::AddAlbumFromDisc(TExplorerCommands& commands, const TScanDisc& scan)
+{
     return commands.AddItem([&](TDataItem& item) {
         auto* album = dynamic_cast<TAlbum*>(&item);
         auto* root = dynamic_cast<TMusicRoot*>(item.GetRoot());

@@ -40,6 +40,9 @@ public:
     // The main window's Add Album by Scanning and Querying: a new album from
     // the CD, through the album editor; true when one was added.
     static bool AddAlbumByScanning(QWidget* owner, TExplorerCommands& commands);
+    // A new album from scan (with its chosen record) through the album
+    // editor, asking first when the collection holds the CD; saved when kept.
+    static bool AddAlbumFromDisc(TExplorerCommands& commands, const TScanDisc& scan);
     // Installs ScanQueryDisc into the album editor and the registration
     // dialog into the disc-database control. With an owner (the main window)
     // the program's disc-database client is created with the settings of

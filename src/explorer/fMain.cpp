@@ -1,6 +1,9 @@
 #include "explorer/fMain.h"
 
+#include "cd/fCddb2Batch.h"
 #include "cd/fCddb2Info.h"
+#include "cd/fCddb2Settings.h"
+#include "cd/fCddb2Submit.h"
 #include "editors/cDialogCommands.h"
 #include "editors/fAlbum.h"
 #include "editors/fBrowse.h"
@@ -74,6 +77,16 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     };
     SetCommand(QStringLiteral("acAddAlbumByScanningQuerying"),
                [this] { TfmCddb2Info::AddAlbumByScanning(this, Commands()); });
+    // Albums made in the batch dialog are saved as each one is added.
+    SetCommand(QStringLiteral("acBatchScanQuery"), [this] { TfmCddb2Batch::Execute(this, Commands()); });
+    SetCommand(
+        QStringLiteral("acCddbSubmit"),
+        [this] {
+            if (auto* album = dynamic_cast<TAlbum*>(MusicView().CurrentItem()))
+                TfmCddb2Submit::Execute(this, *album);
+        },
+        [this] { return dynamic_cast<TAlbum*>(MusicView().CurrentItem()) != nullptr; });
+    SetCommand(QStringLiteral("acCddbSettings"), [this] { TfmCddb2Settings::Execute(this); });
     SetCommand(QStringLiteral("acAlbumView"), [this] { MusicView().SetViewLevel(2); });
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();

@@ -1,0 +1,189 @@
+#include "cd/fCddb2Settings.h"
+
+#include "cd/cCddb2.h"
+#include "cd/fCddbPanels.h"
+#include "platform/cPaths.h"
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStore* store)
+    : QDialog(owner), FClient(client), FStore(store)
+{
+    setObjectName(QStringLiteral("fmCddb2Settings"));
+    setWindowTitle(QStringLiteral("CDDB2 Settings"));
+    resize(437, 345);
+
+    auto line = [this](const QString& name, bool readOnly = false) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setReadOnly(readOnly);
+        return e;
+    };
+    auto button = [this](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    auto* registration = new QGroupBox(QStringLiteral("CDDB Registration Info"), this);
+    auto* regForm = new QFormLayout(registration);
+    regForm->addRow(QStringLiteral("Nick Name"), edNickName = line(QStringLiteral("edNickName"), true));
+    regForm->addRow(QStringLiteral("Email Address"), edEmailAddress = line(QStringLiteral("edEmailAddress"), true));
+    auto* hint = new QLabel(QStringLiteral("(if you need to use a proxy, fill in the proxy info below before registering)"),
+                            registration);
+    hint->setWordWrap(true);
+    btUserInfo = button(QStringLiteral("btUserInfo"), QStringLiteral("Register..."));
+    auto* regRow = new QHBoxLayout;
+    regRow->addWidget(hint, 1);
+    regRow->addWidget(btUserInfo);
+    regForm->addRow(regRow);
+
+    auto* proxy = new QGroupBox(QStringLiteral("Proxy Information"), this);
+    auto* proxyForm = new QFormLayout(proxy);
+    proxyForm->addRow(QStringLiteral("Proxy &Server"), edProxyServer = line(QStringLiteral("edProxyServer")));
+    edProxyPort = new QSpinBox(this);
+    edProxyPort->setObjectName(QStringLiteral("edProxyPort"));
+    edProxyPort->setRange(0, 65535);
+    proxyForm->addRow(QStringLiteral("Proxy &Port"), edProxyPort);
+    proxyForm->addRow(QStringLiteral("&User name"), edProxyUserName = line(QStringLiteral("edProxyUserName")));
+    edProxyPassword = line(QStringLiteral("edProxyPassword"));
+    edProxyPassword->setEchoMode(QLineEdit::Password);
+    proxyForm->addRow(QStringLiteral("Pass&word"), edProxyPassword);
+    // No keyring is assumed on this desktop: say where the password goes.
+    laPasswordWarning = new QLabel(
+        QStringLiteral("The password is kept in plain text in the settings file."), proxy);
+    laPasswordWarning->setObjectName(QStringLiteral("laPasswordWarning"));
+    laPasswordWarning->setWordWrap(true);
+    proxyForm->addRow(laPasswordWarning);
+
+    auto* cache = new QGroupBox(QStringLiteral("Local Cache"), this);
+    auto* cacheLayout = new QGridLayout(cache);
+    auto* laPath = new QLabel(QStringLiteral("&Path"), cache);
+    edLocalCachePath = line(QStringLiteral("edLocalCachePath"));
+    laPath->setBuddy(edLocalCachePath);
+    btBrowseLocalCacheFolder = button(QStringLiteral("btBrowseLocalCacheFolder"), QStringLiteral("Browse..."));
+    btFlushLocalCache = button(QStringLiteral("btFlushLocalCache"), QStringLiteral("Flush Local Cache"));
+    cacheLayout->addWidget(laPath, 0, 0);
+    cacheLayout->addWidget(edLocalCachePath, 0, 1);
+    cacheLayout->addWidget(btBrowseLocalCacheFolder, 0, 2);
+    cacheLayout->addWidget(btFlushLocalCache, 1, 2);
+
+    btOK = button(QStringLiteral("btOK"), QStringLiteral("OK"));
+    btOK->setDefault(true);
+    btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));
+    btAboutCDDB = button(QStringLiteral("btAboutCDDB"), QStringLiteral("About CDDB"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btAboutCDDB);
+    buttons->addStretch();
+    buttons->addWidget(btOK);
+    buttons->addWidget(btCancel);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(registration);
+    main->addWidget(proxy);
+    main->addWidget(cache);
+    main->addLayout(buttons);
+
+    connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btUserInfo, &QPushButton::clicked, this, &TfmCddb2Settings::UserInfoClick);
+    connect(btBrowseLocalCacheFolder, &QPushButton::clicked, this, &TfmCddb2Settings::BrowseClick);
+    connect(btFlushLocalCache, &QPushButton::clicked, this, [this] {
+        if (Ready())
+            FClient->FlushCache();
+    });
+    connect(btAboutCDDB, &QPushButton::clicked, this, [this] {
+        if (Ready())
+            UserInterface().ShowInfo(FClient->AboutDialog());
+    });
+
+    if (Ready())
+        ShowSettings();
+    else
+        UserInterface().ShowInfo(CddbWindow::NotInitializedText());
+}
+
+bool TfmCddb2Settings::Ready() const
+{
+    return FClient && FClient->Initialized() && FClient->Control();
+}
+
+// The control's own default: the program's folder is not writable on this
+// system, the data root is.
+QString TfmCddb2Settings::DefaultCacheFolder()
+{
+    return Paths::DataRoot() + QStringLiteral("CddbLocalCache");
+}
+
+// The options are shown whether a user is registered or not, so that OK never
+// wipes a proxy that is set.
+void TfmCddb2Settings::ShowSettings()
+{
+    const TDiscDbSettings& s = FClient->Control()->Settings;
+    const bool registered = FClient->IsRegistered();
+    edNickName->setText(registered ? s.NickName : QStringLiteral("[Not Registered]"));
+    edEmailAddress->setText(registered ? s.Email : QString());
+    btUserInfo->setText(registered ? QStringLiteral("Change...") : QStringLiteral("Register..."));
+    edProxyServer->setText(s.ProxyHost);
+    edProxyPort->setValue(s.ProxyPort);
+    edProxyUserName->setText(s.ProxyUser);
+    edProxyPassword->setText(s.ProxyPassword);
+    edLocalCachePath->setText(!s.CacheFolder.isEmpty() && QDir(s.CacheFolder).exists() ? s.CacheFolder
+                                                                                       : DefaultCacheFolder());
+}
+
+void TfmCddb2Settings::ApplyOptions()
+{
+    TDiscDbSettings s = FClient->Control()->Settings;
+    s.ProxyHost = edProxyServer->text().trimmed();
+    s.ProxyPort = edProxyPort->value();
+    s.ProxyUser = edProxyUserName->text().trimmed();
+    s.ProxyPassword = edProxyPassword->text().trimmed();
+    s.CacheFolder = edLocalCachePath->text();
+    FClient->ApplySettings(s);
+    if (FStore)
+        s.Save(*FStore);
+}
+
+void TfmCddb2Settings::UserInfoClick()
+{
+    if (!Ready())
+        return;
+    ApplyOptions();
+    FClient->RegistrationDialog();
+    ShowSettings();
+}
+
+void TfmCddb2Settings::BrowseClick()
+{
+    const QString entered = edLocalCachePath->text();
+    const QString folder = UserInterface().PickFolder(
+        QStringLiteral("Please choose a folder for storing CDDB Local Cache files."),
+        !entered.isEmpty() && QDir(entered).exists() ? entered : Paths::DataRoot());
+    if (!folder.isEmpty())
+        edLocalCachePath->setText(QDir::toNativeSeparators(folder));
+}
+
+void TfmCddb2Settings::accept()
+{
+    if (Ready())
+        ApplyOptions();
+    QDialog::accept();
+}
+
+void TfmCddb2Settings::Execute(QWidget* owner)
+{
+    TfmCddb2Settings dialog(owner, TCDDB2::Instance(), CddbWindow::Store());
+    TFormPlacement::CenterOnOwner(&dialog, owner);
+    dialog.exec();
+}

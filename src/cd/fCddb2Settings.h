@@ -1,0 +1,50 @@
+#pragma once
+// TfmCddb2Settings ("CDDB2 Settings"): the settings the disc-database control
+// keeps itself: proxy, cache folder and the registered user. OK applies them
+// to the client and keeps them in the settings store; Cancel applies nothing.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TCDDB2;
+class TSettingsStore;
+
+class TfmCddb2Settings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // client and store may be null (nothing is applied or kept then).
+    TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStore* store);
+
+    // Opens the dialog modal, centred over owner, on the program's client.
+    static void Execute(QWidget* owner);
+
+    QLineEdit *edNickName = nullptr, *edEmailAddress = nullptr;
+    QPushButton* btUserInfo = nullptr;
+    QLineEdit* edProxyServer = nullptr;
+    QSpinBox* edProxyPort = nullptr;
+    QLineEdit *edProxyUserName = nullptr, *edProxyPassword = nullptr;
+    QLabel* laPasswordWarning = nullptr;
+    QLineEdit* edLocalCachePath = nullptr;
+    QPushButton *btBrowseLocalCacheFolder = nullptr, *btFlushLocalCache = nullptr;
+    QPushButton *btOK = nullptr, *btCancel = nullptr, *btAboutCDDB = nullptr;
+
+    // The folder shown when the stored cache folder is empty or gone.
+    static QString DefaultCacheFolder();
+
+    void accept() override;
+
+private:
+    bool Ready() const;
+    void ShowSettings();
+    void ApplyOptions();
+    void UserInfoClick();
+    void BrowseClick();
+
+    TCDDB2* FClient;
+    TSettingsStore* FStore;
+};

@@ -1,0 +1,366 @@
+#include "cd/fCddb2Submit.h"
+
+#include "Music/cMusicData.h"
+#include "Music/cMusicPrefs.h"
+#include "cd/cCddb2.h"
+#include "cd/cCddb2Submit.h"
+#include "cd/fCddbPanels.h"
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+const QString Section = QStringLiteral("fmCddb2Submit");
+const char* const GenreTag = "genreId";
+const int DesignWidths[TfmCddb2Submit::ColumnCount] = {30, 180, 120, 120, 45, 80, 80, 40};
+const QString NotInitialized = CddbWindow::NotInitializedText();
+
+} // namespace
+
+TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& drive, TCDDB2* client)
+    : QDialog(owner), FAlbum(album), FClient(client), FScanner(drive)
+{
+    setObjectName(QStringLiteral("fmCddb2Submit"));
+    setWindowTitle(QStringLiteral("Submit Album to CDDB"));
+    setMinimumSize(603, 450);
+    setSizeGripEnabled(true);
+
+    tcSubmit = new QTabBar(this);
+    tcSubmit->setObjectName(QStringLiteral("tcSubmit"));
+    tcSubmit->setExpanding(false);
+    auto radio = [this](const QString& name, const QString& caption) {
+        auto* r = new QRadioButton(caption, this);
+        r->setObjectName(name);
+        return r;
+    };
+    rbUseAlbumTitle = radio(QStringLiteral("rbUseAlbumTitle"), QStringLiteral("Album-Title"));
+    rbUseDiscTitle = radio(QStringLiteral("rbUseDiscTitle"), QStringLiteral("Disc-Title"));
+    rbUseAlbumAndDiscTitle = radio(QStringLiteral("rbUseAlbumAndDiscTitle"), QStringLiteral("Album- and Disc-Title"));
+    auto* titleMode = new QButtonGroup(this);
+    titleMode->addButton(rbUseAlbumTitle, SubmitTitle::AlbumTitle);
+    titleMode->addButton(rbUseDiscTitle, SubmitTitle::DiscTitle);
+    titleMode->addButton(rbUseAlbumAndDiscTitle, SubmitTitle::AlbumAndDiscTitle);
+    rbUseAlbumTitle->setChecked(true);
+
+    const auto [titleGroup, artistGroup] = CddbWindow::RecordGroups(
+        this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
+
+    auto genreRow = [this](QLabel*& panel, QToolButton*& button, const QString& name, QMenu*& menu) {
+        panel = CddbWindow::Panel(this, QStringLiteral("pn") + name);
+        panel->setProperty(GenreTag, 0);
+        button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("bt") + name);
+        button->setArrowType(Qt::DownArrow);
+        button->setPopupMode(QToolButton::InstantPopup);
+        menu = new QMenu(button);
+        button->setMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            if (menu->isEmpty())
+                FillGenreMenus();
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(panel, 1);
+        row->addWidget(button);
+        return row;
+    };
+    auto* other = new QFormLayout;
+    other->addRow(QStringLiteral("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
+    other->addRow(QStringLiteral("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
+    other->addRow(QStringLiteral("Genre"), genreRow(pnGenre, btGenre, QStringLiteral("Genre"), FGenreMenu));
+    other->addRow(QStringLiteral("Secondary Genre"),
+                  genreRow(pnSecondaryGenre, btSecondaryGenre, QStringLiteral("SecondaryGenre"), FSecondaryGenreMenu));
+    mmNotes = new QPlainTextEdit(this);
+    mmNotes->setObjectName(QStringLiteral("mmNotes"));
+    mmNotes->setReadOnly(true);
+    mmNotes->setMaximumHeight(60);
+    other->addRow(QStringLiteral("Notes"), mmNotes);
+
+    auto check = [this](const QString& name, const QString& caption, bool on) {
+        auto* c = new QCheckBox(caption, this);
+        c->setObjectName(name);
+        c->setChecked(on);
+        connect(c, &QCheckBox::toggled, this, [this] { OptionChange(); });
+        return c;
+    };
+    ckSubmitNotes = check(QStringLiteral("ckSubmitNotes"), QStringLiteral("Submit &Notes"), false);
+    ckSubmitTrackNotes = check(QStringLiteral("ckSubmitTrackNotes"), QStringLiteral("Submit &Track Notes"), false);
+    ckSubmitHeaders = check(QStringLiteral("ckSubmitHeaders"), QStringLiteral("Submit &Header Info"), true);
+
+    laTracks = new QLabel(this);
+    laTracks->setObjectName(QStringLiteral("laTracks"));
+    FTrackModel = new QStandardItemModel(0, ColumnCount, this);
+    FTrackModel->setHorizontalHeaderLabels({QString(), QStringLiteral("Title"), QStringLiteral("Artist"),
+                                            QStringLiteral("Notes"), QStringLiteral("Year"), QStringLiteral("Genre"),
+                                            QStringLiteral("Secondary Genre"), QStringLiteral("BPM")});
+    lvTracks = new QTreeView(this);
+    lvTracks->setObjectName(QStringLiteral("lvTracks"));
+    lvTracks->setModel(FTrackModel);
+    lvTracks->setRootIsDecorated(false);
+    lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvTracks->setUniformRowHeights(true);
+
+    auto button = [this](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    btScanCheck = button(QStringLiteral("btScanCheck"), QStringLiteral("Scan/Check"));
+    btScanCheck->setDefault(true);
+    btSubmit = button(QStringLiteral("btSubmit"), QStringLiteral("Submit"));
+    btSubmit->setEnabled(false);
+    btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Close"));
+    pnStatus = new QLabel(this);
+    pnStatus->setObjectName(QStringLiteral("pnStatus"));
+    pnStatus->setTextFormat(Qt::PlainText);
+    pnStatus->setFrameShape(QFrame::StyledPanel);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(new QLabel(QStringLiteral("Title ="), this));
+    for (QRadioButton* r : {rbUseAlbumTitle, rbUseDiscTitle, rbUseAlbumAndDiscTitle})
+        titleRow->addWidget(r);
+    titleRow->addStretch();
+    titleRow->addWidget(ckSubmitNotes);
+    auto* info = new QHBoxLayout;
+    info->addWidget(titleGroup);
+    info->addWidget(artistGroup);
+    info->addLayout(other);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(ckSubmitTrackNotes);
+    checks->addWidget(ckSubmitHeaders);
+    checks->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(tcSubmit);
+    left->addLayout(titleRow);
+    left->addLayout(info);
+    left->addWidget(laTracks);
+    left->addWidget(lvTracks, 1);
+    left->addLayout(checks);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {btScanCheck, btSubmit, btCancel})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top, 1);
+    main->addWidget(pnStatus);
+
+    connect(btScanCheck, &QPushButton::clicked, this, &TfmCddb2Submit::btScanCheckClick);
+    connect(btSubmit, &QPushButton::clicked, this, &TfmCddb2Submit::btSubmitClick);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(titleMode, &QButtonGroup::idClicked, this, [this] { OptionChange(); });
+    connect(tcSubmit, &QTabBar::currentChanged, this, [this] { TabChange(); });
+
+    // Show.
+    if (const TSettingsStore* store = CddbWindow::Store()) {
+        TFormPlacement::RestorePlacement(this, *store);
+        CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
+    }
+    {
+        const QSignalBlocker block(tcSubmit);
+        for (int i = 0; i < FAlbum.DiscCount(); ++i)
+            tcSubmit->addTab(QStringLiteral("Disc %1").arg(i + 1));
+    }
+    const bool hasDiscs = FAlbum.DiscCount() > 0;
+    // An album without discs has nothing to submit.
+    btScanCheck->setEnabled(hasDiscs);
+    for (QWidget* w : std::initializer_list<QWidget*>{rbUseAlbumTitle, rbUseDiscTitle, rbUseAlbumAndDiscTitle,
+                                                      ckSubmitNotes, ckSubmitTrackNotes, ckSubmitHeaders, btGenre,
+                                                      btSecondaryGenre})
+        w->setEnabled(hasDiscs);
+    if (hasDiscs) {
+        Rebuild();
+        ShowRecord();
+    }
+}
+
+TfmCddb2Submit::~TfmCddb2Submit() = default;
+
+bool TfmCddb2Submit::Ready() const
+{
+    return FClient && FClient->Initialized();
+}
+
+void TfmCddb2Submit::Rebuild()
+{
+    TSubmissionOptions options;
+    options.Headers = ckSubmitHeaders->isChecked();
+    options.TitleMode = rbUseDiscTitle->isChecked()           ? SubmitTitle::DiscTitle
+                        : rbUseAlbumAndDiscTitle->isChecked() ? SubmitTitle::AlbumAndDiscTitle
+                                                              : SubmitTitle::AlbumTitle;
+    options.TrackNotes = ckSubmitTrackNotes->isChecked();
+    options.Notes = ckSubmitNotes->isChecked();
+    BuildSubmissionRecord(FAlbum, FScan, tcSubmit->currentIndex(), options);
+    if (FScan.MatchCount() == 0)
+        return;
+    // A genre the panels hold (looked up or chosen from the menu) stays.
+    TQorCddbDisc& rec = *FScan.Match(0);
+    for (auto [panel, name, id] : {std::tuple{pnGenre, &rec.Genre, &rec.GenreId},
+                                   std::tuple{pnSecondaryGenre, &rec.SecondaryGenre, &rec.SecondaryGenreId}})
+        if (const int tag = panel->property(GenreTag).toInt(); tag != 0) {
+            *name = panel->text();
+            *id = tag;
+        }
+}
+
+void TfmCddb2Submit::SetGenre(QLabel* panel, const QString& name, int id)
+{
+    panel->setText(name);
+    panel->setProperty(GenreTag, id);
+}
+
+void TfmCddb2Submit::ShowRecord()
+{
+    if (!Ready()) {
+        pnStatus->setText(NotInitialized);
+        return;
+    }
+    const TQorCddbDisc* rec = FScan.MatchCount() > 0 ? FScan.Match(0) : nullptr;
+    if (!rec)
+        return;
+    const std::pair<QLabel*, QString> panels[] = {
+        {pnTitle, rec->Title},          {pnTitleSort, rec->SortTitle},
+        {pnTitleThe, rec->TitleThe},    {pnArtistName, rec->ArtistName},
+        {pnArtistLastName, rec->ArtistLastName}, {pnArtistFirstName, rec->ArtistFirstName},
+        {pnArtistThe, rec->ArtistThe},  {pnLabel, rec->Label},
+        {pnYear, rec->Year},
+    };
+    for (const auto& [panel, text] : panels)
+        panel->setText(text);
+    mmNotes->setPlainText(rec->Notes);
+    QString genre = rec->Genre;
+    int id = FClient->GenreIdByName(genre, rec->GenreId);
+    SetGenre(pnGenre, genre, id);
+    QString secondary = rec->SecondaryGenre;
+    id = FClient->GenreIdByName(secondary, rec->SecondaryGenreId);
+    SetGenre(pnSecondaryGenre, secondary, id);
+
+    FTrackModel->setRowCount(0);
+    for (size_t i = 0; i < rec->Tracks.size(); ++i) {
+        const TQorCddbTrack& t = rec->Tracks[i];
+        QList<QStandardItem*> row;
+        for (const QString& text : {QString::number(i + 1), t.Title, t.ArtistName, t.Notes, t.Year, t.Genre,
+                                    t.SecondaryGenre, QString::number(t.Bpm)})
+            row << new QStandardItem(text);
+        FTrackModel->appendRow(row);
+    }
+    laTracks->setText(QStringLiteral("%1 tracks (total length: %2)").arg(FScan.TrackCount()).arg(FScan.TotalLengthText()));
+}
+
+void TfmCddb2Submit::OptionChange()
+{
+    if (FAlbum.DiscCount() == 0)
+        return;
+    Rebuild();
+    ShowRecord();
+}
+
+void TfmCddb2Submit::TabChange()
+{
+    OptionChange();
+    btSubmit->setEnabled(false);  // the new disc must pass Scan/Check first
+}
+
+void TfmCddb2Submit::btScanCheckClick()
+{
+    if (FAlbum.DiscCount() == 0)
+        return;
+    if (!Ready()) {
+        UserInterface().ShowInfo(NotInitialized);
+        btSubmit->setEnabled(false);
+        return;
+    }
+    pnStatus->clear();
+    btSubmit->setEnabled(false);
+    try {
+        {
+            TBusyCursor busy;
+            FScanner.ReadDisc(FScan, FClient);
+        }
+        Rebuild();
+        ShowRecord();
+        FClient->CheckSubmission(FScan);
+    } catch (const EAlmanacError& e) {
+        UserInterface().ShowInfo(e.Message());
+        pnStatus->setText(QStringLiteral("Scan / Check failed."));
+        return;
+    }
+    btSubmit->setEnabled(true);
+    btSubmit->setFocus();
+}
+
+void TfmCddb2Submit::btSubmitClick()
+{
+    if (!Ready() || !btSubmit->isEnabled())
+        return;
+    Rebuild();
+    try {
+        // The options may have changed since the check: what is sent is checked again.
+        FClient->CheckSubmission(FScan);
+    } catch (const ESubmit& e) {
+        UserInterface().ShowInfo(e.Message());
+        pnStatus->setText(QStringLiteral("CDDB submission failed."));
+        btSubmit->setEnabled(false);
+        return;
+    }
+    const TDiscDbEntryPtr prepared = FClient->PrepareSubmission(FScan);
+    if (!prepared || !FClient->EditDisc(prepared))
+        return;
+    if (FClient->Submit(prepared)) {
+        pnStatus->setText(QStringLiteral("CDDB submission complete."));
+    } else {
+        UserInterface().ShowInfo(FClient->ErrorText());
+        pnStatus->setText(QStringLiteral("CDDB submission failed."));
+    }
+}
+
+void TfmCddb2Submit::FillGenreMenus()
+{
+    if (!Ready())
+        return;
+    if (FClient->GenreTree().empty())
+        FClient->FetchGenreTree();
+    for (auto [menu, panel] : {std::pair{FGenreMenu, pnGenre}, std::pair{FSecondaryGenreMenu, pnSecondaryGenre}}) {
+        menu->clear();
+        for (const TDiscDbMetaGenre& meta : FClient->GenreTree()) {
+            QMenu* sub = meta.Genres.size() > 1 ? menu->addMenu(meta.Name) : menu;
+            for (const TDiscDbGenre& g : meta.Genres)
+                sub->addAction(g.Name, this, [this, panel, g] { SetGenre(panel, g.Name, g.Id); });
+        }
+    }
+}
+
+void TfmCddb2Submit::done(int result)
+{
+    if (TSettingsStore* store = CddbWindow::Store()) {
+        TSettingsStore::TBatch batch(*store);
+        CddbWindow::SaveColumns(lvTracks, *store, Section, ColumnCount);
+        TFormPlacement::SavePlacement(this, *store);
+    }
+    QDialog::done(result);
+}
+
+void TfmCddb2Submit::Execute(QWidget* owner, TAlbum& album)
+{
+    TMusicPrefs* prefs = MusicPrefs();
+    TfmCddb2Submit dialog(owner, album, prefs ? prefs->GetCdDrive() : QString(), TCDDB2::Instance());
+    TFormPlacement::CenterOnOwner(&dialog, owner);
+    dialog.exec();
+}

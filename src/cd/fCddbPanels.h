@@ -1,0 +1,32 @@
+#pragma once
+// What the disc-database windows share: the read-only record panels, the
+// settings store of the preferences, the column widths of their lists and the
+// message shown when the client could not be started.
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QTreeView;
+class QWidget;
+class TSettingsStore;
+
+namespace CddbWindow {
+QString NotInitializedText();
+// The store of the program's preferences, or nullptr.
+TSettingsStore* Store();
+// A sunken panel that shows plain text (texts from the network are never markup).
+QLabel* Panel(QWidget* parent, const QString& name);
+
+// The groups "Title" and "Artist" of a record with their panels.
+struct TRecordPanels
+{
+    QLabel *&Title, *&TitleSort, *&TitleThe, *&ArtistName, *&ArtistLastName, *&ArtistFirstName, *&ArtistThe;
+};
+std::pair<QGroupBox*, QGroupBox*> RecordGroups(QWidget* parent, const TRecordPanels& panels);
+
+// Column widths "Col%dWidth" of section.
+void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,
+                    int count);
+void SaveColumns(const QTreeView* view, TSettingsStore& store, const QString& section, int count);
+} // namespace CddbWindow
