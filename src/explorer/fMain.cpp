@@ -165,8 +165,9 @@ void TfmMain::RunPendingCommandLine()
         ReportMissing(path);
         return;
     }
+    // The same load as File > Open: remembered, the filter carried over, the columns rebuilt.
     if (Commands().ConfirmDiscard())
-        OpenCollection(path);
+        Commands().Load(path);
 }
 
 QIcon TfmMain::ListImage(int imageIndex, bool large)

@@ -67,14 +67,19 @@ struct SafetyWindow : TMainWindowBase
 
 TEST_F(SafetyWindow, ValueFiltersFollowAnotherCollectionOpened)
 {
-    // The same artist identifier names someone else in the other file.
+    // The same artist identifier names someone else in the other file, where
+    // Abba has an identifier of its own.
     const QString otherPath = folder.Path(QStringLiteral("other.mua"));
+    int otherAbba = -1;
     {
         TMusicRoot other;
         ASSERT_TRUE(other.LoadFromFile(path));
-        other.LookupListByID(MusicField::Artist)->FindByName(QStringLiteral("Abba"))->Name = QStringLiteral("Queen");
+        TLookupList* artists = other.LookupListByID(MusicField::Artist);
+        artists->FindByName(QStringLiteral("Abba"))->Name = QStringLiteral("Queen");
+        otherAbba = artists->AddNamed(QStringLiteral("Abba"))->GetID();
         other.SaveToFile(otherPath);
     }
+    ASSERT_NE(otherAbba, abba->ID);
     TMusicExplorerView& view = window->MusicView();
     for (int level : {LevelAlbum, LevelTrack}) {
         TFilterFieldRefList* filter = view.FilterFor(level);
@@ -87,8 +92,11 @@ TEST_F(SafetyWindow, ValueFiltersFollowAnotherCollectionOpened)
     // Opened through a hand-over, then through File > Open: the old collection is freed each time.
     window->CommandLineReceived({QStringLiteral("musicalmanac"), otherPath});
     ASSERT_EQ(window->Root()->FileName, otherPath);
-    EXPECT_TRUE(Pane("pnFilter").contains("Queen")) << Pane("pnFilter").toStdString();
-    EXPECT_TRUE(view.FilterFor(LevelTrack)->GetDescription().contains("Queen"));
+    // The condition is carried over by the value's name, to that file's own entry.
+    EXPECT_TRUE(Pane("pnFilter").contains("Abba")) << Pane("pnFilter").toStdString();
+    EXPECT_FALSE(Pane("pnFilter").contains("Queen"));
+    EXPECT_EQ(static_cast<TMultiLookupFilterField*>(view.FilterFor(LevelTrack)->Condition(0))->Values,
+              std::vector<int>{otherAbba});
     ui.QueuePath(path);
     window->Action(QStringLiteral("acOpen"))->trigger();
     ASSERT_EQ(window->Root()->FileName, path);
