@@ -62,6 +62,8 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetCommand(QStringLiteral("acTrackView"), [this] { MusicView().SetViewLevel(3); });
     SetDialogCommands();
     SetExportCommands();
+    SetMusicCommands();
+    BuildInfoPanel();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
     BuildBarsAndHelp();
 }
