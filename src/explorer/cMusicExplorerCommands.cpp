@@ -29,7 +29,7 @@ TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
         result.Outcome = TFindCdOutcome::HiddenByFilter;
         return result;
     }
-    view.ExpandToChild(albumNode, nullptr);
+    view.ExpandToChild(albumNode, nullptr);  // opens the album: its disc nodes are made
     const bool hasDisc = result.DiscIndex < albumNode->ChildCount();
     view.SelectAndShow(hasDisc ? albumNode->Child(result.DiscIndex) : albumNode);
     result.Outcome = TFindCdOutcome::Selected;

@@ -15,7 +15,6 @@
 #include "explorer/cMusicExplorerCommands.h"
 #include "platform/cUserInterface.h"
 
-#include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -7,8 +7,6 @@
 #include "explorer/cMusicExplorerCommands.h"
 #include "Shared/cDataFilters.h"
 
-#include <QBuffer>
-#include <QImage>
 
 namespace {
 
@@ -21,16 +19,6 @@ struct MusicCommandsFixture : ExplorerViewFixture
         prefs.CoversFolder = folder.Root();
         prefs.LyricsFolder = folder.Root();
         prefs.AudioFolder = folder.Root();
-    }
-    QString WriteCover(const char* name, QSize size) const
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(QColor(200, 40, 40));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return folder.Write(QString::fromLatin1(name), bytes);
     }
     void HideByTitle(const char* text)
     {

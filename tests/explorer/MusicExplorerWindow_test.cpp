@@ -16,7 +16,6 @@
 #include "Shared/cDataFilters.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -83,16 +82,6 @@ struct MusicWindowFixture : TMainWindowBase
             v.SetFolderField(nullptr);
         TExplorerNode* node = v.ExpandToChild(v.RootNode(), album);
         return v.ExpandToChild(node, album->Disc(0));
-    }
-    QString WriteCover(const char* name, QSize size) const
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(QColor(20, 90, 160));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return folder.Write(QString::fromLatin1(name), bytes);
     }
 };
 
