@@ -12,6 +12,7 @@
 #include "editors/cTrackEditing.h"
 #include "editors/fAlbum.h"
 #include "explorer/cMusicExplorerCommands.h"
+#include "exchange/fExport.h"
 #include "explorer/fExplorerModels.h"
 #include "Shared/cDataFilters.h"
 
@@ -241,6 +242,17 @@ TEST_F(MusicWindowFixture, CdPlayerAndDiscDatabaseCommandsSaySoWhenTheyCannot)
     Trigger("acCddbWebsite");
     TfmMain::OpenWebSite = open;
     EXPECT_EQ(shown, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(QUrl(server.Url()).port())));
+}
+
+TEST_F(MusicWindowFixture, AllTracksExportsOpenTheirDialogs)
+{
+    ShowWindow();
+    int opened = 0;
+    WhenModal<TfmExportAsciiBase>([&](TfmExportAsciiBase*) { ++opened; });
+    Trigger("acExportAsciiAllTracks");
+    WhenModal<TfmExportHtmlBase>([&](TfmExportHtmlBase*) { ++opened; });
+    Trigger("acExportHtmlAllTracks");
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(MusicWindowFixture, ShiftInsAddsAnEmptyAlbumThroughTheEditor)
