@@ -238,7 +238,10 @@ void TfmMain::ShowCover(const QString& path)
     if (key == FShownCover)
         return;
     FShownCover = key;
-    const CoverPicture::TLoaded loaded = path.isEmpty() ? CoverPicture::TLoaded() : CoverPicture::Load(path);
+    // Decoded near the panel's size: a large cover costs no more than a small one.
+    const qint64 enough = std::max<qint64>(qint64(height) * height * 16, 256 * 256);
+    const CoverPicture::TLoaded loaded =
+        path.isEmpty() ? CoverPicture::TLoaded() : CoverPicture::Load(path, std::min(enough, CoverPicture::MaxDecodedPixels));
     if (loaded.Image.isNull()) {
         imCover->hide();
         imCover->clear();
