@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -147,7 +148,7 @@ QString TLoaded::SizeText() const
     return {};
 }
 
-TLoaded Load(const QString& fileName)
+TLoaded Load(const QString& fileName, qint64 maxPixels)
 {
     TLoaded result;
     if (fileName.isEmpty())
@@ -167,7 +168,7 @@ TLoaded Load(const QString& fileName)
     QSize size;
     QImage image;
     if (IsJpeg(bytes)) {
-        image = DecodeJpeg(bytes, &size);
+        image = DecodeJpeg(bytes, &size, maxPixels);
     } else {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -177,8 +178,10 @@ TLoaded Load(const QString& fileName)
         const qint64 pixels = qint64(size.width()) * size.height();
         if (pixels > MaxPixels)
             return result;
-        if (pixels > MaxDecodedPixels)
-            reader.setScaledSize(size.scaled(4096, 4096, Qt::KeepAspectRatio));
+        if (pixels > maxPixels) {
+            const int side = int(std::sqrt(double(maxPixels)));
+            reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
+        }
         image = reader.read();
         if (!size.isValid())
             size = image.size();

@@ -40,7 +40,8 @@ struct TLoaded
     QString SizeText() const;
 };
 
-// Reads the picture file fileName (a full name; empty for none).
-TLoaded Load(const QString& fileName);
+// Reads the picture file fileName (a full name; empty for none), reduced
+// to about maxPixels when it has more.
+TLoaded Load(const QString& fileName, qint64 maxPixels = MaxDecodedPixels);
 
 } // namespace CoverPicture

@@ -63,6 +63,22 @@ TFilterFieldRefList* TMusicExplorerView::FilterFor(int level)
     return level == LevelTrack ? &TrackFilter : TExplorerView::FilterFor(level);
 }
 
+TExplorerNode* TMusicExplorerView::ExpandToChild(TExplorerNode* node, const TDataObject* object)
+{
+    if (!ExpandNode(node))
+        return nullptr;
+    for (TExplorerNode* child : node->Children)
+        if (child->Object == object)
+            return child;
+    return nullptr;
+}
+
+void TMusicExplorerView::SelectAndShow(TExplorerNode* node)
+{
+    ChangeSelection(node);
+    RefreshList();
+}
+
 QString TMusicExplorerView::CaptionColumnTitle(int mode) const
 {
     return mode == ListModeMusic ? QStringLiteral("Track") : QStringLiteral("Album");

@@ -29,6 +29,10 @@ public:
     TColumnFieldRefList* ColumnsFor(int mode) override;
     TSortFieldRefList* SortFieldsFor(int mode) override;
     TFilterFieldRefList* FilterFor(int level) override;
+    // Expands node and answers its child that shows object, or null.
+    TExplorerNode* ExpandToChild(TExplorerNode* node, const TDataObject* object);
+    // Selects node for the user (the window's tree follows) and shows its list.
+    void SelectAndShow(TExplorerNode* node);
     void RestoreSettings(const TSettingsStore& store) override;
     void SaveSettings(TSettingsStore& store) override;
 

@@ -92,6 +92,8 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetDialogCommands();
     SetReportCommands();
     SetExportCommands();
+    SetMusicCommands();
+    BuildInfoPanel();
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
     BuildBarsAndHelp();
 }

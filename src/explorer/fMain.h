@@ -5,6 +5,11 @@
 #include "explorer/cMusicExplorerView.h"
 #include "explorer/fMainBase.h"
 
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QUrl;
+
 class TfmMain : public TfmMainBase
 {
     Q_OBJECT
@@ -39,6 +44,28 @@ public:
     // Album thumbnails follow the large image list in the icon view.
     QIcon ListImage(int imageIndex, bool large) override;
 
+    // The music part of the actions' states follows the information panel.
+    void UpdateActions() override;
+    // Shows "Cover / Notes" (cover, lyrics or notes) or the disc information
+    // of the current album on the information panel.
+    void UpdateInfoPanel();
+    void FindCdByScanning();
+    void PlayAudioFile();
+
+    // Starts the desktop's CD player on drive; answers what the user is told
+    // when none could be started. Tests replace it.
+    static std::function<QString(const QString& drive)> StartCdPlayer;
+    // Opens a web address in the desktop's browser; tests replace it.
+    static std::function<void(const QUrl& url)> OpenWebSite;
+
+    QTabWidget* pcInfoPanel = nullptr;
+    QLabel* imCover = nullptr;
+    QPlainTextEdit* mmNotes = nullptr;
+    QPlainTextEdit* pnMusicBrowser = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);
     // A new collection, with room for the built-in large pictures before its thumbnails.
@@ -54,6 +81,12 @@ private:
     void BuildBarsAndHelp();
     // Carries out the waiting command line once no dialog or process runs.
     void RunPendingCommandLine();
+    // Find CD, Play, Repair Cover Thumbnails, the exports of all tracks, the CD player and disc-database commands.
+    void SetMusicCommands();
+    void BuildInfoPanel();
+    void ShowCover(const QString& path);
+    void ShowMusicBrowser();
+    QString FShownCover;  // the cover file and height shown, empty for none
     std::unique_ptr<TMusicRoot> FRoot;
     QStringList FPendingCommandLine;
 };

@@ -79,7 +79,7 @@ public:
     QAction* Action(const QString& name) const { return FActions.value(name); }
     // Every action's enabled and checked state from the view's state; an
     // action without a command (its window is still to come) stays disabled.
-    void UpdateActions();
+    virtual void UpdateActions();
 
     // Opening the view: settings, columns, caption, tree with the root selected.
     void OpenView();

@@ -9,6 +9,9 @@
 #include "platform/cSettingsStore.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
+#include <QImage>
+
 // Readable failures for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& texts, std::ostream* out) { *out << texts.join(" | ").toStdString(); }
@@ -71,6 +74,17 @@ struct ExplorerFixture : MusicFixture
         return t;
     }
 
+    // A JPEG picture of one colour written to name in the folder; answers its full name.
+    QString WriteCover(const char* name, QSize size) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(20, 90, 160));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return folder.Write(QString::fromLatin1(name), bytes);
+    }
     // Child captions of a node, in tree order.
     static QStringList Captions(const TExplorerNode* node)
     {

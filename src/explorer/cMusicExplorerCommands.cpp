@@ -1,0 +1,134 @@
+#include "explorer/cMusicExplorerCommands.h"
+
+#include "cd/cDiscDbControl.h"
+#include "editors/cCoverPicture.h"
+#include "editors/cItemEditing.h"
+#include "editors/cTrackEditing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
+{
+    TFindCdResult result;
+    result.Album = view.MusicRoot()->FindAlbumByMsId(msId, &result.DiscIndex);
+    if (!result.Album)
+        return result;
+    TExplorerNode* parent = view.RootNode();
+    if (view.FolderField) {
+        TLookupItem* value = result.Album->GetValueAsLookupItem(*view.FolderField, true);
+        parent = view.ExpandToChild(parent, value ? static_cast<TDataObject*>(value) : view.NoneItem());
+        if (!parent) {
+            result.Outcome = TFindCdOutcome::NotInList;
+            return result;
+        }
+    }
+    TExplorerNode* albumNode = view.ExpandToChild(parent, result.Album);
+    if (!albumNode) {
+        result.Outcome = TFindCdOutcome::HiddenByFilter;
+        return result;
+    }
+    view.ExpandToChild(albumNode, nullptr);  // opens the album: its disc nodes are made
+    const bool hasDisc = result.DiscIndex < albumNode->ChildCount();
+    view.SelectAndShow(hasDisc ? albumNode->Child(result.DiscIndex) : albumNode);
+    result.Outcome = TFindCdOutcome::Selected;
+    return result;
+}
+
+QString FindCdMessage(const TFindCdResult& result)
+{
+    switch (result.Outcome) {
+    case TFindCdOutcome::NotFound: return QStringLiteral("CD not found in database.");
+    case TFindCdOutcome::Selected: return QString();
+    case TFindCdOutcome::NotInList:
+        return QStringLiteral("CD was found in database, but is not in the current list, because of the "
+                              "current grouping or filter.");
+    case TFindCdOutcome::HiddenByFilter:
+        return QStringLiteral("The CD was found in album \"%1\", which the current filter hides.")
+            .arg(result.Album->GetCaption());
+    }
+    return QString();
+}
+
+QString CurrentAudioFile(const TMusicExplorerView& view)
+{
+    const TCustomTrack* track = view.CurrentTrack();
+    if (!track || track->AudioFile.isEmpty())
+        return QString();
+    return ResolveInFolder(track->AudioFile, TrackEditing::AudioFolder());
+}
+
+TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view)
+{
+    TInfoPanelContent content;
+    const auto* album = static_cast<const TAlbum*>(view.CurrentItem());
+    if (!album)
+        return content;
+    content.HasAlbum = true;
+    const TCustomTrack* track = view.CurrentTrack();
+    const QString lyrics = track && !track->LyricsFile.isEmpty()
+                               ? ResolveInFolder(track->LyricsFile, TrackEditing::LyricsFolder())
+                               : QString();
+    content.Notes = !lyrics.isEmpty() && QFileInfo(lyrics).isFile() ? TrackEditing::ReadLyrics(lyrics) : album->Notes;
+    if (!album->CoverFile.isEmpty()) {
+        const QString cover = ResolveInFolder(album->CoverFile, CoversFolder());
+        if (QFileInfo(cover).isFile())
+            content.CoverFile = cover;
+    }
+    return content;
+}
+
+QString MusicBrowserText(const TDisc& disc, const QString& cacheFolder)
+{
+    if (disc.CddbId == 0 || cacheFolder.isEmpty())
+        return QString();
+    const QString id = QStringLiteral("%1").arg(disc.CddbId, 8, 16, QLatin1Char('0'));
+    const QStringList names = QDir(cacheFolder).entryList({QStringLiteral("*-") + id + QStringLiteral(".xmcd")},
+                                                          QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        QFile file(cacheFolder + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > TDiscDbControl::MaxReplySize)
+            continue;
+        const TDiscDbEntryPtr entry = TDiscDbControl::ParseXmcd(file.read(TDiscDbControl::MaxReplySize), 0);
+        if (!entry)
+            continue;
+        QStringList lines{QStringLiteral("Title: %1").arg(entry->Title), QStringLiteral("Artist: %1").arg(entry->Artist),
+                          QStringLiteral("Year: %1").arg(entry->Year), QStringLiteral("Genre: %1").arg(entry->Genre)};
+        if (!entry->Extended.isEmpty())
+            lines << QString() << entry->Extended;
+        lines << QString();
+        for (size_t i = 0; i < entry->Tracks.size(); ++i) {
+            const TDiscDbTrack& t = entry->Tracks[i];
+            lines << QStringLiteral("%1. %2%3").arg(i + 1).arg(t.Artist.isEmpty() ? QString() : t.Artist + QStringLiteral(" / "), t.Title);
+            if (!t.Extra.isEmpty())
+                lines << QStringLiteral("    ") + t.Extra;
+        }
+        return lines.join(u'\n');
+    }
+    return QString();
+}
+
+int TRepairThumbnailsProcess::Execute()
+{
+    int changed = 0;
+    SetCaption(QStringLiteral("Repair Cover Thumbnails"));
+    SetMessage(QStringLiteral("Repairing cover thumbnails..."));
+    Max = FRoot.MainList->Count();
+    TRun run(*this);
+    const QString folder = CoversFolder();
+    for (int i = 0; i < FRoot.MainList->Count() && !Cancelled(); ++i) {
+        TAlbum* album = FRoot.Album(i);
+        const QString cover = album->CoverFile.isEmpty() ? QString() : ResolveInFolder(album->CoverFile, folder);
+        if (!cover.isEmpty() && QFileInfo(cover).isFile()) {
+            const CoverPicture::TLoaded loaded = CoverPicture::Load(cover);
+            if (loaded.Thumbnail.isNull())
+                album->ClearThumbnail();
+            else
+                album->SetThumbnail(loaded.Thumbnail);
+            ++changed;
+        }
+        SetPosition(i + 1);
+    }
+    return changed;
+}

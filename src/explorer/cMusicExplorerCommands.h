@@ -1,0 +1,77 @@
+#pragma once
+// What the music window's own commands do to the collection and the view,
+// apart from their windows: finding the album of the CD in the drive,
+// playing a track's audio file, repairing the cover thumbnails, and what the
+// information panel shows for the current album or track.
+
+#include "explorer/cMusicExplorerView.h"
+#include "shell/cProcess.h"
+
+#include <QString>
+
+// ---- Find CD by Scanning
+
+enum class TFindCdOutcome
+{
+    NotFound,        // no album has a disc with the CD's media identity
+    Selected,        // the disc's node is selected
+    NotInList,       // the album's folder is not in the tree (grouping or filter)
+    HiddenByFilter,  // the album's node is missing where it belongs: the filter hides it
+};
+
+struct TFindCdResult
+{
+    TFindCdOutcome Outcome = TFindCdOutcome::NotFound;
+    TAlbum* Album = nullptr;
+    int DiscIndex = -1;
+};
+
+// Finds the first album (in album-list order) with a disc of media identity
+// msId and selects that disc's node, inside the album's folder when the view
+// has a folder field. Identity 0 never matches. The view must be album view.
+TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId);
+// The message the user is shown for result; empty when the disc was selected.
+QString FindCdMessage(const TFindCdResult& result);
+
+inline const QString SwitchToAlbumViewQuestion =
+    QStringLiteral("Finding a CD by Scanning is only possible in Album View.\r\n"
+                   "Do you want Music Almanac to switch to Album View now?");
+
+// ---- Play Audio File
+
+// The full name of the current track's audio file; empty without a current
+// track or when it names none.
+QString CurrentAudioFile(const TMusicExplorerView& view);
+
+// ---- information panel
+
+struct TInfoPanelContent
+{
+    bool HasAlbum = false;
+    QString Notes;      // the track's lyrics, or else the album's notes
+    QString CoverFile;  // full name of the album's cover when the file exists
+};
+
+// What "Cover / Notes" shows for the view's current album and track.
+TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view);
+
+// The disc information the disc database's cache in cacheFolder holds for
+// disc (by its disc id), as plain text: title, artist, year, genre, the
+// extended data and the track list. Empty when the cache holds none.
+QString MusicBrowserText(const TDisc& disc, const QString& cacheFolder);
+
+// ---- Repair Cover Thumbnails
+
+// Makes every album's thumbnail again from its cover file, album by album.
+// A cover that cannot be read clears the album's thumbnail; an album whose
+// cover file is missing keeps its own. A cancel keeps what was made so far.
+class TRepairThumbnailsProcess : public TProcess
+{
+public:
+    TRepairThumbnailsProcess(TMusicRoot& root, QObject* owner = nullptr) : TProcess(owner), FRoot(root) {}
+    // Answers the number of albums whose thumbnail was made or cleared.
+    int Execute();
+
+private:
+    TMusicRoot& FRoot;
+};

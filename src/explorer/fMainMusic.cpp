@@ -1,0 +1,278 @@
+// The music window's own commands and its information panel.
+
+#include "explorer/fMain.h"
+
+#include "Music/cMusicPrefs.h"
+#include "cd/cCddb2.h"
+#include "cd/cCdScanner.h"
+#include "cd/cDiscDbControl.h"
+#include "cd/cScanDisc.h"
+#include "editors/cCoverPicture.h"
+#include "editors/cTrackEditing.h"
+#include "exchange/cExport.h"
+#include "exchange/fExport.h"
+#include "explorer/cExplorerCommands.h"
+#include "explorer/cMusicExplorerCommands.h"
+#include "platform/cUserInterface.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace {
+
+const QString InitErrorMessage = QStringLiteral(
+    "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
+
+// The program's disc-database client when it started, else null after the message.
+TCDDB2* InitializedClient()
+{
+    TCDDB2* client = TCDDB2::Instance();
+    if (client && client->Initialized())
+        return client;
+    UserInterface().ShowInfo(InitErrorMessage);
+    return nullptr;
+}
+
+QString CdDrive()
+{
+    TMusicPrefs* prefs = MusicPrefs();
+    return prefs ? prefs->GetCdDrive() : QString();
+}
+
+} // namespace
+
+std::function<QString(const QString& drive)> TfmMain::StartCdPlayer = [](const QString& drive) -> QString {
+    if (drive.startsWith(QLatin1String("vdrive:")))
+        return QStringLiteral("The CD drive \"%1\" is a virtual drive: there is no CD player to start for it.")
+            .arg(drive);
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-content/audio-cdda")});
+    const bool answered = query.waitForFinished(5000);
+    const QString handler = answered ? QString::fromUtf8(query.readAllStandardOutput()).trimmed() : QString();
+    const QString desktopFile =
+        handler.isEmpty() ? QString() : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, handler);
+    if (desktopFile.isEmpty())
+        return QStringLiteral("No CD player is registered for audio CDs on this desktop.");
+    if (!QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), desktopFile, drive}))
+        return QStringLiteral("The CD player \"%1\" could not be started.").arg(handler);
+    return QString();
+};
+
+void TfmMain::SetMusicCommands()
+{
+    SetCommand(QStringLiteral("acFindCdByScanning"), [this] { FindCdByScanning(); });
+    SetCommand(QStringLiteral("acPlayAudioFile"), [this] { PlayAudioFile(); },
+               [this] { return !CurrentAudioFile(MusicView()).isEmpty(); });
+    SetCommand(QStringLiteral("acRepairCoverThumbnails"), [this] {
+        if (!UserInterface().AskYesNo(QStringLiteral("Repair Cover Thumbnails now?")))
+            return;
+        TRepairThumbnailsProcess process(*FRoot, this);
+        FView.ReloadCycle([&] { process.Execute(); }, [this] { Commands().Save(); });
+    });
+    // The text and HTML exports of every track, in the track sort order.
+    const auto allTracks = [this](auto execute) {
+        execute(AllTracksForExport(*FRoot, MusicView().TrackSortFields.Keys()), LevelTrack, this, &FStore);
+    };
+    SetCommand(QStringLiteral("acExportAsciiAllTracks"), [=] { allTracks(&TfmExportAsciiBase::Execute); });
+    SetCommand(QStringLiteral("acExportHtmlAllTracks"), [=] { allTracks(&TfmExportHtmlBase::Execute); });
+
+    SetCommand(QStringLiteral("acStartDefaultCdPlayer"), [] {
+        const QString drive = CdDrive();
+        if (drive.isEmpty())
+            return;
+        const QString problem = StartCdPlayer(drive);
+        if (!problem.isEmpty())
+            UserInterface().ShowInfo(problem);
+    });
+    SetCommand(QStringLiteral("acAboutCddbControl"), [] {
+        if (TCDDB2* client = InitializedClient())
+            UserInterface().ShowInfo(client->AboutDialog());
+    });
+    SetCommand(QStringLiteral("acCddbStatus"), [] {
+        if (TCDDB2* client = InitializedClient()) {
+            const QString status = client->ServerStatus();
+            UserInterface().ShowInfo(status.isEmpty() ? QStringLiteral("The CDDB server did not answer.") : status);
+        }
+    });
+    SetCommand(QStringLiteral("acCddbWebsite"), [] {
+        TCDDB2* client = TCDDB2::Instance();
+        const QUrl server(client && client->Control() ? client->Control()->Settings.ServerUrl
+                                                      : TDiscDbSettings::DefaultServer);
+        OpenWebSite(server.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment));
+    });
+    SetCommand(QStringLiteral("acUpdateCddbControl"), [this] {
+        TCDDB2* client = InitializedClient();
+        if (!client)
+            return;
+        if (!client->UpdateCheck(false)) {
+            UserInterface().ShowInfo(QStringLiteral("You have the latest version of the CDDB Control"));
+            return;
+        }
+        if (UserInterface().AskYesNo(QStringLiteral(
+                "A newer version of the CDDB control is available. Would you like to update it now?\r\n"
+                "If you choose 'Yes', Music Almanac will shutdown for the upgrade."))) {
+            client->UpdateCheck(true);
+            close();
+        }
+    });
+}
+
+std::function<void(const QUrl& url)> TfmMain::OpenWebSite = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+void TfmMain::FindCdByScanning()
+{
+    if (FView.ViewLevel != LevelAlbum) {
+        if (!UserInterface().AskOkCancel(SwitchToAlbumViewQuestion))
+            return;
+        MusicView().SetViewLevel(LevelAlbum);
+    }
+    TScanDisc disc;
+    try {
+        TBusyCursor busy;
+        TCdScanner scanner(CdDrive());
+        scanner.ReadDisc(disc);
+    } catch (const ECdScanner& e) {
+        UserInterface().ShowInfo(e.Message());
+        return;
+    }
+    const QString message = FindCdMessage(SelectCdInView(MusicView(), disc.MediaIdentity));
+    if (!message.isEmpty())
+        UserInterface().ShowInfo(message);
+}
+
+void TfmMain::PlayAudioFile()
+{
+    const QString path = CurrentAudioFile(MusicView());
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        UserInterface().ShowInfo(QStringLiteral("File not found:\r\n%1").arg(path));
+        return;
+    }
+    // Never a program, a script or a desktop entry, which the desktop could run.
+    if (!TrackEditing::IsPlayableFile(path)) {
+        UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
+        return;
+    }
+    TrackEditing::OpenDocument(path);
+}
+
+// ---------------------------------------------------------------- information panel
+
+void TfmMain::BuildInfoPanel()
+{
+    auto* layout = new QHBoxLayout(pnInfo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pcInfoPanel = new QTabWidget(pnInfo);
+    pcInfoPanel->setObjectName(QStringLiteral("pcInfoPanel"));
+    QFont small = pcInfoPanel->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    pcInfoPanel->setFont(small);
+    layout->addWidget(pcInfoPanel);
+
+    auto* tsCoverNotes = new QWidget;
+    tsCoverNotes->setObjectName(QStringLiteral("tsCoverNotes"));
+    auto* coverNotes = new QHBoxLayout(tsCoverNotes);
+    coverNotes->setContentsMargins(2, 2, 2, 2);
+    imCover = new QLabel(tsCoverNotes);
+    imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setMinimumWidth(1);
+    imCover->setFixedWidth(121);
+    imCover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mmNotes = new QPlainTextEdit(tsCoverNotes);
+    mmNotes->setObjectName(QStringLiteral("mmNotes"));
+    mmNotes->setReadOnly(true);
+    mmNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    coverNotes->addWidget(imCover);
+    coverNotes->addWidget(mmNotes, 1);
+    pcInfoPanel->addTab(tsCoverNotes, QStringLiteral("Cover / Notes"));
+
+    auto* tsMusicBrowser = new QWidget;
+    tsMusicBrowser->setObjectName(QStringLiteral("tsMusicBrowser"));
+    auto* browser = new QHBoxLayout(tsMusicBrowser);
+    browser->setContentsMargins(0, 0, 0, 0);
+    pnMusicBrowser = new QPlainTextEdit(tsMusicBrowser);
+    pnMusicBrowser->setObjectName(QStringLiteral("pnMusicBrowser"));
+    pnMusicBrowser->setReadOnly(true);
+    browser->addWidget(pnMusicBrowser);
+    pcInfoPanel->addTab(tsMusicBrowser, QStringLiteral("CDDB Music Browser"));
+
+    connect(pcInfoPanel, &QTabWidget::currentChanged, this, [this] { UpdateInfoPanel(); });
+}
+
+void TfmMain::UpdateInfoPanel()
+{
+    // Nothing to show before the panel is made or once the controls are gone.
+    if (!pcInfoPanel || !lvMain || !FView.Root())
+        return;
+    const TInfoPanelContent content = InfoPanelContent(MusicView());
+    if (!content.HasAlbum) {
+        pcInfoPanel->setCurrentIndex(0);
+        imCover->hide();
+        mmNotes->hide();
+        FShownCover.clear();
+        return;
+    }
+    if (pcInfoPanel->currentIndex() == 1) {
+        ShowMusicBrowser();
+        return;
+    }
+    if (mmNotes->toPlainText() != content.Notes)
+        mmNotes->setPlainText(content.Notes);
+    mmNotes->show();
+    ShowCover(content.CoverFile);
+}
+
+void TfmMain::ShowCover(const QString& path)
+{
+    const int height = std::max(1, imCover->parentWidget()->contentsRect().height() - 4);
+    const QString key = path.isEmpty() ? QString() : path + QLatin1Char('|') + QString::number(height);
+    if (key == FShownCover)
+        return;
+    FShownCover = key;
+    // Decoded near the panel's size: a large cover costs no more than a small one.
+    const qint64 enough = std::max<qint64>(qint64(height) * height * 16, 256 * 256);
+    const CoverPicture::TLoaded loaded =
+        path.isEmpty() ? CoverPicture::TLoaded() : CoverPicture::Load(path, std::min(enough, CoverPicture::MaxDecodedPixels));
+    if (loaded.Image.isNull()) {
+        imCover->hide();
+        imCover->clear();
+        return;
+    }
+    // The picture keeps its proportions at the panel's height.
+    const QImage scaled = loaded.Image.scaledToHeight(height, Qt::SmoothTransformation);
+    imCover->setFixedWidth(scaled.width());
+    imCover->setPixmap(QPixmap::fromImage(scaled));
+    imCover->show();
+}
+
+void TfmMain::ShowMusicBrowser()
+{
+    const auto* album = static_cast<const TAlbum*>(MusicView().CurrentItem());
+    const TDisc* disc = album && album->DiscCount() > 0 ? album->Disc(0) : nullptr;
+    TCDDB2* client = TCDDB2::Instance();
+    const QString text =
+        disc && client && client->Control() ? MusicBrowserText(*disc, client->Control()->CacheFolder()) : QString();
+    pnMusicBrowser->setPlainText(text.isEmpty() ? QStringLiteral("No disc information is stored for this album.")
+                                                : text);
+}
+
+void TfmMain::UpdateActions()
+{
+    UpdateInfoPanel();
+    TfmMainBase::UpdateActions();
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event)
+{
+    TfmMainBase::resizeEvent(event);
+    UpdateInfoPanel();
+}
