@@ -4,6 +4,7 @@
 #include "editors/cCoverPicture.h"
 #include "editors/cItemEditing.h"
 #include "editors/cTrackEditing.h"
+#include "shell/cGeneral.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ QString CurrentAudioFile(const TMusicExplorerView& view)
     const TCustomTrack* track = view.CurrentTrack();
     if (!track || track->AudioFile.isEmpty())
         return QString();
-    return ResolveInFolder(track->AudioFile, TrackEditing::AudioFolder());
+    return ResolveFile(track->AudioFile, TrackEditing::AudioFolder()).FullPath;
 }
 
 TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view)
@@ -68,11 +69,11 @@ TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view)
     content.HasAlbum = true;
     const TCustomTrack* track = view.CurrentTrack();
     const QString lyrics = track && !track->LyricsFile.isEmpty()
-                               ? ResolveInFolder(track->LyricsFile, TrackEditing::LyricsFolder())
+                               ? ResolveFile(track->LyricsFile, TrackEditing::LyricsFolder()).FullPath
                                : QString();
     content.Notes = !lyrics.isEmpty() && QFileInfo(lyrics).isFile() ? TrackEditing::ReadLyrics(lyrics) : album->Notes;
     if (!album->CoverFile.isEmpty()) {
-        const QString cover = ResolveInFolder(album->CoverFile, CoversFolder());
+        const QString cover = ResolveFile(album->CoverFile, CoversFolder()).FullPath;
         if (QFileInfo(cover).isFile())
             content.CoverFile = cover;
     }
@@ -119,7 +120,7 @@ int TRepairThumbnailsProcess::Execute()
     const QString folder = CoversFolder();
     for (int i = 0; i < FRoot.MainList->Count() && !Cancelled(); ++i) {
         TAlbum* album = FRoot.Album(i);
-        const QString cover = album->CoverFile.isEmpty() ? QString() : ResolveInFolder(album->CoverFile, folder);
+        const QString cover = album->CoverFile.isEmpty() ? QString() : ResolveFile(album->CoverFile, folder).FullPath;
         if (!cover.isEmpty() && QFileInfo(cover).isFile()) {
             const CoverPicture::TLoaded loaded = CoverPicture::Load(cover);
             if (loaded.Thumbnail.isNull())
