@@ -300,7 +300,7 @@ bool TExplorerCommands::Open()
     return !path.isEmpty() && Load(path);
 }
 
-bool TExplorerCommands::Load(const QString& path)
+bool TExplorerCommands::Load(const QString& path, bool remember)
 {
     FView.ListReady = false;
     const auto carried = FilterValueNames();
@@ -317,7 +317,7 @@ bool TExplorerCommands::Load(const QString& path)
     }
     if (loaded) {
         // An imported database opens as a new collection: nothing to remember yet.
-        if (!Root()->FileName.isEmpty())
+        if (remember && !Root()->FileName.isEmpty())
             RememberDatabase(Root()->FileName);
         CarryFilterValuesOver(carried);
     }

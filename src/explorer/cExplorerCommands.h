@@ -74,8 +74,9 @@ public:
     bool New();
     bool Open();
     // Loads path as the shown collection (LoadCollection, or in place); false
-    // when it could not be read.
-    bool Load(const QString& path);
+    // when it could not be read. Remembered as the current collection unless
+    // it comes from another copy's command line.
+    bool Load(const QString& path, bool remember = true);
     // Each answers true when the collection changed. AddItem fills the new
     // item with prepare (false: the item is dropped) instead of the defaults.
     bool AddItem(const std::function<bool(TDataItem& item)>& prepare = {});

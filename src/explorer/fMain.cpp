@@ -167,9 +167,10 @@ void TfmMain::RunPendingCommandLine()
         ReportMissing(path);
         return;
     }
-    // The same load as File > Open: remembered, the filter carried over, the columns rebuilt.
+    // The same load as File > Open (the filter carried over, the columns
+    // rebuilt), but the current collection stays the one the user opened.
     if (Commands().ConfirmDiscard())
-        Commands().Load(path);
+        Commands().Load(path, false);
 }
 
 QIcon TfmMain::ListImage(int imageIndex, bool large)
