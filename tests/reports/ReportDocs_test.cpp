@@ -25,9 +25,9 @@ struct ReportDocs : ReportsFixture
 
     ReportDocs()
     {
-        TSampleCollectionSpec spec;
-        spec.Albums = 200;
-        GenerateCollection(root, spec);
+        TSampleCollectionSpec options;
+        options.Albums = 200;
+        GenerateCollection(root, options);
         for (int i = 0; i < root.Albums()->Count(); ++i) {
             items.push_back(root.Album(i));
             albums.push_back(root.Album(i));
