@@ -245,10 +245,8 @@ TEST_F(LegacyImport, CommandLineConvertsAndReportsALegacyDatabase)
 {
     const QString old = WriteLegacy(320);
     const auto cli = [](const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral(ALMANAC_CLI), args);
-        p.waitForFinished(60000);
-        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+        const TCliRun r = Cli(args);
+        return std::pair{r.Code, r.Out + r.Err};
     };
     const QString converted = dir.Path(QStringLiteral("new.mua"));
     const auto [copyCode, copyOut] = cli({QStringLiteral("copy"), old, converted});

@@ -11,23 +11,9 @@
 
 namespace {
 
-struct TRun
-{
-    int Code = -1;
-    QString Out, Err;
-};
-
-TRun Cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ALMANAC_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
 QJsonObject Dump(const QString& path, const QStringList& extra = {})
 {
-    const TRun r = Cli(QStringList{QStringLiteral("dump"), path} + extra);
+    const TCliRun r = Cli(QStringList{QStringLiteral("dump"), path} + extra);
     EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
     return QJsonDocument::fromJson(r.Out.toUtf8()).object();
 }
@@ -44,11 +30,11 @@ TEST_F(CliTest, GenerateInfoCheckDump)
 {
     const QString g = Path("g.mua");
     ASSERT_EQ(Cli({"generate", g, "--albums", "4", "--seed", "3"}).Code, 0);
-    const TRun exists = Cli({"generate", g, "--albums", "4"});
+    const TCliRun exists = Cli({"generate", g, "--albums", "4"});
     EXPECT_EQ(exists.Code, 1);
     EXPECT_EQ(exists.Err.trimmed(), QStringLiteral("The file \"%1\" exists already").arg(g));
 
-    const TRun info = Cli({"info", g});
+    const TCliRun info = Cli({"info", g});
     EXPECT_EQ(info.Code, 0);
     for (const char* line : {"kind: Music", "file version: 110", "data version: 410", "albums: 4", "discs: 4",
                              "tracks: 60", "lookup Year: 56", "next index: 5"})
@@ -87,7 +73,7 @@ TEST_F(CliTest, RefusedFilesAndBadArguments)
         {{"check", bad, "--bogus"}, "Unknown option --bogus for check"},
     };
     for (const Case& c : cases) {
-        const TRun r = Cli(c.args);
+        const TCliRun r = Cli(c.args);
         EXPECT_EQ(r.Code, 1) << c.args.join(u' ').toStdString();
         if (c.message) {
             EXPECT_TRUE(r.Err.startsWith(QString::fromUtf8(c.message))) << r.Err.toStdString();
@@ -112,7 +98,7 @@ TEST_F(CliTest, NewCopyMergeAndRenumberWriteValidFiles)
     ASSERT_EQ(Cli({"copy", a, copy}).Code, 0);
     EXPECT_EQ(ReadAll(copy), ReadAll(a));
 
-    const TRun merged = Cli({"merge", a, b});
+    const TCliRun merged = Cli({"merge", a, b});
     ASSERT_EQ(merged.Code, 0) << merged.Err.toStdString();
     EXPECT_EQ(merged.Out, QStringLiteral("merged 2 albums\n"));
     EXPECT_EQ(Cli({"check", a}).Code, 0);
@@ -141,7 +127,7 @@ TEST_F(CliTest, AFileNotReadIsReplacedOnlyWithForce)
     const QByteArray before = ReadAll(a);
 
     // The arguments swapped: the empty file would have replaced the full one.
-    const TRun swapped = Cli({"copy", b, a});
+    const TCliRun swapped = Cli({"copy", b, a});
     EXPECT_EQ(swapped.Code, 1);
     EXPECT_EQ(swapped.Err.trimmed(), QStringLiteral("The file \"%1\" exists already").arg(a));
     EXPECT_EQ(ReadAll(a), before);
@@ -177,7 +163,7 @@ TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
     const QString g = Path("l.mua");
     ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
     const auto rows = [&](const QStringList& extra) {
-        const TRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
+        const TCliRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
         EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
         return r.Out.split(u'\n', Qt::SkipEmptyParts);
     };
@@ -206,7 +192,7 @@ TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
         EXPECT_TRUE(line.section(u'\t', 0, 0).contains(QStringLiteral("night"), Qt::CaseInsensitive));
     // Conditions on values that do not exist, or that make no sense.
     EXPECT_EQ(rows({"--where", "Artist/Composer=Nobody At All"}).size(), 1);
-    const TRun bad = Cli({"list", g, "--where", "Title=x"});
+    const TCliRun bad = Cli({"list", g, "--where", "Title=x"});
     EXPECT_EQ(bad.Code, 1);
     EXPECT_EQ(bad.Err.trimmed(), QStringLiteral("Title is a text field: use Title~TEXT"));
     EXPECT_EQ(Cli({"list", g, "--where", "Rating=abc"}).Err.trimmed(), QStringLiteral("\"abc\" is no value for Rating"));
@@ -217,7 +203,7 @@ TEST_F(CliTest, ConditionsReadLengthsAndNameRangesAndRefuseWhatTheyCannotRead)
     const QString g = Path("g.mua");
     ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
     const auto rows = [&](const QStringList& extra) {
-        const TRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
+        const TCliRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
         EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
         return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
     };
@@ -249,7 +235,7 @@ TEST_F(CliTest, ConditionsReadLengthsAndNameRangesAndRefuseWhatTheyCannotRead)
         {"Title=x", 1, "Title is a text field: use Title~TEXT"},
     };
     for (const auto& c : refused) {
-        const TRun r = Cli({"list", g, "--where", c.where});
+        const TCliRun r = Cli({"list", g, "--where", c.where});
         EXPECT_EQ(r.Code, c.code) << c.where;
         EXPECT_EQ(r.Err.trimmed(), QString::fromUtf8(c.message)) << c.where;
         EXPECT_TRUE(r.Out.isEmpty()) << c.where;

@@ -8,29 +8,10 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct TRun
-{
-    int Code;
-    QString Out;
-    QString Err;
-};
-
-TRun Cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ALMANAC_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
-
 TEST(CdCli, DiscIdOfATocAsTextAndJson)
 {
     const QString toc = QStringLiteral("150 17912 34077 52003 241322");
-    TRun r = Cli({QStringLiteral("discid"), QStringLiteral("--toc"), toc});
+    TCliRun r = Cli({QStringLiteral("discid"), QStringLiteral("--toc"), toc});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
     EXPECT_TRUE(r.Out.contains(QStringLiteral("Disc id: 2e0c8f04\n"))) << r.Out.toStdString();
     EXPECT_TRUE(r.Out.contains(QStringLiteral("Tracks: 4 (total length: 53:35)\n")));
@@ -52,7 +33,7 @@ TEST(CdCli, DiscIdOfAVirtualDriveAndItsErrors)
 {
     TTempFolder folder;
     const QString drive = QStringLiteral("vdrive:") + folder.Write(QStringLiteral("d.txt"), "150 20000 60000\n");
-    TRun r = Cli({QStringLiteral("discid"), QStringLiteral("--drive"), drive});
+    TCliRun r = Cli({QStringLiteral("discid"), QStringLiteral("--drive"), drive});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
     EXPECT_TRUE(r.Out.contains(QStringLiteral("TOC: 150 20000 60000\n")));
 

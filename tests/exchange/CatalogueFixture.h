@@ -12,10 +12,8 @@
 // musicalmanac-cli run with args: its exit code and its output and errors.
 inline std::pair<int, QString> RunCli(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(ALMANAC_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+    const TCliRun r = Cli(args);
+    return {r.Code, r.Out + r.Err};
 }
 
 struct CatalogueFixture : MusicFixture

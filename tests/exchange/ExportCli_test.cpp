@@ -9,20 +9,6 @@
 
 namespace {
 
-struct TCliRun
-{
-    int Code = -1;
-    QString Out, Err;
-};
-
-TCliRun Cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ALMANAC_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
 TEST(ExportCliTest, ExportsTheRowsOfListAndReplacesAFileOnlyWhenAsked)
 {
     TTempFolder dir;

@@ -11,19 +11,6 @@ using namespace Mp3Files;
 
 namespace {
 
-struct TCli
-{
-    int Code = -1;
-    QString Out, Err;
-};
-
-TCli Cli(const QStringList& args)
-{
-    QByteArray out, err;
-    const int code = RunProgram(QStringLiteral(ALMANAC_CLI), args, &out, &err);
-    return {code, QString::fromUtf8(out), QString::fromUtf8(err)};
-}
-
 struct Mp3Cli : ::testing::Test
 {
     TTempFolder temp;
@@ -42,7 +29,7 @@ struct Mp3Cli : ::testing::Test
 
 TEST_F(Mp3Cli, ScanListsEveryFileWithItsTagsAndStreamData)
 {
-    const TCli json = Cli({"scan", music, "--json"});
+    const TCliRun json = Cli({"scan", music, "--json"});
     ASSERT_EQ(json.Code, 0) << json.Err.toStdString();
     const QJsonArray files = QJsonDocument::fromJson(json.Out.toUtf8()).array();
     ASSERT_EQ(files.size(), 2);
@@ -57,7 +44,7 @@ TEST_F(Mp3Cli, ScanListsEveryFileWithItsTagsAndStreamData)
     EXPECT_EQ(first["durationMs"].toInt(), 200 * 417 * 8 / 128);
     EXPECT_EQ(files.at(1).toObject()["title"].toString(), QString::fromUtf8("Twö"));
 
-    const TCli text = Cli({"scan", music});
+    const TCliRun text = Cli({"scan", music});
     ASSERT_EQ(text.Code, 0);
     EXPECT_TRUE(text.Out.contains("two.mp3\t2\tTw\u00F6\tBand\tLive\tBlues\t2003\t"));
     EXPECT_TRUE(text.Out.contains("MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"));
@@ -69,9 +56,9 @@ TEST_F(Mp3Cli, ImportMp3AddsTheFolderAsAnAlbumAndSaves)
 {
     const QString collection = temp.Path("c.mua");
     ASSERT_EQ(Cli({"new", collection}).Code, 0);
-    const TCli import = Cli({"import-mp3", collection, music, "--audio-folder", temp.Root()});
+    const TCliRun import = Cli({"import-mp3", collection, music, "--audio-folder", temp.Root()});
     ASSERT_EQ(import.Code, 0) << import.Err.toStdString();
-    const TCli dump = Cli({"dump", collection, "--level", "track", "--fields", "Title,Audio File,Length"});
+    const TCliRun dump = Cli({"dump", collection, "--level", "track", "--fields", "Title,Audio File,Length"});
     const QJsonArray tracks = QJsonDocument::fromJson(dump.Out.toUtf8()).object()["tracks"].toArray();
     ASSERT_EQ(tracks.size(), 2);
     const QJsonObject one = tracks.at(0).toObject()["fields"].toObject();
@@ -89,7 +76,7 @@ TEST_F(Mp3Cli, ImportMp3AddsTheFolderAsAnAlbumAndSaves)
     // An empty folder adds nothing and leaves the file as it was.
     const QByteArray before = ReadAll(collection);
     QDir(temp.Root()).mkpath("empty");
-    const TCli empty = Cli({"import-mp3", collection, temp.Path("empty")});
+    const TCliRun empty = Cli({"import-mp3", collection, temp.Path("empty")});
     EXPECT_EQ(empty.Code, 1);
     EXPECT_TRUE(empty.Err.contains("no MP3 files"));
     EXPECT_EQ(ReadAll(collection), before);

@@ -1,29 +1,11 @@
 // musicalmanac-cli report: the same engine from the command line, run for real.
 
 #include "reports/ReportsFixture.h"
+#include "support/TestSupport.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct TRun
-{
-    int Code = -1;
-    QString Out, Err;
-};
-
-TRun Cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ALMANAC_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-
-} // namespace
 
 TEST(ReportCli, WritesBothReportsAsPdfAndRefusesBadArguments)
 {
@@ -32,7 +14,7 @@ TEST(ReportCli, WritesBothReportsAsPdfAndRefusesBadArguments)
     ASSERT_EQ(Cli({"generate", mua, "--albums", "30"}).Code, 0);
 
     const QString list = dir.Path(QStringLiteral("list.pdf"));
-    TRun r = Cli({"report", mua, "--kind", "list", "--out", list, "--level", "track", "--columns", "Title,Year",
+    TCliRun r = Cli({"report", mua, "--kind", "list", "--out", list, "--level", "track", "--columns", "Title,Year",
                   "--sort", "Year,Title", "--where", "Year~19"});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
     EXPECT_GT(PdfPages(list), 1);

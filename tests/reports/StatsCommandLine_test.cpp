@@ -1,6 +1,7 @@
 // musicalmanac-cli stats, run for real on the statistics fixture saved to a file.
 
 #include "reports/StatsFixture.h"
+#include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,23 +15,12 @@ struct StatsCliFixture : StatsFixture
     QString path = folder.Path(QStringLiteral("stats.mua"));
     StatsCliFixture() { root.SaveToFile(path); }
 
-    struct TRun
-    {
-        int Code = -1;
-        QString Out, Err;
-    };
-    TRun Stats(const QStringList& args) const
-    {
-        QProcess p;
-        p.start(QStringLiteral(ALMANAC_CLI), QStringList{QStringLiteral("stats"), path} + args);
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
+    TCliRun Stats(const QStringList& args) const { return Cli(QStringList{QStringLiteral("stats"), path} + args); }
 };
 
 TEST_F(StatsCliFixture, PrintsTheCountsAndTheTotalsTable)
 {
-    const TRun r = Stats({"--field", "Artist/Composer", "--level", "track"});
+    const TCliRun r = Stats({"--field", "Artist/Composer", "--level", "track"});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
     const QStringList lines = r.Out.split(u'\n');
     EXPECT_EQ(lines.mid(0, 5), (QStringList{"Artist/Composer\tTracks", "Beatles\t3", "Cream\t2", "Abba\t1", ""}));
@@ -43,7 +33,7 @@ TEST_F(StatsCliFixture, PrintsTheCountsAndTheTotalsTable)
 
 TEST_F(StatsCliFixture, JsonHoldsValuesTotalsAndTable)
 {
-    const TRun r = Stats({"--field", "Genre", "--level", "track", "--json"});
+    const TCliRun r = Stats({"--field", "Genre", "--level", "track", "--json"});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(r.Out.toUtf8()).object();
     EXPECT_EQ(json["field"].toString(), "Genre");
@@ -75,7 +65,7 @@ TEST_F(StatsCliFixture, RefusesWhatCannotBeCharted)
         {{"--level", "disc"}, "--level takes album or track"},
     };
     for (const auto& c : cases) {
-        const TRun r = Stats(c.Args);
+        const TCliRun r = Stats(c.Args);
         EXPECT_EQ(r.Code, 1) << c.Args.join(' ').toStdString();
         EXPECT_EQ(r.Err.trimmed(), c.Message);
     }

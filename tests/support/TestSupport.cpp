@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
 
 QByteArray Bytes(std::initializer_list<int> values)
 {
@@ -35,4 +36,12 @@ QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TCliRun Cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ALMANAC_CLI), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }

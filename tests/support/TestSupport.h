@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <initializer_list>
 
@@ -26,3 +27,12 @@ private:
 };
 
 QByteArray ReadAll(const QString& path);
+
+// musicalmanac-cli run with args (a minute at most): its exit code, its
+// standard output and its standard error.
+struct TCliRun
+{
+    int Code = -1;
+    QString Out, Err;
+};
+TCliRun Cli(const QStringList& args);
