@@ -3,6 +3,7 @@
 
 #include "cd/cCddb2.h"
 #include "cd/cCdScanner.h"
+#include "cd/cMusicBrainz.h"
 #include "cd/cScanDisc.h"
 #include "platform/cSettingsStore.h"
 
@@ -47,6 +48,15 @@ QString Hex8(uint32_t v)
     return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0'));
 }
 
+QString MusicBrainzId(const TScanDisc& disc)
+{
+    TCdToc toc;
+    for (const TScanTrack& t : disc.Tracks)
+        toc.Starts.push_back(t.Start);
+    toc.LeadOut = disc.LeadOut;
+    return MusicBrainz::DiscId(toc);
+}
+
 void DiscId(const TArgs& args, QTextStream& out)
 {
     TScanDisc disc;
@@ -70,6 +80,7 @@ void DiscId(const TArgs& args, QTextStream& out)
         }
         json.End(']');
         Put(json, "toc", disc.TocString());
+        Put(json, "musicBrainzDiscId", MusicBrainzId(disc));
         json.End('}');
         json.Flush();
         out << '\n';
@@ -84,6 +95,7 @@ void DiscId(const TArgs& args, QTextStream& out)
             << " frames)\n";
     }
     out << "TOC: " << disc.TocString() << '\n';
+    out << "MusicBrainz disc id: " << MusicBrainzId(disc) << '\n';
 }
 
 void LookupMatchJson(TJson& json, const TQorCddbDisc& m)
@@ -98,13 +110,24 @@ void LookupMatchJson(TJson& json, const TQorCddbDisc& m)
     Put(json, "genre", m.Genre);
     Put(json, "genreId", qint64(m.GenreId));
     Put(json, "notes", m.Notes);
+    if (m.Id1 == MusicBrainz::ServiceId) {
+        Put(json, "musicBrainzDiscId", m.Id3);
+        Put(json, "artistFirstName", m.ArtistFirstName);
+        Put(json, "artistLastName", m.ArtistLastName);
+        Put(json, "artistThe", m.ArtistThe);
+        Put(json, "label", m.Label);
+        Put(json, "catalogNumber", m.ControlDisc ? m.ControlDisc->CatalogNumber : QString());
+    }
     json.Key(QStringLiteral("tracks"));
     json.Begin('[');
-    for (const TQorCddbTrack& t : m.Tracks) {
+    for (size_t i = 0; i < m.Tracks.size(); ++i) {
+        const TQorCddbTrack& t = m.Tracks[i];
         json.Begin('{');
         Put(json, "title", t.Title);
         Put(json, "artist", t.ArtistName);
         Put(json, "extra", t.ExtraText);
+        if (m.Id1 == MusicBrainz::ServiceId && m.ControlDisc && i < m.ControlDisc->Tracks.size())
+            Put(json, "lengthMs", qint64(m.ControlDisc->Tracks[i].LengthMs));
         json.End('}');
     }
     json.End(']');
@@ -118,17 +141,25 @@ void Lookup(const TArgs& args, QTextStream& out)
     TSettingsStore store(TSettingsStore::DefaultUserPath(), true);
     TCDDB2 client(nullptr, &store);
     TDiscDbSettings settings = client.Control()->Settings;
+    if (args.Has(QStringLiteral("service"))) {
+        const QString service = args.Value(QStringLiteral("service")).toLower();
+        if (service != QLatin1String("cddb") && service != QLatin1String("musicbrainz"))
+            throw ECommand{QStringLiteral("Unknown service \"%1\": use cddb or musicbrainz.").arg(service), 2};
+        settings.Service = service == QLatin1String("musicbrainz") ? TDiscDbSettings::MusicBrainz : TDiscDbSettings::Cddb;
+    }
     if (args.Has(QStringLiteral("server")))
-        settings.ServerUrl = args.Value(QStringLiteral("server"));
+        (settings.Service == TDiscDbSettings::MusicBrainz ? settings.MusicBrainzUrl : settings.ServerUrl) =
+            args.Value(QStringLiteral("server"));
     if (!client.IsRegistered()) {
         // The command line asks nobody: the user's login name stands in.
         settings.NickName = qEnvironmentVariable("USER", QStringLiteral("musicalmanac"));
         settings.Email = settings.NickName + QStringLiteral("@localhost");
     }
-    client.ApplySettings(settings);
+    if (!client.ApplySettings(settings))
+        throw ECommand{QStringLiteral("The server address \"%1\" is not usable.").arg(settings.ActiveUrl()), 2};
     if (!client.Lookup(disc))
         throw ECommand{client.ErrorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed()};
-    const QString found = disc.MatchCount() == 0 ? QStringLiteral("CD not found in CDDB")
+    const QString found = disc.MatchCount() == 0 ? QStringLiteral("CD not found in %1").arg(settings.ServiceName())
                           : client.MatchKind == TCDDB2::MatchExact
                               ? QStringLiteral("Found one exact match")
                               : QStringLiteral("Found %1 matches").arg(disc.MatchCount());
@@ -151,8 +182,15 @@ void Lookup(const TArgs& args, QTextStream& out)
     out << "Disc id: " << Hex8(disc.DiscId) << '\n' << "TOC: " << disc.TocString() << '\n' << found << '\n';
     for (int i = 0; i < disc.MatchCount(); ++i) {
         const TQorCddbDisc& m = *disc.Match(i);
+        const bool musicBrainz = m.Id1 == MusicBrainz::ServiceId;
         out << "\nMatch " << (i + 1) << ": " << Cell(m.ArtistName) << " / " << Cell(m.Title) << " (" << m.Id1 << ' '
-            << m.Id2 << ", revision " << m.Revision << ")\n";
+            << m.Id2;
+        if (musicBrainz)
+            out << ")\n  Name parts: last " << Cell(m.ArtistLastName) << ", first " << Cell(m.ArtistFirstName)
+                << ", the " << Cell(m.ArtistThe) << "\n  Label: " << Cell(m.Label) << ", catalogue number "
+                << Cell(m.ControlDisc ? m.ControlDisc->CatalogNumber : QString()) << '\n';
+        else
+            out << ", revision " << m.Revision << ")\n";
         out << "  Year: " << Cell(m.Year) << "\n  Genre: " << Cell(m.Genre) << '\n';
         if (!m.Notes.isEmpty())
             out << "  Notes: " << Cell(m.Notes) << '\n';
@@ -172,12 +210,14 @@ void AddCdCommands(std::vector<TCommand>& commands)
     commands.push_back(
         {"discid", "discid [--drive DEV | --toc \"START... LEADOUT\"] [--json]",
          "The disc id, media identity, tracks with their lengths and the TOC string of the CD in the drive (a "
-         "device such as /dev/sr0, or vdrive:FILE), or of a TOC given as track starts and lead-out in frames.",
+         "device such as /dev/sr0, or vdrive:FILE), or of a TOC given as track starts and lead-out in frames; "
+         "also its MusicBrainz disc id.",
          0, {QStringLiteral("drive"), QStringLiteral("toc")}, {QStringLiteral("json")}, DiscId});
     commands.push_back(
-        {"lookup", "lookup [--drive DEV | --toc \"START... LEADOUT\"] [--server URL] [--json]",
-         "Looks the disc up in the disc database (the server of the settings, or URL) and prints every match "
-         "with its full disc information.",
-         0, {QStringLiteral("drive"), QStringLiteral("toc"), QStringLiteral("server")}, {QStringLiteral("json")},
-         Lookup});
+        {"lookup",
+         "lookup [--drive DEV | --toc \"START... LEADOUT\"] [--service cddb|musicbrainz] [--server URL] [--json]",
+         "Looks the disc up in the disc database (the service and server of the settings, or those given) and "
+         "prints every match with its full disc information.",
+         0, {QStringLiteral("drive"), QStringLiteral("toc"), QStringLiteral("service"), QStringLiteral("server")},
+         {QStringLiteral("json")}, Lookup});
 }

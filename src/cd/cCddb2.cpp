@@ -1,6 +1,8 @@
 #include "cd/cCddb2.h"
 
+#include "cd/cMusicBrainz.h"
 #include "platform/cUserInterface.h"
+#include "shell/cGeneral.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -121,7 +123,8 @@ void TCDDB2::BeforeCommand()
     } else if (!FInitialized) {
         ResultCode = ResultNotInitialized;
         CommandState = StateStopped;
-    } else if (!FControl->IsRegistered()) {
+    } else if (FControl->Settings.Service == TDiscDbSettings::Cddb && !FControl->IsRegistered()) {
+        // MusicBrainz asks for no registration; CDDB does.
         FControl->RegistrationDialog();
         if (!FControl->IsRegistered()) {
             ResultCode = ResultNotRegistered;
@@ -399,6 +402,8 @@ std::unique_ptr<TQorCddbDisc> TCDDB2::ToDiscRecord(const TDiscDbEntryPtr& disc)
     auto rec = std::make_unique<TQorCddbDisc>();
     if (!disc)
         return rec;
+    if (disc->IsMusicBrainz())
+        return MusicBrainzRecord(disc);
     rec->ArtistName = disc->Artist;
     rec->Title = disc->Title;
     rec->Year = disc->Year;
@@ -417,6 +422,54 @@ std::unique_ptr<TQorCddbDisc> TCDDB2::ToDiscRecord(const TDiscDbEntryPtr& disc)
     }
     rec->ControlDisc = disc;
     return rec;
+}
+
+// The record of a MusicBrainz release: name parts from the sort names, the
+// release's MBID as identifier 2 and the service's disc id as identifier 3.
+std::unique_ptr<TQorCddbDisc> TCDDB2::MusicBrainzRecord(const TDiscDbEntryPtr& disc)
+{
+    auto rec = std::make_unique<TQorCddbDisc>();
+    auto names = [](TQorCddbItem& item, const QString& name, const QString& sortName) {
+        item.ArtistName = name;
+        if (sortName.isEmpty())
+            return;
+        const MusicBrainz::TNameParts parts = MusicBrainz::SplitSortName(sortName);
+        item.ArtistFirstName = parts.FirstName;
+        item.ArtistLastName = parts.LastName;
+        item.ArtistThe = parts.The;
+    };
+    names(*rec, disc->Artist, disc->ArtistSort);
+    rec->Title = disc->Title;
+    rec->Year = disc->Year;
+    rec->Label = disc->Label;
+    rec->Notes = disc->Extended;
+    rec->Genre = disc->Genres.value(0);
+    rec->SecondaryGenre = disc->Genres.value(1);
+    rec->Id1 = disc->Category;
+    rec->Id2 = disc->ReleaseId;
+    rec->Id3 = disc->DiscId;
+    for (const TDiscDbTrack& t : disc->Tracks) {
+        TQorCddbTrack& track = rec->Tracks.emplace_back();
+        track.Title = t.Title;
+        names(track, t.Artist, t.ArtistSort);
+    }
+    rec->ControlDisc = disc;
+    return rec;
+}
+
+std::function<bool(const QString& url)> TCDDB2::OpenWebPage = [](const QString& url) { return OpenWithShell(url); };
+
+bool TCDDB2::OpenSubmissionPage(const TScanDisc& disc)
+{
+    if (!FControl || disc.TrackCount() == 0)
+        return false;
+    TCdToc toc;
+    for (const TScanTrack& t : disc.Tracks)
+        toc.Starts.push_back(t.Start);
+    toc.LeadOut = disc.LeadOut;
+    const QString url = MusicBrainz::SubmissionUrl(FControl->Settings.MusicBrainzUrl, toc);
+    LogLine(QStringLiteral("Opening %1").arg(url));
+    return OpenWebPage && OpenWebPage(url);
 }
 
 TDiscDbEntryPtr TCDDB2::PrepareSubmission(const TScanDisc& disc)

@@ -97,7 +97,14 @@ public:
     // The control's disc as a record.
     std::unique_ptr<TQorCddbDisc> ToDiscRecord(const TDiscDbEntryPtr& disc);
 
+    // MusicBrainz takes no submissions: its page for attaching the disc's id
+    // to a release opens in the browser instead; false when it could not.
+    bool OpenSubmissionPage(const TScanDisc& disc);
+    // Opens a web address in the browser (tests replace it).
+    static std::function<bool(const QString& url)> OpenWebPage;
+
 private:
+    std::unique_ptr<TQorCddbDisc> MusicBrainzRecord(const TDiscDbEntryPtr& disc);
     using TStep = std::function<void()>;
     bool RunLookups(const std::vector<TScanDisc*>& discs);
     bool RunCommands(const QString& caption, int max, const TStep& step);

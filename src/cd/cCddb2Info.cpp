@@ -1,6 +1,16 @@
 #include "cd/cCddb2Info.h"
 
 #include "Music/cMusicData.h"
+#include "cd/cDiscDbControl.h"
+#include "cd/cMusicBrainz.h"
+#include "editors/cCoverPicture.h"
+#include "editors/cItemEditing.h"
+#include "platform/cUserInterface.h"
+#include "shell/cGeneral.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace TitleLayout {
 
@@ -124,6 +134,33 @@ struct TApplier
 
 } // namespace
 
+QString KeepFetchedCover(TAlbum& album, const TDiscDbEntry& entry, const QString& folder)
+{
+    if (entry.Cover.isEmpty() || !MusicBrainz::ValidMbid(entry.ReleaseId))
+        return QString();
+    const QImage picture = MusicBrainz::DecodeCover(entry.Cover);
+    if (picture.isNull())
+        return QStringLiteral("The fetched cover picture cannot be read.");
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("The covers folder %1 cannot be created.").arg(folder);
+    const QString suffix = entry.CoverSuffix == QLatin1String("png") ? QStringLiteral("png") : QStringLiteral("jpg");
+    QString path;
+    for (int n = 1; n <= 1000 && path.isEmpty(); ++n) {
+        const QString name = n == 1 ? QStringLiteral("%1.%2").arg(entry.ReleaseId, suffix)
+                                    : QStringLiteral("%1 (%2).%3").arg(entry.ReleaseId).arg(n).arg(suffix);
+        if (!QFileInfo::exists(QDir(folder).filePath(name)))
+            path = QDir(folder).filePath(name);
+    }
+    if (path.isEmpty())
+        return QStringLiteral("The covers folder holds too many covers of release %1.").arg(entry.ReleaseId);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(entry.Cover) != entry.Cover.size() || !file.commit())
+        return QStringLiteral("The cover picture could not be written to %1: %2").arg(path, file.errorString());
+    album.CoverFile = MakeRelative(path, folder);
+    album.SetThumbnail(CoverPicture::MakeThumbnail(picture));
+    return QString();
+}
+
 void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newAlbum)
 {
     auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
@@ -173,6 +210,13 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         apply.AddGenres(album, *rec);
         if (!album.Label)
             album.Label = apply.Lookup(MusicField::Label, rec->Label);
+        if (const TDiscDbEntry* entry = rec->ControlDisc.get()) {
+            if (album.LabelNumber.isEmpty())
+                album.LabelNumber = entry->CatalogNumber;
+            if (album.CoverFile.isEmpty())
+                if (const QString error = KeepFetchedCover(album, *entry, CoversFolder()); !error.isEmpty())
+                    UserInterface().ShowInfo(error);
+        }
         if (album.Notes.isEmpty())
             album.Notes = rec->Notes;
         else if (target->Notes.isEmpty())

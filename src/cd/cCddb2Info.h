@@ -9,6 +9,7 @@
 #include <QString>
 
 class TAlbum;
+struct TDiscDbEntry;
 
 namespace TitleLayout {
 // TitleContent: 0 "Title only", 1 "Artist, then Title", 2 "Title, then Artist", 3 "Artist only".
@@ -26,9 +27,15 @@ QString TitleOf(const TQorCddbTrack& track, int content, int separator);
 QString ArtistOf(const TQorCddbTrack& track, int content, int separator, int notesMode);
 QString NotesOf(const TQorCddbTrack& track, int notesMode);
 
+// The cover picture fetched for entry, written into folder under a name no
+// file has yet (the release's MBID), becomes the album's cover file and
+// thumbnail. Answers the error text, or empty (also when there is no cover).
+QString KeepFetchedCover(TAlbum& album, const TDiscDbEntry& entry, const QString& folder);
+
 // Takes disc (with its SelectedMatch and title settings) into album at the
 // disc position (a new disc when the album has none there). Existing values
 // are kept except the ids, TOC data, genre ids, Format and the tracks'
-// lengths and starts. The album must belong to a music root. Every disc's
-// track list is rebuilt before it returns.
+// lengths and starts. A MusicBrainz match adds its catalogue number and its
+// fetched cover when the album has none. The album must belong to a music
+// root. Every disc's track list is rebuilt before it returns.
 void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newAlbum);

@@ -1,5 +1,6 @@
 #include "cd/cDiscDbControl.h"
 
+#include "cd/cMusicBrainz.h"
 #include "cd/cScanDisc.h"
 #include "platform/cPaths.h"
 #include "platform/cSettingsStore.h"
@@ -120,7 +121,13 @@ QString ErrorName(uint32_t code)
 void TDiscDbSettings::Load(const TSettingsStore& store)
 {
     const TDiscDbSettings d;
+    Service = store.ReadString(Section, QStringLiteral("Service")).compare(QLatin1String("musicbrainz"),
+                                                                          Qt::CaseInsensitive) == 0
+                  ? MusicBrainz
+                  : Cddb;
     ServerUrl = store.ReadString(Section, QStringLiteral("ServerUrl"), d.ServerUrl);
+    MusicBrainzUrl = store.ReadString(Section, QStringLiteral("MusicBrainzUrl"), d.MusicBrainzUrl);
+    CoverArtUrl = store.ReadString(Section, QStringLiteral("CoverArtUrl"), d.CoverArtUrl);
     ProtocolLevel = store.ReadInteger(Section, QStringLiteral("ProtocolLevel"), d.ProtocolLevel);
     ProxyHost = store.ReadString(Section, QStringLiteral("ProxyHost"));
     ProxyPort = store.ReadInteger(Section, QStringLiteral("ProxyPort"), d.ProxyPort);
@@ -135,7 +142,11 @@ void TDiscDbSettings::Load(const TSettingsStore& store)
 void TDiscDbSettings::Save(TSettingsStore& store) const
 {
     TSettingsStore::TBatch batch(store);
+    store.WriteString(Section, QStringLiteral("Service"),
+                      Service == MusicBrainz ? QStringLiteral("musicbrainz") : QStringLiteral("cddb"));
     store.WriteString(Section, QStringLiteral("ServerUrl"), ServerUrl);
+    store.WriteString(Section, QStringLiteral("MusicBrainzUrl"), MusicBrainzUrl);
+    store.WriteString(Section, QStringLiteral("CoverArtUrl"), CoverArtUrl);
     store.WriteInteger(Section, QStringLiteral("ProtocolLevel"), ProtocolLevel);
     store.WriteString(Section, QStringLiteral("ProxyHost"), ProxyHost);
     store.WriteInteger(Section, QStringLiteral("ProxyPort"), ProxyPort);
@@ -156,6 +167,18 @@ QString TDiscDbSettings::SubmitUrl() const
     url.setPath(path);
     url.setQuery(QString());
     return url.toString();
+}
+
+QString TDiscDbSettings::ServiceName() const
+{
+    return Service == MusicBrainz ? QStringLiteral("MusicBrainz") : QStringLiteral("CDDB");
+}
+
+bool TDiscDbSettings::UsableUrl(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
 }
 
 // ---------------------------------------------------------------- control
@@ -189,12 +212,13 @@ TDiscDbControl::~TDiscDbControl()
 
 bool TDiscDbControl::Startup()
 {
-    const QUrl url(Settings.ServerUrl, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
-        url.host().isEmpty()) {
-        Log(QStringLiteral("The server address \"%1\" is not usable.").arg(Settings.ServerUrl));
-        return false;
-    }
+    for (const QString& address : {Settings.ActiveUrl(), Settings.Service == TDiscDbSettings::MusicBrainz
+                                                             ? Settings.CoverArtUrl
+                                                             : Settings.ServerUrl})
+        if (!TDiscDbSettings::UsableUrl(address)) {
+            Log(QStringLiteral("The server address \"%1\" is not usable.").arg(address));
+            return false;
+        }
     if (!FNetwork)
         FNetwork = new QNetworkAccessManager(&FContext);
     if (Settings.ProxyHost.isEmpty())
@@ -295,6 +319,9 @@ uint32_t TDiscDbControl::Begin(int code)
     FCode = code;
     ++FSerial;
     FBody.clear();
+    FRequest = RequestCddb;
+    FReplyCap = MaxReplySize;
+    FRetries = 0;
     return 0;
 }
 
@@ -360,12 +387,12 @@ void TDiscDbControl::SendRequest(QNetworkReply* reply)
     QObject::connect(reply, &QNetworkReply::readyRead, &FContext, [this, reply] {
         if (reply != FReply)
             return;
-        if (FBody.size() + reply->bytesAvailable() > MaxReplySize) {
+        if (FBody.size() + reply->bytesAvailable() > FReplyCap) {
             FReply = nullptr;
             reply->disconnect(&FContext);
             reply->abort();
             reply->deleteLater();
-            Fail(DiscDbError::CorruptedData, QStringLiteral("The server's answer is larger than 1 MiB."));
+            FailCap();
             return;
         }
         FBody += reply->readAll();
@@ -388,12 +415,20 @@ void TDiscDbControl::Finished()
         return;
     FReply = nullptr;
     reply->deleteLater();
-    if (FBody.size() + reply->bytesAvailable() > MaxReplySize) {
-        Fail(DiscDbError::CorruptedData, QStringLiteral("The server's answer is larger than 1 MiB."));
+    if (FBody.size() + reply->bytesAvailable() > FReplyCap) {
+        FailCap();
         return;
     }
     FBody += reply->readAll();
     const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (FRequest == RequestMusicBrainz) {
+        MusicBrainzFinished(reply, http);
+        return;
+    }
+    if (FRequest == RequestCover) {
+        CoverFinished(reply, http);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError || http >= 400) {
         uint32_t code = DiscDbError::RecvFailed;
         switch (reply->error()) {
@@ -562,6 +597,8 @@ uint32_t TDiscDbControl::LookupMediaByToc(const QString& toc)
     } catch (const ECdScanner&) {
         return DiscDbError::InvalidParameter;
     }
+    if (Settings.Service == TDiscDbSettings::MusicBrainz)
+        return LookupMusicBrainz(parsed);
     if (const uint32_t refused = Begin(CmdLookup))
         return refused;
     TScanDisc disc;
@@ -578,6 +615,140 @@ uint32_t TDiscDbControl::LookupMediaByToc(const QString& toc)
     return 0;
 }
 
+// ---------------------------------------------------------------- MusicBrainz
+
+QString TDiscDbControl::UserAgent() const
+{
+    const QString contact = Settings.Email.contains(u'@') ? Settings.Email.simplified() : QStringLiteral("no contact given");
+    return QStringLiteral("MusicalAlmanac/%1 ( %2 )").arg(VersionString(), contact);
+}
+
+uint32_t TDiscDbControl::LookupMusicBrainz(const TCdToc& toc)
+{
+    const QString id = MusicBrainz::DiscId(toc);
+    if (!MusicBrainz::ValidDiscId(id))
+        return DiscDbError::InvalidParameter;
+    if (const uint32_t refused = Begin(CmdLookup))
+        return refused;
+    FQueryToc = TocFromDevice(toc);
+    FQueryTracks = int(toc.Starts.size());
+    FQueryDiscId = id;
+    FLookupResult = 0;
+    FMatches.clear();
+    FRequest = RequestMusicBrainz;
+    FReplyCap = MusicBrainz::MaxReplySize;
+    QUrl url(Settings.MusicBrainzUrl);
+    url.setPath(url.path().chopped(url.path().endsWith(u'/') ? 1 : 0) + QStringLiteral("/ws/2/discid/") + id);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("toc"), MusicBrainz::TocParameter(toc).replace(u' ', u'+'));
+    query.addQueryItem(QStringLiteral("inc"), QStringLiteral("artist-credits+labels+recordings+genres"));
+    query.addQueryItem(QStringLiteral("fmt"), QStringLiteral("json"));
+    url.setQuery(query);
+    FMbUrl = url;
+    SendMusicBrainz();
+    return 0;
+}
+
+void TDiscDbControl::SendMusicBrainz(int delayMs)
+{
+    if (!FClock.isValid())
+        FClock.start();
+    if (FLastMbRequest >= 0)
+        delayMs = qMax<qint64>(delayMs, FLastMbRequest + MusicBrainzIntervalMs - FClock.elapsed());
+    if (delayMs > 0) {
+        const int code = FCode;
+        Post([this, code] {
+            if (OnCommandProgress)
+                OnCommandProgress(code, ProgressWaiting, 0, 0);
+        });
+        // The command's timeout covers the wait too; a cancel drops it.
+        const quint64 serial = FSerial;
+        FTimeout.start(Settings.TimeoutMs + delayMs);
+        QTimer::singleShot(delayMs, &FContext, [this, serial] {
+            if (serial == FSerial && FActive)
+                SendMusicBrainz();
+        });
+        return;
+    }
+    FLastMbRequest = FClock.elapsed();
+    FBody.clear();
+    QNetworkRequest request(FMbUrl);
+    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
+    request.setRawHeader("Accept", "application/json");
+    Log(QStringLiteral("GET %1").arg(FMbUrl.toString()));
+    SendRequest(FNetwork->get(request));
+}
+
+void TDiscDbControl::FailCap()
+{
+    const qint64 mib = FReplyCap >> 20;
+    Fail(DiscDbError::CorruptedData, QStringLiteral("The server's answer is larger than %1 MiB.").arg(mib));
+}
+
+void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
+{
+    if (http == 503 && FRetries < MaxRetries) {
+        ++FRetries;
+        bool ok = false;
+        const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&ok);
+        const int pause = ok && seconds > 0 ? qMin(seconds * 1000, MaxRetryPauseMs) : RetryPauseMs;
+        Log(QStringLiteral("MusicBrainz is busy (HTTP 503); trying again in %1 ms (%2 of %3).")
+                .arg(pause)
+                .arg(FRetries)
+                .arg(MaxRetries));
+        SendMusicBrainz(pause);
+        return;
+    }
+    if (http == 404) {  // the service knows neither the disc id nor the TOC
+        FMatches.clear();
+        FLookupResult = 1;
+        Complete(0);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError || http != 200) {
+        const uint32_t code = reply->error() == QNetworkReply::HostNotFoundError        ? DiscDbError::HostNotFound
+                              : reply->error() == QNetworkReply::ConnectionRefusedError ? DiscDbError::SockOpenErr
+                              : http >= 400 ? DiscDbError::HTTPError
+                                            : DiscDbError::RecvFailed;
+        Fail(code, http >= 400 ? QStringLiteral("HTTP %1 %2").arg(http).arg(
+                                     reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                               : reply->errorString());
+        return;
+    }
+    if (OnServerMessage)
+        OnServerMessage(http, 0, QStringLiteral("MusicBrainz answered"));
+    QString error;
+    std::vector<TDiscDbEntryPtr> matches;
+    if (!MusicBrainz::ParseDiscIdReply(FBody, FQueryDiscId, FQueryTracks, matches, error)) {
+        Fail(DiscDbError::BadResponseSyntax, error);
+        return;
+    }
+    for (const TDiscDbEntryPtr& e : matches)
+        e->Toc = FQueryToc;
+    FMatches = std::move(matches);
+    if (FMatches.size() > size_t(MaxMatches))
+        FMatches.resize(size_t(MaxMatches));
+    FLookupResult = FMatches.empty() ? 1 : FMatches.size() == 1 ? 3 : 2;
+    Complete(0);
+}
+
+void TDiscDbControl::CoverFinished(QNetworkReply* reply, int http)
+{
+    // A cover that cannot be had leaves the match without one; the read succeeds.
+    QString suffix;
+    if (reply->error() != QNetworkReply::NoError || http != 200)
+        Log(QStringLiteral("No cover picture for release %1: %2")
+                .arg(FPending->ReleaseId, http >= 400 ? QStringLiteral("HTTP %1").arg(http) : reply->errorString()));
+    else if (MusicBrainz::DecodeCover(FBody, &suffix).isNull())
+        Log(QStringLiteral("The cover picture of release %1 is no picture this program can read.").arg(FPending->ReleaseId));
+    else {
+        FPending->Cover = FBody;
+        FPending->CoverSuffix = suffix;
+    }
+    FBody.clear();
+    Complete(0);
+}
+
 TDiscDbEntryPtr TDiscDbControl::ExactMatch() const
 {
     return FLookupResult == 3 && !FMatches.empty() ? FMatches.front() : nullptr;
@@ -591,6 +762,24 @@ uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
         return refused;
     FPending = entry;
     FFullDisc.reset();
+    if (entry->IsMusicBrainz() && entry->Full) {
+        // The look-up read the whole release; only its cover may be missing.
+        FFullDisc = entry;
+        if (!FetchCovers || !entry->Cover.isEmpty() || !MusicBrainz::ValidMbid(entry->ReleaseId)) {
+            Complete(0);
+            return 0;
+        }
+        FRequest = RequestCover;
+        FReplyCap = MusicBrainz::MaxCoverSize;
+        QUrl url(Settings.CoverArtUrl);
+        url.setPath(url.path().chopped(url.path().endsWith(u'/') ? 1 : 0) + QStringLiteral("/release/") +
+                    entry->ReleaseId + QStringLiteral("/front"));
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
+        Log(QStringLiteral("GET %1").arg(url.toString()));
+        SendRequest(FNetwork->get(request));
+        return 0;
+    }
     QFile cached(CachePath(*entry));
     if (cached.open(QIODevice::ReadOnly) && cached.size() <= MaxReplySize) {
         TakeFullDisc(cached.readAll());
@@ -638,6 +827,10 @@ uint32_t TDiscDbControl::RequestGenreTree()
 {
     if (const uint32_t refused = Begin(CmdGenreList))
         return refused;
+    if (Settings.Service == TDiscDbSettings::MusicBrainz) {
+        Complete(0);  // MusicBrainz has no categories: the standard ones stay
+        return 0;
+    }
     SendGet(QStringLiteral("cddb lscat"));
     return 0;
 }
@@ -646,6 +839,10 @@ uint32_t TDiscDbControl::RequestServerStatus()
 {
     if (const uint32_t refused = Begin(CmdServerStatus))
         return refused;
+    if (Settings.Service == TDiscDbSettings::MusicBrainz) {
+        Complete(0, QStringLiteral("MusicBrainz at %1 offers no status command.").arg(Settings.MusicBrainzUrl));
+        return 0;
+    }
     SendGet(QStringLiteral("stat"));
     return 0;
 }
@@ -711,6 +908,16 @@ int TDiscDbControl::GenreIdOf(const QString& category, const QString& genre)
 
 QString TDiscDbControl::AboutText() const
 {
+    if (Settings.Service == TDiscDbSettings::MusicBrainz)
+        return QStringLiteral(
+                   "Music Almanac's disc-database control %1\n\nIt looks discs up in MusicBrainz, the open music "
+                   "database, with its web service at\n%2\nand fetches cover pictures from the Cover Art Archive "
+                   "at\n%3\n\nThe answers come from MusicBrainz. Its core data (artists, releases, tracks, labels, "
+                   "disc ids) is in the public domain (CC0); other data and the cover pictures have their own "
+                   "licences. See %4\n\nMusicBrainz carries artist sort names (split into name parts), labels, "
+                   "catalogue numbers, per-track artists and release dates. It takes no direct submissions: "
+                   "submitting opens its page for attaching a disc id. The control has no online update.")
+            .arg(VersionString(), Settings.MusicBrainzUrl, Settings.CoverArtUrl, MusicBrainz::LicenceUrl);
     return QStringLiteral(
                "Music Almanac's disc-database control %1\n\nIt looks discs up with the CDDB protocol over HTTP at\n%2\n\n"
                "The protocol carries disc and track titles, artists, year, genre and notes. It does not carry "

@@ -24,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
+#include <QElapsedTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +57,9 @@ struct TDiscDbTrack
     QString Title;
     QString Artist;  // from "Artist / Title"; empty when the title has no " / "
     QString Extra;   // EXTTn
+    // MusicBrainz only: the credited artist's sort name (one artist) and the length.
+    QString ArtistSort;
+    int LengthMs = 0;
 };
 
 // A disc as the database knows it (the control's disc object).
@@ -72,6 +77,16 @@ struct TDiscDbEntry
     QString Toc;
     bool Full = false;  // read completely ("cddb read"), not only listed
     std::vector<TDiscDbTrack> Tracks;
+
+    // MusicBrainz only (Category is "musicbrainz" then, DiscId the service's disc id).
+    QString ReleaseId;   // the release's MBID
+    QString ArtistSort;  // of a credit with one artist
+    QString Label;
+    QString CatalogNumber;
+    QStringList Genres;  // the release's genres, else its tags, most voted first
+    QByteArray Cover;    // the front cover picture, checked, when it was fetched
+    QString CoverSuffix; // "jpg" or "png"
+    bool IsMusicBrainz() const;
 };
 using TDiscDbEntryPtr = std::shared_ptr<TDiscDbEntry>;
 
@@ -92,8 +107,15 @@ struct TDiscDbSettings
 {
     static inline const QString Section = QStringLiteral("CddbControl");
     static inline const QString DefaultServer = QStringLiteral("http://gnudb.gnudb.org/~cddb/cddb.cgi");
+    static inline const QString DefaultMusicBrainzServer = QStringLiteral("https://musicbrainz.org");
+    static inline const QString DefaultCoverArtServer = QStringLiteral("https://coverartarchive.org");
+    // The services the control can ask; stored as "cddb" and "musicbrainz".
+    enum TService : int { Cddb = 0, MusicBrainz = 1 };
 
-    QString ServerUrl = DefaultServer;
+    TService Service = Cddb;
+    QString ServerUrl = DefaultServer;  // the CDDB server
+    QString MusicBrainzUrl = DefaultMusicBrainzServer;
+    QString CoverArtUrl = DefaultCoverArtServer;
     int ProtocolLevel = 6;  // 6: UTF-8 texts
     QString ProxyHost;
     int ProxyPort = 8080;
@@ -108,6 +130,12 @@ struct TDiscDbSettings
     void Save(TSettingsStore& store) const;
     // The submission address: the server's with "submit.cgi" for "cddb.cgi".
     QString SubmitUrl() const;
+    // The address of the chosen service.
+    QString ActiveUrl() const { return Service == MusicBrainz ? MusicBrainzUrl : ServerUrl; }
+    // "CDDB" or "MusicBrainz".
+    QString ServiceName() const;
+    // An http(s) address with a host.
+    static bool UsableUrl(const QString& url);
 };
 
 class TDiscDbControl
@@ -118,8 +146,13 @@ public:
     // Progress codes of OnCommandProgress.
     enum : int { ProgressConnecting = 1, ProgressSending = 2, ProgressReceiving = 3, ProgressCancelled = 4,
                  ProgressWaiting = 5, ProgressCompleted = 6 };
-    static constexpr qint64 MaxReplySize = 1024 * 1024;
+    static constexpr qint64 MaxReplySize = 1024 * 1024;  // of the CDDB server
     static constexpr int MaxMatches = 100;
+    // MusicBrainz asks for one request a second at most; a busy answer (503)
+    // is tried again after a pause, at most MaxRetries times.
+    static constexpr int MusicBrainzIntervalMs = 1000;
+    static constexpr int MaxRetries = 3;
+    static constexpr int MaxRetryPauseMs = 10000;
 
     // store: where the settings are read from and registration is kept (may be null).
     explicit TDiscDbControl(TSettingsStore* store = nullptr);
@@ -128,6 +161,10 @@ public:
     TDiscDbControl& operator=(const TDiscDbControl&) = delete;
 
     TDiscDbSettings Settings;
+    // MusicBrainz: reading a match (GetFullDiscInfo) fetches its front cover.
+    bool FetchCovers = false;
+    // The pause before a retry when the service names none (tests shorten it).
+    int RetryPauseMs = 1000;
 
     std::function<void(int code, uint32_t result, const QString& data)> OnCommandCompleted;
     std::function<void(const QString& message)> OnLogMessage;
@@ -147,6 +184,9 @@ public:
     bool RegistrationDialog();
     using TRegistrationHandler = std::function<bool(QString& nickName, QString& email)>;
     static void SetRegistrationHandler(TRegistrationHandler handler);
+
+    // The User-Agent of requests to MusicBrainz: program, version and a contact.
+    QString UserAgent() const;
 
     // The control's TOC string of a disc: every track start and the lead-out.
     static QString TocFromDevice(const TCdToc& toc);
@@ -190,7 +230,14 @@ public:
     static QString DecodeText(const QByteArray& bytes);
 
 private:
+    enum TRequest { RequestCddb, RequestMusicBrainz, RequestCover };
     uint32_t Begin(int code);
+    uint32_t LookupMusicBrainz(const TCdToc& toc);
+    // Sends FMbUrl once the service's interval since the last request is over.
+    void SendMusicBrainz(int delayMs = 0);
+    void MusicBrainzFinished(QNetworkReply* reply, int http);
+    void CoverFinished(QNetworkReply* reply, int http);
+    void FailCap();
     void SendGet(const QString& command);
     void SendRequest(QNetworkReply* reply);
     void Finished();
@@ -209,6 +256,12 @@ private:
     QPointer<QNetworkReply> FReply;
     QTimer FTimeout;
     QByteArray FBody;
+    qint64 FReplyCap = MaxReplySize;
+    TRequest FRequest = RequestCddb;
+    QUrl FMbUrl;
+    int FRetries = 0;
+    QElapsedTimer FClock;
+    qint64 FLastMbRequest = -1;  // FClock's time of the last request to MusicBrainz
     bool FActive = false;
     int FCode = 0;
     quint64 FSerial = 0;
@@ -218,6 +271,7 @@ private:
     TDiscDbEntryPtr FPending;  // the entry being read or submitted
     TDiscDbEntryPtr FFullDisc;
     QString FQueryToc;
+    QString FQueryDiscId;  // MusicBrainz
     int FQueryTracks = 0;
     QStringList FCategories;  // from "cddb lscat", else the standard eleven
     std::vector<std::pair<QString, QString>> FGenresSeen;  // (category, DGENRE)

@@ -5,6 +5,7 @@
 #include "cd/cCddb2Info.h"
 #include "cd/fCddbPanels.h"
 #include "cd/fCddbRegistration.h"
+#include "cd/cMusicBrainz.h"
 #include "editors/fAlbum.h"
 #include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -104,6 +106,14 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));
     btAllInfo = button(QStringLiteral("btAllInfo"), QStringLiteral("Show &All Info"));
     btMusicBrowser = button(QStringLiteral("btMusicBrowser"), QStringLiteral("Music &Browser"));
+    cbFetchCover = new QCheckBox(QStringLiteral("Fetch cover picture"), this);
+    cbFetchCover->setObjectName(QStringLiteral("cbFetchCover"));
+    cbFetchCover->setToolTip(QStringLiteral("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
+    imCover = new QLabel(this);
+    imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setFixedSize(96, 96);
+    imCover->setAlignment(Qt::AlignCenter);
+    imCover->setFrameShape(QFrame::StyledPanel);
     pnMessage = new QLabel(this);
     pnMessage->setObjectName(QStringLiteral("pnMessage"));
     pnMessage->setTextFormat(Qt::PlainText);
@@ -133,6 +143,8 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {btScan, btOk, btCancel, btAllInfo, btMusicBrowser})
         buttons->addWidget(b);
+    buttons->addWidget(cbFetchCover);
+    buttons->addWidget(imCover);
     buttons->addStretch();
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
@@ -163,8 +175,11 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
         if (const TSettingsStore* store = CddbWindow::Store()) {
             TFormPlacement::RestorePlacement(this, *store);
             CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
+            cbFetchCover->setChecked(store->ReadBool(Section, QStringLiteral("FetchCover"), false));
         }
+        cbFetchCover->setEnabled(FClient->Control()->Settings.Service == TDiscDbSettings::MusicBrainz);
     } else {
+        cbFetchCover->setEnabled(false);
         btScan->setEnabled(false);
         pnMessage->setText(CddbWindow::NotInitializedText());
     }
@@ -223,17 +238,24 @@ void TfmCddb2Info::btScanClick()
     mmLog->appendPlainText(QStringLiteral("TOC string: %1 (Music Almanac)").arg(FDisc.TocString()));
     auto sink = FClient->LogSink;
     FClient->LogSink = [this](const QString& line) { mmLog->appendPlainText(line); };
+    TDiscDbControl& control = *FClient->Control();
+    const bool musicBrainz = control.Settings.Service == TDiscDbSettings::MusicBrainz;
+    control.FetchCovers = musicBrainz && cbFetchCover->isChecked();
     FRunning = true;
     const bool ok = FClient->Lookup(FDisc);
     FRunning = false;
+    control.FetchCovers = false;
     FClient->LogSink = sink;
+    // The CDDB texts stay as they were; MusicBrainz answers say who answered.
+    const QString service = control.Settings.ServiceName();
+    const QString from = musicBrainz ? QStringLiteral(" in MusicBrainz") : QString();
     if (ok) {
-        pnMessage->setText(FDisc.MatchCount() == 0 ? QStringLiteral("CD not found in CDDB")
+        pnMessage->setText(FDisc.MatchCount() == 0 ? QStringLiteral("CD not found in %1").arg(service)
                            : FClient->MatchKind == TCDDB2::MatchExact
-                               ? QStringLiteral("Found one exact match")
-                               : QStringLiteral("Found %1 matches").arg(FDisc.MatchCount()));
+                               ? QStringLiteral("Found one exact match") + from
+                               : QStringLiteral("Found %1 matches").arg(FDisc.MatchCount()) + from);
     } else {
-        pnMessage->setText(QStringLiteral("CDDB Query failed"));
+        pnMessage->setText(QStringLiteral("%1 Query failed").arg(service));
         // The records of a failed query are not offered.
         FDisc.ClearMatches();
         UserInterface().ShowInfo(FClient->ErrorText());
@@ -271,6 +293,12 @@ void TfmCddb2Info::ShowTab()
     for (const auto& [panel, text] : panels)
         panel->setText(text);
     mmNotes->setPlainText(rec ? rec->Notes : QString());
+    QImage cover;
+    if (rec && rec->ControlDisc)
+        cover = MusicBrainz::DecodeCover(rec->ControlDisc->Cover);
+    imCover->setPixmap(cover.isNull() ? QPixmap()
+                                      : QPixmap::fromImage(cover.scaled(imCover->size(), Qt::KeepAspectRatio,
+                                                                        Qt::SmoothTransformation)));
 
     FTrackModel->setRowCount(0);
     for (int i = 0; i < FDisc.TrackCount(); ++i) {
@@ -313,6 +341,8 @@ void TfmCddb2Info::SaveSettings()
     TSettingsStore::TBatch batch(*store);
     CddbWindow::SaveColumns(lvTracks, *store, Section, ColumnCount);
     TFormPlacement::SavePlacement(this, *store);
+    if (cbFetchCover->isEnabled())
+        store->WriteBool(Section, QStringLiteral("FetchCover"), cbFetchCover->isChecked());
 }
 
 void TfmCddb2Info::done(int result)

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -63,6 +64,10 @@ public:
     QPushButton *btScan = nullptr, *btOk = nullptr, *btCancel = nullptr, *btAllInfo = nullptr,
                 *btMusicBrowser = nullptr;
     QLabel* pnMessage = nullptr;
+    // MusicBrainz: fetch each match's front cover (remembered), and the
+    // chosen match's cover.
+    QCheckBox* cbFetchCover = nullptr;
+    QLabel* imCover = nullptr;
 
     static constexpr int ColumnCount = 9;
 

@@ -7,6 +7,7 @@
 #include "shell/fFormPlacement.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,6 +35,16 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
         b->setAutoDefault(false);
         return b;
     };
+
+    auto* service = new QGroupBox(QStringLiteral("Disc Database"), this);
+    auto* serviceForm = new QFormLayout(service);
+    cbService = new QComboBox(this);
+    cbService->setObjectName(QStringLiteral("cbService"));
+    cbService->addItems({QStringLiteral("CDDB server"), QStringLiteral("MusicBrainz")});
+    serviceForm->addRow(QStringLiteral("Ser&vice"), cbService);
+    serviceForm->addRow(QStringLiteral("C&DDB server"), edServerUrl = line(QStringLiteral("edServerUrl")));
+    serviceForm->addRow(QStringLiteral("&MusicBrainz"), edMusicBrainzUrl = line(QStringLiteral("edMusicBrainzUrl")));
+    serviceForm->addRow(QStringLiteral("C&over Art Archive"), edCoverArtUrl = line(QStringLiteral("edCoverArtUrl")));
 
     auto* registration = new QGroupBox(QStringLiteral("CDDB Registration Info"), this);
     auto* regForm = new QFormLayout(registration);
@@ -89,6 +100,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     buttons->addWidget(btCancel);
 
     auto* main = new QVBoxLayout(this);
+    main->addWidget(service);
     main->addWidget(registration);
     main->addWidget(proxy);
     main->addWidget(cache);
@@ -130,6 +142,10 @@ QString TfmCddb2Settings::DefaultCacheFolder()
 void TfmCddb2Settings::ShowSettings()
 {
     const TDiscDbSettings& s = FClient->Control()->Settings;
+    cbService->setCurrentIndex(s.Service);
+    edServerUrl->setText(s.ServerUrl);
+    edMusicBrainzUrl->setText(s.MusicBrainzUrl);
+    edCoverArtUrl->setText(s.CoverArtUrl);
     const bool registered = FClient->IsRegistered();
     edNickName->setText(registered ? s.NickName : QStringLiteral("[Not Registered]"));
     edEmailAddress->setText(registered ? s.Email : QString());
@@ -145,6 +161,10 @@ void TfmCddb2Settings::ShowSettings()
 void TfmCddb2Settings::ApplyOptions()
 {
     TDiscDbSettings s = FClient->Control()->Settings;
+    s.Service = cbService->currentIndex() == 1 ? TDiscDbSettings::MusicBrainz : TDiscDbSettings::Cddb;
+    s.ServerUrl = edServerUrl->text().trimmed();
+    s.MusicBrainzUrl = edMusicBrainzUrl->text().trimmed();
+    s.CoverArtUrl = edCoverArtUrl->text().trimmed();
     s.ProxyHost = edProxyServer->text().trimmed();
     s.ProxyPort = edProxyPort->value();
     s.ProxyUser = edProxyUserName->text().trimmed();
@@ -176,8 +196,19 @@ void TfmCddb2Settings::BrowseClick()
 
 void TfmCddb2Settings::accept()
 {
-    if (Ready())
+    if (Ready()) {
+        // An address the control cannot use is not kept: the user corrects it.
+        for (QLineEdit* edit : {edServerUrl, edMusicBrainzUrl, edCoverArtUrl})
+            if (!TDiscDbSettings::UsableUrl(edit->text().trimmed())) {
+                UserInterface().ShowInfo(
+                    QStringLiteral("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
+                        .arg(edit->text().trimmed()));
+                edit->setFocus();
+                edit->selectAll();
+                return;
+            }
         ApplyOptions();
+    }
     QDialog::accept();
 }
 

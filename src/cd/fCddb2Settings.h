@@ -1,10 +1,12 @@
 #pragma once
 // TfmCddb2Settings ("CDDB2 Settings"): the settings the disc-database control
-// keeps itself: proxy, cache folder and the registered user. OK applies them
+// keeps itself: the service asked (a CDDB server or MusicBrainz) with each
+// one's address, proxy, cache folder and the registered user. OK applies them
 // to the client and keeps them in the settings store; Cancel applies nothing.
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,8 @@ public:
     // Opens the dialog modal, centred over owner, on the program's client.
     static void Execute(QWidget* owner);
 
+    QComboBox* cbService = nullptr;
+    QLineEdit *edServerUrl = nullptr, *edMusicBrainzUrl = nullptr, *edCoverArtUrl = nullptr;
     QLineEdit *edNickName = nullptr, *edEmailAddress = nullptr;
     QPushButton* btUserInfo = nullptr;
     QLineEdit* edProxyServer = nullptr;

@@ -310,6 +310,17 @@ void TfmCddb2Submit::btSubmitClick()
 {
     if (!Ready() || !btSubmit->isEnabled())
         return;
+    if (FClient->Control()->Settings.Service == TDiscDbSettings::MusicBrainz) {
+        const bool opened = FClient->OpenSubmissionPage(FScan);
+        UserInterface().ShowInfo(
+            opened ? QStringLiteral("MusicBrainz takes no direct submissions. Its page for adding this disc's id to a "
+                                    "release has been opened in your browser; log in there to attach it.")
+                   : QStringLiteral("MusicBrainz takes no direct submissions, and its page for adding this disc's id "
+                                    "could not be opened in a browser."));
+        pnStatus->setText(opened ? QStringLiteral("MusicBrainz submission page opened.")
+                                 : QStringLiteral("MusicBrainz submission page not opened."));
+        return;
+    }
     Rebuild();
     try {
         // The options may have changed since the check: what is sent is checked again.
