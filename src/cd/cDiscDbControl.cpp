@@ -756,7 +756,8 @@ TDiscDbEntryPtr TDiscDbControl::ExactMatch() const
 
 uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
 {
-    if (!entry || !ValidCategory(entry->Category) || !ValidDiscId(entry->DiscId))
+    if (!entry || !ValidCategory(entry->Category) ||
+        !(entry->IsMusicBrainz() ? MusicBrainz::ValidMbid(entry->ReleaseId) : ValidDiscId(entry->DiscId)))
         return DiscDbError::InvalidParameter;
     if (const uint32_t refused = Begin(CmdFullInfo))
         return refused;
@@ -765,7 +766,7 @@ uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
     if (entry->IsMusicBrainz() && entry->Full) {
         // The look-up read the whole release; only its cover may be missing.
         FFullDisc = entry;
-        if (!FetchCovers || !entry->Cover.isEmpty() || !MusicBrainz::ValidMbid(entry->ReleaseId)) {
+        if (!FetchCovers || !entry->Cover.isEmpty()) {
             Complete(0);
             return 0;
         }

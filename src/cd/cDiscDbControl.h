@@ -148,9 +148,8 @@ public:
                  ProgressWaiting = 5, ProgressCompleted = 6 };
     static constexpr qint64 MaxReplySize = 1024 * 1024;  // of the CDDB server
     static constexpr int MaxMatches = 100;
-    // MusicBrainz asks for one request a second at most; a busy answer (503)
-    // is tried again after a pause, at most MaxRetries times.
-    static constexpr int MusicBrainzIntervalMs = 1000;
+    // A busy answer of MusicBrainz (503) is tried again after a pause, at
+    // most MaxRetries times.
     static constexpr int MaxRetries = 3;
     static constexpr int MaxRetryPauseMs = 10000;
 
@@ -163,7 +162,9 @@ public:
     TDiscDbSettings Settings;
     // MusicBrainz: reading a match (GetFullDiscInfo) fetches its front cover.
     bool FetchCovers = false;
-    // The pause before a retry when the service names none (tests shorten it).
+    // MusicBrainz asks for one request a second at most, and the pause before
+    // a retry when the service names none (tests shorten both).
+    int MusicBrainzIntervalMs = 1000;
     int RetryPauseMs = 1000;
 
     std::function<void(int code, uint32_t result, const QString& data)> OnCommandCompleted;
