@@ -212,9 +212,10 @@ TDiscDbControl::~TDiscDbControl()
 
 bool TDiscDbControl::Startup()
 {
-    for (const QString& address : {Settings.ActiveUrl(), Settings.Service == TDiscDbSettings::MusicBrainz
-                                                             ? Settings.CoverArtUrl
-                                                             : Settings.ServerUrl})
+    QStringList addresses{Settings.ActiveUrl()};
+    if (Settings.Service == TDiscDbSettings::MusicBrainz)
+        addresses << Settings.CoverArtUrl;
+    for (const QString& address : addresses)
         if (!TDiscDbSettings::UsableUrl(address)) {
             Log(QStringLiteral("The server address \"%1\" is not usable.").arg(address));
             return false;

@@ -104,7 +104,7 @@ void TfmMain::SetMusicCommands()
     });
     SetCommand(QStringLiteral("acCddbWebsite"), [] {
         TCDDB2* client = TCDDB2::Instance();
-        const QUrl server(client && client->Control() ? client->Control()->Settings.ServerUrl
+        const QUrl server(client && client->Control() ? client->Control()->Settings.ActiveUrl()
                                                       : TDiscDbSettings::DefaultServer);
         OpenWebSite(server.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment));
     });

@@ -219,3 +219,24 @@ TEST_F(Cddb2Submit, AnAlbumWithoutDiscsEnablesNothing)
     d.btScanCheck->click();
     EXPECT_TRUE(ui.Calls().empty());
 }
+
+TEST_F(Cddb2Submit, MusicBrainzOpensItsPageAndSendsNothing)
+{
+    Prefs.Store().WriteString(TDiscDbSettings::Section, QStringLiteral("Service"), QStringLiteral("musicbrainz"));
+    Prefs.Store().WriteString(TDiscDbSettings::Section, QStringLiteral("MusicBrainzUrl"), QStringLiteral("https://mb.example"));
+    TCDDB2 client(nullptr, &Prefs.Store());
+    QStringList opened;
+    auto previous = TCDDB2::OpenWebPage;
+    TCDDB2::OpenWebPage = [&](const QString& url) { opened << url; return true; };
+    TfmCddb2Submit d(nullptr, *Album, Drive, &client);
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Return);  // Scan/Check
+    ASSERT_TRUE(d.btSubmit->isEnabled()) << ui.Messages().join(u'|').toStdString();
+    d.btSubmit->click();
+    TCDDB2::OpenWebPage = previous;
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front().startsWith(QStringLiteral("https://mb.example/cdtoc/attach?id="))) << opened.front().toStdString();
+    EXPECT_TRUE(ui.Messages().last().contains(QStringLiteral("takes no direct submissions")));
+    EXPECT_EQ(d.pnStatus->text(), QStringLiteral("MusicBrainz submission page opened."));
+    EXPECT_TRUE(Server.Requests.isEmpty());
+}

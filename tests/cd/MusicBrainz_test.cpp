@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -86,7 +87,15 @@ QByteArray Reply(const QJsonArray& releases)
 QByteArray Jpeg(QSize size = {120, 120})
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(200, 120, 40));
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(20, 30, 80));
+    sky.setColorAt(1, QColor(200, 120, 40));
+    painter.fillRect(image.rect(), sky);
+    painter.setBrush(QColor(250, 220, 120));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(size.width() / 2.0, size.height() * 0.6), size.width() / 5.0, size.width() / 5.0);
+    painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
