@@ -150,8 +150,8 @@ void Lookup(const TArgs& args, QTextStream& out)
     if (args.Has(QStringLiteral("server")))
         (settings.Service == TDiscDbSettings::MusicBrainz ? settings.MusicBrainzUrl : settings.ServerUrl) =
             args.Value(QStringLiteral("server"));
-    if (!client.IsRegistered()) {
-        // The command line asks nobody: the user's login name stands in.
+    if (settings.Service == TDiscDbSettings::Cddb && !client.IsRegistered()) {
+        // The command line asks nobody: the user's login name stands in (MusicBrainz asks for no registration).
         settings.NickName = qEnvironmentVariable("USER", QStringLiteral("musicalmanac"));
         settings.Email = settings.NickName + QStringLiteral("@localhost");
     }

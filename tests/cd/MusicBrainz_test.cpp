@@ -258,10 +258,13 @@ TEST_F(MusicBrainzDb, SeveralReleasesTakeTheMatchingMediumOfATwoDiscRelease)
                                                   Medium(2, id, "Second ")}),
                   // A release without a medium of this disc, and one with a bad id: not matches.
                   Release(QStringLiteral("0b6e0d1e-1a2b-4c3d-8e4f-000000000003"), "Other", {Medium(1, "", "X", 7)}),
-                  Release(QStringLiteral("../../x"), "Bad", {Medium(1, id, "Y")})}));
+                  Release(QStringLiteral("../../x"), "Bad", {Medium(1, id, "Y")}),
+                  // Found by the TOC: no disc id listed, a medium of four tracks.
+                  Release(QStringLiteral("0b6e0d1e-1a2b-4c3d-8e4f-000000000004"), "Near", {Medium(1, "", "Z")})}));
     TScanDisc disc = Disc();
     ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
-    ASSERT_EQ(disc.MatchCount(), 2);
+    ASSERT_EQ(disc.MatchCount(), 3);
+    EXPECT_EQ(disc.Match(2)->Title, QStringLiteral("Near"));
     EXPECT_EQ(Client->MatchKind, TCDDB2::MatchSeveral);
     const TQorCddbDisc& b = *disc.Match(1);
     EXPECT_EQ(b.Id2, ReleaseB);
