@@ -397,61 +397,52 @@ QString TCDDB2::TocFromDevice(const TCdToc& toc)
     return s;
 }
 
+namespace {
+
+// The name parts of a MusicBrainz sort name (none without one).
+void SetNameParts(TQorCddbItem& item, const QString& sortName)
+{
+    if (sortName.isEmpty())
+        return;
+    const MusicBrainz::TNameParts parts = MusicBrainz::SplitSortName(sortName);
+    item.ArtistFirstName = parts.FirstName;
+    item.ArtistLastName = parts.LastName;
+    item.ArtistThe = parts.The;
+}
+
+} // namespace
+
 std::unique_ptr<TQorCddbDisc> TCDDB2::ToDiscRecord(const TDiscDbEntryPtr& disc)
 {
     auto rec = std::make_unique<TQorCddbDisc>();
     if (!disc)
         return rec;
-    if (disc->IsMusicBrainz())
-        return MusicBrainzRecord(disc);
     rec->ArtistName = disc->Artist;
     rec->Title = disc->Title;
     rec->Year = disc->Year;
     rec->Notes = disc->Extended;
-    rec->GenreId = FControl->GenreIdOf(disc->Category, disc->Genre);
-    rec->Genre = FControl->GenreById(QString::number(rec->GenreId)).Name;
     rec->Id1 = disc->Category;
-    rec->Id2 = disc->DiscId;
-    rec->Revision = disc->Revision;
+    if (disc->IsMusicBrainz()) {
+        // The release's MBID is identifier 2, the service's disc id identifier 3.
+        SetNameParts(*rec, disc->ArtistSort);
+        rec->Label = disc->Label;
+        rec->Genre = disc->Genres.value(0);
+        rec->SecondaryGenre = disc->Genres.value(1);
+        rec->Id2 = disc->ReleaseId;
+        rec->Id3 = disc->DiscId;
+    } else {
+        rec->GenreId = FControl->GenreIdOf(disc->Category, disc->Genre);
+        rec->Genre = FControl->GenreById(QString::number(rec->GenreId)).Name;
+        rec->Id2 = disc->DiscId;
+        rec->Revision = disc->Revision;
+    }
     for (const TDiscDbTrack& t : disc->Tracks) {
         TQorCddbTrack& track = rec->Tracks.emplace_back();
         track.Title = t.Title;
         track.ArtistName = t.Artist;
+        SetNameParts(track, t.ArtistSort);
         track.Notes = t.Extra;
         track.ExtraText = t.Extra;
-    }
-    rec->ControlDisc = disc;
-    return rec;
-}
-
-// The record of a MusicBrainz release: name parts from the sort names, the
-// release's MBID as identifier 2 and the service's disc id as identifier 3.
-std::unique_ptr<TQorCddbDisc> TCDDB2::MusicBrainzRecord(const TDiscDbEntryPtr& disc)
-{
-    auto rec = std::make_unique<TQorCddbDisc>();
-    auto names = [](TQorCddbItem& item, const QString& name, const QString& sortName) {
-        item.ArtistName = name;
-        if (sortName.isEmpty())
-            return;
-        const MusicBrainz::TNameParts parts = MusicBrainz::SplitSortName(sortName);
-        item.ArtistFirstName = parts.FirstName;
-        item.ArtistLastName = parts.LastName;
-        item.ArtistThe = parts.The;
-    };
-    names(*rec, disc->Artist, disc->ArtistSort);
-    rec->Title = disc->Title;
-    rec->Year = disc->Year;
-    rec->Label = disc->Label;
-    rec->Notes = disc->Extended;
-    rec->Genre = disc->Genres.value(0);
-    rec->SecondaryGenre = disc->Genres.value(1);
-    rec->Id1 = disc->Category;
-    rec->Id2 = disc->ReleaseId;
-    rec->Id3 = disc->DiscId;
-    for (const TDiscDbTrack& t : disc->Tracks) {
-        TQorCddbTrack& track = rec->Tracks.emplace_back();
-        track.Title = t.Title;
-        names(track, t.Artist, t.ArtistSort);
     }
     rec->ControlDisc = disc;
     return rec;

@@ -94,7 +94,8 @@ public:
     QString ServerStatus();
     bool UpdateCheck(bool start) const;
 
-    // The control's disc as a record.
+    // The control's disc as a record; a MusicBrainz release's sort names
+    // give the name parts.
     std::unique_ptr<TQorCddbDisc> ToDiscRecord(const TDiscDbEntryPtr& disc);
 
     // MusicBrainz takes no submissions: its page for attaching the disc's id
@@ -104,7 +105,6 @@ public:
     static std::function<bool(const QString& url)> OpenWebPage;
 
 private:
-    std::unique_ptr<TQorCddbDisc> MusicBrainzRecord(const TDiscDbEntryPtr& disc);
     using TStep = std::function<void()>;
     bool RunLookups(const std::vector<TScanDisc*>& discs);
     bool RunCommands(const QString& caption, int max, const TStep& step);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QProcess>
+#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -108,3 +110,22 @@ private:
     QTcpServer FServer;
     QMap<QTcpSocket*, QByteArray> FBuffers;
 };
+
+// musicalmanac-cli run with args and its settings and data under folder, the
+// event loop turning meanwhile so that the test's server answers it: the exit
+// code, with standard output and error in out and err.
+inline int RunCliServed(const QStringList& args, const QString& folder, QString& out, QString& err)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/cfg"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder + QStringLiteral("/data"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ALMANAC_CLI), args);
+    if (!QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 30000))
+        p.kill();
+    p.waitForFinished(5000);
+    out = QString::fromUtf8(p.readAllStandardOutput());
+    err = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}

@@ -482,16 +482,7 @@ TEST_F(DiscDb, CommandLineLookupPrintsMatchesAndFails)
     Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
                                              "jazz 2e0c8f05 B / Two\r\n.\r\n"};
     auto run = [&](const QStringList& args, QString& out, QString& err) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder.Path(QStringLiteral("cfg")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), Folder.Path(QStringLiteral("data")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ALMANAC_CLI), args);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 30000));
-        out = QString::fromUtf8(p.readAllStandardOutput());
-        err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitCode();
+        return RunCliServed(args, Folder.Path(QString()), out, err);
     };
     QString out, err;
     EXPECT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), WorkedToc, QStringLiteral("--server"), Server.Url()},

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -279,7 +278,8 @@ TEST_F(MusicBrainzDb, NoMatchAndBadRepliesAreReportedNotCrashed)
 {
     Client->Control()->MusicBrainzIntervalMs = 10;
     Client->Control()->RetryPauseMs = 10;
-    struct Case { const char* name; QByteArray body; int status; bool ok; const char* error; int requests; };
+    Client->Control()->Settings.TimeoutMs = 1500;
+    struct Case { const char* name; QByteArray body; int status; bool ok; const char* error; int requests; bool never = false; };
     const Case cases[] = {
         {"404", "{\"error\": \"Not Found\"}", 404, true, "", 1},
         {"malformed JSON", "{\"releases\": [ {\"id\": ", 200, false, "no JSON object", 1},
@@ -289,10 +289,11 @@ TEST_F(MusicBrainzDb, NoMatchAndBadRepliesAreReportedNotCrashed)
          "larger than 4 MiB", 1},
         {"always busy", "", 503, false, "HTTP 503", 1 + TDiscDbControl::MaxRetries},
         {"server error", "", 500, false, "HTTP 500", 1},
+        {"no answer", "", 200, false, "did not answer in time", 1, true},
     };
     for (const Case& c : cases) {
         Server.Requests.clear();
-        Answer(c.body, c.status);
+        Answers[LookupPath()] = {c.body, c.status, 0, c.never};
         TScanDisc disc = Disc();
         EXPECT_EQ(Client->Lookup(disc), c.ok) << c.name;
         EXPECT_EQ(disc.MatchCount(), 0) << c.name;
@@ -320,6 +321,27 @@ TEST_F(MusicBrainzDb, BusyServiceIsAskedAgainAfterAPauseAndRequestsKeepOneSecond
     EXPECT_GE(Times[1] - Times[0], 950);
     EXPECT_GE(Times[2] - Times[1], 950);
     EXPECT_TRUE(Log.join(u'\n').contains(QStringLiteral("trying again")));
+}
+
+TEST_F(MusicBrainzDb, ACancelledLookupWaitingForItsTurnSendsNothing)
+{
+    Answer(Reply(QJsonArray()));
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc));
+    EXPECT_EQ(disc.MatchCount(), 0);
+    // The next request has to wait for the service's second; cancelled, it never goes.
+    TDiscDbControl& control = *Client->Control();
+    bool completed = false;
+    control.OnCommandCompleted = [&](int, uint32_t, const QString&) { completed = true; };
+    ASSERT_EQ(control.LookupMediaByToc(WorkedToc), 0u);
+    EXPECT_EQ(control.LookupMediaByToc(WorkedToc), DiscDbError::Busy);
+    control.CancelCommand();
+    QTest::qWait(1300);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Server.Requests.size(), 1);
+    ASSERT_EQ(control.LookupMediaByToc(WorkedToc), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
+    EXPECT_EQ(Server.Requests.size(), 2);
 }
 
 TEST_F(MusicBrainzDb, CoversAreFetchedCheckedAndKeptUnderANewName)
@@ -430,17 +452,8 @@ TEST_F(MusicBrainzDb, SettingsChooseTheServiceAndRefuseUnusableAddresses)
 TEST_F(MusicBrainzDb, CommandLinePrintsTheDiscIdAndTheMatches)
 {
     Answer(Reply({Release(ReleaseA, "Lantern Songs", {Medium(1, MusicBrainz::DiscId(Toc()), "Song ")})}));
-    auto run = [&](const QStringList& args, QString& out) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder.Path(QStringLiteral("cfg")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), Folder.Path(QStringLiteral("data")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ALMANAC_CLI), args);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 30000));
-        out = QString::fromUtf8(p.readAllStandardOutput());
-        return p.exitCode();
-    };
+    QString err;
+    auto run = [&](const QStringList& args, QString& out) { return RunCliServed(args, Folder.Path(QString()), out, err); };
     QString out;
     ASSERT_EQ(run({QStringLiteral("discid"), QStringLiteral("--toc"), WorkedToc}, out), 0);
     EXPECT_TRUE(out.contains(QStringLiteral("\nMusicBrainz disc id: ") + MusicBrainz::DiscId(Toc()) + u'\n')) << out.toStdString();
