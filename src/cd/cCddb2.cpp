@@ -9,6 +9,7 @@
 #include <climits>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcCddb, "almanac.cddb")
 
@@ -540,10 +541,14 @@ void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)
     if (!disc)
         return;
     QStringList lines{QStringLiteral("%1 / %2").arg(disc->Artist, disc->Title),
-                      QStringLiteral("Year: %1").arg(disc->Year), QStringLiteral("Genre: %1").arg(disc->Genre),
-                      QStringLiteral("Category: %1, disc id %2, revision %3")
-                          .arg(disc->Category, disc->DiscId)
-                          .arg(disc->Revision)};
+                      QStringLiteral("Year: %1").arg(disc->Year), QStringLiteral("Genre: %1").arg(disc->Genre)};
+    if (disc->IsMusicBrainz())
+        lines << QStringLiteral("Label: %1, catalogue number %2").arg(disc->Label, disc->CatalogNumber)
+              << QStringLiteral("MusicBrainz release %1, disc id %2").arg(disc->ReleaseId, disc->DiscId);
+    else
+        lines << QStringLiteral("Category: %1, disc id %2, revision %3")
+                     .arg(disc->Category, disc->DiscId)
+                     .arg(disc->Revision);
     if (!disc->Extended.isEmpty())
         lines << disc->Extended;
     for (size_t i = 0; i < disc->Tracks.size(); ++i) {
@@ -553,8 +558,15 @@ void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)
     UserInterface().ShowInfo(lines.join(u'\n'));
 }
 
-void TCDDB2::MusicBrowser(const TDiscDbEntryPtr& /*disc*/)
+void TCDDB2::MusicBrowser(const TDiscDbEntryPtr& disc)
 {
+    // MusicBrainz's own page of the release stands in for a music browser.
+    if (FControl && disc && disc->IsMusicBrainz() && MusicBrainz::ValidMbid(disc->ReleaseId)) {
+        QUrl url(FControl->Settings.MusicBrainzUrl);
+        url.setPath(QStringLiteral("/release/") + disc->ReleaseId);
+        if (OpenWebPage && OpenWebPage(url.toString()))
+            return;
+    }
     LogLine(QStringLiteral("The disc database offers no music browser."));
 }
 

@@ -81,6 +81,7 @@ public:
     void CheckSubmission(const TScanDisc& disc);
     bool EditDisc(const TDiscDbEntryPtr& disc);
     void ShowAllInfo(const TDiscDbEntryPtr& disc);
+    // A MusicBrainz release's page in the browser; CDDB has no music browser.
     void MusicBrowser(const TDiscDbEntryPtr& disc);
     // The id of the genre whose name equals name but for case (name becomes
     // the tree's spelling), else 0 with name emptied.

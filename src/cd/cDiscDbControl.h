@@ -19,13 +19,13 @@
 #include "cd/cCdDevice.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
-#include <QElapsedTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>

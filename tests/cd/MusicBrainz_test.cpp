@@ -232,6 +232,18 @@ TEST_F(MusicBrainzDb, OneReleaseBecomesAnAlbumWithNamePartsLabelAndIds)
     EXPECT_EQ(m.Tracks[1].ArtistFirstName, QStringLiteral("Piet"));
     EXPECT_EQ(m.ControlDisc->Tracks[3].LengthMs, 200004);
 
+    // All Info and the music browser: the release, its label and its page.
+    const TDiscDbEntryPtr entry = std::const_pointer_cast<TDiscDbEntry>(m.ControlDisc);
+    Client->ShowAllInfo(entry);
+    EXPECT_TRUE(ui.Messages().last().contains(QStringLiteral("MusicBrainz release ") + ReleaseA));
+    EXPECT_TRUE(ui.Messages().last().contains(QStringLiteral("Label: Lantern Records, catalogue number LNT 042")));
+    QString opened;
+    const auto previous = TCDDB2::OpenWebPage;
+    TCDDB2::OpenWebPage = [&](const QString& url) { opened = url; return true; };
+    Client->MusicBrowser(entry);
+    TCDDB2::OpenWebPage = previous;
+    EXPECT_EQ(opened, Base + QStringLiteral("/release/") + ReleaseA);
+
     auto* album = static_cast<TAlbum*>(root.MainList->AddNew());
     disc.SelectMatch(0);
     ApplyScanDisc(*album, disc, 0, true);
