@@ -11,6 +11,7 @@
 #include "cd/cMusicBrainz.h"
 #include "cd/fCddb2Info.h"
 #include "cd/fCddb2Settings.h"
+#include "explorer/cMusicExplorerCommands.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -258,6 +259,10 @@ TEST_F(MusicBrainzDb, OneReleaseBecomesAnAlbumWithNamePartsLabelAndIds)
     ASSERT_NE(album->Disc(0)->Tracks[1]->Artist, nullptr);
     EXPECT_EQ(album->Disc(0)->Tracks[1]->Artist->LastName, QStringLiteral("Quill"));
     EXPECT_TRUE(album->CoverFile.isEmpty());  // no cover was fetched
+    // The main window's music browser finds the release in the cache.
+    const QString browser = MusicBrowserText(*album->Disc(0), Client->Control()->CacheFolder());
+    EXPECT_TRUE(browser.contains(QStringLiteral("Title: Lantern Songs"))) << browser.toStdString();
+    EXPECT_TRUE(browser.contains(QStringLiteral("2. Piet Quill / Song 2"))) << browser.toStdString();
 }
 
 TEST_F(MusicBrainzDb, SeveralReleasesTakeTheMatchingMediumOfATwoDiscRelease)
