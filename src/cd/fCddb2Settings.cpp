@@ -175,9 +175,25 @@ void TfmCddb2Settings::ApplyOptions()
         s.Save(*FStore);
 }
 
+// An address the control cannot use is not applied: the user is told and
+// corrects it.
+bool TfmCddb2Settings::AddressesUsable()
+{
+    for (QLineEdit* edit : {edServerUrl, edMusicBrainzUrl, edCoverArtUrl})
+        if (!TDiscDbSettings::UsableUrl(edit->text().trimmed())) {
+            UserInterface().ShowInfo(
+                QStringLiteral("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
+                    .arg(edit->text().trimmed()));
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    return true;
+}
+
 void TfmCddb2Settings::UserInfoClick()
 {
-    if (!Ready())
+    if (!Ready() || !AddressesUsable())
         return;
     ApplyOptions();
     FClient->RegistrationDialog();
@@ -197,16 +213,8 @@ void TfmCddb2Settings::BrowseClick()
 void TfmCddb2Settings::accept()
 {
     if (Ready()) {
-        // An address the control cannot use is not kept: the user corrects it.
-        for (QLineEdit* edit : {edServerUrl, edMusicBrainzUrl, edCoverArtUrl})
-            if (!TDiscDbSettings::UsableUrl(edit->text().trimmed())) {
-                UserInterface().ShowInfo(
-                    QStringLiteral("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
-                        .arg(edit->text().trimmed()));
-                edit->setFocus();
-                edit->selectAll();
-                return;
-            }
+        if (!AddressesUsable())
+            return;
         ApplyOptions();
     }
     QDialog::accept();

@@ -44,6 +44,7 @@ public:
 
 private:
     bool Ready() const;
+    bool AddressesUsable();
     void ShowSettings();
     void ApplyOptions();
     void UserInfoClick();

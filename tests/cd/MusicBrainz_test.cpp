@@ -441,9 +441,13 @@ TEST_F(MusicBrainzDb, SettingsChooseTheServiceAndRefuseUnusableAddresses)
     TfmCddb2Settings d(nullptr, Client.get(), &Prefs.Store());
     EXPECT_EQ(d.cbService->currentIndex(), 0);
     EXPECT_EQ(d.edMusicBrainzUrl->text(), Base);
-    d.cbService->setCurrentIndex(1);
+    d.show();
+    d.cbService->setFocus();
+    QTest::keyClick(d.cbService, Qt::Key_Down);  // the keyboard chooses MusicBrainz
+    EXPECT_EQ(d.cbService->currentText(), QStringLiteral("MusicBrainz"));
     d.edMusicBrainzUrl->setText(QStringLiteral("ftp://nowhere"));
     d.btOK->click();
+    EXPECT_EQ(d.focusWidget(), d.edMusicBrainzUrl);
     EXPECT_FALSE(d.result() == QDialog::Accepted);
     ASSERT_FALSE(u.Messages().isEmpty());
     EXPECT_TRUE(u.Messages().last().contains(QStringLiteral("not a usable address")));
