@@ -634,6 +634,7 @@ uint32_t TDiscDbControl::LookupMusicBrainz(const TCdToc& toc)
     FQueryToc = TocFromDevice(toc);
     FQueryTracks = int(toc.Starts.size());
     FQueryDiscId = id;
+    FCoversFetched = 0;
     TScanDisc scan;
     scan.SetToc(toc, 0);
     FQueryCddbId = QStringLiteral("%1").arg(scan.DiscId, 8, 16, QLatin1Char('0'));
@@ -781,10 +782,11 @@ uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
     if (entry->IsMusicBrainz() && entry->Full) {
         // The look-up read the whole release; only its cover may be missing.
         FFullDisc = entry;
-        if (!FetchCovers || !entry->Cover.isEmpty()) {
+        if (!FetchCovers || !entry->Cover.isEmpty() || FCoversFetched >= MaxCoversPerLookup) {
             Complete(0);
             return 0;
         }
+        ++FCoversFetched;
         FRequest = RequestCover;
         FReplyCap = MusicBrainz::MaxCoverSize;
         QUrl url(Settings.CoverArtUrl);

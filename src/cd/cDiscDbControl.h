@@ -152,6 +152,9 @@ public:
     // most MaxRetries times.
     static constexpr int MaxRetries = 3;
     static constexpr int MaxRetryPauseMs = 10000;
+    // Covers are fetched for this many matches of a look-up at most (each
+    // may be 8 MiB).
+    static constexpr int MaxCoversPerLookup = 10;
 
     // store: where the settings are read from and registration is kept (may be null).
     explicit TDiscDbControl(TSettingsStore* store = nullptr);
@@ -261,6 +264,7 @@ private:
     TRequest FRequest = RequestCddb;
     QUrl FMbUrl;
     int FRetries = 0;
+    int FCoversFetched = 0;  // for the matches of the last MusicBrainz look-up
     QElapsedTimer FClock;
     qint64 FLastMbRequest = -1;  // FClock's time of the last request to MusicBrainz
     bool FActive = false;

@@ -395,6 +395,21 @@ TEST_F(MusicBrainzDb, CoversAreFetchedCheckedAndKeptUnderANewName)
     ApplyScanDisc(*album, disc, 0, false);
     EXPECT_EQ(album->CoverFile, QStringLiteral("own.jpg"));
     EXPECT_EQ(QDir(covers).entryList(QDir::Files).size(), 2);
+
+    // A look-up fetches a bounded number of covers, however many releases match.
+    QJsonArray many;
+    for (int i = 0; i <= TDiscDbControl::MaxCoversPerLookup; ++i) {
+        const QString mbid = QStringLiteral("0b6e0d1e-1a2b-4c3d-8e4f-1000000000%1").arg(i, 2, 10, QLatin1Char('0'));
+        many.append(Release(mbid, "Many", {Medium(1, id, "M")}));
+        Cover(mbid, Jpeg({8, 8}));
+    }
+    Answer(Reply(many));
+    Server.Requests.clear();
+    Client->Control()->MusicBrainzIntervalMs = 10;
+    TScanDisc more = Disc();
+    ASSERT_TRUE(Client->Lookup(more));
+    EXPECT_EQ(more.MatchCount(), TDiscDbControl::MaxCoversPerLookup + 1);
+    EXPECT_EQ(Server.Requests.size(), 1 + TDiscDbControl::MaxCoversPerLookup);
 }
 
 TEST_F(MusicBrainzDb, LookupDialogShowsNamePartsAndTheFetchedCover)
