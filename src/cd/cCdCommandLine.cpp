@@ -145,7 +145,8 @@ void Lookup(const TArgs& args, QTextStream& out)
         const QString service = args.Value(QStringLiteral("service")).toLower();
         if (service != QLatin1String("cddb") && service != QLatin1String("musicbrainz"))
             throw ECommand{QStringLiteral("Unknown service \"%1\": use cddb or musicbrainz.").arg(service), 2};
-        settings.Service = service == QLatin1String("musicbrainz") ? TDiscDbSettings::MusicBrainz : TDiscDbSettings::Cddb;
+        settings.Service =
+            service == QLatin1String("musicbrainz") ? TDiscDbSettings::MusicBrainz : TDiscDbSettings::Cddb;
     }
     if (args.Has(QStringLiteral("server")))
         (settings.Service == TDiscDbSettings::MusicBrainz ? settings.MusicBrainzUrl : settings.ServerUrl) =

@@ -294,7 +294,8 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
                              .arg(discIndex + 1)
                              .arg(QLatin1String(what)));
     };
-    return RunCommands(QStringLiteral("Accessing CDDB for CD information"), single ? 2 : count, [&] {
+    const QString caption = QStringLiteral("Accessing %1 for CD information").arg(FControl->Settings.ServiceName());
+    return RunCommands(caption, single ? 2 : count, [&] {
         switch (CommandState) {
         case StateBegin:
             StartLookup(*discs.at(0), 0, count);

@@ -620,7 +620,8 @@ uint32_t TDiscDbControl::LookupMediaByToc(const QString& toc)
 
 QString TDiscDbControl::UserAgent() const
 {
-    const QString contact = Settings.Email.contains(u'@') ? Settings.Email.simplified() : QStringLiteral("no contact given");
+    const QString contact =
+        Settings.Email.contains(u'@') ? Settings.Email.simplified() : QStringLiteral("no contact given");
     return QStringLiteral("MusicalAlmanac/%1 ( %2 )").arg(VersionString(), contact);
 }
 
@@ -756,7 +757,8 @@ void TDiscDbControl::CoverFinished(QNetworkReply* reply, int http)
         Log(QStringLiteral("No cover picture for release %1: %2")
                 .arg(FPending->ReleaseId, http >= 400 ? QStringLiteral("HTTP %1").arg(http) : reply->errorString()));
     else if (MusicBrainz::DecodeCover(FBody, &suffix).isNull())
-        Log(QStringLiteral("The cover picture of release %1 is no picture this program can read.").arg(FPending->ReleaseId));
+        Log(QStringLiteral("The cover picture of release %1 is no picture this program can read.")
+                .arg(FPending->ReleaseId));
     else {
         FPending->Cover = FBody;
         FPending->CoverSuffix = suffix;

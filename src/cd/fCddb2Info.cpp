@@ -108,7 +108,8 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     btMusicBrowser = button(QStringLiteral("btMusicBrowser"), QStringLiteral("Music &Browser"));
     cbFetchCover = new QCheckBox(QStringLiteral("Fetch cover picture"), this);
     cbFetchCover->setObjectName(QStringLiteral("cbFetchCover"));
-    cbFetchCover->setToolTip(QStringLiteral("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
+    cbFetchCover->setToolTip(
+        QStringLiteral("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
     imCover->setFixedSize(96, 96);
