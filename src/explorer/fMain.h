@@ -43,6 +43,8 @@ public:
 
     // Album thumbnails follow the large image list in the icon view.
     QIcon ListImage(int imageIndex, bool large) override;
+    // The size of the covers in the icon view; an album without one shows its thumbnail.
+    static constexpr int CoverIconSize = 96;
 
     // The music part of the actions' states follows the information panel.
     void UpdateActions() override;

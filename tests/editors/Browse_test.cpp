@@ -144,4 +144,25 @@ TEST_F(BrowseWindowFixture, StepsThroughTheListAndTheExplorerSelectsTheLastShown
     EXPECT_TRUE(store.ValueExists("fmBrowse", "InfoHeight"));
 }
 
+TEST_F(BrowseWindowFixture, CoversGoThroughTheBoundedDecoder)
+{
+    // A truncated JPEG shows no cover (a plain image load shows it half grey).
+    const QString good = WriteCover("good.jpg", {60, 40});
+    const QByteArray bytes = ReadAll(good);
+    const QString truncated = folder.Write(QStringLiteral("truncated.jpg"), bytes.left(bytes.size() * 2 / 3));
+    ASSERT_EQ(window->View().RowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        static_cast<TAlbum*>(window->View().RowObject(row))->CoverFile = row == 0 ? good : truncated;
+    window->View().SelectRow(0);
+    WhenModal<TfmBrowse>([&](TfmBrowse* d) {
+        const auto* cover = d->findChild<QLabel*>("imCover");
+        EXPECT_TRUE(cover->isVisibleTo(d));
+        EXPECT_EQ(cover->pixmap().size(), QSize(60, 40));
+        Button(d, "btNext")->click();
+        EXPECT_FALSE(cover->isVisibleTo(d));
+        Button(d, "btClose")->click();
+    });
+    window->Action("acBrowseCurrentList")->trigger();
+}
+
 } // namespace
