@@ -274,10 +274,12 @@ TEST_F(MusicWindowFixture, MusicBrowserLooksTheFirstDiscUpAndShowsOnlyTheLatestA
 
     Choose(DiscNode(disraeli));
     EXPECT_TRUE(shows(MusicBrowserNoMatch)) << browser->toPlainText().toStdString();
-    const qsizetype before = server.Requests.size();
+    // Abbey Road again, then an album without a table of contents before its answer comes.
+    Choose(DiscNode(abbeyRoad));
     Choose(DiscNode(unknown));
     EXPECT_EQ(browser->toPlainText(), MusicBrowserNoToc);
-    EXPECT_EQ(server.Requests.size(), before);
+    QTest::qWait(600);
+    EXPECT_EQ(browser->toPlainText(), MusicBrowserNoToc);
 
     // A server that fails says so.
     server.Handler = [](const TCddbRequest&) { return TCddbResponse{"", 500}; };
