@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <QEventLoop>
-#include <QTimer>
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcCddb, "almanac.cddb")
 

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -252,7 +253,9 @@ TEST_F(MusicWindowFixture, MusicBrowserLooksTheFirstDiscUpAndShowsOnlyTheLatestA
         return QTest::qWaitFor([&] { return browser->toPlainText() == text; }, 5000);
     };
     Choose(DiscNode(arrival));
-    panel->setCurrentIndex(1);
+    panel->tabBar()->setFocus();
+    QTest::keyClick(panel->tabBar(), Qt::Key_Right);  // the next page, from the keyboard
+    ASSERT_EQ(panel->currentIndex(), 1);
     EXPECT_EQ(browser->toPlainText(), MusicBrowserLookingUp);
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().startsWith(QLatin1String("Title: Arrival")); }, 5000))
         << browser->toPlainText().toStdString();
