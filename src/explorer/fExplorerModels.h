@@ -101,6 +101,12 @@ public:
         beginResetModel();
         endResetModel();
     }
+    // The pictures of the rows changed, not the rows.
+    void ImagesChanged()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+    }
 
 private:
     TExplorerView& FView;
