@@ -100,6 +100,12 @@ public:
 
     // Rows, order or columns changed in the view model.
     void Reload();
+    // The pictures of the rows changed, not the rows.
+    void ImagesChanged()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+    }
 
     // Covers in the icon view: coverOf answers the full name of a row's
     // cover file (empty for none), loader (not owned) decodes it. A row shows

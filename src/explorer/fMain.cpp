@@ -181,7 +181,7 @@ void TfmMain::RunPendingCommandLine()
 
 QIcon TfmMain::ListImage(int imageIndex, bool large)
 {
-    if (!large || imageIndex < TMusicRoot::BuiltInThumbnailCount() || !FRoot ||
+    if (!large || !FThumbnailImages || imageIndex < TMusicRoot::BuiltInThumbnailCount() || !FRoot ||
         size_t(imageIndex) >= FRoot->Thumbnails.size())
         return TfmMainBase::ListImage(imageIndex, large);
     TThumbnail& t = FRoot->Thumbnails[size_t(imageIndex)];

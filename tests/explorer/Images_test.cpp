@@ -9,6 +9,7 @@
 #include "explorer/fMain.h"
 #include "shell/dGlobal.h"
 
+#include <QAction>
 #include <QTreeView>
 
 TEST(ExplorerImages, EveryImageNumberHasAPicture)
@@ -68,6 +69,10 @@ TEST_F(TreeImagesFixture, AlbumThumbnailsFollowTheLargeImageList)
     TfmMain window(store);
     window.RegisterOnClose = false;
     ASSERT_TRUE(window.OpenCollection(path));
+    // Thumbnails are the large images of an album list shown as icons.
+    window.OpenView();
+    window.MusicView().SetFolderField(nullptr);
+    window.Action(QStringLiteral("acIconView"))->trigger();
     const TAlbum* withThumbnail = nullptr;
     const TAlbum* without = nullptr;
     for (int i = 0; i < window.Root()->Albums()->Count(); ++i) {
