@@ -51,7 +51,7 @@ void TCoverCache::Trim()
 TCoverLoader::TCoverLoader(int side, QObject* parent)
     : QObject(parent), FSide(side), FCache(MaxEntries, MaxBytes)
 {
-    // One worker: the other core stays with the user-interface thread.
+    // The workers leave a core to the user-interface thread (one on two cores, two at most).
     FPool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
 }
 

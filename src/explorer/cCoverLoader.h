@@ -73,7 +73,7 @@ public:
     // Runs on any thread.
     static QImage Decode(const QString& path, int side);
 
-    // Cache bounds: about 2,000 covers of 96 px.
+    // Cache bounds: about 1,800 covers of 96 px fill the bytes first.
     static constexpr int MaxEntries = 2000;
     static constexpr qint64 MaxBytes = qint64(64) << 20;
     // A decode still queued after this many newer covers were asked for is
