@@ -68,7 +68,10 @@ QImage TCoverLoader::Decode(const QString& path, int side)
     // Read near the icon's size (a JPEG at 1/2 to 1/8 of its own): a large
     // cover costs little more than a small one.
     const qint64 enough = std::min(qint64(side) * side * 64, CoverPicture::MaxDecodedPixels);
-    const CoverPicture::TLoaded loaded = CoverPicture::Load(path, enough);
+    CoverPicture::TLoaded loaded = CoverPicture::Load(path, enough);
+    // One too large for that even at 1/8 is read within the reader's own bound.
+    if (loaded.Status == CoverPicture::TLoaded::LoadError && enough < CoverPicture::MaxDecodedPixels)
+        loaded = CoverPicture::Load(path, CoverPicture::MaxDecodedPixels);
     if (loaded.Image.isNull())
         return {};
     return loaded.Image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)

@@ -53,6 +53,26 @@ TEST_F(CoverLoaderFixture, DecodesOnTheWorkerAtIconSizeAndKeepsTheCover)
     EXPECT_EQ(loader.Cache().Count(), 1);
 }
 
+TEST(CoverDecode, FitsAnyPictureIntoTheSquare)
+{
+    TTempFolder folder;
+    const QString square = folder.Write(QStringLiteral("square.jpg"), Jpeg({1000, 1000}, Qt::darkGreen));
+    const QString tall = folder.Write(QStringLiteral("tall.png"), [] {
+        QImage image(20, 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }());
+    // 1000 x 1000 is more than 64 icons of 8 px even at 1/8: read at the reader's own bound.
+    EXPECT_EQ(TCoverLoader::Decode(square, 8).size(), QSize(8, 8));
+    EXPECT_EQ(TCoverLoader::Decode(square, 96).size(), QSize(96, 96));
+    EXPECT_EQ(TCoverLoader::Decode(tall, 96).size(), QSize(48, 96));  // small ones grow to the square
+    EXPECT_TRUE(TCoverLoader::Decode(square, 0).isNull());
+}
+
 TEST_F(CoverLoaderFixture, MissingAndBrokenFilesHaveNoCover)
 {
     const QByteArray good = Jpeg({200, 200}, Qt::blue);
