@@ -636,9 +636,6 @@ uint32_t TDiscDbControl::LookupMusicBrainz(const TCdToc& toc)
     FQueryTracks = int(toc.Starts.size());
     FQueryDiscId = id;
     FCoversFetched = 0;
-    TScanDisc scan;
-    scan.SetToc(toc, 0);
-    FQueryCddbId = QStringLiteral("%1").arg(scan.DiscId, 8, 16, QLatin1Char('0'));
     FLookupResult = 0;
     FMatches.clear();
     FRequest = RequestMusicBrainz;
@@ -735,17 +732,6 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
     if (FMatches.size() > size_t(MaxMatches))
         FMatches.resize(size_t(MaxMatches));
     FLookupResult = FMatches.empty() ? 1 : FMatches.size() == 1 ? 3 : 2;
-    if (!FMatches.empty()) {
-        // The first match goes into the cache as an entry of category
-        // "musicbrainz" under the disc's CDDB id, where the music browser of
-        // the main window finds it.
-        TDiscDbEntry cached = *FMatches.front();
-        cached.DiscId = FQueryCddbId;
-        QSaveFile cache(CachePath(cached));
-        const QByteArray text = WriteXmcd(cached);
-        if (cache.open(QIODevice::WriteOnly) && cache.write(text) == text.size())
-            cache.commit();
-    }
     Complete(0);
 }
 

@@ -277,7 +277,6 @@ private:
     TDiscDbEntryPtr FFullDisc;
     QString FQueryToc;
     QString FQueryDiscId;  // MusicBrainz
-    QString FQueryCddbId;  // of the disc looked up in MusicBrainz, for the cache
     int FQueryTracks = 0;
     QStringList FCategories;  // from "cddb lscat", else the standard eleven
     std::vector<std::pair<QString, QString>> FGenresSeen;  // (category, DGENRE)

@@ -259,8 +259,11 @@ TEST_F(MusicBrainzDb, OneReleaseBecomesAnAlbumWithNamePartsLabelAndIds)
     ASSERT_NE(album->Disc(0)->Tracks[1]->Artist, nullptr);
     EXPECT_EQ(album->Disc(0)->Tracks[1]->Artist->LastName, QStringLiteral("Quill"));
     EXPECT_TRUE(album->CoverFile.isEmpty());  // no cover was fetched
-    // The main window's music browser finds the release in the cache.
-    const QString browser = MusicBrowserText(*album->Disc(0), Client->Control()->CacheFolder());
+    // The main window's music browser asks the chosen service too.
+    QString browser;
+    Client->OnInfoAnswer = [&](const TCDDB2::TInfoAnswer& answer) { browser = MusicBrowserText(answer); };
+    Client->InfoLookup(WorkedToc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser.isEmpty(); }, 5000));
     EXPECT_TRUE(browser.contains(QStringLiteral("Title: Lantern Songs"))) << browser.toStdString();
     EXPECT_TRUE(browser.contains(QStringLiteral("2. Piet Quill / Song 2"))) << browser.toStdString();
 }
