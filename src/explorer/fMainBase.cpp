@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -36,6 +38,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -122,6 +125,17 @@ void TTypeAhead::Search(QAbstractItemView& view, const QString& search)
     }
 }
 
+void PaintEmptyHint(QAbstractItemView& view, const QString& hint)
+{
+    if (hint.isEmpty() || !view.model() || view.model()->rowCount() > 0)
+        return;
+    QPainter painter(view.viewport());
+    painter.setPen(view.palette().color(QPalette::PlaceholderText));
+    const int margin = view.fontMetrics().height();
+    painter.drawText(view.viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint);
+}
+
 // ---------------------------------------------------------------- window
 
 TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& store, QWidget* parent)
@@ -130,7 +144,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
       FDrop(std::make_unique<TExplorerDrop>(FView, *FCommands))
 {
     setObjectName(QStringLiteral("fmMain"));
-    OpenDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    OpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     FCommands->CaptionChanged = [this] { UpdateCaption(); };
     SetGenericCommands();
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };
@@ -202,6 +216,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     setTabOrder(lvMainIcons, pnInfo);
     // Enter on a folder row opens it (on an item row it edits the item).
     lvMain->installEventFilter(this);
+    lvMain->viewport()->installEventFilter(this);
     lvMainIcons->installEventFilter(this);
     pnRight->setStretchFactor(0, 1);
     FBody->setStretchFactor(1, 1);
@@ -304,6 +319,20 @@ void TfmMainBase::OpenView()
     UpdateCaption();
     ShowListStyle();
     FView.Reshape();
+    if (!FStore.ValueExists(MainSection + QStringLiteral("\\pnTree"), QStringLiteral("Width")))
+        FitTreeWidth();
+}
+
+void TfmMainBase::FitTreeWidth()
+{
+    if (FBody->sizes().value(0) == 0)
+        return;  // closed
+    // The captions shown, up to a third of the window.
+    const int wanted = static_cast<const QAbstractItemView*>(tvMain)->sizeHintForColumn(0) + 2 * tvMain->frameWidth() +
+                       tvMain->verticalScrollBar()->sizeHint().width();
+    const int treeWidth = std::clamp(wanted, DefaultTreeWidth, std::max(DefaultTreeWidth, width() / 3));
+    FBody->setSizes({treeWidth, std::max(1, width() - treeWidth)});
+    pnTree->setProperty("openSize", treeWidth);
 }
 
 void TfmMainBase::BringToFront()
@@ -336,7 +365,7 @@ void TfmMainBase::RestoreSettings()
     TFormPlacement::RestorePlacement(this, FStore);
     const QString treeSection = MainSection + QStringLiteral("\\pnTree");
     const QString infoSection = MainSection + QStringLiteral("\\pnInfo");
-    const int treeWidth = std::max(0, FStore.ReadInteger(treeSection, QStringLiteral("Width"), 150));
+    const int treeWidth = std::max(0, FStore.ReadInteger(treeSection, QStringLiteral("Width"), DefaultTreeWidth));
     const int infoHeight = std::max(0, FStore.ReadInteger(infoSection, QStringLiteral("Height"), 100));
     const bool treeClosed = FStore.ReadBool(treeSection, QStringLiteral("Closed"), false);
     const bool infoClosed = FStore.ReadBool(infoSection, QStringLiteral("Closed"), false);
@@ -368,6 +397,10 @@ void TfmMainBase::SaveSettings()
 
 bool TfmMainBase::eventFilter(QObject* watched, QEvent* event)
 {
+    // The fitted columns follow the list's width.
+    if (lvMain && watched == lvMain->viewport() && event->type() == QEvent::Resize && !FSyncing &&
+        FView.FillColumnWidths(lvMain->viewport()->width()))
+        ShowColumnWidths();
     if ((watched == lvMain || watched == lvMainIcons) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FView.ListMode == ListModeFolders &&
@@ -466,14 +499,14 @@ void TfmMainBase::ListChanged(bool)
     lvMain->TypeAhead.Reset();
     lvMainIcons->TypeAhead.Reset();
     FListModel->Reload();
+    lvMain->EmptyHint = lvMainIcons->EmptyHint = FView.EmptyListHint();
     // A reset of the model forgets the header's widths: they come from the view model.
     QHeaderView* header = lvMain->horizontalHeader();
     // Columns without a width of their own fit their header and the first rows.
     const QFontMetrics metrics = lvMain->fontMetrics();
     FView.FitColumnWidths([&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
-    const auto& columns = FView.Columns();
-    for (int i = 0; i < int(columns.size()); ++i)
-        header->resizeSection(i, columns[size_t(i)].Width);
+    FView.FillColumnWidths(lvMain->viewport()->width());
+    ShowColumnWidths();
     header->setStretchLastSection(FView.ListMode == ListModeFolders);
     const int marked = FView.SortMarkerColumn();
     lvMain->horizontalHeader()->setSortIndicatorShown(marked >= 0);
@@ -483,6 +516,15 @@ void TfmMainBase::ListChanged(bool)
     ShowListStyle();
     FSyncing = false;
     UpdateActions();
+}
+
+void TfmMainBase::ShowColumnWidths()
+{
+    const bool syncing = std::exchange(FSyncing, true);
+    const auto& columns = FView.Columns();
+    for (int i = 0; i < int(columns.size()); ++i)
+        lvMain->horizontalHeader()->resizeSection(i, columns[size_t(i)].Width);
+    FSyncing = syncing;
 }
 
 void TfmMainBase::RowSelected(int row)
@@ -781,6 +823,15 @@ void TfmMainBase::UpdateFolderButton()
         return;
     btFolders->setText(FolderButtonCaption(FView));
     btFolders->setIcon(ToolImage(FolderButtonImage(FView)));
+    // Wide enough for any caption the menu can give it, so that the tool bar
+    // does not move when another folder field is chosen.
+    const QFontMetrics metrics = btFolders->fontMetrics();
+    int widest = 0;
+    for (const TFolderMenuEntry& e : FFolderMenuEntries)
+        if (!e.Separator)
+            widest = std::max(widest, metrics.horizontalAdvance(e.Tag ? QStringLiteral("Folders: ") + e.Hint : e.Hint));
+    const int room = btFolders->sizeHint().width() - metrics.horizontalAdvance(btFolders->text()) + widest;
+    btFolders->setMinimumWidth(std::max(btFolders->minimumWidth(), room));
 }
 
 void TfmMainBase::miFoldersClick(int tag)

@@ -41,6 +41,9 @@ private:
     QElapsedTimer FLastKey;
 };
 
+// Paints hint in view's empty viewport (nothing when it has rows or no hint).
+void PaintEmptyHint(QAbstractItemView& view, const QString& hint);
+
 // The details view of the list: type-ahead goes to the view model.
 class TExplorerListTable : public QTableView
 {
@@ -48,17 +51,33 @@ class TExplorerListTable : public QTableView
 public:
     explicit TExplorerListTable(QWidget* parent = nullptr) : QTableView(parent) {}
     TTypeAhead TypeAhead;
+    QString EmptyHint;  // shown while the list has no rows
     void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        PaintEmptyHint(*this, EmptyHint);
+    }
 };
 
-// The icon view of the list: the same type-ahead.
+// The icon view of the list: the same type-ahead and hint.
 class TExplorerListIcons : public QListView
 {
     Q_OBJECT
 public:
     explicit TExplorerListIcons(QWidget* parent = nullptr) : QListView(parent) {}
     TTypeAhead TypeAhead;
+    QString EmptyHint;
     void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListView::paintEvent(event);
+        PaintEmptyHint(*this, EmptyHint);
+    }
 };
 
 class TfmMainBase : public QMainWindow, protected IExplorerViewListener
@@ -121,8 +140,9 @@ public:
     void miFoldersClick(int tag);
     // The tool area's own menu: the entries of pmToolbar.
     QMenu* createPopupMenu() override;
-    // Opens a document with the desktop's handler for it; tests replace it.
-    std::function<void(const QString& path)> OpenDocument;
+    // Opens a document with the desktop's handler for it, false when none
+    // could be started; tests replace it.
+    std::function<bool(const QString& path)> OpenDocument;
 
 protected:
     // Takes the controls and the listener away from the view model; the
@@ -177,6 +197,11 @@ private:
         std::function<bool()> Ready;
     };
     void ShowListStyle();
+    // Without a width of the user's, the tree opens wide enough for its captions.
+    void FitTreeWidth();
+    static constexpr int DefaultTreeWidth = 150;
+    // The header shows the view model's column widths.
+    void ShowColumnWidths();
     // ownCaptions: an entry with a caption of its own shows it on a stand-in
     // for the action (pop-up menus), instead of renaming the action (menu bar).
     void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool ownCaptions = false);
