@@ -7,6 +7,7 @@
 #include <climits>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcCddb, "almanac.cddb")
 
@@ -136,6 +137,14 @@ bool TCDDB2::RunCommands(const QString& caption, int max, const TStep& step)
         LogLine(QStringLiteral("A disc-database command is running already; the new one is refused."));
         return false;
     }
+    InterruptInfoLookup();
+    RunSteps(caption, max, step);
+    ResumeInfoLookup();
+    return Succeeded();
+}
+
+void TCDDB2::RunSteps(const QString& caption, int max, const TStep& step)
+{
     TRunFlag flag(FInRun);
     ResultCode = ResultOk;
     Max = max;
@@ -170,7 +179,6 @@ bool TCDDB2::RunCommands(const QString& caption, int max, const TStep& step)
         FControl->CancelCommand();
         CommandState = StateStopped;
     }
-    return Succeeded();
 }
 
 void TCDDB2::Started(uint32_t refused)
@@ -184,6 +192,10 @@ void TCDDB2::Started(uint32_t refused)
 
 void TCDDB2::CommandCompleted(int code, uint32_t result, const QString& data)
 {
+    if (!FInRun && FInfoState != TInfoState::Idle) {
+        InfoCompleted(code, result, data);
+        return;
+    }
     const bool waiting = CommandState == StateLookupSent || CommandState == StateInfoSent ||
                          CommandState == StateSubmitSent || CommandState == StateGenresSent;
     if (!waiting || !FInRun) {
@@ -210,6 +222,8 @@ void TCDDB2::CommandCompleted(int code, uint32_t result, const QString& data)
 
 void TCDDB2::CommandProgress(int /*code*/, int progress, qint64 done, qint64 total)
 {
+    if (!FInRun)
+        return;  // the info window's lookup shows no progress
     static const char* const texts[] = {"Connecting to the server ...", "Sending data ...", "Receiving data ...",
                                         "Command cancelled.",           "Waiting for data ...", "Command completed."};
     if (progress >= 1 && progress <= 6)
@@ -566,6 +580,14 @@ QString TCDDB2::ServerStatus()
 {
     if (!FControl || !FInitialized || FInRun)
         return QString();
+    InterruptInfoLookup();
+    const QString text = WaitForServerStatus();
+    ResumeInfoLookup();
+    return text;
+}
+
+QString TCDDB2::WaitForServerStatus()
+{
     TRunFlag flag(FInRun);
     bool done = false;
     QString text;
@@ -581,4 +603,86 @@ QString TCDDB2::ServerStatus()
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     FControl->OnCommandCompleted = previous;
     return text;
+}
+
+// ---------------------------------------------------------------- the info window's lookup
+
+quint64 TCDDB2::InfoLookup(const QString& toc)
+{
+    ++FInfoRequest;
+    FInfoToc = toc;
+    if (FInfoState == TInfoState::LookupSent || FInfoState == TInfoState::InfoSent)
+        FControl->CancelCommand();
+    FInfoState = TInfoState::Idle;
+    StartInfoLookup();
+    return FInfoRequest;
+}
+
+void TCDDB2::StartInfoLookup()
+{
+    FInfoState = TInfoState::Idle;
+    if (!FControl || !FInitialized) {
+        AnswerInfo(TInfoAnswer::Failed, nullptr, ResultMessage(ResultNotInitialized));
+        return;
+    }
+    if (FInRun) {
+        FInfoState = TInfoState::Waiting;
+        return;
+    }
+    LogLine(QStringLiteral("Client: info window LookupMediaByToc \"%1\"").arg(FInfoToc));
+    if (const uint32_t refused = FControl->LookupMediaByToc(FInfoToc)) {
+        AnswerInfo(TInfoAnswer::Failed, nullptr, ErrorName(refused).trimmed());
+        return;
+    }
+    FInfoState = TInfoState::LookupSent;
+}
+
+void TCDDB2::InfoCompleted(int code, uint32_t result, const QString& data)
+{
+    if (result != 0) {
+        const QString name = ErrorName(result).trimmed();
+        AnswerInfo(TInfoAnswer::Failed, nullptr, data.isEmpty() ? name : name + u'\n' + data);
+    } else if (code == TDiscDbControl::CmdLookup && FInfoState == TInfoState::LookupSent) {
+        // The first of several matches, as the lookup dialog offers it first.
+        const auto& matches = FControl->MatchList();
+        const TDiscDbEntryPtr first = FControl->LookupResult() == 3 ? FControl->ExactMatch()
+                                      : FControl->LookupResult() == 2 && !matches.empty() ? matches.front()
+                                                                                          : nullptr;
+        if (!first) {
+            AnswerInfo(TInfoAnswer::NoMatch);
+            return;
+        }
+        if (const uint32_t refused = FControl->GetFullDiscInfo(first)) {
+            AnswerInfo(TInfoAnswer::Failed, nullptr, ErrorName(refused).trimmed());
+            return;
+        }
+        FInfoState = TInfoState::InfoSent;
+    } else if (code == TDiscDbControl::CmdFullInfo && FInfoState == TInfoState::InfoSent) {
+        AnswerInfo(TInfoAnswer::Found, FControl->FullDiscInfo());
+    }
+}
+
+void TCDDB2::AnswerInfo(TInfoAnswer::TKind kind, const TDiscDbEntryPtr& disc, const QString& error)
+{
+    FInfoState = TInfoState::Idle;
+    TInfoAnswer answer{FInfoRequest, kind, disc, error};
+    // From the event loop, and only while no newer request has been made.
+    QTimer::singleShot(0, &FInfoContext, [this, answer] {
+        if (answer.Request == FInfoRequest && OnInfoAnswer)
+            OnInfoAnswer(answer);
+    });
+}
+
+void TCDDB2::InterruptInfoLookup()
+{
+    if (FInfoState != TInfoState::LookupSent && FInfoState != TInfoState::InfoSent)
+        return;
+    FControl->CancelCommand();
+    FInfoState = TInfoState::Waiting;
+}
+
+void TCDDB2::ResumeInfoLookup()
+{
+    if (FInfoState == TInfoState::Waiting)
+        StartInfoLookup();
 }

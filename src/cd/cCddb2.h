@@ -13,6 +13,7 @@
 #include "cd/cScanDisc.h"
 #include "shell/cProcess.h"
 
+#include <QObject>
 #include <QStringList>
 
 class TSettingsStore;
@@ -97,10 +98,29 @@ public:
     // The control's disc as a record.
     std::unique_ptr<TQorCddbDisc> ToDiscRecord(const TDiscDbEntryPtr& disc);
 
+    // The info window's lookup: the first match of a TOC string, read in
+    // full, without a progress view or a registration question. It runs in
+    // the background and answers through OnInfoAnswer from the event loop,
+    // never inside the call. A newer request cancels an older one, whose
+    // answer never comes; a run started meanwhile interrupts the lookup,
+    // which starts again once the run has ended. Answers the request's number.
+    struct TInfoAnswer
+    {
+        enum TKind { Found, NoMatch, Failed };
+        quint64 Request = 0;
+        TKind Kind = Failed;
+        TDiscDbEntryPtr Disc;  // Found
+        QString Error;         // Failed
+    };
+    quint64 InfoLookup(const QString& toc);
+    std::function<void(const TInfoAnswer& answer)> OnInfoAnswer;
+
 private:
     using TStep = std::function<void()>;
     bool RunLookups(const std::vector<TScanDisc*>& discs);
     bool RunCommands(const QString& caption, int max, const TStep& step);
+    void RunSteps(const QString& caption, int max, const TStep& step);
+    QString WaitForServerStatus();
     void BeforeCommand();
     void CommandCompleted(int code, uint32_t result, const QString& data);
     void CommandProgress(int code, int progress, qint64 done, qint64 total);
@@ -108,10 +128,24 @@ private:
     void StartLookup(TScanDisc& disc, int index, int count);
     void StartFullInfo(const TDiscDbEntryPtr& candidate, int discIndex, int matchCount, int matchNumber,
                        int discCount);
+    // The info lookup's side of the control: starting, its events, its answer.
+    void StartInfoLookup();
+    void InfoCompleted(int code, uint32_t result, const QString& data);
+    void AnswerInfo(TInfoAnswer::TKind kind, const TDiscDbEntryPtr& disc = nullptr, const QString& error = QString());
+    // A run needs the control: a running info lookup is cancelled and waits
+    // for the run to end, when it starts again.
+    void InterruptInfoLookup();
+    void ResumeInfoLookup();
 
     std::unique_ptr<TDiscDbControl> FControl;
     bool FInitialized = false;
     bool FGenreTreeFetched = false;
     TDiscDbGenreTree FGenreTree;
     bool FInRun = false;
+
+    enum class TInfoState { Idle, LookupSent, InfoSent, Waiting };
+    TInfoState FInfoState = TInfoState::Idle;
+    quint64 FInfoRequest = 0;
+    QString FInfoToc;
+    QObject FInfoContext;  // delivers the answers
 };

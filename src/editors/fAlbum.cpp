@@ -1,9 +1,9 @@
 #include "editors/fAlbum.h"
 
 #include "Music/cMusicPrefs.h"
-#include "explorer/fMainBase.h"
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
+#include "shell/dGlobal.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -88,7 +88,7 @@ TfmAlbum::TfmAlbum(QWidget* owner) : TfmDataItemBase(owner)
     resize(610, 466);
 
     FTracks = new TTrackTreeModel(this);
-    FTracks->Images = [](int index) { return TfmMainBase::Image(index); };
+    FTracks->Images = [](int index) { return TdmGlobal::Image(index); };
 
     BuildMainPage();
     BuildTracksPage();
@@ -186,7 +186,7 @@ void TfmAlbum::BuildTracksPage()
         a->setToolTip(hint);
         a->setStatusTip(hint);
         if (image >= 0)
-            a->setIcon(TfmMainBase::Image(image));
+            a->setIcon(TdmGlobal::Image(image));
     };
     action(acAddDisc, QStringLiteral("acAddDisc"), QStringLiteral("Add &Disc(s)"), QStringLiteral("Add Disc(s)"), 13);
     action(acAddHeader, QStringLiteral("acAddHeader"), QStringLiteral("Add &Header(s)"),
@@ -285,7 +285,13 @@ void TfmAlbum::BuildTracksPage()
         menu.exec(tvTracks->viewport()->mapToGlobal(at));
     });
     // A drop renumbers the moved items: refresh panes and actions after it.
-    connect(FTracks, &QAbstractItemModel::rowsMoved, this, [this] { UpdateTrackTree(); });
+    // A node dropped onto a collapsed node opens it, so that it stays in sight.
+    connect(FTracks, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int, int, const QModelIndex& destination) {
+                if (destination.isValid())
+                    tvTracks->expand(destination);
+                UpdateTrackTree();
+            });
 }
 
 void TfmAlbum::BuildRecordingPage()
@@ -791,9 +797,15 @@ bool TfmAlbum::eventFilter(QObject* watched, QEvent* event)
 
 void TfmAlbum::btBrowseCoverFileClick()
 {
-    const QString path = UserInterface().PickOpenFile(QStringLiteral("Open Picture"), FPictureFolder, PictureFilter);
+    // The stored filter index counts from 1; one that names no filter opens "All".
+    int filter = FPictureFilterIndex - 1;
+    if (filter < 0 || filter >= PictureFilter.count(QStringLiteral(";;")) + 1)
+        filter = 0;
+    const QString path =
+        UserInterface().PickOpenFileFiltered(QStringLiteral("Open Picture"), FPictureFolder, PictureFilter, filter);
     if (path.isEmpty())
         return;
+    FPictureFilterIndex = filter + 1;
     TBusyCursor busy;
     ShowCover(MakeRelative(path, CoversFolder()));
     FPictureFolder = QFileInfo(path).absolutePath();

@@ -2,9 +2,10 @@
 
 #include "Music/cMusicData.h"
 #include "Music/cMusicPrefs.h"
-#include "explorer/fMainBase.h"
+#include "editors/cCoverPicture.h"
 #include "platform/cSettingsStore.h"
 #include "shell/cGeneral.h"
+#include "shell/dGlobal.h"
 #include "shell/fFormPlacement.h"
 
 #include <QHBoxLayout>
@@ -284,7 +285,7 @@ public:
         auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))
                             : new QTreeWidgetItem(FTree);
         item->setText(0, caption);
-        item->setIcon(0, TfmMainBase::Image(imageIndex));
+        item->setIcon(0, TdmGlobal::Image(imageIndex));
         return item;
     }
     void SetHasChildren(TTreeNode, bool) override {}
@@ -311,8 +312,9 @@ void TfmBrowse::ShowDetails(TDataItem* item)
     if (album) {
         const TMusicPrefs* prefs = MusicPrefs();
         const TResolvedFile cover = ResolveFile(album->CoverFile, prefs ? prefs->CoversFolder : QString());
+        // Cover files come from anywhere: the bounded decoder reads them.
         if (cover.Exists)
-            FCover.load(cover.FullPath);
+            FCover = CoverPicture::Load(cover.FullPath).Image;
     }
     imCover->setVisible(!FCover.isNull());
     imCover->setPixmap(FCover.isNull() ? QPixmap() : QPixmap::fromImage(FCover));

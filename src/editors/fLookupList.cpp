@@ -2,9 +2,10 @@
 
 #include "Shared/cPrefs.h"
 #include "editors/fLookupItem.h"
-#include "explorer/fMainBase.h"
 #include "platform/cUserInterface.h"
+#include "shell/dGlobal.h"
 #include "shell/fFormPlacement.h"
+#include "shell/fListViews.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -59,7 +60,7 @@ QVariant TLookupListModel::data(const QModelIndex& index, int role) const
         return FEditor.CellText(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == 0)
         if (const TLookupItem* e = FEditor.Entry(index.row()))
-            return TfmMainBase::Image(e->GetImageIndex());
+            return TdmGlobal::Image(e->GetImageIndex());
     if (role == Qt::TextAlignmentRole && index.column() >= 5)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -99,10 +100,10 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     acRemove = action("acRemove", QStringLiteral("Remove Selected Items"), QKeySequence(Qt::Key_Delete));
     acSelectUnused = action("acSelectUnused", QStringLiteral("Select Unused"), QKeySequence());
     acRefresh = action("acRefresh", QStringLiteral("&Refresh"), QKeySequence(Qt::Key_F5));
-    acAdd->setIcon(TfmMainBase::ToolImage(3));
-    acEdit->setIcon(TfmMainBase::ToolImage(4));
-    acRemove->setIcon(TfmMainBase::ToolImage(6));
-    acRefresh->setIcon(TfmMainBase::ToolImage(22));
+    acAdd->setIcon(TdmGlobal::ToolImage(3));
+    acEdit->setIcon(TdmGlobal::ToolImage(4));
+    acRemove->setIcon(TdmGlobal::ToolImage(6));
+    acRefresh->setIcon(TdmGlobal::ToolImage(22));
 
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBar"));

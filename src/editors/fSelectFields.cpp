@@ -1,7 +1,7 @@
 #include "editors/fSelectFields.h"
 
 #include "Shared/cPrefs.h"
-#include "explorer/fMainBase.h"
+#include "shell/dGlobal.h"
 #include "shell/fFormPlacement.h"
 
 #include <QGroupBox>
@@ -29,7 +29,7 @@ const QString RowMime = QStringLiteral("application/x-musicalmanac-field-row");
 QIcon ColsImage(int index)
 {
     static const int explorerImage[] = {2, 3, 13, 0, 1};
-    return index >= 0 && index < 5 ? TfmMainBase::Image(explorerImage[index]) : QIcon();
+    return index >= 0 && index < 5 ? TdmGlobal::Image(explorerImage[index]) : QIcon();
 }
 
 TSettingsStore* Store()

@@ -103,7 +103,7 @@ std::vector<TActionDef> BuildMusicActions()
         {"acPrintAlbumReportOfCollection", "Print", "Album Report of &All Albums...",
          "Print Album Report of All Albums...", "", 15},
         {"acPrintAlbumReportOfCurrentAlbum", "Print", "Album Report of &Selected Album...",
-         "Print Album Report of Selected Album...", "", 15},
+         "Print Album Report of Selected Album...", "", 15, E::CurrentItem},
         {"acImportCDplayer", "ImportExport", "&CDPLAYER.INI...", "", "", 36},
         {"acExportCDplayerCurrentList", "ImportExport", "&Current List...", "", "", 36, E::AlbumList},
         {"acExportCDplayerAllAlbums", "ImportExport", "&All Albums...", "", "", 36},

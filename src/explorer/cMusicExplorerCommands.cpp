@@ -1,13 +1,11 @@
 #include "explorer/cMusicExplorerCommands.h"
 
-#include "cd/cDiscDbControl.h"
+#include "cd/cCdDevice.h"
 #include "editors/cCoverPicture.h"
 #include "editors/cItemEditing.h"
 #include "editors/cTrackEditing.h"
 #include "shell/cGeneral.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
@@ -80,34 +78,38 @@ TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view)
     return content;
 }
 
-QString MusicBrowserText(const TDisc& disc, const QString& cacheFolder)
+QString MusicBrowserToc(const TAlbum* album)
 {
-    if (disc.CddbId == 0 || cacheFolder.isEmpty())
+    const TDisc* disc = album && album->DiscCount() > 0 ? album->Disc(0) : nullptr;
+    if (!disc)
         return QString();
-    const QString id = QStringLiteral("%1").arg(disc.CddbId, 8, 16, QLatin1Char('0'));
-    const QStringList names = QDir(cacheFolder).entryList({QStringLiteral("*-") + id + QStringLiteral(".xmcd")},
-                                                          QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        QFile file(cacheFolder + u'/' + name);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > TDiscDbControl::MaxReplySize)
-            continue;
-        const TDiscDbEntryPtr entry = TDiscDbControl::ParseXmcd(file.read(TDiscDbControl::MaxReplySize), 0);
-        if (!entry)
-            continue;
-        QStringList lines{QStringLiteral("Title: %1").arg(entry->Title), QStringLiteral("Artist: %1").arg(entry->Artist),
-                          QStringLiteral("Year: %1").arg(entry->Year), QStringLiteral("Genre: %1").arg(entry->Genre)};
-        if (!entry->Extended.isEmpty())
-            lines << QString() << entry->Extended;
-        lines << QString();
-        for (size_t i = 0; i < entry->Tracks.size(); ++i) {
-            const TDiscDbTrack& t = entry->Tracks[i];
-            lines << QStringLiteral("%1. %2%3").arg(i + 1).arg(t.Artist.isEmpty() ? QString() : t.Artist + QStringLiteral(" / "), t.Title);
-            if (!t.Extra.isEmpty())
-                lines << QStringLiteral("    ") + t.Extra;
-        }
-        return lines.join(u'\n');
+    try {
+        CdToc::Parse(disc->TocString);
+        return disc->TocString.simplified();
+    } catch (const ECdScanner&) {
+        return QString();
     }
-    return QString();
+}
+
+QString MusicBrowserText(const TCDDB2::TInfoAnswer& answer)
+{
+    if (answer.Kind == TCDDB2::TInfoAnswer::Failed)
+        return MusicBrowserFailed.arg(answer.Error);
+    if (answer.Kind == TCDDB2::TInfoAnswer::NoMatch || !answer.Disc)
+        return MusicBrowserNoMatch;
+    const TDiscDbEntry& disc = *answer.Disc;
+    QStringList lines{QStringLiteral("Title: %1").arg(disc.Title), QStringLiteral("Artist: %1").arg(disc.Artist),
+                      QStringLiteral("Year: %1").arg(disc.Year), QStringLiteral("Genre: %1").arg(disc.Genre)};
+    if (!disc.Extended.isEmpty())
+        lines << QString() << disc.Extended;
+    lines << QString();
+    for (size_t i = 0; i < disc.Tracks.size(); ++i) {
+        const TDiscDbTrack& t = disc.Tracks[i];
+        lines << QStringLiteral("%1. %2%3").arg(i + 1).arg(t.Artist.isEmpty() ? QString() : t.Artist + QStringLiteral(" / "), t.Title);
+        if (!t.Extra.isEmpty())
+            lines << QStringLiteral("    ") + t.Extra;
+    }
+    return lines.join(u'\n');
 }
 
 int TRepairThumbnailsProcess::Execute()

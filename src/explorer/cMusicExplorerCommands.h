@@ -4,6 +4,7 @@
 // playing a track's audio file, repairing the cover thumbnails, and what the
 // information panel shows for the current album or track.
 
+#include "cd/cCddb2.h"
 #include "explorer/cMusicExplorerView.h"
 #include "shell/cProcess.h"
 
@@ -43,6 +44,15 @@ inline const QString SwitchToAlbumViewQuestion =
 // track or when it names none.
 QString CurrentAudioFile(const TMusicExplorerView& view);
 
+// ---- the list's large images
+
+// An album list shown as icons shows the collection's cover thumbnails as its
+// large images; every other list the 32-by-32 pictures.
+inline bool ListShowsThumbnails(const TExplorerView& view)
+{
+    return view.ListMode == ListModeItems && view.ListViewStyle == ListStyleIcons;
+}
+
 // ---- information panel
 
 struct TInfoPanelContent
@@ -55,10 +65,19 @@ struct TInfoPanelContent
 // What "Cover / Notes" shows for the view's current album and track.
 TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view);
 
-// The disc information the disc database's cache in cacheFolder holds for
-// disc (by its disc id), as plain text: title, artist, year, genre, the
-// extended data and the track list. Empty when the cache holds none.
-QString MusicBrowserText(const TDisc& disc, const QString& cacheFolder);
+// The table of contents "CDDB Music Browser" looks the album up by: its first
+// disc's TOC string when that is a CD's table of contents, else empty (no
+// disc, or a disc that was never read from a CD).
+QString MusicBrowserToc(const TAlbum* album);
+// What "CDDB Music Browser" shows for the disc database's answer about the
+// album's first disc: the disc as plain text (title, artist, year, genre, the
+// extended data and the track list), or what the answer says instead.
+QString MusicBrowserText(const TCDDB2::TInfoAnswer& answer);
+inline const QString MusicBrowserNoToc = QStringLiteral(
+    "The first disc of this album has no disc id (no table of contents): there is nothing to look up.");
+inline const QString MusicBrowserLookingUp = QStringLiteral("Looking up the disc information...");
+inline const QString MusicBrowserNoMatch = QStringLiteral("The disc database knows no disc with this table of contents.");
+inline const QString MusicBrowserFailed = QStringLiteral("The disc information could not be looked up:\n%1");
 
 // ---- Repair Cover Thumbnails
 

@@ -2,7 +2,9 @@
 
 #include "explorer/cMusicExplorerView.h"
 
+#include "editors/cItemEditing.h"
 #include "platform/cSettingsStore.h"
+#include "shell/cGeneral.h"
 
 namespace {
 
@@ -64,6 +66,14 @@ TSortFieldRefList* TMusicExplorerView::SortFieldsFor(int mode)
 TFilterFieldRefList* TMusicExplorerView::FilterFor(int level)
 {
     return level == LevelTrack ? &TrackFilter : TExplorerView::FilterFor(level);
+}
+
+QString TMusicExplorerView::RowCoverFile(int row) const
+{
+    const auto* album = dynamic_cast<const TAlbum*>(RowObject(row));
+    if (!album || album->CoverFile.isEmpty())
+        return QString();
+    return ResolveFile(album->CoverFile, CoversFolder()).FullPath;
 }
 
 TExplorerNode* TMusicExplorerView::ExpandToChild(TExplorerNode* node, const TDataObject* object)

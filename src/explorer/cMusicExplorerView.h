@@ -33,6 +33,9 @@ public:
     TExplorerNode* ExpandToChild(TExplorerNode* node, const TDataObject* object);
     // Selects node for the user (the window's tree follows) and shows its list.
     void SelectAndShow(TExplorerNode* node);
+    // The full name of the cover file of the row's album, resolved against
+    // the covers folder; empty when the row is no album or has no cover.
+    QString RowCoverFile(int row) const;
     void RestoreSettings(const TSettingsStore& store) override;
     void SaveSettings(TSettingsStore& store) override;
 

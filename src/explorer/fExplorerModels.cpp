@@ -1,5 +1,7 @@
 #include "explorer/fExplorerModels.h"
 
+#include "explorer/cCoverLoader.h"
+
 #include <QMimeData>
 #include <QPainter>
 
@@ -151,11 +153,76 @@ QVariant TExplorerListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return FView.CellText(index.row(), index.column());
     case Qt::DecorationRole:
         if (index.column() == 0 && FIcons) {
+            const bool covers = FCovers && FCoverOf && FView.ListViewStyle == ListStyleIcons;
+            if (covers)
+                if (const QVariant cover = Cover(index.row()); cover.isValid())
+                    return cover;
             const int image = FView.RowImage(index.row());
-            return image >= 0 ? FIcons(image, FView.ListViewStyle == ListStyleIcons) : QVariant();
+            if (image < 0)
+                return {};
+            const QIcon icon = FIcons(image, FView.ListViewStyle == ListStyleIcons);
+            return covers ? Padded(icon) : icon;
         }
         return {};
     default: return {};
+    }
+}
+
+void TExplorerListModel::Reload()
+{
+    beginResetModel();
+    FWaiting.clear();
+    if (FCovers && (FView.Root() != FShownRoot || (FShownRoot && FShownRoot->FileName != FShownFile))) {
+        FCovers->DropPending();
+        FShownRoot = FView.Root();
+        FShownFile = FShownRoot ? FShownRoot->FileName : QString();
+    }
+    endResetModel();
+}
+
+void TExplorerListModel::SetCovers(TCoverLoader* loader, std::function<QString(int row)> coverOf)
+{
+    FCovers = loader;
+    FCoverOf = std::move(coverOf);
+    FShownRoot = FView.Root();
+    FShownFile = FShownRoot ? FShownRoot->FileName : QString();
+    if (FCovers)
+        connect(FCovers, &TCoverLoader::CoverReady, this, &TExplorerListModel::CoverReady, Qt::UniqueConnection);
+}
+
+QVariant TExplorerListModel::Cover(int row) const
+{
+    const QString path = FCoverOf(row);
+    QImage cover;
+    switch (FCovers->Request(path, &cover)) {
+    case TCoverLoader::Ready: return QPixmap::fromImage(cover);
+    case TCoverLoader::Pending: FWaiting[path].insert(row); break;
+    case TCoverLoader::NoCover: break;
+    }
+    return {};
+}
+
+QIcon TExplorerListModel::Padded(const QIcon& icon) const
+{
+    // In the middle of a cover's square, so that every caption stands at one height.
+    const int side = FCovers->Side();
+    QPixmap square(side, side);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    icon.paint(&painter, square.rect(), Qt::AlignCenter);
+    painter.end();
+    return QIcon(square);
+}
+
+void TExplorerListModel::CoverReady(const QString& path)
+{
+    // Only the rows that showed a stand-in for this cover are drawn again.
+    const QSet<int> rows = FWaiting.take(path);
+    for (int row : rows) {
+        if (row < rowCount()) {
+            const QModelIndex at = index(row, 0);
+            emit dataChanged(at, at, {Qt::DecorationRole});
+        }
     }
 }
 

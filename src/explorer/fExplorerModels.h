@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
+#include <QSet>
 #include <functional>
 
 // The picture of an image number of the application's image lists.
@@ -77,6 +78,8 @@ private:
     mutable QHash<qint64, QIcon> FNodeIcons;  // by image, selected image and state image
 };
 
+class TCoverLoader;
+
 class TExplorerListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -96,14 +99,34 @@ public:
     Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
 
     // Rows, order or columns changed in the view model.
-    void Reload()
+    void Reload();
+    // The pictures of the rows changed, not the rows.
+    void ImagesChanged()
     {
-        beginResetModel();
-        endResetModel();
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
     }
 
+    // Covers in the icon view: coverOf answers the full name of a row's
+    // cover file (empty for none), loader (not owned) decodes it. A row shows
+    // its image (an album its thumbnail) on the cover's square until the
+    // cover has arrived, and when the file is missing or does not decode.
+    void SetCovers(TCoverLoader* loader, std::function<QString(int row)> coverOf);
+
 private:
+    // The decoded cover of the row; none while it is decoded or when there is none.
+    QVariant Cover(int row) const;
+    // A picture of the image lists on a cover's square.
+    QIcon Padded(const QIcon& icon) const;
+    void CoverReady(const QString& path);
+
     TExplorerView& FView;
     TIconSource FIcons;
     TExplorerDrop* FDrop = nullptr;
+    TCoverLoader* FCovers = nullptr;
+    std::function<QString(int row)> FCoverOf;
+    mutable QHash<QString, QSet<int>> FWaiting;  // the rows waiting for each cover file
+    // The collection shown: when another one comes, its covers under way are dropped.
+    const TRootItem* FShownRoot = nullptr;
+    QString FShownFile;
 };

@@ -16,7 +16,9 @@
 #include "editors/fTrack.h"
 #include "exchange/fCatalogues.h"
 #include "exchange/fExport.h"
+#include "explorer/cCoverLoader.h"
 #include "explorer/cExplorerCommands.h"
+#include "explorer/fExplorerModels.h"
 #include "reports/cReportCommands.h"
 #include "reports/fPrintAlbums.h"
 #include "reports/fPrintList.h"
@@ -94,6 +96,10 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetExportCommands();
     SetMusicCommands();
     BuildInfoPanel();
+    // The icon view shows the albums' covers, decoded away from the user-interface thread.
+    ListModel()->SetCovers(new TCoverLoader(CoverIconSize, this),
+                           [this](int row) { return MusicView().RowCoverFile(row); });
+    lvMainIcons->setIconSize(QSize(CoverIconSize, CoverIconSize));
     BuildMenus(MusicExplorerActions(), MusicExplorerMenuBar());
     BuildBarsAndHelp();
 }
@@ -180,7 +186,7 @@ void TfmMain::RunPendingCommandLine()
 
 QIcon TfmMain::ListImage(int imageIndex, bool large)
 {
-    if (!large || imageIndex < TMusicRoot::BuiltInThumbnailCount() || !FRoot ||
+    if (!large || !FThumbnailImages || imageIndex < TMusicRoot::BuiltInThumbnailCount() || !FRoot ||
         size_t(imageIndex) >= FRoot->Thumbnails.size())
         return TfmMainBase::ListImage(imageIndex, large);
     TThumbnail& t = FRoot->Thumbnails[size_t(imageIndex)];

@@ -41,8 +41,12 @@ public:
     // How often a waiting request looks whether the window is free again.
     static constexpr int PendingRetryMs = 200;
 
-    // Album thumbnails follow the large image list in the icon view.
+    // The large images are the collection's cover thumbnails (the built-in
+    // pictures, then the albums' thumbnails) while an album list shows icons,
+    // else the 32-by-32 pictures alone; UpdateActions switches them.
     QIcon ListImage(int imageIndex, bool large) override;
+    // The size of the covers in the icon view; an album without one shows its thumbnail.
+    static constexpr int CoverIconSize = 96;
 
     // The music part of the actions' states follows the information panel.
     void UpdateActions() override;
@@ -87,6 +91,9 @@ private:
     void ShowCover(const QString& path);
     void ShowMusicBrowser();
     QString FShownCover;  // the cover file and height shown, empty for none
+    bool FThumbnailImages = false;  // the large images are the thumbnails
+    QString FBrowserToc;          // the disc the music browser shows or looks up
+    quint64 FBrowserRequest = 0;  // the disc database's request whose answer it shows
     std::unique_ptr<TMusicRoot> FRoot;
     QStringList FPendingCommandLine;
 };

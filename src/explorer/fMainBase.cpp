@@ -11,6 +11,7 @@
 #include "platform/cUserInterface.h"
 #include "shell/cFileAssociation.h"
 #include "shell/cProcess.h"
+#include "shell/dGlobal.h"
 #include "shell/fFormPlacement.h"
 
 #include <QActionGroup>
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -61,80 +61,6 @@ protected:
 };
 
 } // namespace
-
-// The image lists are PNG files in the program's resources, drawn for it by
-// tools/icons; a number without a picture shows none.
-static void LoadImageResources()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(fMainImages);
-        return true;
-    }();
-    (void)loaded;
-}
-
-QIcon TfmMainBase::Image(int imageIndex, bool large)
-{
-    static QHash<int, QIcon> cache;
-    const int key = imageIndex * 2 + (large ? 1 : 0);
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd()) {
-        LoadImageResources();
-        const QString path = QStringLiteral(":/explorer/images/%1/%2.png").arg(large ? "large" : "small").arg(imageIndex);
-        it = cache.insert(key, QFile::exists(path) ? QIcon(path) : QIcon());
-    }
-    return *it;
-}
-
-QIcon TfmMainBase::ToolImage(int imageIndex)
-{
-    static QHash<int, QIcon> cache;
-    auto it = cache.constFind(imageIndex);
-    if (it == cache.constEnd()) {
-        LoadImageResources();
-        const QString path = QStringLiteral(":/explorer/images/tool/%1.png").arg(imageIndex);
-        it = cache.insert(imageIndex, QFile::exists(path) ? QIcon(path) : QIcon());
-    }
-    return *it;
-}
-
-QPixmap TfmMainBase::StateImage(int stateIndex)
-{
-    LoadImageResources();
-    QPixmap pm;
-    if (stateIndex > 0)
-        pm.load(QStringLiteral(":/explorer/images/state/%1.png").arg(stateIndex));
-    return pm;
-}
-
-// ---------------------------------------------------------------- list table
-
-void TTypeAhead::Search(QAbstractItemView& view, const QString& search)
-{
-    if (search.isEmpty() || !Finder)
-        return;
-    if (!FLastKey.isValid() || FLastKey.elapsed() > QApplication::keyboardInputInterval())
-        FTyped.clear();
-    FLastKey.start();
-    FTyped += search;
-    const int row = Finder(FTyped);
-    if (row >= 0 && view.model()) {
-        const QModelIndex index = view.model()->index(row, 0);
-        view.setCurrentIndex(index);
-        view.scrollTo(index);
-    }
-}
-
-void PaintEmptyHint(QAbstractItemView& view, const QString& hint)
-{
-    if (hint.isEmpty() || !view.model() || view.model()->rowCount() > 0)
-        return;
-    QPainter painter(view.viewport());
-    painter.setPen(view.palette().color(QPalette::PlaceholderText));
-    const int margin = view.fontMetrics().height();
-    painter.drawText(view.viewport()->rect().adjusted(margin, margin, -margin, -margin),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint);
-}
 
 // ---------------------------------------------------------------- window
 
@@ -887,8 +813,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
         if (band.Logo) {
             auto* logo = new TLogoPicture(Action(QStringLiteral("acAbout")), bar);
             logo->setObjectName(QStringLiteral("imLogoPicture"));
-            LoadImageResources();
-            logo->setPixmap(QPixmap(QStringLiteral(":/explorer/images/logo.png")));
+            logo->setPixmap(TdmGlobal::Logo());
             logo->setFixedSize(ToolArea::LogoSize, ToolArea::LogoSize);
             logo->setCursor(Qt::PointingHandCursor);
             logo->setToolTip(QStringLiteral("About Music Almanac"));

@@ -4,12 +4,11 @@
 
 #include "explorer/cExplorerMenus.h"
 #include "explorer/cExplorerView.h"
+#include "shell/dGlobal.h"
+#include "shell/fListViews.h"
 
-#include <QElapsedTimer>
 #include <QHash>
-#include <QListView>
 #include <QMainWindow>
-#include <QTableView>
 
 class QAction;
 class QLabel;
@@ -25,60 +24,6 @@ class QTreeView;
 class TExplorerListModel;
 class TExplorerTreeModel;
 class TSettingsStore;
-
-// Type-ahead of the list: the keys typed in a quick series form one prefix,
-// which the view model looks up (Finder answers its row, or -1).
-class TTypeAhead
-{
-public:
-    std::function<int(const QString&)> Finder;
-    // Goes to the row of the prefix that search extends.
-    void Search(QAbstractItemView& view, const QString& search);
-    void Reset() { FTyped.clear(); }
-
-private:
-    QString FTyped;
-    QElapsedTimer FLastKey;
-};
-
-// Paints hint in view's empty viewport (nothing when it has rows or no hint).
-void PaintEmptyHint(QAbstractItemView& view, const QString& hint);
-
-// The details view of the list: type-ahead goes to the view model.
-class TExplorerListTable : public QTableView
-{
-    Q_OBJECT
-public:
-    explicit TExplorerListTable(QWidget* parent = nullptr) : QTableView(parent) {}
-    TTypeAhead TypeAhead;
-    QString EmptyHint;  // shown while the list has no rows
-    void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QTableView::paintEvent(event);
-        PaintEmptyHint(*this, EmptyHint);
-    }
-};
-
-// The icon view of the list: the same type-ahead and hint.
-class TExplorerListIcons : public QListView
-{
-    Q_OBJECT
-public:
-    explicit TExplorerListIcons(QWidget* parent = nullptr) : QListView(parent) {}
-    TTypeAhead TypeAhead;
-    QString EmptyHint;
-    void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QListView::paintEvent(event);
-        PaintEmptyHint(*this, EmptyHint);
-    }
-};
 
 class TfmMainBase : public QMainWindow, protected IExplorerViewListener
 {
@@ -112,16 +57,12 @@ public:
     // Registers the file type again when the window closes (off in tests).
     bool RegisterOnClose = true;
 
-    // The picture of an image number of the small (16 px) or the large
-    // (32 px) image list; the lists number their pictures each in their own way.
-    static QIcon Image(int imageIndex, bool large = false);
-    // A tree state image (9 by 16): 1 in the collection, 2 not; null for none.
-    static QPixmap StateImage(int stateIndex);
-    // The picture of an image number of the tool bar image list (actions,
-    // menus and tool buttons).
-    static QIcon ToolImage(int imageIndex);
-    // The number of pictures in the large image list.
-    static constexpr int LargeImageCount = 31;
+    // The image lists live in the global data module; these forwards stay
+    // for one release for the code that still names them here.
+    static QIcon Image(int imageIndex, bool large = false) { return TdmGlobal::Image(imageIndex, large); }
+    static QPixmap StateImage(int stateIndex) { return TdmGlobal::StateImage(stateIndex); }
+    static QIcon ToolImage(int imageIndex) { return TdmGlobal::ToolImage(imageIndex); }
+    static constexpr int LargeImageCount = TdmGlobal::LargeImageCount;
     // The picture of a list row's image number: the image lists, and in a
     // music window the album thumbnails that follow the large list.
     virtual QIcon ListImage(int imageIndex, bool large) { return Image(imageIndex, large); }

@@ -13,6 +13,7 @@
 #include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cMusicExplorerCommands.h"
+#include "explorer/fExplorerModels.h"
 #include "platform/cUserInterface.h"
 
 #include <QDesktopServices>
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -214,6 +216,8 @@ void TfmMain::UpdateInfoPanel()
     if (!pcInfoPanel || !lvMain || !FView.Root())
         return;
     const TInfoPanelContent content = InfoPanelContent(MusicView());
+    if (!content.HasAlbum || pcInfoPanel->currentIndex() != 1)
+        FBrowserToc.clear();  // the music browser asks again when it is shown
     if (!content.HasAlbum) {
         pcInfoPanel->setCurrentIndex(0);
         imCover->hide();
@@ -256,19 +260,34 @@ void TfmMain::ShowCover(const QString& path)
 
 void TfmMain::ShowMusicBrowser()
 {
-    const auto* album = static_cast<const TAlbum*>(MusicView().CurrentItem());
-    const TDisc* disc = album && album->DiscCount() > 0 ? album->Disc(0) : nullptr;
+    const QString toc = MusicBrowserToc(static_cast<const TAlbum*>(MusicView().CurrentItem()));
+    // One lookup per disc shown: its answer, or the lookup still running, stays.
+    if (!toc.isEmpty() && toc == FBrowserToc)
+        return;
+    FBrowserToc = toc;
+    FBrowserRequest = 0;  // an answer still to come is not shown
     TCDDB2* client = TCDDB2::Instance();
-    const QString text =
-        disc && client && client->Control() ? MusicBrowserText(*disc, client->Control()->CacheFolder()) : QString();
-    pnMusicBrowser->setPlainText(text.isEmpty() ? QStringLiteral("No disc information is stored for this album.")
-                                                : text);
+    if (toc.isEmpty() || !client) {
+        pnMusicBrowser->setPlainText(toc.isEmpty() ? MusicBrowserNoToc : InitErrorMessage);
+        return;
+    }
+    pnMusicBrowser->setPlainText(MusicBrowserLookingUp);
+    client->OnInfoAnswer = [self = QPointer<TfmMain>(this)](const TCDDB2::TInfoAnswer& answer) {
+        if (self && answer.Request == self->FBrowserRequest)
+            self->pnMusicBrowser->setPlainText(MusicBrowserText(answer));
+    };
+    FBrowserRequest = client->InfoLookup(toc);
 }
 
 void TfmMain::UpdateActions()
 {
     UpdateInfoPanel();
     TfmMainBase::UpdateActions();
+    const bool thumbnails = ListShowsThumbnails(FView);
+    if (thumbnails != FThumbnailImages && ListModel()) {
+        FThumbnailImages = thumbnails;
+        ListModel()->ImagesChanged();
+    }
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event)

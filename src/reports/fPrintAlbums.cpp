@@ -2,8 +2,8 @@
 
 #include "editors/fSelectFields.h"
 #include "engines/fReportView.h"
-#include "explorer/fMainBase.h"
 #include "platform/cSettingsStore.h"
+#include "shell/dGlobal.h"
 #include "shell/fFormPlacement.h"
 
 #include <QAbstractTableModel>
@@ -128,7 +128,7 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     resize(720, 560);
     FReport.Page.PaperMM = TReportPrinter::DefaultPaperMM();
     if (!TrpAlbums::LevelImage)
-        TrpAlbums::LevelImage = [](int index) { return TfmMainBase::Image(index, true).pixmap(32, 32).toImage(); };
+        TrpAlbums::LevelImage = [](int index) { return TdmGlobal::Image(index, true).pixmap(32, 32).toImage(); };
 
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("pnTop"));

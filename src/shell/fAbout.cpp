@@ -2,6 +2,7 @@
 
 #include "platform/cVersion.h"
 #include "shell/cHelp.h"
+#include "shell/dGlobal.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -71,14 +72,7 @@ TfmAboutBase::TfmAboutBase(const TAboutTexts& texts, const QPixmap& picture, QWi
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The logo is drawn with the explorer's pictures.
-static QPixmap AboutPicture()
-{
-    Q_INIT_RESOURCE(fMainImages);
-    return QPixmap(QStringLiteral(":/explorer/images/logo-large.png"));
-}
-
-TfmAbout::TfmAbout(QWidget* parent) : TfmAboutBase(AboutTexts(VersionString()), AboutPicture(), parent) {}
+TfmAbout::TfmAbout(QWidget* parent) : TfmAboutBase(AboutTexts(VersionString()), TdmGlobal::Logo(true), parent) {}
 
 void TfmAbout::Execute(QWidget* owner)
 {

@@ -400,6 +400,50 @@ TEST_F(DiscDb, ARunIsNotReentrant)
     EXPECT_EQ(Server.Count(QStringLiteral("cddb query")), 1);
 }
 
+TEST_F(DiscDb, InfoLookupAnswersLaterOnlyTheLatestRequestAndGivesWayToARun)
+{
+    using A = TCDDB2::TInfoAnswer;
+    QList<A> answers;
+    Client->OnInfoAnswer = [&](const A& a) { answers << a; };
+    const auto answered = [&] { return QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000); };
+    // Without a registration, and without asking for one.
+    Client->Control()->Settings.NickName.clear();
+    Answers[QStringLiteral("cddb query")] = {"200 rock 2e0c8f04 The Artist / The Title\r\n", 200, 300};
+    const quint64 first = Client->InfoLookup(WorkedToc);
+    EXPECT_TRUE(answers.isEmpty());  // never inside the call
+    Client->Control()->Settings.NickName = QStringLiteral("tester");
+
+    // A run started meanwhile is not refused as busy: the info lookup waits
+    // for it and starts again afterwards.
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    ASSERT_TRUE(answered());
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].Request, first);
+    EXPECT_EQ(answers[0].Kind, A::Found);
+    ASSERT_NE(answers[0].Disc, nullptr);
+    EXPECT_EQ(answers[0].Disc->Title, QStringLiteral("Title 2e0c8f04"));
+    EXPECT_EQ(answers[0].Disc->Tracks.size(), 4u);
+
+    // A newer request: the older one is never answered.
+    answers.clear();
+    Answers[QStringLiteral("cddb query")] = {"202 No match for disc ID\r\n", 200, 200};
+    Client->InfoLookup(WorkedToc);
+    const quint64 latest = Client->InfoLookup(WorkedToc);
+    ASSERT_TRUE(answered());
+    QTest::qWait(400);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].Request, latest);
+    EXPECT_EQ(answers[0].Kind, A::NoMatch);
+
+    answers.clear();
+    Answers[QStringLiteral("cddb query")] = {"", 500};
+    Client->InfoLookup(WorkedToc);
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(answers[0].Kind, A::Failed);
+    EXPECT_TRUE(answers[0].Error.contains(QStringLiteral("HTTP 500"))) << answers[0].Error.toStdString();
+}
+
 TEST_F(DiscDb, GenreTreeAndGenreIdByNameIgnoreCase)
 {
     Answers[QStringLiteral("cddb lscat")] = {"210 OK, category list follows\r\nblues\r\nrock\r\nspoken\r\n.\r\n"};

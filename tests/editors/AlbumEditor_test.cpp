@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -323,6 +324,46 @@ TEST_F(AlbumEditorFixture, TrackTreeActions)
     EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("Are you sure you want to remove this track?"));
     EXPECT_EQ(disc1->Children.Count(), 3);
     EXPECT_EQ(album->Artist->Name, QStringLiteral("Sonny Rivers"));
+}
+
+TEST_F(AlbumEditorFixture, NodeDroppedOnACollapsedNodeOpensIt)
+{
+    auto* disc1 = AddChild<TDisc>(album, "Disc 1");
+    auto* a = AddChild<TTrack>(disc1, "A");
+    AddChild<TTrack>(disc1, "B");
+    auto* disc2 = AddChild<TDisc>(album, "Disc 2");
+    AddChild<TTrack>(disc2, "C");
+    EXPECT_TRUE(Run(album, 1, [&](TfmAlbum& d) {
+        QTreeView* tree = d.TrackTree();
+        TTrackTreeModel* model = d.TrackModel();
+        tree->collapseAll();
+        // What the tree does with a drop: the dragged node's data onto the target.
+        const std::unique_ptr<QMimeData> data(model->mimeData({model->IndexOf(a)}));
+        ASSERT_TRUE(model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, model->IndexOf(disc2)));
+        EXPECT_EQ(a->Parent, disc2);
+        EXPECT_TRUE(tree->isExpanded(model->IndexOf(disc2)));
+        EXPECT_FALSE(tree->isExpanded(model->IndexOf(disc1)));
+        d.btOk->click();
+    }));
+}
+
+TEST_F(AlbumEditorFixture, PictureDialogOpensWithTheFilterChosenLast)
+{
+    const QString cover = WriteCover("front.jpg", {40, 30});
+    // The stored index counts from 1 (the dialog's from 0); one out of range opens "All".
+    const struct { int stored, offered; } cases[] = {{4, 3}, {9, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        prefs.Store().WriteInteger(QStringLiteral("fmAlbum"), QStringLiteral("PicOpenFilterIndex"), c.stored);
+        ui.QueuePath(cover);
+        ui.QueueFilterIndex(1);  // the user picks "Bitmaps"
+        auto copy = EditCopy();
+        Run(copy.get(), 1, [&](TfmAlbum& d) {
+            d.btBrowseCoverFile->click();
+            EXPECT_EQ(ui.OfferedFilterIndex(), c.offered) << c.stored;
+            d.btOk->click();
+        });
+        EXPECT_EQ(prefs.Store().ReadInteger(QStringLiteral("fmAlbum"), QStringLiteral("PicOpenFilterIndex"), -1), 2);
+    }
 }
 
 TEST_F(AlbumEditorFixture, LookupButtons)

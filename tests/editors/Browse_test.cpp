@@ -7,6 +7,7 @@
 #include "ModalDialog.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,6 +143,43 @@ TEST_F(BrowseWindowFixture, StepsThroughTheListAndTheExplorerSelectsTheLastShown
     window->Action("acBrowseCurrentList")->trigger();
     EXPECT_EQ(window->View().SelectedRow(), 1);
     EXPECT_TRUE(store.ValueExists("fmBrowse", "InfoHeight"));
+}
+
+TEST_F(BrowseWindowFixture, CoversGoThroughTheBoundedDecoder)
+{
+    // A damaged JPEG shows no cover (a plain image load shows it with grey or garbled parts).
+    QImage picture(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    const qsizetype scan = bytes.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
+    const qsizetype middle = scan + (bytes.size() - scan) / 2;
+    QByteArray corrupt = bytes;  // an end marker amid the picture data
+    corrupt[middle] = char(0xFF);
+    corrupt[middle + 1] = char(0xD9);
+    const QString covers[] = {folder.Write(QStringLiteral("good.jpg"), bytes),
+                              folder.Write(QStringLiteral("truncated.jpg"), bytes.left(middle)),
+                              folder.Write(QStringLiteral("corrupt.jpg"), corrupt)};
+    ASSERT_EQ(window->View().RowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        static_cast<TAlbum*>(window->View().RowObject(row))->CoverFile = covers[std::min(row, 2)];
+    window->View().SelectRow(0);
+    WhenModal<TfmBrowse>([&](TfmBrowse* d) {
+        const auto* cover = d->findChild<QLabel*>("imCover");
+        EXPECT_TRUE(cover->isVisibleTo(d));
+        EXPECT_EQ(cover->pixmap().size(), QSize(160, 120));
+        for (const char* broken : {"truncated", "corrupt"}) {
+            Button(d, "btNext")->click();
+            EXPECT_FALSE(cover->isVisibleTo(d)) << broken;
+        }
+        Button(d, "btClose")->click();
+    });
+    window->Action("acBrowseCurrentList")->trigger();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
@@ -232,6 +233,49 @@ tbMP3 "MP3" <acShowMp3Bar>
   btPlayAudioFile <acPlayAudioFile>
 imLogo "Logo" <acShowLogo> (logo))";
 
+// Every action the music window adds: name, category, caption, hint,
+// shortcut, image and when it is enabled and checked ("-" for none).
+const char* const ExpectedMusicActions = R"(acAlbumView | View | &Album View | Album View | - | 32 | always, checked in album view
+acTrackView | View | &Track View | Track View | - | 33 | always, checked in track view
+acAddAlbumByScanningQuerying | CDDB | &Add Album by Scanning and Querying... | Add New Album By Scanning and Querying the CDDB | Ins | 27 | always
+acBatchScanQuery | CDDB | &Batch Scanning and Querying... | Batch Scanning and Querying | - | 30 | always
+acCddbSubmit | CDDB | &Submit Current Album... | Submit Current Album to CDDB | - | 28 | always
+acStartDefaultCdPlayer | CDDB | Start CD &Player | Start CD Player | - | 31 | always
+acCddbSettings | CDDB | &Settings... | CDDB Settings | - | 29 | always
+acCddbStatus | CDDB | CDDB Server Status... | Show Cddb Server Status | - | 39 | always
+acCddbWebsite | CDDB | CDDB The #1 CD Info Source... | Go to CDDB Website | - | 39 | always
+acAboutCddbControl | CDDB | About... | About CDDB Control | - | 39 | always
+acUpdateCddbControl | CDDB | Check for update... | - | - | 39 | always
+acMp3Explorer | MP3 | &MP3 Explorer... | MP3 Explorer | - | 34 | always
+acPlayAudioFile | MP3 | &Play Audio File | Play Audio File Associated with Current Track | - | 35 | always
+acFindCdByScanning | Search | Find &CD By Scanning... | Find a CD by scanning by placing it in your CD-ROM drive | - | 38 | always
+acPrintAlbumReportOfCurrentList | Print | Album Report of Current &List... | Print Album Report of Current List... | - | 15 | album list
+acPrintAlbumReportOfCollection | Print | Album Report of &All Albums... | Print Album Report of All Albums... | - | 15 | always
+acPrintAlbumReportOfCurrentAlbum | Print | Album Report of &Selected Album... | Print Album Report of Selected Album... | - | 15 | current item
+acImportCDplayer | ImportExport | &CDPLAYER.INI... | - | - | 36 | always
+acExportCDplayerCurrentList | ImportExport | &Current List... | - | - | 36 | album list
+acExportCDplayerAllAlbums | ImportExport | &All Albums... | - | - | 36 | always
+acImportCDValet | ImportExport | CD&Valet... | - | - | 37 | always
+acExportCDValetCurrentList | ImportExport | &Current List... | - | - | 37 | album list
+acExportCDValetAllAlbums | ImportExport | &All Albums... | - | - | 37 | always
+acExportAsciiAllTracks | ImportExport | All &Tracks... | - | - | 20 | always
+acExportHtmlAllTracks | ImportExport | All &Tracks... | - | - | 21 | always
+acRepairCoverThumbnails | File | Repair Cover Thumbnails... | Repair Cover Thumnails | - | - | always
+acShowCddbBar | Toolbar | &CDDB | - | - | - | always, checked while its band shows
+acShowMp3Bar | Toolbar | &MP3 | - | - | - | always, checked while its band shows)";
+
+QString RuleText(const TActionDef& a)
+{
+    static const QMap<TEnableRule, QString> enable = {{TEnableRule::Always, "always"},
+                                                      {TEnableRule::CurrentItem, "current item"},
+                                                      {TEnableRule::AlbumList, "album list"}};
+    static const QMap<TCheckRule, QString> check = {{TCheckRule::None, ""},
+                                                    {TCheckRule::AlbumView, ", checked in album view"},
+                                                    {TCheckRule::TrackView, ", checked in track view"},
+                                                    {TCheckRule::BandVisible, ", checked while its band shows"}};
+    return enable.value(a.Enable, "other") + check.value(a.Check, ", other");
+}
+
 void ExpectLines(const QStringList& lines, const char* expectedText)
 {
     const QStringList expected = QString::fromUtf8(expectedText).split(QLatin1Char('\n'));
@@ -320,6 +364,21 @@ TEST(ExplorerMenus, ActionsKeepTheirHintsImagesAndRules)
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->Caption, "&Add Item...");
     EXPECT_EQ(add->Shortcut, "Ins");
+}
+
+TEST(ExplorerMenus, TheMusicWindowAddsEveryActionOfItsTable)
+{
+    const std::vector<TActionDef>& generic = GenericExplorerActions();
+    const std::vector<TActionDef>& music = MusicExplorerActions();
+    const auto orNone = [](const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; };
+    QStringList lines;
+    for (const TActionDef& a : music)
+        if (!FindActionDef(generic, a.Name))
+            lines << QStringList{a.Name, a.Category, a.Caption, orNone(a.Hint), orNone(a.Shortcut),
+                                 a.Image < 0 ? QStringLiteral("-") : QString::number(a.Image), RuleText(a)}
+                         .join(QStringLiteral(" | "));
+    ExpectLines(lines, ExpectedMusicActions);
+    EXPECT_EQ(music.size(), generic.size() + lines.size());
 }
 
 TEST(ExplorerMenus, PopupMenusOfTheMusicWindow)

@@ -7,26 +7,28 @@
 #include "Music/cSampleCollection.h"
 #include "explorer/fExplorerModels.h"
 #include "explorer/fMain.h"
+#include "shell/dGlobal.h"
 
+#include <QAction>
 #include <QTreeView>
 
 TEST(ExplorerImages, EveryImageNumberHasAPicture)
 {
     // Small: sort markers, folders, root, [None], header, track, sub-track, the formats.
     for (int i = 0; i <= 64; ++i)
-        EXPECT_EQ(TfmMainBase::Image(i).availableSizes().value(0), QSize(16, 16)) << i;
+        EXPECT_EQ(TdmGlobal::Image(i).availableSizes().value(0), QSize(16, 16)) << i;
     // Large: numbered by the items as small / 2 - 1.
     for (int small : {2, 4, 5, 7, 9, 11, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 53, 57, 61})
-        EXPECT_EQ(TfmMainBase::Image(small / 2 - 1, true).availableSizes().value(0), QSize(32, 32)) << small;
-    EXPECT_TRUE(TfmMainBase::Image(65).isNull());
+        EXPECT_EQ(TdmGlobal::Image(small / 2 - 1, true).availableSizes().value(0), QSize(32, 32)) << small;
+    EXPECT_TRUE(TdmGlobal::Image(65).isNull());
     // The tool bar image list: the actions' pictures 0 to 39.
     for (int i = 0; i <= 39; ++i)
-        EXPECT_EQ(TfmMainBase::ToolImage(i).availableSizes().value(0), QSize(16, 16)) << i;
-    EXPECT_TRUE(TfmMainBase::ToolImage(40).isNull());
-    EXPECT_TRUE(TfmMainBase::ToolImage(-1).isNull());
-    EXPECT_EQ(TfmMainBase::StateImage(1).size(), QSize(9, 16));
-    EXPECT_EQ(TfmMainBase::StateImage(2).size(), QSize(9, 16));
-    EXPECT_TRUE(TfmMainBase::StateImage(0).isNull());
+        EXPECT_EQ(TdmGlobal::ToolImage(i).availableSizes().value(0), QSize(16, 16)) << i;
+    EXPECT_TRUE(TdmGlobal::ToolImage(40).isNull());
+    EXPECT_TRUE(TdmGlobal::ToolImage(-1).isNull());
+    EXPECT_EQ(TdmGlobal::StateImage(1).size(), QSize(9, 16));
+    EXPECT_EQ(TdmGlobal::StateImage(2).size(), QSize(9, 16));
+    EXPECT_TRUE(TdmGlobal::StateImage(0).isNull());
 }
 
 struct TreeImagesFixture : ExplorerFixture
@@ -67,6 +69,10 @@ TEST_F(TreeImagesFixture, AlbumThumbnailsFollowTheLargeImageList)
     TfmMain window(store);
     window.RegisterOnClose = false;
     ASSERT_TRUE(window.OpenCollection(path));
+    // Thumbnails are the large images of an album list shown as icons.
+    window.OpenView();
+    window.MusicView().SetFolderField(nullptr);
+    window.Action(QStringLiteral("acIconView"))->trigger();
     const TAlbum* withThumbnail = nullptr;
     const TAlbum* without = nullptr;
     for (int i = 0; i < window.Root()->Albums()->Count(); ++i) {
@@ -83,5 +89,5 @@ TEST_F(TreeImagesFixture, AlbumThumbnailsFollowTheLargeImageList)
     EXPECT_EQ(shown.pixel(30, 20), thumbnail.pixel(30, 20));
     // An album without one shows its format's picture.
     EXPECT_EQ(window.ListImage(without->GetLargeImageIndex(), true).cacheKey(),
-              TfmMainBase::Image(without->GetLargeImageIndex(), true).cacheKey());
+              TdmGlobal::Image(without->GetLargeImageIndex(), true).cacheKey());
 }

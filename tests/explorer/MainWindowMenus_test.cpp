@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTreeView>
 
@@ -137,4 +138,50 @@ TEST_F(MenusWindowFixture, ClosingAnUnsavedCollectionAsksAndCancelKeepsTheWindow
     ui.QueueAnswer(TAnswer::No);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ui.Calls().size(), 2u);
+}
+
+TEST_F(MenusWindowFixture, TheMusicActionsAndMenusAreInTheWindowAsTheTablesSay)
+{
+    const std::vector<TActionDef>& generic = GenericExplorerActions();
+    for (const TActionDef& def : MusicExplorerActions()) {
+        SCOPED_TRACE(def.Name.toStdString());
+        QAction* a = window->Action(def.Name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->objectName(), def.Name);
+        EXPECT_EQ(a->icon().isNull(), def.Image < 0);
+        if (FindActionDef(generic, def.Name))
+            continue;  // the generic captions and shortcuts are compared above
+        EXPECT_EQ(a->text(), def.Caption);
+        if (!def.Hint.isEmpty())
+            EXPECT_EQ(a->toolTip(), def.Hint);
+        EXPECT_EQ(a->shortcut(), QKeySequence(def.Shortcut));
+    }
+    // A menu's entries by name: actions, submenus, "-" for separators.
+    const auto entries = [this](const char* name) {
+        auto* menu = window->findChild<QMenu*>(QString::fromUtf8(name));
+        QStringList out;
+        if (!menu)
+            return QStringList{QStringLiteral("no menu")};
+        out << menu->title();
+        for (QAction* a : menu->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+        return out;
+    };
+    EXPECT_EQ(entries("miCDDB"),
+              (QStringList{"&CDDB", "acAddAlbumByScanningQuerying", "acBatchScanQuery", "acCddbSubmit", "-",
+                           "acStartDefaultCdPlayer", "-", "acCddbSettings", "-", "acCddbStatus", "acCddbWebsite",
+                           "miCddbControl"}));
+    EXPECT_EQ(entries("miCddbControl"), (QStringList{"CDDB Control", "acAboutCddbControl", "acUpdateCddbControl"}));
+    EXPECT_FALSE(window->findChild<QMenu*>("miCddbControl")->icon().isNull());
+    EXPECT_EQ(entries("miMP3"), (QStringList{"&MP3", "acMp3Explorer", "acPlayAudioFile"}));
+    EXPECT_EQ(entries("miToolbar"),
+              (QStringList{"T&oolbar", "acShowFileBar", "acShowEditBar", "acShowViewBar", "acShowSearchBar",
+                           "acShowCddbBar", "acShowMp3Bar", "acShowLogo", "-", "acResetToolbar"}));
+    const QStringList bar = [this] {
+        QStringList out;
+        for (QAction* a : window->menuBar()->actions())
+            out << a->objectName();
+        return out;
+    }();
+    EXPECT_EQ(bar, (QStringList{"miFile", "miEdit", "miView", "miCDDB", "miMP3", "miSearch", "miHelp"}));
 }

@@ -158,6 +158,32 @@ TEST_F(ToolBarsFixture, BandsAndButtonsAreThereByNameAsDesigned)
     EXPECT_EQ(folders->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
+TEST_F(ToolBarsFixture, MusicBandsHoldTheirButtonsInOrder)
+{
+    // A band's buttons by name, "-" for separators.
+    const auto buttons = [this](const char* band) {
+        QToolBar* bar = Bar(QString::fromUtf8(band));
+        QStringList out;
+        for (QAction* a : bar ? bar->actions() : QList<QAction*>())
+            out << (a->isSeparator() ? QStringLiteral("-") : bar->widgetForAction(a)->objectName());
+        return out;
+    };
+    EXPECT_EQ(buttons("tbCDDB"), (QStringList{"btAddAlbumByScanningQuerying", "btBatchScanQuery", "tbCddbSubmit", "-",
+                                              "btStartCdPlayer", "-", "btCddbSettings"}));
+    EXPECT_EQ(buttons("tbMP3"), (QStringList{"btMp3explorer", "-", "btPlayAudioFile"}));
+    EXPECT_EQ(buttons("tbView").mid(0, 3), (QStringList{"btAlbumView", "btTrackView", "-"}));
+    EXPECT_EQ(buttons("tbSearch").mid(2), (QStringList{"-", "btFindCdByScanning"}));
+    EXPECT_EQ(Bar("tbCDDB")->windowTitle(), "CDDB");
+    EXPECT_EQ(Bar("tbMP3")->windowTitle(), "MP3");
+
+    // The view buttons are one choice, album view pressed at start.
+    EXPECT_TRUE(Button("btAlbumView")->isChecked());
+    Button("btTrackView")->click();
+    EXPECT_EQ(window->View().ViewLevel, LevelTrack);
+    EXPECT_FALSE(Button("btAlbumView")->isChecked());
+    EXPECT_TRUE(Button("btTrackView")->isChecked());
+}
+
 TEST_F(ToolBarsFixture, BandsAreShownAndHiddenAndResetPutsThemBack)
 {
     Act("acShowEditBar")->trigger();

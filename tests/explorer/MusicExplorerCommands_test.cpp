@@ -149,17 +149,40 @@ TEST_F(MusicCommandsFixture, RepairMakesThumbnailsFromCoversAndKeepsTheOthers)
     EXPECT_FALSE(unknown->HasThumbnail());
 }
 
-TEST_F(MusicCommandsFixture, MusicBrowserShowsTheCachedRecordOfTheFirstDisc)
+TEST_F(MusicCommandsFixture, MusicBrowserLooksUpOnlyARealTableOfContents)
 {
-    TDisc* disc = arrival->Disc(0);
-    EXPECT_EQ(MusicBrowserText(*disc, folder.Root()), QString());
-    disc->CddbId = 0x2e0c8f04;
-    folder.Write(QStringLiteral("jazz-2e0c8f04.xmcd"),
-                 "DTITLE=Ona Reed / Night Lines\nDYEAR=1961\nDGENRE=Jazz\nTTITLE0=Dusk\nTTITLE1=Lamp\nEXTD=Live\n");
-    const QString text = MusicBrowserText(*disc, folder.Root());
-    for (const char* part : {"Title: Night Lines", "Artist: Ona Reed", "Year: 1961", "Genre: Jazz", "Live",
-                             "1. Dusk", "2. Lamp"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    const struct
+    {
+        const char* toc;
+        const char* looked;
+    } cases[] = {
+        {" 150  17912 241322 ", "150 17912 241322"},
+        {"0 0 0", ""},  // a disc typed in by hand
+        {"", ""},
+        {"150 x 241322", ""},
+        {"17912 150 241322", ""},
+    };
+    for (const auto& c : cases) {
+        arrival->Disc(0)->TocString = QString::fromUtf8(c.toc);
+        EXPECT_EQ(MusicBrowserToc(arrival), QString::fromUtf8(c.looked)) << c.toc;
+    }
+    EXPECT_EQ(MusicBrowserToc(nullptr), QString());
+    EXPECT_EQ(MusicBrowserToc(NewAlbum("No Disc")), QString());
+}
+
+TEST(MusicBrowser, ShowsTheDiscOrWhatTheAnswerSaysInstead)
+{
+    using A = TCDDB2::TInfoAnswer;
+    const TDiscDbEntryPtr disc = TDiscDbControl::ParseXmcd(
+        "DTITLE=Ona Reed / Night Lines\nDYEAR=1961\nDGENRE=Jazz\nTTITLE0=Dusk\nTTITLE1=Guest / Lamp\nEXTD=Live\n"
+        "EXTT1=Encore\n",
+        0);
+    EXPECT_EQ(MusicBrowserText(A{1, A::Found, disc}).toStdString(),
+              "Title: Night Lines\nArtist: Ona Reed\nYear: 1961\nGenre: Jazz\n\nLive\n\n1. Dusk\n2. Guest / Lamp\n"
+              "    Encore");
+    EXPECT_EQ(MusicBrowserText(A{1, A::NoMatch}), MusicBrowserNoMatch);
+    EXPECT_EQ(MusicBrowserText(A{1, A::Failed, nullptr, QStringLiteral("ERR_ServerTimeout")}),
+              MusicBrowserFailed.arg(QStringLiteral("ERR_ServerTimeout")));
 }
 
 } // namespace

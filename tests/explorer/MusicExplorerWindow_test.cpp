@@ -19,9 +19,13 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -221,6 +225,119 @@ TEST_F(MusicWindowFixture, InfoPanelShowsCoverAndLyricsOrNotes)
     EXPECT_FALSE(browser->toPlainText().isEmpty());
 }
 
+TEST_F(MusicWindowFixture, MusicBrowserLooksTheFirstDiscUpAndShowsOnlyTheLatestAnswer)
+{
+    // Arrival is known, Abbey Road is known but answered late, Disraeli Gears
+    // is not known, Unknown Tapes has no table of contents.
+    arrival->Disc(0)->TocString = QStringLiteral("150 17912 34077 52003 241322");
+    abbeyRoad->Disc(0)->TocString = QStringLiteral("150 20000 90000");
+    disraeli->Disc(0)->TocString = QStringLiteral("150 30000 60000 90000");
+    server.Handler = [](const TCddbRequest& r) {
+        const QString command = r.Command();
+        if (command.startsWith(QLatin1String("cddb query")) && command.contains(QLatin1String(" 17912 ")))
+            return TCddbResponse{"200 rock 3a0e3d05 Abba / Arrival\r\n"};
+        if (command.startsWith(QLatin1String("cddb query")) && command.contains(QLatin1String(" 20000 ")))
+            return TCddbResponse{"200 rock 1b000a02 Beatles / Abbey Road\r\n", 200, 400};
+        if (command.startsWith(QLatin1String("cddb query")))
+            return TCddbResponse{"202 No match for disc ID\r\n"};
+        if (command == QLatin1String("cddb read rock 3a0e3d05"))
+            return TCddbResponse{"210 rock 3a0e3d05\r\nDTITLE=Abba / Arrival\r\nDYEAR=1976\r\nDGENRE=Pop\r\n"
+                                 "TTITLE0=When I Kissed the Teacher\r\nTTITLE1=Dancing Queen\r\n.\r\n"};
+        return TCddbResponse{"210 rock 1b000a02\r\nDTITLE=Beatles / Abbey Road\r\nTTITLE0=Come Together\r\n.\r\n"};
+    };
+    ShowWindow();
+    auto* panel = window->findChild<QTabWidget*>(QStringLiteral("pcInfoPanel"));
+    auto* browser = window->findChild<QPlainTextEdit*>(QStringLiteral("pnMusicBrowser"));
+    ASSERT_TRUE(panel && browser);
+    const auto shows = [&](const QString& text) {
+        return QTest::qWaitFor([&] { return browser->toPlainText() == text; }, 5000);
+    };
+    Choose(DiscNode(arrival));
+    panel->tabBar()->setFocus();
+    QTest::keyClick(panel->tabBar(), Qt::Key_Right);  // the next page, from the keyboard
+    ASSERT_EQ(panel->currentIndex(), 1);
+    EXPECT_EQ(browser->toPlainText(), MusicBrowserLookingUp);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().startsWith(QLatin1String("Title: Arrival")); }, 5000))
+        << browser->toPlainText().toStdString();
+    for (const char* part : {"Artist: Abba", "Year: 1976", "1. When I Kissed the Teacher", "2. Dancing Queen"})
+        EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(part))) << part;
+    const QString arrivalText = browser->toPlainText();
+    // Shown once per disc: other actions do not look it up again.
+    const qsizetype asked = server.Requests.size();
+    window->UpdateActions();
+    EXPECT_EQ(server.Requests.size(), asked);
+
+    // Abbey Road's answer is late: Arrival chosen again before it comes keeps Arrival.
+    Choose(DiscNode(abbeyRoad));
+    EXPECT_EQ(browser->toPlainText(), MusicBrowserLookingUp);
+    Choose(DiscNode(arrival));
+    EXPECT_TRUE(shows(arrivalText));
+    QTest::qWait(600);
+    EXPECT_EQ(browser->toPlainText(), arrivalText);
+
+    Choose(DiscNode(disraeli));
+    EXPECT_TRUE(shows(MusicBrowserNoMatch)) << browser->toPlainText().toStdString();
+    // Abbey Road again, then an album without a table of contents before its answer comes.
+    Choose(DiscNode(abbeyRoad));
+    Choose(DiscNode(unknown));
+    EXPECT_EQ(browser->toPlainText(), MusicBrowserNoToc);
+    QTest::qWait(600);
+    EXPECT_EQ(browser->toPlainText(), MusicBrowserNoToc);
+
+    // A server that fails says so.
+    server.Handler = [](const TCddbRequest&) { return TCddbResponse{"", 500}; };
+    Choose(DiscNode(abbeyRoad));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().startsWith(MusicBrowserFailed.section(u'\n', 0, 0)); }, 5000))
+        << browser->toPlainText().toStdString();
+}
+
+TEST_F(MusicWindowFixture, LargeImagesAreTheThumbnailsOfAnAlbumListOfIconsOnly)
+{
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    arrival->SetThumbnail(red);
+    ShowWindow();
+    const int thumbnail = Shown(arrival)->ThumbnailIndex;
+    ASSERT_GE(thumbnail, TMusicRoot::BuiltInThumbnailCount());
+    const auto showsThumbnail = [&] {
+        const QIcon icon = window->ListImage(thumbnail, true);
+        return !icon.isNull() && icon.pixmap(32, 32).toImage().pixelColor(16, 16) == QColor(Qt::red);
+    };
+    const auto button = [&](const char* name) { return window->findChild<QToolButton*>(QString::fromLatin1(name)); };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> step;
+        bool thumbnails;
+        bool albumView;
+    };
+    const Case cases[] = {
+        {"album list, details", [&] { window->MusicView().SetFolderField(nullptr); }, false, true},
+        {"album list, icons", [&] { Trigger("acIconView"); }, true, true},
+        {"an album's discs, icons", [&] { Choose(DiscNode(arrival)); }, false, true},
+        {"track view, icons", [&] { Trigger("acTrackView"); }, false, false},
+        {"album view again, at the root", [&] {
+             Trigger("acAlbumView");
+             Choose(window->View().RootNode());
+         }, true, true},
+        {"album list, details again", [&] { Trigger("acListView"); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.step();
+        EXPECT_EQ(showsThumbnail(), c.thumbnails);
+        EXPECT_EQ(button("btAlbumView")->isChecked(), c.albumView);
+        EXPECT_EQ(button("btTrackView")->isChecked(), !c.albumView);
+    }
+    // The list's own row of the album shows it too.
+    Trigger("acIconView");
+    const auto& rows = window->View().CurrentList;
+    const auto row = std::find(rows.begin(), rows.end(), Shown(arrival)) - rows.begin();
+    ASSERT_LT(size_t(row), rows.size());
+    const QIcon icon = qvariant_cast<QIcon>(window->ListModel()->index(int(row), 0).data(Qt::DecorationRole));
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
+}
+
 TEST_F(MusicWindowFixture, CdPlayerAndDiscDatabaseCommandsSaySoWhenTheyCannot)
 {
     ShowWindow();
@@ -244,15 +361,44 @@ TEST_F(MusicWindowFixture, CdPlayerAndDiscDatabaseCommandsSaySoWhenTheyCannot)
     EXPECT_EQ(shown, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(QUrl(server.Url()).port())));
 }
 
-TEST_F(MusicWindowFixture, AllTracksExportsOpenTheirDialogs)
+TEST_F(MusicWindowFixture, AllTracksExportsWriteEveryTrackInTheTrackOrder)
 {
     ShowWindow();
-    int opened = 0;
-    WhenModal<TfmExportAsciiBase>([&](TfmExportAsciiBase*) { ++opened; });
+    // All tracks are the collection's, whatever the filter hides, in the
+    // track lists' order; sub-tracks belong to their track and are left out.
+    TMusicExplorerView& v = window->MusicView();
+    auto condition = std::make_unique<TStringFilterField>(&F(MusicField::Title));
+    condition->SearchText = QStringLiteral("Road");
+    v.ItemFilter.AddCondition(std::move(condition));
+    v.ItemFilter.Enabled = true;
+    v.FilterChanged();
+    v.TrackSortFields.FreeAll();
+    v.TrackSortFields.AddKey(&F(MusicField::Title), 1);
+    const QStringList expected = {"Come Together", "Dancing Queen", "Golden Slumbers", "Hiss",
+                                  "Money Money Money", "Static", "Sunshine"};
+    // The track titles the file holds, in its order.
+    const auto titlesIn = [&](const QString& out) {
+        const QString text = QString::fromUtf8(ReadAll(out));
+        QMap<qsizetype, QString> found;
+        for (const QString& title : expected + QStringList{"Carry That Weight"})
+            if (const qsizetype at = text.indexOf(title); at >= 0)
+                found.insert(at, title);
+        return found.values();
+    };
+    const auto exportTo = [&](const QString& out) {
+        return [out](TfmExportBase* dialog) {
+            dialog->edFileName->setText(out);
+            dialog->btOK->click();
+        };
+    };
+    const QString ascii = folder.Path(QStringLiteral("tracks.txt"));
+    WhenModal<TfmExportAsciiBase>(exportTo(ascii));
     Trigger("acExportAsciiAllTracks");
-    WhenModal<TfmExportHtmlBase>([&](TfmExportHtmlBase*) { ++opened; });
+    EXPECT_EQ(titlesIn(ascii), expected);
+    const QString html = folder.Path(QStringLiteral("tracks.htm"));
+    WhenModal<TfmExportHtmlBase>(exportTo(html));
     Trigger("acExportHtmlAllTracks");
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(titlesIn(html), expected);
 }
 
 TEST_F(MusicWindowFixture, ShiftInsAddsAnEmptyAlbumThroughTheEditor)

@@ -171,12 +171,19 @@ TEST_F(Mp3Explorer, EscDuringCountingLeavesAnEmptyListAndTheWindowOpen)
 {
     Open(files->Big);
     window->findChild<QCheckBox*>("ckShowFlatList")->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == TMP3Scanner::CountingMessage; }, 30000));
-    EXPECT_TRUE(Action("acCancelScan")->isEnabled());
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    ASSERT_TRUE(Scanned(files->Big));
-    if (window->Total() > 0)
-        GTEST_SKIP() << "the scan ended before Esc reached it";
+    // The walk over the folders is short: when it ends before Esc arrives, F5
+    // starts it again, a few times before giving up.
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == TMP3Scanner::CountingMessage; }, 30000));
+        EXPECT_TRUE(Action("acCancelScan")->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(Scanned(files->Big));
+        if (window->Total() == 0)
+            break;
+        if (attempt == 4)
+            GTEST_SKIP() << "every scan ended before Esc reached it";
+        QTest::keyClick(window.get(), Qt::Key_F5);
+    }
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->List().Count(), 0);
     EXPECT_EQ(window->Total(), 0);

@@ -4,10 +4,10 @@
 // page (pdftoppm) are written there: that is how docs/reports is made.
 
 #include "Music/cSampleCollection.h"
-#include "explorer/fMainBase.h"
 #include "reports/ReportsFixture.h"
 #include "reports/cAlbumReport.h"
 #include "reports/cListReport.h"
+#include "shell/dGlobal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +33,7 @@ struct ReportDocs : ReportsFixture
             albums.push_back(root.Album(i));
         }
         columns.AddDefaultColumns();
-        TrpAlbums::LevelImage = [](int index) { return TfmMainBase::Image(index, true).pixmap(32, 32).toImage(); };
+        TrpAlbums::LevelImage = [](int index) { return TdmGlobal::Image(index, true).pixmap(32, 32).toImage(); };
     }
     ~ReportDocs() override { TrpAlbums::LevelImage = nullptr; }
 
