@@ -3,14 +3,17 @@
 # small window manager, on a generated 200-album collection, with one artist
 # and one album selected. With "icons", docs/screenshots/icon-view.png: the
 # icon view of a small collection whose albums have JPEG covers (written by
-# test_explorer). Needs (not part of deps.sh): xvfb openbox xdotool
-# imagemagick. Usage: tools/screenshot.sh [build folder] [icons]
+# test_explorer). With "first-start", docs/screenshots/first-start.png: the
+# window of a first start, with no settings and no collection yet. Needs (not
+# part of deps.sh): xvfb openbox xdotool imagemagick.
+# Usage: tools/screenshot.sh [build folder] [icons|first-start]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 MODE=${2:-explorer}
 OUT=docs/screenshots/explorer.png
 [ "$MODE" = icons ] && OUT=docs/screenshots/icon-view.png
+[ "$MODE" = first-start ] && OUT=docs/screenshots/first-start.png
 WORK=$(mktemp -d)
 DISPLAY_NO=${ALMANAC_DISPLAY:-:57}
 pids=()
@@ -27,7 +30,7 @@ if [ "$MODE" = icons ]; then
   mv "$WORK/covers/collection.mua" "$WORK/collection.mua"
   printf '[fmMain]\nAlbumGroupField=0\nListViewStyle=0\n[fmMain\\pnInfo]\nClosed=1\n' \
     >"$WORK/config/Quirlbeckworks/Music.ini"
-else
+elif [ "$MODE" != first-start ]; then
   "$BUILD/src/musicalmanac-cli" generate "$WORK/collection.mua" --albums 200 >/dev/null
 fi
 
@@ -36,7 +39,9 @@ sleep 1
 export DISPLAY=$DISPLAY_NO
 openbox >/dev/null 2>&1 & pids+=($!)
 sleep 1
-"$BUILD/src/musicalmanac" "$WORK/collection.mua" >/dev/null 2>&1 & pids+=($!)
+args=("$WORK/collection.mua")
+[ "$MODE" = first-start ] && args=()
+"$BUILD/src/musicalmanac" "${args[@]}" >/dev/null 2>&1 & pids+=($!)
 sleep 4
 id=$(xdotool search --onlyvisible --name "Music Almanac .* - " | head -1)
 eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -51,13 +56,15 @@ if [ "$MODE" = icons ]; then
 fi
 # A folder of the tree, opened, then an album of the list (below the two
 # lines of tool bars).
-TOOLS=94
-xdotool mousemove $((X + 80)) $((Y + TOOLS + 84)) click 1
-sleep 0.5
-xdotool key Right
-sleep 0.5
-xdotool mousemove $((X + 210)) $((Y + TOOLS + 66)) click 1
-sleep 0.5
+if [ "$MODE" != first-start ]; then
+  TOOLS=94
+  xdotool mousemove $((X + 80)) $((Y + TOOLS + 84)) click 1
+  sleep 0.5
+  xdotool key Right
+  sleep 0.5
+  xdotool mousemove $((X + 210)) $((Y + TOOLS + 66)) click 1
+  sleep 0.5
+fi
 xdotool mousemove 1270 790
 sleep 0.5
 import -frame -window "$id" "$OUT"

@@ -521,10 +521,12 @@ bool TRootItem::LoadFromFile(const QString& path)
     TBusyCursor busy;
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+        UserInterface().ShowWarning(QStringLiteral("The file \"%1\" was not found").arg(path));
         Clear();
         return false;
     }
+    // Why the file cannot be read, and the file on a line of its own.
+    const auto refused = [&path](const QString& why) { UserInterface().ShowWarning(why + u'\n' + path); };
     try {
         if (file.size() > MaxFileSize)
             throw EData(QStringLiteral("This is not a valid collection"));
@@ -541,11 +543,11 @@ bool TRootItem::LoadFromFile(const QString& path)
         }
         return true;
     } catch (const EAlmanacError& e) {
-        UserInterface().ShowInfo(e.Message());
+        refused(e.Message());
     } catch (const std::bad_alloc&) {
-        UserInterface().ShowInfo(QStringLiteral("Out of memory"));
+        refused(QStringLiteral("Out of memory"));
     } catch (const std::exception& e) {
-        UserInterface().ShowInfo(QString::fromLocal8Bit(e.what()));
+        refused(QString::fromLocal8Bit(e.what()));
     }
     Clear();
     return false;

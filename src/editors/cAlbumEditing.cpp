@@ -125,8 +125,14 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
 
 QString AlbumEditorCaption(bool editMode, const QString& title, const QString& artist, const QString& year)
 {
-    return QStringLiteral("%1: %2 - %3 (%4)")
-        .arg(editMode ? QStringLiteral("Edit Album") : QStringLiteral("Add Album"), title, artist, year);
+    // An empty value leaves out its separator too.
+    QString text = title;
+    if (!artist.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + artist;
+    if (!year.isEmpty())
+        text += (text.isEmpty() ? QStringLiteral("(") : QStringLiteral(" (")) + year + u')';
+    const QString prefix = editMode ? QStringLiteral("Edit Album") : QStringLiteral("Add Album");
+    return text.isEmpty() ? prefix : prefix + QStringLiteral(": ") + text;
 }
 
 void EnsureAlbumHasDisc(TAlbum& album)

@@ -577,7 +577,10 @@ void TfmAlbum::CommitControls(TDataItem*)
 
 void TfmAlbum::UpdateCaption()
 {
-    setWindowTitle(AlbumEditorCaption(EditMode(), edTitle->text(), cbArtist->currentText(), cbYear->currentText()));
+    // The drop-down lists artists by sort name; the title names a chosen one as it is called.
+    const TLookupChoice artist = LookupChoice(cbArtist);
+    setWindowTitle(AlbumEditorCaption(EditMode(), edTitle->text(), artist.Entry ? artist.Entry->Name : artist.Text,
+                                      cbYear->currentText()));
 }
 
 // ---------------------------------------------------------------- values

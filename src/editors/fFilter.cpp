@@ -189,8 +189,9 @@ TfmFilter::TfmFilter(TFilterFieldRefList& filter, int level, TSettingsStore* sto
     : TfmFilterBase(filter, level, store, parent)
 {
     BuildPages();
+    FitPersonalPage();
     // Wide enough for every page's tab, and tall enough for most of the main page.
-    resize(std::max(width(), sizeHint().width()), std::max(height(), 480));
+    resize(std::max(width(), sizeHint().width()), std::max({height(), 480, minimumSizeHint().height()}));
 }
 
 int TfmFilter::Execute(TFilterFieldRefList& filter, QWidget* owner, int level, TSettingsStore* store)
@@ -349,6 +350,18 @@ void TfmFilter::FillLookupLists()
                 item->setCheckState(Qt::Unchecked);
             }
         }
+    }
+    FitPersonalPage();  // the values and the names may have widened it
+}
+
+void TfmFilter::FitPersonalPage()
+{
+    // The Personal page shows whole, without scroll bars: the dialog is never
+    // smaller than that.
+    if (auto* page = pcFilter->findChild<QScrollArea*>(QStringLiteral("tsPersonal"))) {
+        const int frame = 2 * page->frameWidth();
+        page->setMinimumSize(page->widget()->minimumSizeHint().width() + frame,
+                             page->widget()->sizeHint().height() + frame);
     }
 }
 

@@ -101,5 +101,6 @@ private:
         QCheckBox* SecondTick = nullptr;
     };
     void BuildPages();
+    void FitPersonalPage();
     std::vector<TControl> FControls;  // one per entry of MusicFilterControls()
 };

@@ -143,7 +143,7 @@ TActionStates ActionStates(TExplorerView& view)
 
 QString TExplorerCommands::UnsavedQuestion()
 {
-    return QStringLiteral("This database has not been saved yet. Do you want to save it now?");
+    return QStringLiteral("This collection has not been saved yet. Do you want to save it now?");
 }
 
 QString TExplorerCommands::ChangedOnDiskQuestion(const QString& path)
@@ -230,7 +230,7 @@ bool TExplorerCommands::WriteTo(const QString& path)
 bool TExplorerCommands::SaveAs()
 {
     TRootItem* root = Root();
-    QString path = UserInterface().PickSaveFile(QStringLiteral("Save Database"), DataFolder(), FileFilter(*root));
+    QString path = UserInterface().PickSaveFile(QStringLiteral("Save Collection"), DataFolder(), FileFilter(*root));
     bool saved = false;
     if (!path.isEmpty()) {
         // Only the collection's own extension reads back as a collection (an
@@ -296,7 +296,7 @@ bool TExplorerCommands::Open()
     if (!ConfirmDiscard())
         return false;
     const QString path =
-        UserInterface().PickOpenFile(QStringLiteral("Open Database"), DataFolder(), OpenFilter(*Root()));
+        UserInterface().PickOpenFile(QStringLiteral("Open Collection"), DataFolder(), OpenFilter(*Root()));
     return !path.isEmpty() && Load(path);
 }
 
@@ -421,7 +421,7 @@ bool TExplorerCommands::ReassignIndex()
 bool TExplorerCommands::ImportOtherCollection()
 {
     const QString path =
-        UserInterface().PickOpenFile(QStringLiteral("Open Database"), DataFolder(), OpenFilter(*Root()));
+        UserInterface().PickOpenFile(QStringLiteral("Open Collection"), DataFolder(), OpenFilter(*Root()));
     if (path.isEmpty())
         return false;
     FView.ListReady = false;

@@ -14,10 +14,10 @@ using C = TCheckRule;
 std::vector<TActionDef> BuildGenericActions()
 {
     return {
-        {"acNew", "File", "&New...", "New Database", "Ctrl+N", 0},
-        {"acOpen", "File", "&Open...", "Open Database", "Ctrl+O", 1},
-        {"acSave", "File", "&Save", "Save Database", "Ctrl+S", 2},
-        {"acSaveAs", "File", "Save &As...", "Save Database As...", ""},
+        {"acNew", "File", "&New...", "New Collection", "Ctrl+N", 0},
+        {"acOpen", "File", "&Open...", "Open Collection", "Ctrl+O", 1},
+        {"acSave", "File", "&Save", "Save Collection", "Ctrl+S", 2},
+        {"acSaveAs", "File", "Save &As...", "Save Collection As...", ""},
         {"acPrefs", "File", "Pre&ferences...", "Preferences", ""},
         {"acStats", "File", "S&tatistics", "Statistics", "", 25},
         {"acExit", "File", "E&xit", "", "Ctrl+Q"},

@@ -966,6 +966,12 @@ void TExplorerView::UpdateStatus()
     Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
 }
 
+QString TExplorerView::EmptyListHint() const
+{
+    return FRowCount == 0 && FRoot && FRoot->MainList && FRoot->MainList->Count() == 0 ? EmptyCollectionHint
+                                                                                        : QString();
+}
+
 QString TExplorerView::Caption() const
 {
     return QStringLiteral("%1 - %2").arg(AppTitle, FRoot->GetCaption());
@@ -1205,7 +1211,30 @@ void TExplorerView::SetColumnWidth(int column, int width)
     if (column >= 0 && column < int(FColumns.size())) {
         FColumns[size_t(column)].Width = width;
         FColumns[size_t(column)].AutoWidth = false;
+        FColumns[size_t(column)].FittedWidth = 0;
     }
+}
+
+bool TExplorerView::FillColumnWidths(int available)
+{
+    if (ListMode == ListModeFolders)
+        return false;
+    int own = 0, fitted = 0;
+    for (const TListColumn& c : FColumns)
+        (c.FittedWidth > 0 ? fitted : own) += c.FittedWidth > 0 ? c.FittedWidth : c.Width;
+    if (fitted == 0)
+        return false;
+    // The room left is shared in proportion to the fitted widths.
+    const qint64 room = std::max(0, available - own - fitted);
+    bool changed = false;
+    for (TListColumn& c : FColumns) {
+        if (c.FittedWidth <= 0)
+            continue;
+        const int width = c.FittedWidth + int(room * c.FittedWidth / fitted);
+        changed = changed || width != c.Width;
+        c.Width = width;
+    }
+    return changed;
 }
 
 bool TExplorerView::FitColumnWidths(const std::function<int(const QString&)>& textWidth, int sampleRows)
@@ -1228,7 +1257,7 @@ bool TExplorerView::FitColumnWidths(const std::function<int(const QString&)>& te
             width = std::max(width, textWidth(CellText(row, int(column))) + extra);
         width = std::clamp(width, MinWidth, MaxWidth);
         changed = changed || width != c.Width;
-        c.Width = width;
+        c.Width = c.FittedWidth = width;
         c.AutoWidth = FRowCount == 0;  // fitted to the header only: fitted again once there are rows
     }
     return changed;

@@ -122,6 +122,9 @@ struct TListColumn
     int Tag = -1;
     const TDataField* Field = nullptr;
     bool AutoWidth = false;
+    // The width fitted to the texts, which filling the list widens; 0 when
+    // the width is the user's own.
+    int FittedWidth = 0;
 };
 
 // What the window is told about; every call comes after the model changed,
@@ -244,6 +247,10 @@ public:
     // text in pixels). Without rows only the header counts and the column
     // stays to be fitted again. Answers whether a width changed.
     bool FitColumnWidths(const std::function<int(const QString&)>& textWidth, int sampleRows = 200);
+    // Widens the fitted columns so that the columns together fill available
+    // pixels (back to their fitted widths when there is less room); the
+    // folder list stretches its one column itself. Answers whether a width changed.
+    bool FillColumnWidths(int available);
     // A column list entry with this width has no width of its own.
     static constexpr int AutoColumnWidth = -1;
     void MoveColumn(int from, int to);
@@ -269,6 +276,11 @@ public:
     QString FilterText() const { return FFilterText; }
     QString SearchText() const { return FSearchText; }
     QString Caption() const;
+    // What the list shows in place of rows when the collection holds no items
+    // at all (EmptyCollectionHint); an empty folder or a filter that matches
+    // nothing shows nothing.
+    QString EmptyListHint() const;
+    QString EmptyCollectionHint;  // set by the collection kind
     // Builds the type-ahead index now (otherwise the first search after a list change does).
     void PrepareSearch() const;
 

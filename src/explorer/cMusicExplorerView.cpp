@@ -12,7 +12,10 @@ const QString MainSection = QStringLiteral("fmMain");
 
 } // namespace
 
-TMusicExplorerView::TMusicExplorerView(TMusicRoot* root) : TExplorerView(root), TrackFilter(root) {}
+TMusicExplorerView::TMusicExplorerView(TMusicRoot* root) : TExplorerView(root), TrackFilter(root)
+{
+    EmptyCollectionHint = QStringLiteral("No albums yet: Edit > Add Album, or File > Open");
+}
 
 void TMusicExplorerView::SetViewLevel(int level)
 {

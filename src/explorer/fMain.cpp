@@ -39,7 +39,7 @@ namespace {
 
 void ReportMissing(const QString& path)
 {
-    UserInterface().ShowInfo(QStringLiteral("The file \"%1\" was not found").arg(path));
+    UserInterface().ShowWarning(QStringLiteral("The file \"%1\" was not found").arg(path));
 }
 
 } // namespace
@@ -106,9 +106,14 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
 
 void TfmMain::BuildBarsAndHelp()
 {
-    // A missing document is left to the desktop's handler: no message here.
-    SetCommand(QStringLiteral("acManual"), [this] { OpenDocument(Help::ManualPath()); });
-    SetCommand(QStringLiteral("acFAQ"), [this] { OpenDocument(Help::FaqPath()); });
+    // A missing document is left to the desktop's handler; a desktop without
+    // a browser gets the document's place.
+    const auto openHelp = [this](const QString& path) {
+        if (!OpenDocument(path))
+            UserInterface().ShowWarning(Help::NotOpenedMessage(path));
+    };
+    SetCommand(QStringLiteral("acManual"), [openHelp] { openHelp(Help::ManualPath()); });
+    SetCommand(QStringLiteral("acFAQ"), [openHelp] { openHelp(Help::FaqPath()); });
     SetCommand(QStringLiteral("acAbout"), [this] { TfmAbout::Execute(this); });
     BuildPopupMenus(MusicExplorerPopupMenus());
     BuildToolBars(MusicExplorerToolBands());

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -37,6 +38,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -68,7 +70,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
       FDrop(std::make_unique<TExplorerDrop>(FView, *FCommands))
 {
     setObjectName(QStringLiteral("fmMain"));
-    OpenDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    OpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     FCommands->CaptionChanged = [this] { UpdateCaption(); };
     SetGenericCommands();
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };
@@ -140,6 +142,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     setTabOrder(lvMainIcons, pnInfo);
     // Enter on a folder row opens it (on an item row it edits the item).
     lvMain->installEventFilter(this);
+    lvMain->viewport()->installEventFilter(this);
     lvMainIcons->installEventFilter(this);
     pnRight->setStretchFactor(0, 1);
     FBody->setStretchFactor(1, 1);
@@ -242,6 +245,20 @@ void TfmMainBase::OpenView()
     UpdateCaption();
     ShowListStyle();
     FView.Reshape();
+    if (!FStore.ValueExists(MainSection + QStringLiteral("\\pnTree"), QStringLiteral("Width")))
+        FitTreeWidth();
+}
+
+void TfmMainBase::FitTreeWidth()
+{
+    if (FBody->sizes().value(0) == 0)
+        return;  // closed
+    // The captions shown, up to a third of the window.
+    const int wanted = static_cast<const QAbstractItemView*>(tvMain)->sizeHintForColumn(0) + 2 * tvMain->frameWidth() +
+                       tvMain->verticalScrollBar()->sizeHint().width();
+    const int treeWidth = std::clamp(wanted, DefaultTreeWidth, std::max(DefaultTreeWidth, width() / 3));
+    FBody->setSizes({treeWidth, std::max(1, width() - treeWidth)});
+    pnTree->setProperty("openSize", treeWidth);
 }
 
 void TfmMainBase::BringToFront()
@@ -274,7 +291,7 @@ void TfmMainBase::RestoreSettings()
     TFormPlacement::RestorePlacement(this, FStore);
     const QString treeSection = MainSection + QStringLiteral("\\pnTree");
     const QString infoSection = MainSection + QStringLiteral("\\pnInfo");
-    const int treeWidth = std::max(0, FStore.ReadInteger(treeSection, QStringLiteral("Width"), 150));
+    const int treeWidth = std::max(0, FStore.ReadInteger(treeSection, QStringLiteral("Width"), DefaultTreeWidth));
     const int infoHeight = std::max(0, FStore.ReadInteger(infoSection, QStringLiteral("Height"), 100));
     const bool treeClosed = FStore.ReadBool(treeSection, QStringLiteral("Closed"), false);
     const bool infoClosed = FStore.ReadBool(infoSection, QStringLiteral("Closed"), false);
@@ -306,6 +323,10 @@ void TfmMainBase::SaveSettings()
 
 bool TfmMainBase::eventFilter(QObject* watched, QEvent* event)
 {
+    // The fitted columns follow the list's width.
+    if (lvMain && watched == lvMain->viewport() && event->type() == QEvent::Resize && !FSyncing &&
+        FView.FillColumnWidths(lvMain->viewport()->width()))
+        ShowColumnWidths();
     if ((watched == lvMain || watched == lvMainIcons) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FView.ListMode == ListModeFolders &&
@@ -404,14 +425,14 @@ void TfmMainBase::ListChanged(bool)
     lvMain->TypeAhead.Reset();
     lvMainIcons->TypeAhead.Reset();
     FListModel->Reload();
+    lvMain->EmptyHint = lvMainIcons->EmptyHint = FView.EmptyListHint();
     // A reset of the model forgets the header's widths: they come from the view model.
     QHeaderView* header = lvMain->horizontalHeader();
     // Columns without a width of their own fit their header and the first rows.
     const QFontMetrics metrics = lvMain->fontMetrics();
     FView.FitColumnWidths([&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
-    const auto& columns = FView.Columns();
-    for (int i = 0; i < int(columns.size()); ++i)
-        header->resizeSection(i, columns[size_t(i)].Width);
+    FView.FillColumnWidths(lvMain->viewport()->width());
+    ShowColumnWidths();
     header->setStretchLastSection(FView.ListMode == ListModeFolders);
     const int marked = FView.SortMarkerColumn();
     lvMain->horizontalHeader()->setSortIndicatorShown(marked >= 0);
@@ -421,6 +442,15 @@ void TfmMainBase::ListChanged(bool)
     ShowListStyle();
     FSyncing = false;
     UpdateActions();
+}
+
+void TfmMainBase::ShowColumnWidths()
+{
+    const bool syncing = std::exchange(FSyncing, true);
+    const auto& columns = FView.Columns();
+    for (int i = 0; i < int(columns.size()); ++i)
+        lvMain->horizontalHeader()->resizeSection(i, columns[size_t(i)].Width);
+    FSyncing = syncing;
 }
 
 void TfmMainBase::RowSelected(int row)
@@ -719,6 +749,15 @@ void TfmMainBase::UpdateFolderButton()
         return;
     btFolders->setText(FolderButtonCaption(FView));
     btFolders->setIcon(ToolImage(FolderButtonImage(FView)));
+    // Wide enough for any caption the menu can give it, so that the tool bar
+    // does not move when another folder field is chosen.
+    const QFontMetrics metrics = btFolders->fontMetrics();
+    int widest = 0;
+    for (const TFolderMenuEntry& e : FFolderMenuEntries)
+        if (!e.Separator)
+            widest = std::max(widest, metrics.horizontalAdvance(e.Tag ? QStringLiteral("Folders: ") + e.Hint : e.Hint));
+    const int room = btFolders->sizeHint().width() - metrics.horizontalAdvance(btFolders->text()) + widest;
+    btFolders->setMinimumWidth(std::max(btFolders->minimumWidth(), room));
 }
 
 void TfmMainBase::miFoldersClick(int tag)

@@ -81,8 +81,9 @@ public:
     void miFoldersClick(int tag);
     // The tool area's own menu: the entries of pmToolbar.
     QMenu* createPopupMenu() override;
-    // Opens a document with the desktop's handler for it; tests replace it.
-    std::function<void(const QString& path)> OpenDocument;
+    // Opens a document with the desktop's handler for it, false when none
+    // could be started; tests replace it.
+    std::function<bool(const QString& path)> OpenDocument;
 
 protected:
     // Takes the controls and the listener away from the view model; the
@@ -137,6 +138,11 @@ private:
         std::function<bool()> Ready;
     };
     void ShowListStyle();
+    // Without a width of the user's, the tree opens wide enough for its captions.
+    void FitTreeWidth();
+    static constexpr int DefaultTreeWidth = 150;
+    // The header shows the view model's column widths.
+    void ShowColumnWidths();
     // ownCaptions: an entry with a caption of its own shows it on a stand-in
     // for the action (pop-up menus), instead of renaming the action (menu bar).
     void FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool ownCaptions = false);

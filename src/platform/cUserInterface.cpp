@@ -33,7 +33,7 @@ QStringList TScriptedUserInterface::Messages() const
 {
     QStringList out;
     for (const TCall& c : FCalls)
-        if (c.Kind == QLatin1String("Info"))
+        if (c.Kind == QLatin1String("Info") || c.Kind == QLatin1String("Warning"))
             out << c.Text;
     return out;
 }
@@ -59,6 +59,11 @@ QString TScriptedUserInterface::NextPath()
 void TScriptedUserInterface::ShowInfo(const QString& text)
 {
     FCalls.push_back({QStringLiteral("Info"), text});
+}
+
+void TScriptedUserInterface::ShowWarning(const QString& text)
+{
+    FCalls.push_back({QStringLiteral("Warning"), text});
 }
 
 bool TScriptedUserInterface::AskYesNo(const QString& text)

@@ -17,6 +17,9 @@ public:
     virtual ~TUserInterface() = default;
 
     virtual void ShowInfo(const QString& text) = 0;
+    // A message about something that went wrong (a file that cannot be read),
+    // shown with a warning icon.
+    virtual void ShowWarning(const QString& text) { ShowInfo(text); }
     virtual bool AskYesNo(const QString& text) = 0;        // true for Yes
     virtual bool AskOkCancel(const QString& text) = 0;     // true for OK
     virtual TAnswer AskYesNoCancel(const QString& text) = 0;
@@ -68,7 +71,7 @@ class TScriptedUserInterface : public TUserInterface
 public:
     struct TCall
     {
-        QString Kind;  // "Info", "YesNo", "OkCancel", "YesNoCancel", "Choice", "OpenFile", "SaveFile", "Folder"
+        QString Kind;  // "Info", "Warning", "YesNo", "OkCancel", "YesNoCancel", "Choice", "OpenFile", "SaveFile", "Folder"
         QString Text;
     };
 
@@ -82,11 +85,12 @@ public:
     int OfferedFilterIndex() const { return FOfferedFilterIndex; }
 
     const std::deque<TCall>& Calls() const { return FCalls; }
-    QStringList Messages() const;  // texts of the ShowInfo calls
+    QStringList Messages() const;  // texts of the ShowInfo and ShowWarning calls
     void ClearCalls() { FCalls.clear(); }
     int BusyDepth() const { return FBusy; }
 
     void ShowInfo(const QString& text) override;
+    void ShowWarning(const QString& text) override;
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;

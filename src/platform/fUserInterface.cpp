@@ -56,6 +56,11 @@ void TQtUserInterface::ShowInfo(const QString& text)
     Ask(text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void TQtUserInterface::ShowWarning(const QString& text)
+{
+    Ask(text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool TQtUserInterface::AskYesNo(const QString& text)
 {
     return Ask(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;

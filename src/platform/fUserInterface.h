@@ -16,6 +16,7 @@ public:
     ~TQtUserInterface() override;
 
     void ShowInfo(const QString& text) override;
+    void ShowWarning(const QString& text) override;
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;

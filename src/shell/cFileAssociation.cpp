@@ -164,6 +164,41 @@ QString TAssociate::UserMimeAppsPath() const
     return FLocations.ConfigHome + QStringLiteral("/mimeapps.list");
 }
 
+QString TAssociate::AppIconPath() const
+{
+    return FLocations.DataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + IconName + QStringLiteral(".svg");
+}
+
+QString TAssociate::MimeIconName() const
+{
+    return QString(MimeType).replace(u'/', u'-');
+}
+
+QString TAssociate::MimeIconPath() const
+{
+    return FLocations.DataHome + QStringLiteral("/icons/hicolor/scalable/mimetypes/") + MimeIconName() +
+           QStringLiteral(".svg");
+}
+
+bool TAssociate::HasIcon() const
+{
+    // The name becomes a file name and a line of the desktop entry.
+    return !IconSvg.isEmpty() && !IconName.isEmpty() && !HasControlCharacters(IconName) &&
+           !IconName.contains(u'/') && !IconName.startsWith(u'.');
+}
+
+bool TAssociate::IsBuildFolderProgram(const QString& executable)
+{
+    QDir folder = QFileInfo(executable).absoluteDir();
+    for (int up = 0; up <= 2; ++up) {
+        if (QFileInfo(folder.filePath(QStringLiteral("CMakeCache.txt"))).isFile())
+            return true;
+        if (!folder.cdUp())
+            break;
+    }
+    return false;
+}
+
 QString TAssociate::QuoteExecArgument(const QString& argument)
 {
     if (HasControlCharacters(argument))
@@ -189,8 +224,8 @@ QByteArray TAssociate::DesktopEntry(const QString&) const
     if (!Description.isEmpty())
         text += QStringLiteral("Comment=") + EscapeDesktopValue(Description) + u'\n';
     text += QStringLiteral("Exec=") + QuoteExecArgument(Executable) + QStringLiteral(" %f\n");
-    if (!IconFile.isEmpty() && QFileInfo(IconFile).isFile() && !HasControlCharacters(IconFile))
-        text += QStringLiteral("Icon=") + EscapeDesktopValue(IconFile) + u'\n';
+    if (HasIcon())
+        text += QStringLiteral("Icon=") + EscapeDesktopValue(IconName) + u'\n';
     text += QStringLiteral("Terminal=false\n");
     text += QStringLiteral("MimeType=") + MimeType + QStringLiteral(";\n");
     text += QStringLiteral("Categories=AudioVideo;Audio;\n");
@@ -206,6 +241,8 @@ QByteArray TAssociate::MimePackage(const QString& extension) const
     text += QStringLiteral("  <mime-type type=\"%1\">\n").arg(EscapeXml(MimeType));
     if (!Description.isEmpty())
         text += QStringLiteral("    <comment>%1</comment>\n").arg(EscapeXml(Description));
+    if (HasIcon())
+        text += QStringLiteral("    <icon name=\"%1\"/>\n").arg(EscapeXml(MimeIconName()));
     if (!Magic.isEmpty()) {
         text += QStringLiteral("    <magic priority=\"80\">\n");
         text += QStringLiteral("      <match type=\"string\" offset=\"0\" value=\"%1\"/>\n").arg(MagicValue(Magic));
@@ -296,13 +333,16 @@ TAssociate::TResult TAssociate::Register(const QString& extension) noexcept
             result.Error = QStringLiteral("The file type cannot be registered for this program file or extension");
             return result;
         }
-        const qsizetype before = result.Written.size();
         const bool mimeOk = WriteIfChanged(MimePackagePath(), MimePackage(normalised), result);
-        const bool mimeChanged = result.Written.size() > before;
-        const bool desktopOk = WriteIfChanged(DesktopFilePath(), DesktopEntry(normalised), result);
-        const bool desktopChanged = result.Written.size() > before + (mimeChanged ? 1 : 0);
-        const bool defaultOk = desktopOk && SetDefaultHandler(result);
-        result.Ok = mimeOk && desktopOk && defaultOk;
+        const bool mimeChanged = result.Written.contains(MimePackagePath());
+        bool iconsOk = true;
+        if (HasIcon())
+            iconsOk = WriteIfChanged(AppIconPath(), IconSvg, result) && WriteIfChanged(MimeIconPath(), IconSvg, result);
+        bool desktopOk = true;
+        if (RegisterProgram)
+            desktopOk = WriteIfChanged(DesktopFilePath(), DesktopEntry(normalised), result) && SetDefaultHandler(result);
+        const bool desktopChanged = result.Written.contains(DesktopFilePath());
+        result.Ok = mimeOk && iconsOk && desktopOk;
 
         if (RunCommand) {
             if (mimeChanged)
@@ -321,13 +361,29 @@ TAssociate::TResult TAssociate::Register(const QString& extension) noexcept
     return result;
 }
 
-TAssociate::TResult RegisterCollectionFileType(const QString& executable, TAssociate::TCommandRunner runner)
+static QByteArray ProgramIcon()
+{
+    Q_INIT_RESOURCE(musicalmanac);
+    QFile icon(QStringLiteral(":/icons/musicalmanac.svg"));
+    return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
+}
+
+TAssociate CollectionFileType(const QString& executable)
 {
     TAssociate associate;
     associate.FileClass = QStringLiteral("Music Almanac");
     associate.Description = QStringLiteral("Music Collection");
     associate.Executable = executable;
+    associate.IconName = QStringLiteral("musicalmanac");
+    associate.IconSvg = ProgramIcon();
     associate.Magic = QByteArray("\x06\x0E", 2) + QByteArrayLiteral("Quirlbeckworks");
+    associate.RegisterProgram = !TAssociate::IsBuildFolderProgram(executable);
+    return associate;
+}
+
+TAssociate::TResult RegisterCollectionFileType(const QString& executable, TAssociate::TCommandRunner runner)
+{
+    TAssociate associate = CollectionFileType(executable);
     if (runner)
         associate.RunCommand = std::move(runner);
     return associate.Register(QStringLiteral("mua"));

@@ -8,6 +8,9 @@
 //     naming the type, its glob and the file signature as magic;
 //   - the user's default handler for the type in $XDG_CONFIG_HOME/mimeapps.list,
 //     added only when no default handler for the type is set anywhere;
+//   - the program's icon in the user's icon theme folder,
+//     $XDG_DATA_HOME/icons/hicolor/scalable/{apps,mimetypes}/, named by the
+//     desktop entry and the MIME type;
 // then update-mime-database and update-desktop-database run when present and
 // something changed. A file is written only when its content differs, and
 // nothing here ever throws: a registration that fails is reported in the
@@ -50,7 +53,11 @@ public:
     QString FileClass;       // the name the desktop shows for the program
     QString Description;     // the file type's name
     QString Executable;      // absolute path of the program file
-    QString IconFile;        // an icon image file; none when empty or missing
+    QString IconName;        // the icon's name in the icon theme; none when empty
+    QByteArray IconSvg;      // the icon as an SVG image, installed under IconName
+    // Whether the desktop entry (and the default handler) is written; the
+    // type itself and the icon are registered either way.
+    bool RegisterProgram = true;
     QString DesktopId = QStringLiteral("musicalmanac");
     QString MimeType = QStringLiteral("application/x-musicalmanac-collection");
     QByteArray Magic;        // the bytes every file of the type starts with
@@ -75,21 +82,36 @@ public:
     QString DesktopFilePath() const;
     QString MimePackagePath() const;
     QString UserMimeAppsPath() const;
+    // Where the icon goes for the desktop entry and for the MIME type.
+    QString AppIconPath() const;
+    QString MimeIconPath() const;
+    // The icon name of the MIME type: its name with '-' for '/'.
+    QString MimeIconName() const;
+
+    // Whether executable was started from a build folder rather than an
+    // installation: the build's CMakeCache.txt lies in its folder or one or
+    // two folders above it. Such a program does not register itself.
+    static bool IsBuildFolderProgram(const QString& executable);
 
     // A desktop entry Exec argument, quoted and escaped as the Desktop Entry
     // format requires. Control characters cannot be expressed: empty answer.
     static QString QuoteExecArgument(const QString& argument);
 
 private:
+    // Whether an icon is given, under a name usable as a file name.
+    bool HasIcon() const;
     bool WriteIfChanged(const QString& path, const QByteArray& content, TResult& result) const;
     bool SetDefaultHandler(TResult& result) const;
 
     TLocations FLocations;
 };
 
-// The program's association of collection files, made at the end of every
-// run: "Music Almanac", "Music Collection", the extension "mua", the program
-// file at executable. runner: how the cache tools are started (null: the
-// default, detached). Never throws.
+// The program's association of collection files: "Music Almanac", "Music
+// Collection", the program file at executable, the program's icon; a program
+// in a build folder registers the type and the icon only.
+TAssociate CollectionFileType(const QString& executable);
+// The association made at the end of every run, for the extension "mua".
+// runner: how the cache tools are started (null: the default, detached).
+// Never throws.
 TAssociate::TResult RegisterCollectionFileType(const QString& executable,
                                                TAssociate::TCommandRunner runner = nullptr);

@@ -14,6 +14,11 @@ QString FaqPath()
     return Paths::DocsFolder() + QStringLiteral("MusicAlmanacFAQ.htm");
 }
 
+QString NotOpenedMessage(const QString& path)
+{
+    return QStringLiteral("No web browser could be started to show the help. Open this file in a browser:\n%1").arg(path);
+}
+
 } // namespace Help
 
 TAboutTexts AboutTexts(const QString& version)

@@ -10,6 +10,10 @@ namespace Help {
 QString ManualPath();
 QString FaqPath();
 
+// What the user is told when no program could be started to show the help
+// document at path: where to find it.
+QString NotOpenedMessage(const QString& path);
+
 } // namespace Help
 
 // What the About box shows.

@@ -1,6 +1,7 @@
 #include "shell/fListViews.h"
 
 #include <QApplication>
+#include <QPainter>
 
 void TTypeAhead::Search(QAbstractItemView& view, const QString& search)
 {
@@ -16,4 +17,15 @@ void TTypeAhead::Search(QAbstractItemView& view, const QString& search)
         view.setCurrentIndex(index);
         view.scrollTo(index);
     }
+}
+
+void PaintEmptyHint(QAbstractItemView& view, const QString& hint)
+{
+    if (hint.isEmpty() || !view.model() || view.model()->rowCount() > 0)
+        return;
+    QPainter painter(view.viewport());
+    painter.setPen(view.palette().color(QPalette::PlaceholderText));
+    const int margin = view.fontMetrics().height();
+    painter.drawText(view.viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint);
 }

@@ -23,6 +23,9 @@ private:
     QElapsedTimer FLastKey;
 };
 
+// Paints hint in view's empty viewport (nothing when it has rows or no hint).
+void PaintEmptyHint(QAbstractItemView& view, const QString& hint);
+
 // The details view of the list: type-ahead goes to the view model.
 class TExplorerListTable : public QTableView
 {
@@ -30,15 +33,31 @@ class TExplorerListTable : public QTableView
 public:
     explicit TExplorerListTable(QWidget* parent = nullptr) : QTableView(parent) {}
     TTypeAhead TypeAhead;
+    QString EmptyHint;  // shown while the list has no rows
     void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        PaintEmptyHint(*this, EmptyHint);
+    }
 };
 
-// The icon view of the list: the same type-ahead.
+// The icon view of the list: the same type-ahead and hint.
 class TExplorerListIcons : public QListView
 {
     Q_OBJECT
 public:
     explicit TExplorerListIcons(QWidget* parent = nullptr) : QListView(parent) {}
     TTypeAhead TypeAhead;
+    QString EmptyHint;
     void keyboardSearch(const QString& search) override { TypeAhead.Search(*this, search); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListView::paintEvent(event);
+        PaintEmptyHint(*this, EmptyHint);
+    }
 };

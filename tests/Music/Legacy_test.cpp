@@ -194,8 +194,11 @@ TEST_F(LegacyImport, RefusesWhatIsNoReadableQoRMusicDatabase)
     };
     for (const Case& c : cases) {
         ui.ClearCalls();
-        EXPECT_FALSE(root.LoadFromFile(dir.Write(QStringLiteral("bad.qor"), c.bytes))) << c.what;
-        EXPECT_EQ(ui.Messages(), c.messages) << c.what;
+        const QString bad = dir.Write(QStringLiteral("bad.qor"), c.bytes);
+        EXPECT_FALSE(root.LoadFromFile(bad)) << c.what;
+        QStringList messages = c.messages;
+        messages.last() += u'\n' + bad;  // the failure names the file
+        EXPECT_EQ(ui.Messages(), messages) << c.what;
         EXPECT_EQ(root.MainList->Count(), 0) << c.what;
         EXPECT_EQ(root.FileName, QString()) << c.what;
         EXPECT_EQ(List(Year).Count(), 56) << c.what;
@@ -274,5 +277,5 @@ TEST_F(LegacyImport, CommandLineConvertsAndReportsALegacyDatabase)
     const QString cut = dir.Write(QStringLiteral("cut.qor"), ReadAll(old).left(40));
     const auto [checkCode, check] = cli({QStringLiteral("check"), cut});
     EXPECT_EQ(checkCode, 1);
-    EXPECT_EQ(check.trimmed(), NotQoR);
+    EXPECT_EQ(check.trimmed(), NotQoR + u'\n' + cut);
 }

@@ -192,8 +192,9 @@ TEST_F(MusicFile, BadRecordsAreRefusedWithTheirMessages)
     };
     for (const Case& c : cases) {
         ui.ClearCalls();
-        EXPECT_FALSE(root.LoadFromFile(dir.Write(QStringLiteral("bad.mua"), c.bytes))) << c.what;
-        EXPECT_EQ(ui.Messages(), QStringList{c.message}) << c.what;
+        const QString bad = dir.Write(QStringLiteral("bad.mua"), c.bytes);
+        EXPECT_FALSE(root.LoadFromFile(bad)) << c.what;
+        EXPECT_EQ(ui.Messages(), QStringList{c.message + u'\n' + bad}) << c.what;
         EXPECT_EQ(root.MainList->Count(), 0) << c.what;
         EXPECT_EQ(List(Year).Count(), 56) << c.what;  // back to a new collection
     }
@@ -212,7 +213,7 @@ TEST_F(MusicFile, NestingIsCappedBelowADisc)
     const QString path = dir.Path(QStringLiteral("deep.mua"));
     root.SaveToFile(path);
     EXPECT_FALSE(root.LoadFromFile(path));
-    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("This is not a valid collection")});
+    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("This is not a valid collection\n") + path});
     // Sixteen levels are fine.
     root.Clear();
     a = NewAlbum("Deep");

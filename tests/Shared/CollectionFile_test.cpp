@@ -110,8 +110,11 @@ TEST_F(CollectionFile, BadFilesAreRefusedWithTheirMessageAndLeaveNoTrace)
         root.MainList->AddNew();
         catalogue.FieldByID(1)->UserName = QStringLiteral("Kept");
         ui.ClearCalls();
-        EXPECT_FALSE(root.LoadFromFile(dir.Write(QStringLiteral("bad.col"), c.bytes))) << c.what;
-        EXPECT_EQ(ui.Messages(), QStringList{c.message}) << c.what;
+        const QString bad = dir.Write(QStringLiteral("bad.col"), c.bytes);
+        EXPECT_FALSE(root.LoadFromFile(bad)) << c.what;
+        // Why, and the file on a line of its own, as a warning.
+        EXPECT_EQ(ui.Messages(), QStringList{c.message + u'\n' + bad}) << c.what;
+        EXPECT_EQ(ui.Calls().front().Kind, QStringLiteral("Warning")) << c.what;
         EXPECT_EQ(root.MainList->Count(), 0) << c.what;
         EXPECT_TRUE(root.FileName.isEmpty()) << c.what;
         EXPECT_EQ(catalogue.FieldByID(1)->UserName, QStringLiteral("Kept")) << c.what;
@@ -121,8 +124,9 @@ TEST_F(CollectionFile, BadFilesAreRefusedWithTheirMessageAndLeaveNoTrace)
     const QByteArray good = GoldenFile();
     for (int n = 0; n < good.size(); ++n) {
         ui.ClearCalls();
-        EXPECT_FALSE(root.LoadFromFile(dir.Write(QStringLiteral("cut.col"), good.left(n)))) << n;
-        EXPECT_EQ(ui.Messages(), QStringList{invalid}) << n;
+        const QString cut = dir.Write(QStringLiteral("cut.col"), good.left(n));
+        EXPECT_FALSE(root.LoadFromFile(cut)) << n;
+        EXPECT_EQ(ui.Messages(), QStringList{invalid + u'\n' + cut}) << n;
     }
 }
 

@@ -115,8 +115,14 @@ TEST_F(AlbumEditingFixture, BackupTellsChanges)
     album->Rare = false;
     backup.NoteLookupRenamed();  // a renamed entry is shared by item and backup
     EXPECT_TRUE(backup.Changed(*album));
-    EXPECT_EQ(AlbumEditorCaption(true, QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("Y")),
-              QStringLiteral("Edit Album: T - A (Y)"));
+    struct Case { bool edit; const char* title; const char* artist; const char* year; const char* caption; };
+    for (const Case& c : {Case{true, "T", "A", "Y", "Edit Album: T - A (Y)"}, Case{false, "T", "", "", "Add Album: T"},
+                          Case{true, "", "A", "Y", "Edit Album: A (Y)"}, Case{true, "T", "", "Y", "Edit Album: T (Y)"},
+                          Case{true, "", "", "Y", "Edit Album: (Y)"}, Case{false, "", "", "", "Add Album"}})
+        EXPECT_EQ(AlbumEditorCaption(c.edit, QString::fromUtf8(c.title), QString::fromUtf8(c.artist),
+                                     QString::fromUtf8(c.year)),
+                  QString::fromUtf8(c.caption))
+            << c.caption;
 }
 
 TEST(ItemEditing, LengthsAndFileNames)

@@ -168,6 +168,24 @@ TEST_F(AlbumEditorFixture, UnchangedEditIsNoCommitAndCancelAsksNothing)
     EXPECT_EQ(Questions(), 0);
 }
 
+TEST_F(AlbumEditorFixture, TitleNamesTheArtistAsHeIsCalled)
+{
+    album->Artist->FirstName = QStringLiteral("John");
+    album->Artist->LastName = QStringLiteral("Coalfield");
+    auto copy = EditCopy();
+    Run(copy.get(), 1, [](TfmAlbum& d) {
+        EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("Coalfield, John")) << "the list sorts by last name";
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Album: Giant Stairs - John Coalfield (1960)"));
+        const int artist = d.cbArtist->currentIndex(), year = d.cbYear->currentIndex();
+        d.cbArtist->setEditText(QStringLiteral("Someone New"));
+        d.cbYear->setEditText(QString());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Album: Giant Stairs - Someone New"));
+        d.cbArtist->setCurrentIndex(artist);
+        d.cbYear->setCurrentIndex(year);
+        d.btCancel->click();
+    });
+}
+
 TEST_F(AlbumEditorFixture, CoverStoredWithBackslashesIsShown)
 {
     QDir().mkpath(folder.Path(QStringLiteral("Covers")));

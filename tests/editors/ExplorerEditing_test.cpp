@@ -35,7 +35,7 @@ TEST_F(ExplorerEditingFixture, AddAndEditThroughTheAlbumEditor)
     EXPECT_EQ(albums.Count(), count);
 
     InEditor([](TfmAlbum& d) {
-        EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("Add Album: ")));
+        EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("Add Album")));
         d.edTitle->setText(QStringLiteral("Wheels of Fire"));
         d.btOk->click();
     });

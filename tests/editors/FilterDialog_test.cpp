@@ -7,6 +7,7 @@
 #include "ModalDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,6 +16,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QTest>
 
@@ -217,6 +221,20 @@ TEST_F(FilterDialogFixture, ANarrowSavedSizeStillShowsEveryTab)
     });
     EXPECT_GT(needed, 200);
     EXPECT_GE(width, needed);
+}
+
+TEST_F(FilterDialogFixture, ThePersonalPageFitsWithoutAScrollBar)
+{
+    SetFilter([](TfmFilter* d) {
+        auto* tabs = Find<QTabWidget>(d, "pcFilter");
+        auto* page = Find<QScrollArea>(d, "tsPersonal");
+        tabs->setCurrentWidget(page);
+        QApplication::processEvents();
+        EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+        EXPECT_LE(page->widget()->sizeHint().height(), page->viewport()->height());
+        d->reject();
+    });
 }
 
 TEST_F(FilterDialogFixture, ClearFilterThenCancelKeepsTheFilter)

@@ -331,7 +331,7 @@ TEST(ExplorerMenus, ActionsKeepTheirHintsImagesAndRules)
         TCheckRule check;
     };
     const Case cases[] = {
-        {"acNew", "&New...", "New Database", 0, TEnableRule::Always, TCheckRule::None},
+        {"acNew", "&New...", "New Collection", 0, TEnableRule::Always, TCheckRule::None},
         {"acEditItem", "&Edit Album...", "Edit Selected Album", 4, TEnableRule::CurrentItem, TCheckRule::None},
         {"acRemoveItem", "&Remove Album...", "Remove Selected Album", 6, TEnableRule::CurrentItem, TCheckRule::None},
         {"acUp", "Up", "Up", 10, TEnableRule::Up, TCheckRule::None},

@@ -368,6 +368,31 @@ TEST_F(ExplorerViewFixture, FilterHidesItemsAndIsNamedInTheStatus)
     EXPECT_EQ(Captions(view.RootNode()), ArtistFolders);
 }
 
+TEST_F(ExplorerViewFixture, OnlyACollectionWithoutAlbumsShowsTheStartingHint)
+{
+    EXPECT_EQ(view.EmptyListHint(), "");
+    // An empty folder and a filter that matches nothing say nothing.
+    view.SetShowEmptyFolders(true);
+    Select(Folder(zappa));
+    ASSERT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(view.EmptyListHint(), "");
+    auto condition = std::make_unique<TStringFilterField>(&F(MusicField::Title));
+    condition->SearchText = "no such title";
+    view.ItemFilter.AddCondition(std::move(condition));
+    view.ItemFilter.Enabled = true;
+    view.FilterChanged();
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    ASSERT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(view.EmptyListHint(), "");
+
+    view.SetShowEmptyFolders(false);  // the values kept by a new collection would be folders
+    view.ReloadCycle([this] { root.Clear(); }, {});
+    for (int level : {3, 2}) {
+        view.SetViewLevel(level);
+        EXPECT_EQ(view.EmptyListHint(), "No albums yet: Edit > Add Album, or File > Open") << level;
+    }
+}
+
 TEST_F(ExplorerViewFixture, CountTextsAndCaption)
 {
     EXPECT_EQ(view.CountText(), "4 Groups");

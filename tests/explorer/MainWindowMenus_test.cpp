@@ -65,7 +65,7 @@ TEST_F(MenusWindowFixture, MenusAreBuiltFromTheTableUnderTheirNames)
     // The menu's own caption where it differs from the action's.
     EXPECT_EQ(Act("acNew")->text(), "&New");
     EXPECT_EQ(Act("acExportAsciiAllItems")->text(), "All &Albums...");
-    EXPECT_EQ(Act("acNew")->toolTip(), "New Database");
+    EXPECT_EQ(Act("acNew")->toolTip(), "New Collection");
     EXPECT_EQ(Act("acAddItem")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     EXPECT_EQ(Act("acAddAlbumByScanningQuerying")->shortcut(), QKeySequence(Qt::Key_Insert));
     EXPECT_TRUE(Act("acEditItem")->shortcuts().contains(QKeySequence(Qt::Key_Return)));

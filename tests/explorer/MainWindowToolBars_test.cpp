@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "platform/cVersion.h"
+#include "shell/cHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,7 +118,7 @@ TEST_F(ToolBarsFixture, BandsAndButtonsAreThereByNameAsDesigned)
         bool enabled;
     };
     const Case cases[] = {
-        {"btNew", "acNew", "New Database", true},
+        {"btNew", "acNew", "New Collection", true},
         {"btDuplicateItem", "acDuplicateItem", "Duplicate Selected Album", false},
         {"btUp", "acUp", "Up", false},
         {"btShowFields", "acColumnFields", "Columns", false},
@@ -298,13 +299,28 @@ TEST_F(ToolBarsFixture, FolderMenusOfferTheSameChoiceAndChangeTheFolders)
     EXPECT_EQ(Entries(button), Entries(bar));
 }
 
+TEST_F(ToolBarsFixture, HelpWithoutABrowserSaysWhereTheDocumentIs)
+{
+    window->OpenDocument = [](const QString&) { return false; };
+    for (const char* action : {"acManual", "acFAQ"}) {
+        ui.ClearCalls();
+        Act(action)->trigger();
+        ASSERT_EQ(ui.Calls().size(), 1u) << action;
+        EXPECT_EQ(ui.Calls().front().Kind, "Warning");
+        const QStringList lines = ui.Calls().front().Text.split(u'\n');
+        EXPECT_EQ(lines.value(0), "No web browser could be started to show the help. Open this file in a browser:");
+        EXPECT_EQ(lines.value(1), action == std::string("acManual") ? Help::ManualPath() : Help::FaqPath());
+    }
+}
+
 TEST_F(ToolBarsFixture, HelpOpensTheInstalledDocumentsAndTheLogoTheAboutBox)
 {
     QStringList opened;
-    window->OpenDocument = [&opened](const QString& path) { opened << path; };
+    window->OpenDocument = [&opened](const QString& path) { return opened << path, true; };
     Act("acManual")->trigger();
     Act("acFAQ")->trigger();
     ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(ui.Calls().empty());
     EXPECT_EQ(QFileInfo(opened[0]).fileName(), "MusicAlmanacManual.htm");
     EXPECT_EQ(QFileInfo(opened[1]).fileName(), "MusicAlmanacFAQ.htm");
     for (const QString& path : opened) {

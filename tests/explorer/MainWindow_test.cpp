@@ -145,6 +145,10 @@ TEST_F(MainWindowFixture, AnUnreadableFileKeepsTheOpenCollection)
 {
     const QString bad = folder.Write(QStringLiteral("bad.mua"), QByteArray("not a collection"));
     EXPECT_FALSE(window->OpenCollection(bad));
+    // A warning: why, then the file on a line of its own.
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls().front().Kind, "Warning");
+    EXPECT_EQ(ui.Calls().front().Text.split(u'\n').last(), bad);
     EXPECT_EQ(window->Root()->FileName, path);
     EXPECT_EQ(window->Root()->MainList->Count(), 4);
     EXPECT_EQ(tree->model()->index(0, 0).data().toString(), "fixture.mua");

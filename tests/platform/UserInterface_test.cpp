@@ -19,6 +19,7 @@ struct TBoxSeen
     QString Text;
     Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::StandardButtons Buttons;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
 };
 
 void AnswerNextBox(QMessageBox::StandardButton button, TBoxSeen& seen)
@@ -28,7 +29,7 @@ void AnswerNextBox(QMessageBox::StandardButton button, TBoxSeen& seen)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->windowTitle(), box->text(), box->textFormat(), box->standardButtons()};
+        seen = {box->windowTitle(), box->text(), box->textFormat(), box->standardButtons(), box->icon()};
         timer->deleteLater();
         box->button(button)->click();
     });
@@ -59,6 +60,11 @@ TEST(QtUserInterface, MessageBoxesShowPlainTextUnderTheApplicationTitle)
     AnswerNextBox(QMessageBox::Ok, seen);
     ui.ShowInfo(S("Done"));
     EXPECT_EQ(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.Icon, QMessageBox::Information);
+    AnswerNextBox(QMessageBox::Ok, seen);
+    ui.ShowWarning(S("Cannot read\n/tmp/x.mua"));
+    EXPECT_EQ(seen.Icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.Text, S("Cannot read\n/tmp/x.mua"));
     QGuiApplication::setApplicationDisplayName(old);
 }
 

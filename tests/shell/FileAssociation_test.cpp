@@ -231,3 +231,89 @@ TEST(FileAssociation, TheDesktopDatabaseAcceptsThePackage)
     EXPECT_TRUE(ReadAll(home.Path("data/mime/globs2")).contains("application/x-musicalmanac-collection:*.mua"));
     EXPECT_TRUE(ReadAll(home.Path("data/mime/magic")).contains(QByteArray("\x06\x0EQuirlbeckworks", 16)));
 }
+
+TEST(FileAssociation, TheProgramsIconGoesWithTheEntryAndTheType)
+{
+    TTempHome home;
+    TCommandLog log;
+    const TAssociate::TResult r = RegisterCollectionFileType(home.Program("bin/musicalmanac"), log.Runner());
+    ASSERT_TRUE(r.Ok) << qPrintable(r.Error);
+    const QString appIcon = home.Path("data/icons/hicolor/scalable/apps/musicalmanac.svg");
+    const QString typeIcon = home.Path("data/icons/hicolor/scalable/mimetypes/application-x-musicalmanac-collection.svg");
+    EXPECT_TRUE(r.Written.contains(appIcon) && r.Written.contains(typeIcon)) << qPrintable(r.Written.join(u' '));
+    EXPECT_TRUE(ReadAll(appIcon).contains("<svg"));
+    EXPECT_EQ(ReadAll(typeIcon), ReadAll(appIcon));
+    EXPECT_TRUE(ReadAll(home.Path("data/applications/musicalmanac.desktop")).contains("\nIcon=musicalmanac\n"));
+    EXPECT_TRUE(ReadAll(home.Path("data/mime/packages/musicalmanac.xml"))
+                    .contains("<icon name=\"application-x-musicalmanac-collection\"/>"));
+
+    // An icon name that is no plain file name is left out rather than written elsewhere.
+    TAssociate odd = MusicAssociate(home.Program("bin/musicalmanac"), log);
+    odd.IconSvg = "<svg/>";
+    odd.IconName = S("../../escape");
+    EXPECT_FALSE(odd.DesktopEntry(S("mua")).contains("Icon="));
+    EXPECT_TRUE(odd.Register(S("mua")).Ok);
+    EXPECT_FALSE(QFile::exists(home.Path("data/icons/escape.svg")));
+}
+
+TEST(FileAssociation, AProgramInABuildFolderRegistersOnlyTheType)
+{
+    TTempHome home;
+    QDir().mkpath(home.Path("build"));
+    home.Dir.Write(S("build/CMakeCache.txt"), "# cache\n");
+    struct Case { const char* program; bool build; };
+    for (const Case& c : {Case{"build/musicalmanac", true}, Case{"build/src/musicalmanac", true},
+                          Case{"build/src/app/musicalmanac", true}, Case{"build/a/b/c/musicalmanac", false},
+                          Case{"usr/bin/musicalmanac", false}})
+        EXPECT_EQ(TAssociate::IsBuildFolderProgram(home.Program(c.program)), c.build) << c.program;
+
+    TCommandLog log;
+    const TAssociate::TResult r = RegisterCollectionFileType(home.Program("build/src/musicalmanac"), log.Runner());
+    EXPECT_TRUE(r.Ok) << qPrintable(r.Error);
+    EXPECT_FALSE(r.DefaultSet);
+    EXPECT_TRUE(QFile::exists(home.Path("data/mime/packages/musicalmanac.xml")));
+    EXPECT_TRUE(QFile::exists(home.Path("data/icons/hicolor/scalable/apps/musicalmanac.svg")));
+    EXPECT_FALSE(QFile::exists(home.Path("data/applications/musicalmanac.desktop")));
+    EXPECT_FALSE(QFile::exists(home.Path("config/mimeapps.list")));
+
+    // An installed program's entry is not pointed at the build folder.
+    const QString installed = home.Program("usr/bin/musicalmanac");
+    ASSERT_TRUE(RegisterCollectionFileType(installed, log.Runner()).DefaultSet);
+    const QByteArray entry = ReadAll(home.Path("data/applications/musicalmanac.desktop"));
+    RegisterCollectionFileType(home.Program("build/src/musicalmanac"), log.Runner());
+    EXPECT_EQ(ReadAll(home.Path("data/applications/musicalmanac.desktop")), entry);
+}
+
+// The install rules, run into a temporary prefix: the programs, the desktop
+// entry, the icon and the type as the program itself registers them.
+TEST(Install, PutsTheProgramAndItsDesktopFilesUnderThePrefix)
+{
+    const QString build = QFileInfo(S(ALMANAC_CLI)).absoluteDir().absolutePath() + S("/..");
+    const QString cmake = QStandardPaths::findExecutable(S("cmake"));
+    if (cmake.isEmpty() || !QFile::exists(build + S("/CMakeCache.txt")))
+        GTEST_SKIP() << "no build tree to install from";
+    TTempFolder prefix;
+    QProcess install;
+    install.start(cmake, {S("--install"), build, S("--prefix"), prefix.Root()});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().constData();
+
+    const QString program = prefix.Path(S("bin/musicalmanac"));
+    for (const QString& file : {program, prefix.Path(S("bin/musicalmanac-cli")),
+                                prefix.Path(S("share/doc/musicalmanac/README.md")),
+                                prefix.Path(S("share/doc/musicalmanac/MusicAlmanacManual.htm")),
+                                prefix.Path(S("share/musicalmanac/Docs/MusicAlmanacManual.htm"))})
+        EXPECT_TRUE(QFileInfo(file).isFile()) << qPrintable(file);
+    EXPECT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_FALSE(TAssociate::IsBuildFolderProgram(program));
+
+    const TAssociate type = CollectionFileType(program);
+    EXPECT_EQ(ReadAll(prefix.Path(S("share/mime/packages/musicalmanac.xml"))), type.MimePackage(S("mua")));
+    EXPECT_EQ(ReadAll(prefix.Path(S("share/icons/hicolor/scalable/apps/musicalmanac.svg"))), type.IconSvg);
+    EXPECT_EQ(ReadAll(prefix.Path(S("share/icons/hicolor/scalable/mimetypes/application-x-musicalmanac-collection.svg"))),
+              type.IconSvg);
+    const QByteArray entry = ReadAll(prefix.Path(S("share/applications/musicalmanac.desktop")));
+    for (const char* line : {"\nExec=musicalmanac %f\n", "\nIcon=musicalmanac\n",
+                             "\nMimeType=application/x-musicalmanac-collection;\n", "\nName=Music Almanac\n"})
+        EXPECT_TRUE(entry.contains(line)) << line;
+}
