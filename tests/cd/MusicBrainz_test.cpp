@@ -14,7 +14,6 @@
 #include "explorer/cMusicExplorerCommands.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -96,11 +95,7 @@ QByteArray Jpeg(QSize size = {120, 120})
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QPointF(size.width() / 2.0, size.height() * 0.6), size.width() / 5.0, size.width() / 5.0);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return Encoded(image);
 }
 
 struct MusicBrainzDb : MusicFixture

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -72,11 +71,7 @@ struct AlbumEditorFixture : MusicFixture
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(30, 60, 120));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return folder.Write(QString::fromLatin1(name), bytes);
+        return folder.Write(QString::fromLatin1(name), Encoded(image));
     }
     static void Choose(QComboBox* combo, const char* text)
     {

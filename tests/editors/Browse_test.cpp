@@ -7,7 +7,6 @@
 #include "ModalDialog.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -152,10 +151,7 @@ TEST_F(BrowseWindowFixture, CoversGoThroughTheBoundedDecoder)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
+    const QByteArray bytes = Encoded(picture);
     const qsizetype scan = bytes.indexOf("\xFF\xDA");
     ASSERT_GT(scan, 0);
     const qsizetype middle = scan + (bytes.size() - scan) / 2;

@@ -3,7 +3,6 @@
 #include "editors/cCoverPicture.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -17,11 +16,7 @@ QByteArray Encode(const QSize& size, const char* format, QImage::Format pixels =
     p.fillRect(0, 0, size.width() / 2, size.height(), QColor(200, 20, 20));
     p.drawEllipse(QRect(QPoint(0, 0), size));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes;
+    return Encoded(image, format);
 }
 
 // The offset of the frame header's height and width (SOF0 or SOF2).

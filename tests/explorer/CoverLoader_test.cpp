@@ -5,7 +5,6 @@
 #include "explorer/cCoverLoader.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -17,11 +16,7 @@ QByteArray Jpeg(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return Encoded(image);
 }
 
 struct CoverLoaderFixture : ::testing::Test
@@ -60,11 +55,7 @@ TEST(CoverDecode, FitsAnyPictureIntoTheSquare)
     const QString tall = folder.Write(QStringLiteral("tall.png"), [] {
         QImage image(20, 40, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
+        return Encoded(image, "PNG");
     }());
     // 1000 x 1000 is more than 64 icons of 8 px even at 1/8: read at the reader's own bound.
     EXPECT_EQ(TCoverLoader::Decode(square, 8).size(), QSize(8, 8));

@@ -9,7 +9,6 @@
 #include "platform/cSettingsStore.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QImage>
 
 // Readable failures for texts.
@@ -79,11 +78,7 @@ struct ExplorerFixture : MusicFixture
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(20, 90, 160));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return folder.Write(QString::fromLatin1(name), bytes);
+        return folder.Write(QString::fromLatin1(name), Encoded(image));
     }
     // Child captions of a node, in tree order.
     static QStringList Captions(const TExplorerNode* node)

@@ -435,11 +435,7 @@ TEST_F(MusicWindowFixture, Screenshot)
     for (int y = 0; y < cover.height(); ++y)
         for (int x = 0; x < cover.width(); ++x)
             cover.setPixelColor(x, y, QColor(40 + x / 2, 60 + y / 3, 160 - x / 4));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    cover.save(&buffer, "JPG");
-    folder.Write(QStringLiteral("arrival.jpg"), bytes);
+    folder.Write(QStringLiteral("arrival.jpg"), Encoded(cover));
     arrival->CoverFile = QStringLiteral("arrival.jpg");
     ShowWindow();
     window->resize(1100, 700);

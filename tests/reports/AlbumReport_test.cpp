@@ -5,7 +5,6 @@
 #include "reports/ReportsFixture.h"
 #include "reports/cAlbumReport.h"
 
-#include <QBuffer>
 
 struct AlbumReport : ReportsFixture
 {
@@ -195,10 +194,7 @@ TEST_F(AlbumReport, TheCoverIsDrawnFromItsFileReducedOrLeftOutWhenItCannotBeRead
 {
     QImage picture(1200, 900, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
+    const QByteArray jpeg = Encoded(picture);
     deep->CoverFile = folder.Write(QStringLiteral("cover.jpg"), jpeg);
     plain->CoverFile = folder.Write(QStringLiteral("broken.jpg"), jpeg.left(200));
     const TReportPages pages = Run({deep, plain});

@@ -1,7 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 QByteArray Bytes(std::initializer_list<int> values)
 {
@@ -36,6 +38,16 @@ QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        ADD_FAILURE() << "the image could not be encoded as " << format;
+    return bytes;
 }
 
 TCliRun Cli(const QStringList& args)

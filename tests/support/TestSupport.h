@@ -2,6 +2,7 @@
 // Helpers shared by the tests.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,6 +28,9 @@ private:
 };
 
 QByteArray ReadAll(const QString& path);
+
+// The image as a file of the format would hold it ("JPG", "PNG"...).
+QByteArray Encoded(const QImage& image, const char* format = "JPG");
 
 // musicalmanac-cli run with args (a minute at most): its exit code, its
 // standard output and its standard error.
