@@ -1,11 +1,12 @@
 #include "exchange/fCatalogues.h"
 
+#include "Music/cMusicData.h"
 #include "Music/cMusicPrefs.h"
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
 #include "exchange/cExport.h"
 #include "explorer/cExplorerCommands.h"
-#include "explorer/fMain.h"
+#include "explorer/cExplorerView.h"
 #include "shell/cGeneral.h"
 
 namespace {
@@ -22,13 +23,12 @@ QString CdValetFolder()
 
 // Runs an import with the list put aside, and saves when albums were added.
 template <class TImport>
-void RunImport(TfmMain& window, TImport& import)
+void RunImport(TExplorerView& view, TExplorerCommands& commands, TImport& import)
 {
-    TExplorerView& view = window.View();
     view.ListReady = false;
     view.Detach();
     if (import.Run())
-        window.Commands().Save();
+        commands.Save();
     view.ListReady = true;
     view.Reshape();
 }
@@ -45,12 +45,12 @@ std::vector<const TAlbum*> Albums(const std::vector<const TDataItem*>& items)
 
 // Asks, then runs an export of the albums.
 template <class TExporter>
-void RunExport(TfmMain& window, std::vector<const TAlbum*> albums, bool allAlbums, const QString& folder)
+void RunExport(QObject* owner, std::vector<const TAlbum*> albums, bool allAlbums, const QString& folder)
 {
     const bool cdValet = std::is_same_v<TExporter, TExportToCdValet>;
     if (!AskYesNo(Catalogues::ExportQuestion(int(albums.size()), allAlbums, cdValet)))
         return;
-    TExporter exporter(&window);
+    TExporter exporter(owner);
     exporter.Albums = std::move(albums);
     if constexpr (std::is_same_v<TExporter, TExportToCdValet>)
         exporter.Folder = folder;
@@ -70,34 +70,38 @@ QString CdPlayerIni()
 
 } // namespace
 
-void SetCatalogueCommands(TfmMain& window, const std::function<void(const QString&, std::function<void()>)>& setCommand)
+void SetCatalogueCommands(QObject* owner, TExplorerView& view, TExplorerCommands& commands,
+                          const std::function<void(const QString&, std::function<void()>)>& setCommand)
 {
-    TfmMain* w = &window;
-    const auto all = [w] { return Albums(AllAlbumsForExport(*w->Root(), w->View().ItemSortFields.Keys())); };
-    const auto list = [w] { return Albums(ItemsForExport(w->View().CurrentList)); };
+    TExplorerView* v = &view;
+    TExplorerCommands* c = &commands;
+    // The view's collection at the time of the command: it follows open and new.
+    const auto root = [v] { return static_cast<TMusicRoot*>(v->Root()); };
+    const auto all = [v, root] { return Albums(AllAlbumsForExport(*root(), v->ItemSortFields.Keys())); };
+    const auto list = [v] { return Albums(ItemsForExport(v->CurrentList)); };
 
-    setCommand(QStringLiteral("acImportCDplayer"), [w] {
+    setCommand(QStringLiteral("acImportCDplayer"), [=] {
         const QString ini = CdPlayerIni();
         if (ini.isEmpty())
             return;
-        TImportMsCdPlayer import(*w->Root(), w);
+        TImportMsCdPlayer import(*root(), owner);
         import.FileName = ini;
-        RunImport(*w, import);
+        RunImport(*v, *c, import);
     });
-    setCommand(QStringLiteral("acImportCDValet"), [w] {
-        TImportFromCdValet import(*w->Root(), w);
+    setCommand(QStringLiteral("acImportCDValet"), [=] {
+        TImportFromCdValet import(*root(), owner);
         import.Folder = CdValetFolder();
-        RunImport(*w, import);
+        RunImport(*v, *c, import);
     });
-    const auto cdPlayer = [w](std::vector<const TAlbum*> albums, bool allAlbums) {
+    const auto cdPlayer = [owner](std::vector<const TAlbum*> albums, bool allAlbums) {
         const QString ini = CdPlayerIni();
         if (!ini.isEmpty())
-            RunExport<TExportMsCdPlayer>(*w, std::move(albums), allAlbums, ini);
+            RunExport<TExportMsCdPlayer>(owner, std::move(albums), allAlbums, ini);
     };
     setCommand(QStringLiteral("acExportCDplayerAllAlbums"), [=] { cdPlayer(all(), true); });
     setCommand(QStringLiteral("acExportCDplayerCurrentList"), [=] { cdPlayer(list(), false); });
     setCommand(QStringLiteral("acExportCDValetAllAlbums"),
-               [=] { RunExport<TExportToCdValet>(*w, all(), true, CdValetFolder()); });
+               [=] { RunExport<TExportToCdValet>(owner, all(), true, CdValetFolder()); });
     setCommand(QStringLiteral("acExportCDValetCurrentList"),
-               [=] { RunExport<TExportToCdValet>(*w, list(), false, CdValetFolder()); });
+               [=] { RunExport<TExportToCdValet>(owner, list(), false, CdValetFolder()); });
 }

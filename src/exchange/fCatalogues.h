@@ -5,7 +5,11 @@
 #include <QString>
 #include <functional>
 
-class TfmMain;
+class QObject;
+class TExplorerCommands;
+class TExplorerView;
 
-// Wires the six entries; setCommand is the window's way to give an action its command.
-void SetCatalogueCommands(TfmMain& window, const std::function<void(const QString&, std::function<void()>)>& setCommand);
+// Wires the six entries for the collection view shows; owner is the window
+// the processes are centred over, setCommand its way to give an action its command.
+void SetCatalogueCommands(QObject* owner, TExplorerView& view, TExplorerCommands& commands,
+                          const std::function<void(const QString&, std::function<void()>)>& setCommand);

@@ -272,5 +272,5 @@ void TfmMain::SetExportCommands()
     SetCommand(QStringLiteral("acExportHtmlCurrentList"), [=] { currentList(&TfmExportHtmlBase::Execute); });
     SetCommand(QStringLiteral("acExportAsciiAllItems"), [=] { allAlbums(&TfmExportAsciiBase::Execute); });
     SetCommand(QStringLiteral("acExportHtmlAllItems"), [=] { allAlbums(&TfmExportHtmlBase::Execute); });
-    SetCatalogueCommands(*this, [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
+    SetCatalogueCommands(this, View(), Commands(), [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
 }

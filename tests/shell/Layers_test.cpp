@@ -56,7 +56,7 @@ TEST(Layers, IncludesPointDownOnly)
         if (lower.contains(from) && i.Header.contains(u'/'))
             EXPECT_TRUE(lower.contains(to) && lower.indexOf(to) <= lower.indexOf(from))
                 << i.File.toStdString() << " includes " << i.Header.toStdString();
-        if (i.Header == QLatin1String("explorer/fMainBase.h"))
+        if (i.Header == QLatin1String("explorer/fMainBase.h") || i.Header == QLatin1String("explorer/fMain.h"))
             EXPECT_TRUE(from == QLatin1String("explorer") || from == QLatin1String("app"))
                 << i.File.toStdString() << " includes the main window's header";
     }
