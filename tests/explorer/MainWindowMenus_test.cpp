@@ -152,8 +152,9 @@ TEST_F(MenusWindowFixture, TheMusicActionsAndMenusAreInTheWindowAsTheTablesSay)
         if (FindActionDef(generic, def.Name))
             continue;  // the generic captions and shortcuts are compared above
         EXPECT_EQ(a->text(), def.Caption);
-        if (!def.Hint.isEmpty())
+        if (!def.Hint.isEmpty()) {
             EXPECT_EQ(a->toolTip(), def.Hint);
+        }
         EXPECT_EQ(a->shortcut(), QKeySequence(def.Shortcut));
     }
     // A menu's entries by name: actions, submenus, "-" for separators.

@@ -177,10 +177,10 @@ TEST(MusicBrowser, ShowsTheDiscOrWhatTheAnswerSaysInstead)
         "DTITLE=Ona Reed / Night Lines\nDYEAR=1961\nDGENRE=Jazz\nTTITLE0=Dusk\nTTITLE1=Guest / Lamp\nEXTD=Live\n"
         "EXTT1=Encore\n",
         0);
-    EXPECT_EQ(MusicBrowserText(A{1, A::Found, disc}).toStdString(),
+    EXPECT_EQ(MusicBrowserText(A{1, A::Found, disc, {}}).toStdString(),
               "Title: Night Lines\nArtist: Ona Reed\nYear: 1961\nGenre: Jazz\n\nLive\n\n1. Dusk\n2. Guest / Lamp\n"
               "    Encore");
-    EXPECT_EQ(MusicBrowserText(A{1, A::NoMatch}), MusicBrowserNoMatch);
+    EXPECT_EQ(MusicBrowserText(A{1, A::NoMatch, nullptr, {}}), MusicBrowserNoMatch);
     EXPECT_EQ(MusicBrowserText(A{1, A::Failed, nullptr, QStringLiteral("ERR_ServerTimeout")}),
               MusicBrowserFailed.arg(QStringLiteral("ERR_ServerTimeout")));
 }

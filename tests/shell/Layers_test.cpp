@@ -53,11 +53,13 @@ TEST(Layers, IncludesPointDownOnly)
     for (const TInclude& i : includes) {
         const QString from = FolderOf(i.File);
         const QString to = FolderOf(i.Header);
-        if (lower.contains(from) && i.Header.contains(u'/'))
+        if (lower.contains(from) && i.Header.contains(u'/')) {
             EXPECT_TRUE(lower.contains(to) && lower.indexOf(to) <= lower.indexOf(from))
                 << i.File.toStdString() << " includes " << i.Header.toStdString();
-        if (i.Header == QLatin1String("explorer/fMainBase.h") || i.Header == QLatin1String("explorer/fMain.h"))
+        }
+        if (i.Header == QLatin1String("explorer/fMainBase.h") || i.Header == QLatin1String("explorer/fMain.h")) {
             EXPECT_TRUE(from == QLatin1String("explorer") || from == QLatin1String("app"))
                 << i.File.toStdString() << " includes the main window's header";
+        }
     }
 }
