@@ -228,10 +228,12 @@ void TfmMainBase::ReleaseView()
     // The controls go before the view model that their models read.
     FView.SetListener(nullptr);
     FView.Detach();
-    delete takeCentralWidget();
+    // Forgotten first: the event filter sees the controls' last events while
+    // they are being destroyed, and must not call into them then.
     tvMain = nullptr;
     lvMain = nullptr;
     lvMainIcons = nullptr;
+    delete takeCentralWidget();
 }
 
 void TfmMainBase::OpenView()
