@@ -31,8 +31,10 @@ enum : int { LevelAlbum = 2, LevelTrack = 3 };
 
 // "%.2d:%.2d" of minutes and seconds (75 gives 01:15, 6000 gives 100:00).
 QString FormatLength(qint64 seconds);
-// "title - artist", or the title alone when there is no artist.
+// "title - artist", or whichever of the two is not empty.
 QString TitleAndArtist(const QString& title, const QString& artist);
+// "text (extra)", or "(extra)" when text is empty.
+QString WithBracketed(const QString& text, const QString& extra);
 
 // The length of a track or album in seconds, read and typed as "mm:ss" (the
 // seconds below 60) or as plain seconds.

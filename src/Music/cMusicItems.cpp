@@ -45,7 +45,14 @@ std::unique_ptr<TDataItem> TMusicItem::CreateNew(TDataObject* parent, TDataObjec
 
 QString TitleAndArtist(const QString& title, const QString& artist)
 {
-    return artist.isEmpty() ? title : title + QStringLiteral(" - ") + artist;
+    if (artist.isEmpty())
+        return title;
+    return title.isEmpty() ? artist : title + QStringLiteral(" - ") + artist;
+}
+
+QString WithBracketed(const QString& text, const QString& extra)
+{
+    return text.isEmpty() ? QStringLiteral("(%1)").arg(extra) : text + QStringLiteral(" (%1)").arg(extra);
 }
 
 QString TMusicItem::ArtistCaption() const
@@ -274,7 +281,7 @@ void TCustomTrack::Clear()
 
 QString TCustomTrack::GetCaption() const
 {
-    return TitleAndArtist(Title, ArtistCaption()) + QStringLiteral(" (%1)").arg(FormatLength(GetLength()));
+    return WithBracketed(TitleAndArtist(Title, ArtistCaption()), FormatLength(GetLength()));
 }
 
 TDisc* TCustomTrack::GetDisc() const
@@ -554,6 +561,7 @@ void TTrack::Clear()
 QString TTrack::GetCaption() const
 {
     // "%.2d %1 - %2 (%3)" put together piece by piece: a tree of many tracks asks for every caption.
+    // An empty title or artist leaves out its separator.
     const QString artist = ArtistCaption();
     const QString length = FormatLength(GetLength());
     QString caption;
@@ -561,13 +569,15 @@ QString TTrack::GetCaption() const
     if (Position >= 0 && Position <= 99) {
         caption += QChar(u'0' + Position / 10);
         caption += QChar(u'0' + Position % 10);
-        caption += u' ';
     } else {
-        caption += QString::asprintf("%.2d ", Position);
+        caption += QString::asprintf("%.2d", Position);
     }
-    caption += Title;
-    if (!artist.isEmpty()) {  // no dangling separator without an artist
-        caption += QLatin1String(" - ");
+    if (!Title.isEmpty()) {
+        caption += u' ';
+        caption += Title;
+    }
+    if (!artist.isEmpty()) {
+        caption += Title.isEmpty() ? QLatin1String(" ") : QLatin1String(" - ");
         caption += artist;
     }
     caption += QLatin1String(" (");
@@ -655,8 +665,9 @@ void TDisc::Clear()
 
 QString TDisc::GetCaption() const
 {
-    return QString::asprintf("%.2d ", Index) + TitleAndArtist(Title, ArtistCaption()) +
-           QStringLiteral(" (%1)").arg(FormatLength(GetLength()));
+    const QString number = QString::asprintf("%.2d", Index);
+    const QString text = TitleAndArtist(Title, ArtistCaption());
+    return WithBracketed(text.isEmpty() ? number : number + u' ' + text, FormatLength(GetLength()));
 }
 
 int TDisc::GetImageIndex() const

@@ -174,6 +174,14 @@ TEST_F(MusicItems, CaptionsImagesAndFormats)
     EXPECT_EQ(album->GetSelectedIndex(), 16);
     EXPECT_EQ(disc->GetCaption(), QStringLiteral("01 Disc One (106:15)"));
     EXPECT_EQ(t1->GetCaption(), QStringLiteral("07 One (01:15)"));
+
+    // Empty values leave out their separators.
+    disc->Title.clear();
+    EXPECT_EQ(disc->GetCaption(), QStringLiteral("01 (106:15)"));
+    t1->Title.clear();
+    EXPECT_EQ(t1->GetCaption(), QStringLiteral("07 (01:15)"));
+    album->Title.clear();
+    EXPECT_EQ(album->GetCaption(), QStringLiteral("Anna Berg (1999)"));
 }
 
 TEST_F(MusicItems, TrackCaptionsAreTheirFormatForEveryPositionAndLength)
@@ -187,12 +195,13 @@ TEST_F(MusicItems, TrackCaptionsAreTheirFormatForEveryPositionAndLength)
                 t1->Title = title;
                 t1->Position = position;
                 t1->Length = length;
+                // Without a title, no separator dangles before the artist.
                 const QString expected =
-                    QString::asprintf("%.2d ", position) +
-                    QStringLiteral("%1 - %2 (%3)")
-                        .arg(title, QStringLiteral("Art %2 %%"),
-                             QString::asprintf("%.2lld:%.2lld", static_cast<long long>(t1->GetLength() / 60),
-                                               static_cast<long long>(t1->GetLength() % 60)));
+                    QString::asprintf("%.2d ", position) + (title.isEmpty() ? QString() : title + QStringLiteral(" - ")) +
+                    QStringLiteral("%1 (%2)").arg(
+                        QStringLiteral("Art %2 %%"),
+                        QString::asprintf("%.2lld:%.2lld", static_cast<long long>(t1->GetLength() / 60),
+                                          static_cast<long long>(t1->GetLength() % 60)));
                 EXPECT_EQ(t1->GetCaption(), expected) << position << " " << length;
             }
 }

@@ -116,10 +116,12 @@ TEST_F(ReportMenus, AlbumReportEntriesFollowTheListAndPrintTheirAlbums)
         c.step();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Act(entries[i])->isEnabled(), c.enabled[size_t(i)]) << entries[i];
-        if (c.enabled[0])
+        if (c.enabled[0]) {
             EXPECT_EQ(printed(entries[0]), c.currentList);
-        if (c.enabled[2])
+        }
+        if (c.enabled[2]) {
             EXPECT_EQ(printed(entries[2]), c.selectedAlbum);
+        }
     }
     // All albums, in the album list's order, whatever the list shows.
     EXPECT_EQ(printed(entries[1]), titles);
