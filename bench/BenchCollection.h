@@ -3,4 +3,4 @@
 
 #include "Music/cSampleCollection.h"
 
-using TBenchCollectionSpec = TSampleCollectionSpec;
+using TBenchCollectionOptions = TSampleCollectionOptions;

@@ -22,7 +22,7 @@ struct TFixture
         TMusicRoot root;
         GenerateCollection(root);
         root.SaveToFile(Plain);
-        TBenchCollectionSpec options;
+        TBenchCollectionOptions options;
         options.Thumbnails = true;
         GenerateCollection(root, options);
         root.SaveToFile(Thumbs);

@@ -46,9 +46,9 @@ QString Collection()
             image.save(covers.back(), "JPG", 85);
         }
         TMusicRoot root;
-        TSampleCollectionSpec spec;
-        spec.Thumbnails = true;
-        GenerateCollection(root, spec);
+        TSampleCollectionOptions options;
+        options.Thumbnails = true;
+        GenerateCollection(root, options);
         for (int i = 0; i < root.MainList->Count(); ++i)
             root.Album(i)->CoverFile = covers.at(i % Covers);
         const QString file = Folder().filePath(QStringLiteral("collection.mua"));

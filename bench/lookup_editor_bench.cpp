@@ -21,7 +21,7 @@ struct TFixture
 
     TFixture()
     {
-        TBenchCollectionSpec options;
+        TBenchCollectionOptions options;
         options.Artists = 20000;
         GenerateCollection(Root, options);
     }

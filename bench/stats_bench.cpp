@@ -14,7 +14,7 @@ struct TBenchStats
 {
     TMusicGlobalDataFieldList Catalogue;
     TMusicRoot Root;
-    TBenchStats() { GenerateCollection(Root, TBenchCollectionSpec{}); }
+    TBenchStats() { GenerateCollection(Root, TBenchCollectionOptions{}); }
 };
 
 TBenchStats& Collection()

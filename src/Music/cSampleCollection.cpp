@@ -23,7 +23,7 @@ QString Phrase(std::mt19937& rng, int words)
 
 } // namespace
 
-void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& options)
+void GenerateCollection(TMusicRoot& root, const TSampleCollectionOptions& options)
 {
     root.Clear();
     if (options.Albums <= 0 || options.Artists <= 0 || options.TracksPerAlbum < 0)

@@ -6,7 +6,7 @@
 
 #include "Music/cMusicData.h"
 
-struct TSampleCollectionSpec
+struct TSampleCollectionOptions
 {
     int Albums = 20000;
     int TracksPerAlbum = 15;
@@ -15,4 +15,4 @@ struct TSampleCollectionSpec
     unsigned Seed = 12345;
 };
 
-void GenerateCollection(TMusicRoot& root, const TSampleCollectionSpec& options = {});
+void GenerateCollection(TMusicRoot& root, const TSampleCollectionOptions& options = {});

@@ -174,23 +174,21 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setChildrenCollapsible(false);
-    auto* albumPanel = new QWidget(splitter);
-    auto* albumBox = new QVBoxLayout(albumPanel);
-    albumBox->setContentsMargins(0, 0, 0, 0);
-    auto* albumLabel = new QLabel(QStringLiteral("Album Fields"), albumPanel);
-    lvAlbumFields = SampleView(albumPanel, "lvAlbumFields");
-    albumLabel->setBuddy(lvAlbumFields);
-    albumBox->addWidget(albumLabel);
-    albumBox->addWidget(lvAlbumFields);
-    auto* trackPanel = new QWidget(splitter);
-    trackPanel->setObjectName(QStringLiteral("pnBottom"));
-    auto* trackBox = new QVBoxLayout(trackPanel);
-    trackBox->setContentsMargins(0, 0, 0, 0);
-    auto* trackLabel = new QLabel(QStringLiteral("Track Fields"), trackPanel);
-    lvTrackFields = SampleView(trackPanel, "lvTrackFields");
-    trackLabel->setBuddy(lvTrackFields);
-    trackBox->addWidget(trackLabel);
-    trackBox->addWidget(lvTrackFields);
+    // A pane of the splitter: the sample view under its caption.
+    const auto samplePane = [splitter](const QString& caption, const char* name) {
+        auto* panel = new QWidget(splitter);
+        auto* box = new QVBoxLayout(panel);
+        box->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(caption, panel);
+        QTreeView* view = SampleView(panel, name);
+        label->setBuddy(view);
+        box->addWidget(label);
+        box->addWidget(view);
+        return view;
+    };
+    lvAlbumFields = samplePane(QStringLiteral("Album Fields"), "lvAlbumFields");
+    lvTrackFields = samplePane(QStringLiteral("Track Fields"), "lvTrackFields");
+    lvTrackFields->parentWidget()->setObjectName(QStringLiteral("pnBottom"));
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);  // the track panel takes half of the height
 

@@ -561,7 +561,7 @@ std::vector<TCommand> MakeCommands()
          {QStringLiteral("thumbnails"), QStringLiteral("force")},
          [](const TArgs& a, QTextStream&) {
              bool ok = false;
-             TSampleCollectionSpec options;
+             TSampleCollectionOptions options;
              options.Albums = a.Value(QStringLiteral("albums")).toInt(&ok);
              if (!ok || options.Albums < 0 || options.Albums > 1000000)
                  throw ECommand{QStringLiteral("--albums takes a number from 0 to 1000000")};

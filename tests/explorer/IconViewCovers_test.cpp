@@ -112,12 +112,12 @@ TEST_F(IconViewScreenshot, WritesACollectionWithCovers)
     const QString out = qEnvironmentVariable("ALMANAC_ICON_COLLECTION");
     if (out.isEmpty())
         GTEST_SKIP() << "set ALMANAC_ICON_COLLECTION to a file name";
-    TSampleCollectionSpec spec;
-    spec.Albums = 24;
-    spec.TracksPerAlbum = 6;
-    spec.Artists = 12;
-    spec.Thumbnails = true;
-    GenerateCollection(root, spec);
+    TSampleCollectionOptions options;
+    options.Albums = 24;
+    options.TracksPerAlbum = 6;
+    options.Artists = 12;
+    options.Thumbnails = true;
+    GenerateCollection(root, options);
     const QDir covers = QFileInfo(out).dir();
     for (int i = 0; i < root.MainList->Count(); ++i) {
         TAlbum* album = root.Album(i);

@@ -25,7 +25,7 @@ struct ReportDocs : ReportsFixture
 
     ReportDocs()
     {
-        TSampleCollectionSpec options;
+        TSampleCollectionOptions options;
         options.Albums = 200;
         GenerateCollection(root, options);
         for (int i = 0; i < root.Albums()->Count(); ++i) {
