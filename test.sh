@@ -24,6 +24,22 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 status=0
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" || status=$?
 
+# The report and preview tests once more with only the fonts tools/deps.sh
+# installs, so a test that leans on a font nobody installs fails here too, not
+# only on a clean machine.
+if [ "$status" = 0 ] && [ -x "$build_dir/tests/test_reports" ]; then
+  guard=$(mktemp -d)
+  trap 'rm -rf "$guard"' EXIT
+  {
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
+    dpkg -L fonts-dejavu-core fonts-liberation2 | grep -E '\.(ttf|otf)$' | xargs -n1 dirname | sort -u |
+      sed 's|.*|<dir>&</dir>|'
+    echo "<cachedir>$guard/cache</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>"
+  } >"$guard/fonts.conf"
+  echo "Report tests with only the installed report fonts ($guard/fonts.conf)"
+  FONTCONFIG_FILE=$guard/fonts.conf "$build_dir/tests/test_reports" --gtest_brief=1 || status=$?
+fi
+
 # Each fuzz target runs briefly over its seed corpus when clang is present.
 if [ "$status" = 0 ] && [ "${ALMANAC_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
   ./tools/fuzz.sh smoke || status=$?

@@ -17,6 +17,9 @@ PACKAGES=(
   poppler-utils
   libdiscid-dev
   lame id3v2 python3-mutagen libtag1-dev
+  # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to
+  # these faces of the same widths, so reports break pages alike everywhere.
+  fontconfig fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -17,7 +17,14 @@ int TextFlags(const TReportLabel& label)
 std::vector<std::pair<int, int>> WrappedLines(const QString& text, const QFont& font, double width)
 {
     std::vector<std::pair<int, int>> lines;
-    QTextLayout layout(text, font, const_cast<QPaintDevice*>(ReportMeasureDevice()));
+    // A text layout runs a line feed on like a space, while the page draws it
+    // as a new line: laid out as a line separator (one character for one, so
+    // the offsets stay), both count the same lines.
+    QString laidOut = text;
+    for (qsizetype i = 0; i < laidOut.size(); ++i)
+        if (laidOut.at(i) == u'\n' || (laidOut.at(i) == u'\r' && (i + 1 == laidOut.size() || laidOut.at(i + 1) != u'\n')))
+            laidOut[i] = QChar::LineSeparator;
+    QTextLayout layout(laidOut, font, const_cast<QPaintDevice*>(ReportMeasureDevice()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -11,3 +11,5 @@ QString GetVersionString(bool withRelease, const QString& suffix)
         v += u' ' + suffix;
     return v;
 }
+
+QString PackageVersionString() { return QStringLiteral(ALMANAC_VERSION_STRING); }

@@ -9,3 +9,5 @@
 QString GetVersionString(bool withRelease = true, const QString& suffix = QString());
 // The version string of the program (with release).
 inline QString VersionString() { return GetVersionString(true); }
+// The whole version as the build and its package name it ("0.1.0").
+QString PackageVersionString();

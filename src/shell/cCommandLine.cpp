@@ -4,6 +4,7 @@
 #include "Music/cSampleCollection.h"
 #include "Shared/cCryptStream.h"
 #include "platform/cFloatCodec.h"
+#include "platform/cVersion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -598,7 +599,7 @@ void Usage(QTextStream& out)
     out << "usage: musicalmanac-cli COMMAND [options] FILE...\n\ncommands:\n";
     for (const TCommand& c : Commands())
         out << "  " << QString::fromLatin1(c.Usage) << "\n      " << QString::fromLatin1(c.Summary) << '\n';
-    out << "\nmusicalmanac-cli COMMAND --help shows one command.\n";
+    out << "\nmusicalmanac-cli COMMAND --help shows one command; musicalmanac-cli --version, the version.\n";
 }
 
 TArgs Parse(const TCommand& command, const QStringList& words)
@@ -641,6 +642,10 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (arguments.isEmpty() || arguments.at(0) == QLatin1String("--help") || arguments.at(0) == QLatin1String("help")) {
         Usage(arguments.isEmpty() ? err : out);
         return arguments.isEmpty() ? 1 : 0;
+    }
+    if (arguments.at(0) == QLatin1String("--version")) {
+        out << "musicalmanac-cli " << PackageVersionString() << '\n';
+        return 0;
     }
     const QString name = arguments.at(0);
     const auto& commands = Commands();

@@ -188,6 +188,18 @@ TEST_F(AlbumReport, NotesLongerThanAPageContinueOnTheNextPage)
     EXPECT_EQ(printed.simplified(), plain->Notes.simplified());
     // The tracks follow the notes on the last page.
     EXPECT_TRUE(pages.back()->TextStrings().contains(QStringLiteral("Only")));
+
+    // A line break in the notes is a line on paper too: the notes' box is as
+    // tall as the lines the page draws, so none is cut off.
+    QStringList shortLines;
+    for (int i = 0; i < 20; ++i)
+        shortLines << QString::number(i);
+    plain->Notes = shortLines.join(QStringLiteral("\n")).replace(QStringLiteral("9\n"), QStringLiteral("9\r\n"));
+    const TReportPages shortNotes = Run({plain});
+    const auto memo = std::find_if(shortNotes[0]->Texts.begin(), shortNotes[0]->Texts.end(),
+                                   [](const TPageText& t) { return t.Flags & Qt::TextWordWrap; });
+    ASSERT_NE(memo, shortNotes[0]->Texts.end());
+    EXPECT_EQ(memo->Rect.height(), 20 * ReportTextHeight(memo->Font));
 }
 
 TEST_F(AlbumReport, TheCoverIsDrawnFromItsFileReducedOrLeftOutWhenItCannotBeRead)

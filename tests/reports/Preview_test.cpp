@@ -57,11 +57,14 @@ TEST_F(Preview, StepsThroughPagesWithButtonsAndKeys)
     TfmPreview preview(report, &store);
     preview.show();
     ASSERT_TRUE(WaitFor([&] { return preview.Layout().Finished(); }));
+    // As many pages as the report engine lays out; the font test says which face sets that.
     const int count = preview.PageCount();
-    ASSERT_EQ(count, 6);
+    ASSERT_EQ(count, int(LayOut(report).size()));
+    ASSERT_GE(count, 4);
+    const QString last = QString::number(count);
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview of report \"Quirlbeckworks Music Almanac\""));
     EXPECT_EQ(preview.ShownPage(), 1);
-    EXPECT_EQ(Pane(preview), QStringLiteral("   Page 1 of 6"));
+    EXPECT_EQ(Pane(preview), QStringLiteral("   Page 1 of ") + last);
     auto enabled = [&] {
         QString s;
         for (const char* name : {"btFirst", "btPrior", "btNext", "btLast"})
@@ -73,7 +76,7 @@ TEST_F(Preview, StepsThroughPagesWithButtonsAndKeys)
     EXPECT_EQ(preview.ShownPage(), 2);
     EXPECT_EQ(enabled(), QStringLiteral("1111"));
     Action(preview, "btLast")->trigger();
-    EXPECT_EQ(Pane(preview), QStringLiteral("   Page 6 of 6"));
+    EXPECT_EQ(Pane(preview), QStringLiteral("   Page %1 of %1").arg(last));
     EXPECT_EQ(enabled(), QStringLiteral("1100"));
 
     struct Key
@@ -81,10 +84,10 @@ TEST_F(Preview, StepsThroughPagesWithButtonsAndKeys)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         int page;
-    } keys[] = {{Qt::Key_PageUp, Qt::NoModifier, 5},     {Qt::Key_PageUp, Qt::ControlModifier, 1},
-                {Qt::Key_PageUp, Qt::NoModifier, 1},     {Qt::Key_PageDown, Qt::NoModifier, 2},
-                {Qt::Key_PageDown, Qt::ControlModifier, 6}, {Qt::Key_PageDown, Qt::NoModifier, 6},
-                {Qt::Key_Home, Qt::NoModifier, 1},       {Qt::Key_End, Qt::NoModifier, 6}};
+    } keys[] = {{Qt::Key_PageUp, Qt::NoModifier, count - 1},     {Qt::Key_PageUp, Qt::ControlModifier, 1},
+                {Qt::Key_PageUp, Qt::NoModifier, 1},             {Qt::Key_PageDown, Qt::NoModifier, 2},
+                {Qt::Key_PageDown, Qt::ControlModifier, count}, {Qt::Key_PageDown, Qt::NoModifier, count},
+                {Qt::Key_Home, Qt::NoModifier, 1},               {Qt::Key_End, Qt::NoModifier, count}};
     for (const Key& k : keys) {
         QTest::keyClick(&preview, k.key, k.modifiers);
         EXPECT_EQ(preview.ShownPage(), k.page) << k.key;
@@ -163,7 +166,8 @@ TEST_F(Preview, SavesTheWholeReportAsPdfWithoutAPrinter)
     ASSERT_TRUE(WaitFor([&] { return preview.ShownPage() == 1; }));
     ui.QueuePath(folder.Path(QStringLiteral("saved")));
     Action(preview, "btSaveAsPdf")->trigger();
-    EXPECT_EQ(PdfPages(folder.Path(QStringLiteral("saved.pdf"))), 6);
+    EXPECT_EQ(PdfPages(folder.Path(QStringLiteral("saved.pdf"))), preview.PageCount());
+    EXPECT_EQ(preview.PageCount(), int(LayOut(report).size()));
     EXPECT_TRUE(ui.Messages().isEmpty());
     EXPECT_TRUE(preview.isVisible());
 }

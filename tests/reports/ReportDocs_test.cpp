@@ -70,7 +70,7 @@ TEST_F(ReportDocs, BothReportsOfTheGeneratedCollectionAreValidPdfsAsInTheDocs)
     list.HideRepeating = true;
     list.RowShading = true;
     const int listPages = Write(list, QStringLiteral("list-report"));
-    EXPECT_EQ(listPages, 4);
+    EXPECT_EQ(listPages, 3);
 
     TrpAlbums album;
     album.SetAlbumFields(columns);
