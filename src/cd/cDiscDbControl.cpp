@@ -956,7 +956,7 @@ TDiscDbEntryPtr TDiscDbControl::ParseXmcd(const QByteArray& bytes, int trackCoun
     QString dtitle;
     std::vector<QString> titles(static_cast<size_t>(maxTracks));
     std::vector<QString> extras(static_cast<size_t>(maxTracks));
-    int highest = trackCount > 0 ? trackCount : 0;
+    int highest = trackCount > 0 ? maxTracks : 0;
     static const QRegularExpression revision(QStringLiteral("^#\\s*Revision:\\s*(\\d{1,9})\\s*$"));
     for (const QString& line : DecodeText(bytes).split(u'\n')) {
         if (line.startsWith(u'#')) {

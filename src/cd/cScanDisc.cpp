@@ -187,11 +187,24 @@ TQorCddbDisc* TScanDisc::SelectedRecord() const
     return SelectedMatch >= 0 && SelectedMatch < MatchCount() ? Match(SelectedMatch) : nullptr;
 }
 
+namespace {
+
+// A position or length in frames from a batch list: no disc has more.
+int ReadFrames(TCryptReader& reader)
+{
+    const int32_t frames = reader.ReadInteger();
+    if (frames < 0 || frames > CdToc::MaxFrames)
+        throw EReadError(QStringLiteral("A scanned disc's position or length is out of range"));
+    return frames;
+}
+
+} // namespace
+
 void TScanDisc::ReadFromStream(TCryptReader& reader)
 {
     ClearScan();
-    LeadOut = reader.ReadInteger();
-    TotalLength = reader.ReadInteger();
+    LeadOut = ReadFrames(reader);
+    TotalLength = ReadFrames(reader);
     MediaIdentity = uint32_t(reader.ReadInteger());
     DiscId = uint32_t(reader.ReadInteger());
     ControlToc = reader.ReadString();
@@ -200,9 +213,9 @@ void TScanDisc::ReadFromStream(TCryptReader& reader)
         if (Tracks.size() >= size_t(CdToc::MaxTracks))
             throw EReadError(QStringLiteral("Too many tracks in a scanned disc"));
         TScanTrack& t = Tracks.emplace_back();
-        t.Start = reader.ReadInteger();
-        t.MciLength = reader.ReadInteger();
-        t.Length = reader.ReadInteger();
+        t.Start = ReadFrames(reader);
+        t.MciLength = ReadFrames(reader);
+        t.Length = ReadFrames(reader);
     }
     reader.ReadListEnd();
     EndOffset = Tracks.empty() ? 0 : Tracks.front().Start + TotalLength + 1;

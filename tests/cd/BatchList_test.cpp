@@ -157,30 +157,45 @@ TEST_F(BatchList, DamagedFilesAreKeptAsideWithAMessage)
     }
 }
 
-TEST_F(BatchList, TooManyTracksOrRecordsAreRefused)
+TEST_F(BatchList, TooManyTracksOrNumbersOutOfRangeAreRefused)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    // One disc: lead-out, total length, identity, disc id, TOC string, then
+    // tracks of (start, MCI length, length) and no matches.
+    const struct
     {
-        TCryptWriter w(buffer);
-        w.WriteListBegin();
-        for (int i = 0; i < 4; ++i)
-            w.WriteInteger(0);
-        w.WriteString(QString());
-        w.WriteListBegin();
-        for (int t = 0; t < 100; ++t)
-            for (int k = 0; k < 3; ++k)
-                w.WriteInteger(150 + t);
-        w.WriteListEnd();
-        w.WriteListBegin();
-        w.WriteListEnd();
-        w.WriteListEnd();
-        w.Flush();
+        const char* Case;
+        int LeadOut, TotalLength, Tracks, Start;
+    } cases[] = {
+        {"100 tracks", 0, 0, 100, 150},
+        {"overflowing end offset", 0, 0x7fffffff, 1, 0x7fffffff},  // was a signed overflow
+        {"negative start", 300, 149, 1, -150},
+        {"lead-out beyond a disc", 0x7fffffff, 149, 1, 150},
+        {"negative total length", 300, -0x7fffffff, 1, 150},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            TCryptWriter w(buffer);
+            w.WriteListBegin();
+            for (int value : {c.LeadOut, c.TotalLength, 0, 0})
+                w.WriteInteger(value);
+            w.WriteString(QString());
+            w.WriteListBegin();
+            for (int t = 0; t < c.Tracks; ++t)
+                for (int k = 0; k < 3; ++k)
+                    w.WriteInteger(c.Start + t);
+            w.WriteListEnd();
+            w.WriteListBegin();
+            w.WriteListEnd();
+            w.WriteListEnd();
+            w.Flush();
+        }
+        Folder.Write(QStringLiteral("batchlist.dat"), buffer.data());
+        TScanDiscList back;
+        EXPECT_FALSE(back.LoadBatchList(Path)) << c.Case;
+        EXPECT_EQ(back.Count(), 0) << c.Case;
     }
-    Folder.Write(QStringLiteral("batchlist.dat"), buffer.data());
-    TScanDiscList back;
-    EXPECT_FALSE(back.LoadBatchList(Path));
-    EXPECT_EQ(back.Count(), 0);
 }
 
 TEST_F(BatchList, WriteErrorsAreReportedAndTheOldFileKept)

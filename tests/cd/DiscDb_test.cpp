@@ -519,6 +519,14 @@ TEST(CddbEntries, XmcdTextIsDecodedAndBounded)
     EXPECT_EQ(u->Artist, QStringLiteral("Björk"));  // no " / ": the artist is the title
     EXPECT_EQ(u->Title, QStringLiteral("Björk"));
     EXPECT_TRUE(u->Tracks.empty());
+
+    // A track count above the 99 a disc can have reads no more than 99 tracks.
+    for (const int count : {99, 100, 255}) {
+        const TDiscDbEntryPtr big = TDiscDbControl::ParseXmcd("DTITLE=A / B\nTTITLE98=Last\nEXTT98=x\n", count);
+        ASSERT_EQ(big->Tracks.size(), 99u) << count;
+        EXPECT_EQ(big->Tracks[98].Title, QStringLiteral("Last"));
+        EXPECT_EQ(big->Tracks[98].Extra, QStringLiteral("x"));
+    }
 }
 
 TEST_F(DiscDb, CommandLineLookupPrintsMatchesAndFails)
