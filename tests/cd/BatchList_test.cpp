@@ -7,7 +7,9 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,34 @@ TEST_F(BatchList, DamagedFilesAreKeptAsideWithAMessage)
         EXPECT_TRUE(Ui.Messages().at(0).contains(aside));
         ++n;
     }
+}
+
+TEST_F(BatchList, UnreadableAndOversizedFilesAreKeptAsideAndNotReplaced)
+{
+    // A batch list that cannot be opened: here a folder holding a file.
+    ASSERT_TRUE(QDir().mkpath(Path));
+    Folder.Write(QStringLiteral("batchlist.dat/inside"), "keep me");
+    TScanDiscList back;
+    EXPECT_FALSE(back.LoadBatchList(Path));
+    ASSERT_EQ(Ui.Messages().size(), 1);
+    EXPECT_TRUE(Ui.Messages().at(0).contains(QStringLiteral("could not be read"))) << Ui.Messages().at(0).toStdString();
+    EXPECT_TRUE(Ui.Messages().at(0).contains(Path + QStringLiteral(".bad")));
+    EXPECT_EQ(ReadAll(Path + QStringLiteral(".bad/inside")), QByteArray("keep me"));
+    List.SaveBatchList(Path);  // the next save writes a new list beside it
+    EXPECT_TRUE(back.LoadBatchList(Path));
+    EXPECT_EQ(back.Count(), List.Count());
+
+    // A file larger than a batch list can be is not read at all.
+    QFile big(Path);
+    ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(big.resize(TScanDiscList::MaxFileSize + 1));  // sparse
+    big.close();
+    Ui.ClearCalls();
+    EXPECT_FALSE(back.LoadBatchList(Path));
+    EXPECT_EQ(back.Count(), 0);
+    ASSERT_EQ(Ui.Messages().size(), 1);
+    EXPECT_TRUE(Ui.Messages().at(0).contains(QStringLiteral("larger than"))) << Ui.Messages().at(0).toStdString();
+    EXPECT_EQ(QFileInfo(Path + QStringLiteral(".bad1")).size(), TScanDiscList::MaxFileSize + 1);
 }
 
 TEST_F(BatchList, TooManyTracksOrNumbersOutOfRangeAreRefused)
