@@ -751,3 +751,61 @@ TEST_F(DiscDb, ASubmissionAfterAnInexactMatchCarriesTheDiscsOwnId)
     EXPECT_EQ(revised->Revision, 7);
     EXPECT_TRUE(TDiscDbControl::WriteXmcd(*revised).contains("\nDISCID=2e0c8f04\n"));
 }
+
+TEST_F(DiscDb, CommandLineAddsACdAndSubmitsWhatADryRunPrints)
+{
+    const QString file = Folder.Path(QStringLiteral("c.mua"));
+    QString out, err;
+    auto run = [&](const QStringList& args) { return RunCliServed(args, Folder.Path(QString()), out, err); };
+    ASSERT_EQ(run({QStringLiteral("new"), file}), 0) << err.toStdString();
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
+                                             "jazz 2e0c8f05 B / Two\r\n.\r\n"};
+    const QStringList addCd{QStringLiteral("add-cd"), file, QStringLiteral("--toc"), WorkedToc,
+                            QStringLiteral("--server"), Server.Url()};
+    EXPECT_EQ(run(addCd + QStringList{QStringLiteral("--match"), QStringLiteral("3")}), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("Found 2 matches: there is no match 3"))) << err.toStdString();
+    ASSERT_EQ(run(addCd + QStringList{QStringLiteral("--match"), QStringLiteral("2")}), 0) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Found 2 matches\nadded album 1 \"Title 2e0c8f05\": 4 tracks\n"));
+    EXPECT_EQ(run(addCd), 1);  // the same CD again
+    EXPECT_TRUE(err.contains(QStringLiteral("already in the collection (album 1)"))) << err.toStdString();
+
+    // --match 0 asks nobody; one inexact match is "1 match".
+    const int queries = Server.Count(QStringLiteral("cddb query"));
+    ASSERT_EQ(run({QStringLiteral("add-cd"), file, QStringLiteral("--toc"), QStringLiteral("150 20000 60000"),
+                   QStringLiteral("--match"), QStringLiteral("0")}),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Scan information only\nadded album 2 \"\": 2 tracks\n"));
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb query")), queries);
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n.\r\n"};
+    ASSERT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), WorkedToc, QStringLiteral("--server"),
+                   Server.Url()}),
+              0);
+    EXPECT_TRUE(out.contains(QStringLiteral("\nFound 1 match\n"))) << out.toStdString();
+
+    // The dry run prints exactly what is sent: the disc's own id first, then the entry it was found by.
+    const QStringList submit{QStringLiteral("submit"), file, QStringLiteral("--album"), QStringLiteral("1"),
+                             QStringLiteral("--server"), Server.Url()};
+    ASSERT_EQ(run(submit + QStringList{QStringLiteral("--dry-run")}), 0) << err.toStdString();
+    const QString dryRun = out;
+    EXPECT_TRUE(dryRun.startsWith(QStringLiteral("# xmcd\n"))) << dryRun.toStdString();
+    EXPECT_TRUE(dryRun.contains(QStringLiteral("\nDISCID=2e0c8f04,2e0c8f05\nDTITLE=Artist jazz / Title 2e0c8f05\n")))
+        << dryRun.toStdString();
+    EXPECT_TRUE(dryRun.contains(QStringLiteral("\nTTITLE1=Guest Singer / Two\n"))) << dryRun.toStdString();
+    const qsizetype requests = Server.Requests.size();
+    Server.Handler = [](const TCddbRequest&) { return TCddbResponse{"200 OK, submission has been sent.\r\n"}; };
+    ASSERT_EQ(run(submit + QStringList{QStringLiteral("--category"), QStringLiteral("blues")}), 0) << err.toStdString();
+    ASSERT_EQ(Server.Requests.size(), requests + 1);
+    const TCddbRequest& sent = Server.Requests.last();
+    EXPECT_EQ(sent.Headers.value("category"), "blues");
+    EXPECT_EQ(sent.Headers.value("discid"), "2e0c8f04");
+    EXPECT_EQ(QString::fromUtf8(sent.Body), dryRun);
+
+    EXPECT_EQ(run(submit.mid(0, 2) + QStringList{QStringLiteral("--album"), QStringLiteral("7"),
+                                                  QStringLiteral("--dry-run")}),
+              1);
+    EXPECT_TRUE(err.contains(QStringLiteral("no album 7"))) << err.toStdString();
+    EXPECT_EQ(run(submit.mid(0, 4) + QStringList{QStringLiteral("--category"), QStringLiteral("../x"),
+                                                  QStringLiteral("--dry-run")}),
+              2);
+}
