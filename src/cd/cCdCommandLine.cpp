@@ -139,15 +139,17 @@ void LookupMatchJson(TJson& json, const TQorCddbDisc& m)
 }
 
 // The disc-database client of a command: the user's settings with the
-// service and server of --service and --server.
+// service and server of --service and --server (CDDB only for submissions).
 struct TCliClient
 {
     TSettingsStore Store{TSettingsStore::DefaultUserPath(), true};
     TCDDB2 Client{nullptr, &Store};
 
-    explicit TCliClient(const TArgs& args)
+    explicit TCliClient(const TArgs& args, bool cddb = false)
     {
         TDiscDbSettings settings = Client.Control()->Settings;
+        if (cddb)
+            settings.Service = TDiscDbSettings::Cddb;
         if (args.Has(QStringLiteral("service"))) {
             const QString service = args.Value(QStringLiteral("service")).toLower();
             if (service != QLatin1String("cddb") && service != QLatin1String("musicbrainz"))
@@ -294,7 +296,7 @@ void Submit(const TArgs& args, QTextStream& out)
         throw ECommand{QStringLiteral("Album %1: %2").arg(index).arg(e.Message()), 2};
     }
     BuildSubmissionRecord(*album, scan, 0, TSubmissionOptions());
-    TCliClient client(args);
+    TCliClient client(args, true);
     TDiscDbEntryPtr entry;
     try {
         client.Client.CheckSubmission(scan);
