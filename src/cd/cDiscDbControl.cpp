@@ -1137,7 +1137,7 @@ TDiscDbEntryPtr TDiscDbControl::ParseXmcd(const QByteArray& bytes, int trackCoun
     if (e->Artist.isEmpty())
         e->Artist = e->Title;
     e->Year = text(year).trimmed().left(20);
-    e->Genre = text(genre).trimmed().left(100);
+    e->Genre = text(genre).trimmed().left(MaxGenreLength);
     e->Extended = text(extended);
     for (int i = 0; i < highest; ++i) {
         TDiscDbTrack t;
