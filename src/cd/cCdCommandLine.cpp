@@ -2,6 +2,8 @@
 #include "shell/cCommandLineSupport.h"
 
 #include "cd/cCddb2.h"
+#include "cd/cCddb2Info.h"
+#include "cd/cCddb2Submit.h"
 #include "cd/cCdScanner.h"
 #include "cd/cMusicBrainz.h"
 #include "cd/cScanDisc.h"
@@ -13,6 +15,8 @@ namespace {
 // when neither is given). A TOC the program cannot read exits with 2.
 void ScanArgs(const TArgs& args, TScanDisc& disc)
 {
+    if (args.Has(QStringLiteral("toc")) && args.Has(QStringLiteral("drive")))
+        throw ECommand{QStringLiteral("Give either --drive or --toc, not both.")};
     try {
         if (args.Has(QStringLiteral("toc"))) {
             const TCdToc toc = CdToc::Parse(args.Value(QStringLiteral("toc")));
@@ -134,36 +138,57 @@ void LookupMatchJson(TJson& json, const TQorCddbDisc& m)
     json.End('}');
 }
 
+// The disc-database client of a command: the user's settings with the
+// service and server of --service and --server (CDDB only for submissions).
+struct TCliClient
+{
+    TSettingsStore Store{TSettingsStore::DefaultUserPath(), true};
+    TCDDB2 Client{nullptr, &Store};
+
+    explicit TCliClient(const TArgs& args, bool cddb = false)
+    {
+        TDiscDbSettings settings = Client.Control()->Settings;
+        if (cddb)
+            settings.Service = TDiscDbSettings::Cddb;
+        if (args.Has(QStringLiteral("service"))) {
+            const QString service = args.Value(QStringLiteral("service")).toLower();
+            if (service != QLatin1String("cddb") && service != QLatin1String("musicbrainz"))
+                throw ECommand{QStringLiteral("Unknown service \"%1\": use cddb or musicbrainz.").arg(service), 2};
+            settings.Service =
+                service == QLatin1String("musicbrainz") ? TDiscDbSettings::MusicBrainz : TDiscDbSettings::Cddb;
+        }
+        if (args.Has(QStringLiteral("server")))
+            (settings.Service == TDiscDbSettings::MusicBrainz ? settings.MusicBrainzUrl : settings.ServerUrl) =
+                args.Value(QStringLiteral("server"));
+        if (settings.Service == TDiscDbSettings::Cddb && !Client.IsRegistered()) {
+            // The command line asks nobody: the user's login name stands in (MusicBrainz asks for no registration).
+            settings.NickName = qEnvironmentVariable("USER", QStringLiteral("musicalmanac"));
+            settings.Email = settings.NickName + QStringLiteral("@localhost");
+        }
+        if (!Client.ApplySettings(settings))
+            throw ECommand{QStringLiteral("The server address \"%1\" is not usable.").arg(settings.ActiveUrl()), 2};
+    }
+
+    // The client's error text, on one line or a few.
+    ECommand Failure() const
+    {
+        return ECommand{Client.ErrorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed()};
+    }
+
+    // Looks disc up; answers what was found ("Found 1 match").
+    QString LookUp(TScanDisc& disc)
+    {
+        if (!Client.Lookup(disc))
+            throw Failure();
+        return Client.FoundText(disc, false);
+    }
+};
+
 void Lookup(const TArgs& args, QTextStream& out)
 {
     TScanDisc disc;
     ScanArgs(args, disc);
-    TSettingsStore store(TSettingsStore::DefaultUserPath(), true);
-    TCDDB2 client(nullptr, &store);
-    TDiscDbSettings settings = client.Control()->Settings;
-    if (args.Has(QStringLiteral("service"))) {
-        const QString service = args.Value(QStringLiteral("service")).toLower();
-        if (service != QLatin1String("cddb") && service != QLatin1String("musicbrainz"))
-            throw ECommand{QStringLiteral("Unknown service \"%1\": use cddb or musicbrainz.").arg(service), 2};
-        settings.Service =
-            service == QLatin1String("musicbrainz") ? TDiscDbSettings::MusicBrainz : TDiscDbSettings::Cddb;
-    }
-    if (args.Has(QStringLiteral("server")))
-        (settings.Service == TDiscDbSettings::MusicBrainz ? settings.MusicBrainzUrl : settings.ServerUrl) =
-            args.Value(QStringLiteral("server"));
-    if (settings.Service == TDiscDbSettings::Cddb && !client.IsRegistered()) {
-        // The command line asks nobody: the user's login name stands in (MusicBrainz asks for no registration).
-        settings.NickName = qEnvironmentVariable("USER", QStringLiteral("musicalmanac"));
-        settings.Email = settings.NickName + QStringLiteral("@localhost");
-    }
-    if (!client.ApplySettings(settings))
-        throw ECommand{QStringLiteral("The server address \"%1\" is not usable.").arg(settings.ActiveUrl()), 2};
-    if (!client.Lookup(disc))
-        throw ECommand{client.ErrorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed()};
-    const QString found = disc.MatchCount() == 0 ? QStringLiteral("CD not found in %1").arg(settings.ServiceName())
-                          : client.MatchKind == TCDDB2::MatchExact
-                              ? QStringLiteral("Found one exact match")
-                              : QStringLiteral("Found %1 matches").arg(disc.MatchCount());
+    const QString found = TCliClient(args).LookUp(disc);
     if (args.Has(QStringLiteral("json"))) {
         TJson json(out);
         json.Begin('{');
@@ -204,6 +229,101 @@ void Lookup(const TArgs& args, QTextStream& out)
     }
 }
 
+// A whole number option of at least low; def when it is not given.
+int NumberOption(const TArgs& args, const QString& name, int low, int def)
+{
+    if (!args.Has(name))
+        return def;
+    bool ok = false;
+    const int n = args.Value(name).toInt(&ok);
+    if (!ok || n < low)
+        throw ECommand{QStringLiteral("--%1 takes a whole number from %2 on").arg(name).arg(low)};
+    return n;
+}
+
+void AddCd(const TArgs& args, QTextStream& out)
+{
+    const QString file = args.Files.at(0);
+    Load(file);
+    const int match = NumberOption(args, QStringLiteral("match"), 0, 1);
+    TScanDisc disc;
+    ScanArgs(args, disc);
+    TMusicRoot& collection = Session().Root;
+    if (const TAlbum* same = collection.FindAlbumByMsId(disc.MediaIdentity))
+        throw ECommand{QStringLiteral("This CD is already in the collection (album %1); nothing was added.")
+                           .arg(same->Index)};
+    QString found = QStringLiteral("Scan information only");
+    if (match > 0) {
+        found = TCliClient(args).LookUp(disc);
+        // Without --match an unknown CD is added with its scan information, as the lookup dialog offers it.
+        if (match > disc.MatchCount() && args.Has(QStringLiteral("match")))
+            throw ECommand{QStringLiteral("%1: there is no match %2; nothing was added.").arg(found).arg(match)};
+    }
+    disc.SelectMatch(match - 1);
+    auto* album = static_cast<TAlbum*>(collection.MainList->AddNew());
+    collection.MainList->AssignNextIndex(*album);
+    ApplyScanDisc(*album, disc, 0, true);
+    collection.AdvanceIndex();
+    Save(file);
+    out << found << '\n'
+        << "added album " << album->Index << " \"" << Cell(album->Title) << "\": " << album->GetTrackCount()
+        << " tracks\n";
+}
+
+void Submit(const TArgs& args, QTextStream& out)
+{
+    const QString file = args.Files.at(0);
+    Load(file);
+    if (!args.Has(QStringLiteral("album")))
+        throw ECommand{QStringLiteral("Name the album to submit with --album INDEX")};
+    const int index = NumberOption(args, QStringLiteral("album"), 0, 0);
+    const TMusicRoot& collection = Session().Root;
+    const TAlbum* album = nullptr;
+    for (int i = 0; i < collection.MainList->Count() && !album; ++i)
+        if (collection.Album(i)->Index == index)
+            album = collection.Album(i);
+    if (!album)
+        throw ECommand{QStringLiteral("The collection has no album %1").arg(index)};
+    if (album->DiscCount() == 0)
+        throw ECommand{QStringLiteral("Album %1 has no disc").arg(index)};
+    const TDisc& disc = *album->Disc(0);
+    // The disc as the submission dialog would scan it: its stored table of contents.
+    TScanDisc scan;
+    try {
+        const TCdToc toc = CdToc::Parse(disc.TocString.isEmpty() ? disc.ComputeTocString() : disc.TocString);
+        scan.SetToc(toc, CdToc::MediaIdentity(toc));
+    } catch (const ECdScanner& e) {
+        throw ECommand{QStringLiteral("Album %1: %2").arg(index).arg(e.Message()), 2};
+    }
+    BuildSubmissionRecord(*album, scan, 0, TSubmissionOptions());
+    TCliClient client(args, true);
+    TDiscDbEntryPtr entry;
+    try {
+        client.Client.CheckSubmission(scan);
+        entry = client.Client.PrepareSubmission(scan);
+    } catch (const ESubmit& e) {
+        throw ECommand{e.Message()};
+    }
+    if (args.Has(QStringLiteral("category"))) {
+        entry->Category = args.Value(QStringLiteral("category"));
+        if (!TDiscDbControl::ValidCategory(entry->Category))
+            throw ECommand{QStringLiteral("\"%1\" is no category: 1 to 20 lower-case letters").arg(entry->Category),
+                           2};
+    }
+    if (args.Has(QStringLiteral("dry-run"))) {
+        const QByteArray xmcd = TDiscDbControl::WriteXmcd(*entry);
+        out.flush();
+        if (QIODevice* device = out.device())
+            device->write(xmcd);
+        else
+            out << QString::fromUtf8(xmcd);
+        return;
+    }
+    if (!client.Client.Submit(entry))
+        throw client.Failure();
+    out << "Submitted " << entry->Category << ' ' << entry->DiscId << " (revision " << entry->Revision << ")\n";
+}
+
 } // namespace
 
 void AddCdCommands(std::vector<TCommand>& commands)
@@ -221,4 +341,22 @@ void AddCdCommands(std::vector<TCommand>& commands)
          "prints every match with its full disc information.",
          0, {QStringLiteral("drive"), QStringLiteral("toc"), QStringLiteral("service"), QStringLiteral("server")},
          {QStringLiteral("json")}, Lookup});
+    commands.push_back(
+        {"add-cd",
+         "add-cd FILE [--drive DEV | --toc \"START... LEADOUT\"] [--match N] [--service cddb|musicbrainz] "
+         "[--server URL]",
+         "Looks the disc up and adds it as a new album, as Add Album by Scanning and Querying does, then saves: "
+         "with match N (from 1, the first by default; an unknown CD takes its scan information), or with "
+         "--match 0 the scan information only.",
+         1,
+         {QStringLiteral("drive"), QStringLiteral("toc"), QStringLiteral("match"), QStringLiteral("service"),
+          QStringLiteral("server")},
+         {}, AddCd});
+    commands.push_back(
+        {"submit", "submit FILE --album INDEX [--category C] [--dry-run] [--server URL]",
+         "Prepares the submission of the first disc of album INDEX to CDDB as the submission dialog does, from "
+         "the disc's stored table of contents, and submits it; --dry-run prints the entry that would be sent "
+         "(xmcd text) instead.",
+         1, {QStringLiteral("album"), QStringLiteral("category"), QStringLiteral("server")},
+         {QStringLiteral("dry-run")}, Submit});
 }

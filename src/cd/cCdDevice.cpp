@@ -2,12 +2,15 @@
 
 #include "editors/cPrefsEditor.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <linux/cdrom.h>
 #include <sys/ioctl.h>
@@ -27,6 +30,11 @@ EDriveInUse::EDriveInUse()
 }
 
 EDriveError::EDriveError() : ECdScanner(QStringLiteral("Music Almanac cannot read from the CD-ROM drive.")) {}
+
+EDriveError::EDriveError(const QString& detail)
+    : ECdScanner(QStringLiteral("Music Almanac cannot read from the CD-ROM drive: %1").arg(detail))
+{
+}
 
 namespace CdToc {
 
@@ -140,6 +148,12 @@ public:
         }
     }
 
+    bool MediaChanged() override
+    {
+        // 1: changed, 0: not changed, -1: the drive cannot tell.
+        return ::ioctl(FFd, CDROM_MEDIA_CHANGED, CDSL_CURRENT) != 0;
+    }
+
     TCdToc ReadToc() override
     {
         cdrom_tochdr header{};
@@ -184,13 +198,23 @@ public:
     explicit TVirtualCdDevice(const QString& file) : FFile(file)
     {
         if (!QFile::exists(FFile))
-            throw EDriveError();
+            throw EDriveError(QStringLiteral("the virtual drive file \"%1\" does not exist.").arg(FFile));
     }
 
     TDriveStatus Status() override
     {
         QString toc;
         return Read(toc);
+    }
+
+    // The file's time and size stand for the disc.
+    bool MediaChanged() override
+    {
+        const QFileInfo info(FFile);
+        const std::pair stamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
+        const bool changed = !FStamp || *FStamp != stamp;
+        FStamp = stamp;
+        return changed;
     }
 
     TCdToc ReadToc() override
@@ -231,6 +255,7 @@ private:
     }
 
     QString FFile;
+    std::optional<std::pair<qint64, qint64>> FStamp;
 };
 
 } // namespace

@@ -41,6 +41,8 @@ class EDriveError : public ECdScanner
 {
 public:
     EDriveError();
+    // The same, with what went wrong after it.
+    explicit EDriveError(const QString& detail);
 };
 
 // A disc's table of contents: absolute track starts and lead-out in frames.
@@ -79,6 +81,10 @@ public:
     // The drive's state, without touching the disc. Raises EDriveError when
     // the drive cannot be asked at all.
     virtual TDriveStatus Status() = 0;
+    // Whether the disc may have changed since this was last asked (of this
+    // drive by anyone, for a real drive); true when the drive cannot tell.
+    // Cheaper than ReadToc: it does not touch the disc.
+    virtual bool MediaChanged() = 0;
     // The disc's TOC; raises an ECdScanner.
     virtual TCdToc ReadToc() = 0;
     // Opens the tray; raises an ECdScanner.

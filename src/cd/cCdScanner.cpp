@@ -18,7 +18,7 @@ TCdScanner::~TCdScanner() = default;
 void TCdScanner::Open()
 {
     if (!FDevice)
-        FDevice = OpenCdDevice(Drive);
+        FDevice = OpenDevice(Drive);
 }
 
 void TCdScanner::ReadDisc(TScanDisc& disc, TCDDB2* client)
@@ -66,6 +66,7 @@ void TCdScanner::SetWatching(bool on)
     FWatching = on;
     if (on) {
         FLastIdentity = -1;
+        FTocRead = false;
         FTimer.start();
     } else {
         FTimer.stop();
@@ -78,16 +79,19 @@ void TCdScanner::Tick()
     if (FInTick)
         return;
     FInTick = true;
-    const bool wasOpen = FDevice != nullptr;
     try {
         Open();
-        // The state first: an empty drive is never asked for a TOC.
-        if (FDevice->Status() == TDriveStatus::DiscOk) {
+        // The state and the change flag first: they do not touch the disc, and
+        // the TOC is read only when a disc has come or changed.
+        const bool present = FDevice->Status() == TDriveStatus::DiscOk;
+        const bool changed = FDevice->MediaChanged();
+        if (!present) {
+            FTocRead = false;
+        } else if (!FTocRead || changed) {
             const uint32_t identity = CdToc::MediaIdentity(FDevice->ReadToc());
+            FTocRead = true;
             if (identity != 0 && int64_t(identity) != FLastIdentity) {
                 FLastIdentity = identity;
-                if (!wasOpen)
-                    Close();
                 FTimer.stop();
                 if (OnDiscChange)
                     OnDiscChange(*this, identity);
@@ -97,8 +101,8 @@ void TCdScanner::Tick()
         }
     } catch (const std::exception& e) {
         qCDebug(lcCdDrive, "watch: %s", e.what());
+        FTocRead = false;
+        Close();  // opened again at the next tick
     }
-    if (!wasOpen)
-        Close();
     FInTick = false;
 }

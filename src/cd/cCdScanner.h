@@ -2,10 +2,12 @@
 // TCdScanner reads the table of contents of the CD in the configured drive
 // into a TScanDisc, ejects the disc, and watches the drive for a new disc.
 //
-// The watch asks the drive's state every 200 ms and reads the TOC only when
-// a disc is there; a disc whose media identity differs from the last one seen
-// fires OnDiscChange. A tick never runs inside another one, and the timer is
-// stopped while OnDiscChange runs.
+// The watch asks the drive's state and whether its medium changed every
+// 200 ms, and reads the TOC only when a disc has come since the last look or
+// the medium changed; a disc whose media identity differs from the last one
+// seen fires OnDiscChange. The drive stays open while it is watched. A tick
+// never runs inside another one, and the timer is stopped while OnDiscChange
+// runs.
 
 #include "cd/cCdDevice.h"
 
@@ -26,6 +28,8 @@ public:
     TCdScanner& operator=(const TCdScanner&) = delete;
 
     QString Drive;
+    // Opens the device of a drive string (tests replace it).
+    std::function<std::unique_ptr<ICdDevice>(const QString& drive)> OpenDevice = OpenCdDevice;
     // Called with the new disc's media identity.
     std::function<void(TCdScanner& sender, uint32_t mediaIdentity)> OnDiscChange;
 
@@ -50,4 +54,5 @@ private:
     bool FWatching = false;
     bool FInTick = false;
     int64_t FLastIdentity = -1;
+    bool FTocRead = false;  // of the disc in the drive, since it came
 };

@@ -207,6 +207,16 @@ void TCDDB2::CommandCompleted(int code, uint32_t result, const QString& data)
         return;
     }
     if (result != 0) {
+        // A match whose entry is empty or gone is no match: the look-up goes on.
+        if (code == TDiscDbControl::CmdFullInfo && CommandState == StateInfoSent &&
+            result == DiscDbError::RecordNotFound) {
+            LogLine(QStringLiteral("Server: %1").arg(data));
+            if (!Notices.contains(data))
+                Notices << data;
+            FNoEntry = true;
+            CommandState = StateInfoCompleted;
+            return;
+        }
         CommandState = StateStopped;
         ResultCode = ResultCommandError;
         ErrorDetail = ErrorName(result);
@@ -293,6 +303,7 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
     std::vector<TDiscDbEntryPtr> candidates;
     int matchNumber = 0;
     DiscsLookedUp = 0;
+    Notices.clear();
     auto nextDisc = [&] {
         DiscsLookedUp = ++discIndex;
         if (!single)
@@ -337,6 +348,12 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
             }
             MatchKind = code == 2 ? MatchSeveral : MatchExact;
             serverLog(code == 2 ? "multiple matches found" : "exact match found");
+            if (const int offered = FControl->MatchesFound(); offered > int(candidates.size())) {
+                Notices << QStringLiteral("the disc database offered %1 matches, of which the first %2 are kept")
+                               .arg(offered)
+                               .arg(candidates.size());
+                LogLine(QStringLiteral("Server: %1").arg(Notices.last()));
+            }
             if (single) {
                 Max = int(candidates.size());
                 SetPosition(0);
@@ -349,8 +366,9 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
         }
         case StateInfoCompleted: {
             TScanDisc& disc = *discs.at(discIndex);
-            if (disc.MatchCount() < TScanDisc::MaxMatches)
+            if (!FNoEntry && disc.MatchCount() < TScanDisc::MaxMatches)
                 disc.AddMatch(ToDiscRecord(FControl->FullDiscInfo()));
+            FNoEntry = false;
             if (single)
                 SetPosition(matchNumber);
             else
@@ -360,6 +378,8 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
                 StartFullInfo(candidates[size_t(matchNumber - 1)], discIndex, int(candidates.size()), matchNumber,
                               count);
             } else {
+                if (disc.MatchCount() == 0)
+                    MatchKind = MatchNone;  // every entry was empty
                 nextDisc();
             }
             break;
@@ -368,6 +388,19 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
             break;
         }
     });
+}
+
+QString TCDDB2::FoundText(const TScanDisc& disc, bool namingMusicBrainz) const
+{
+    const bool musicBrainz = FControl->Settings.Service == TDiscDbSettings::MusicBrainz;
+    const QString in = namingMusicBrainz && musicBrainz ? QStringLiteral(" in MusicBrainz") : QString();
+    QString text = disc.MatchCount() == 0 ? QStringLiteral("CD not found in %1").arg(FControl->Settings.ServiceName())
+                   : MatchKind == MatchExact ? QStringLiteral("Found one exact match") + in
+                   : disc.MatchCount() == 1  ? QStringLiteral("Found 1 match") + in
+                                             : QStringLiteral("Found %1 matches").arg(disc.MatchCount()) + in;
+    for (const QString& notice : Notices)
+        text += QStringLiteral("; ") + notice;
+    return text;
 }
 
 bool TCDDB2::Submit(const TDiscDbEntryPtr& disc)
@@ -498,7 +531,8 @@ TDiscDbEntryPtr TCDDB2::PrepareSubmission(const TScanDisc& disc)
     e->Year = rec.Year;
     e->Genre = rec.Genre;
     e->Extended = rec.Notes;
-    e->Revision = revised ? rec.Revision + 1 : 0;
+    // The entry of an inexact match is another disc's: this disc's own entry is new.
+    e->Revision = revised && e->OtherDiscIds.isEmpty() ? rec.Revision + 1 : 0;
     e->Tracks.resize(qMax(e->Tracks.size(), rec.Tracks.size()));
     for (size_t i = 0; i < rec.Tracks.size(); ++i) {
         e->Tracks[i].Title = rec.Tracks[i].Title;
@@ -696,7 +730,9 @@ void TCDDB2::StartInfoLookup()
 
 void TCDDB2::InfoCompleted(int code, uint32_t result, const QString& data)
 {
-    if (result != 0) {
+    if (result == DiscDbError::RecordNotFound && code == TDiscDbControl::CmdFullInfo) {
+        AnswerInfo(TInfoAnswer::NoMatch);  // an empty entry is no match
+    } else if (result != 0) {
         const QString name = ErrorName(result).trimmed();
         AnswerInfo(TInfoAnswer::Failed, nullptr, data.isEmpty() ? name : name + u'\n' + data);
     } else if (code == TDiscDbControl::CmdLookup && FInfoState == TInfoState::LookupSent) {

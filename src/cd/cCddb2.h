@@ -72,6 +72,13 @@ public:
     bool LookupBatch(const std::vector<TScanDisc*>& discs) { return RunLookups(discs); }
     // How many discs of the last lookup run were looked up to the end.
     int DiscsLookedUp = 0;
+    // What the last lookup run tells the user beside its matches: empty
+    // entries (no match), matches beyond the first TScanDisc::MaxMatches.
+    QStringList Notices;
+    // "CD not found in CDDB", "Found one exact match", "Found 1 match",
+    // "Found 3 matches" for disc after a lookup run, with the notices;
+    // namingMusicBrainz adds " in MusicBrainz" to the found texts.
+    QString FoundText(const TScanDisc& disc, bool namingMusicBrainz) const;
     bool Submit(const TDiscDbEntryPtr& disc);
     bool FetchGenreTree();
 
@@ -150,6 +157,7 @@ private:
     bool FGenreTreeFetched = false;
     TDiscDbGenreTree FGenreTree;
     bool FInRun = false;
+    bool FNoEntry = false;  // the entry just read was empty or gone
 
     enum class TInfoState { Idle, LookupSent, InfoSent, Waiting };
     TInfoState FInfoState = TInfoState::Idle;

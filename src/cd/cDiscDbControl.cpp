@@ -7,17 +7,22 @@
 #include "platform/cTextCodec.h"
 #include "platform/cVersion.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +73,32 @@ QString Escape(const QString& value)
     out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n")).replace(u'\t', QStringLiteral("\\t"));
     out.remove(u'\r');
     return out;
+}
+
+// "KEY=value" lines of at most MaxXmcdLineSize bytes: a longer value goes on
+// over several lines of its keyword, cut between whole UTF-8 characters and
+// whole escapes, as the reader joins them.
+void AppendXmcdLines(QByteArray& out, const QByteArray& key, const QString& value)
+{
+    const QByteArray escaped = Escape(value).toUtf8();
+    const qsizetype room = TDiscDbControl::MaxXmcdLineSize - key.size() - 1;
+    qsizetype pos = 0;
+    do {
+        qsizetype end = pos;
+        while (end < escaped.size()) {
+            qsizetype next = end + 1;
+            if (escaped.at(end) == '\\')
+                ++next;  // Escape() writes every backslash as the start of a pair
+            else
+                while (next < escaped.size() && (uchar(escaped.at(next)) & 0xC0) == 0x80)
+                    ++next;
+            if (next - pos > room)
+                break;
+            end = next;
+        }
+        out += key + '=' + escaped.mid(pos, end - pos) + '\n';
+        pos = end;
+    } while (pos < escaped.size());
 }
 
 // "Artist / Title" split at the first " / ".
@@ -200,6 +231,7 @@ TDiscDbControl::TDiscDbControl(TSettingsStore* store) : FStore(store)
     });
     for (const char* c : Categories)
         FCategories << QLatin1String(c);
+    LoadGenresSeen();
 }
 
 TDiscDbControl::~TDiscDbControl()
@@ -271,7 +303,12 @@ QString TDiscDbControl::CacheFolder() const
 
 QString TDiscDbControl::CachePath(const TDiscDbEntry& entry) const
 {
-    return CacheFolder() + u'/' + entry.Category + u'-' + entry.DiscId + QStringLiteral(".xmcd");
+    // Another server may know the disc otherwise: entries are kept per
+    // service and server ("cddb-" and a digest of the server's address).
+    const QByteArray server =
+        QCryptographicHash::hash(Settings.ServerUrl.trimmed().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return CacheFolder() + QStringLiteral("/cddb-") + QLatin1String(server) + u'-' + entry.Category + u'-' +
+           entry.DiscId + QStringLiteral(".xmcd");
 }
 
 bool TDiscDbControl::ValidCategory(const QString& category)
@@ -509,6 +546,7 @@ void TDiscDbControl::HandleReply(int status, const QString& statusText, const QL
     switch (FCode) {
     case CmdLookup: {
         FMatches.clear();
+        FMatchesFound = 0;
         if (status == 202) {
             FLookupResult = 1;
         } else if (status == 200) {
@@ -518,17 +556,20 @@ void TDiscDbControl::HandleReply(int status, const QString& statusText, const QL
                 return;
             }
             FMatches.push_back(e);
+            FMatchesFound = 1;
             FLookupResult = 3;
         } else if (status == 210 || status == 211) {
-            for (const QByteArray& l : lines) {
+            // The first MaxMatches are kept; the others are only counted.
+            for (const QByteArray& l : lines.mid(0, MaxMatches)) {
                 TDiscDbEntryPtr e = entryOf(DecodeText(l));
-                if (!e || FMatches.size() >= size_t(MaxMatches)) {
+                if (!e) {
                     FMatches.clear();
                     Fail(DiscDbError::BadResponseSyntax, serverText);
                     return;
                 }
                 FMatches.push_back(e);
             }
+            FMatchesFound = int(lines.size());
             FLookupResult = 2;
         } else {
             Fail(DiscDbError::BadResponseSyntax, serverText);
@@ -544,6 +585,11 @@ void TDiscDbControl::HandleReply(int status, const QString& statusText, const QL
         }
         const QByteArray body = lines.join('\n');
         TakeFullDisc(body);
+        if (FFullDisc->IsEmpty()) {  // no match, and never cached
+            FFullDisc.reset();
+            Fail(DiscDbError::RecordNotFound, EmptyEntryText());
+            return;
+        }
         QSaveFile cache(CachePath(*FFullDisc));
         if (cache.open(QIODevice::WriteOnly) && cache.write(body) == body.size())
             cache.commit();
@@ -607,6 +653,7 @@ uint32_t TDiscDbControl::LookupMediaByToc(const QString& toc)
     FQueryToc = toc;
     FQueryTracks = disc.TrackCount();
     FLookupResult = 0;
+    FMatchesFound = 0;
     FMatches.clear();
     QString command = QStringLiteral("cddb query %1 %2").arg(disc.DiscId, 8, 16, QLatin1Char('0')).arg(disc.TrackCount());
     for (const TScanTrack& t : disc.Tracks)
@@ -637,6 +684,7 @@ uint32_t TDiscDbControl::LookupMusicBrainz(const TCdToc& toc)
     FQueryDiscId = id;
     FCoversFetched = 0;
     FLookupResult = 0;
+    FMatchesFound = 0;
     FMatches.clear();
     FRequest = RequestMusicBrainz;
     FReplyCap = MusicBrainz::MaxReplySize;
@@ -704,6 +752,7 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
     }
     if (http == 404) {  // the service knows neither the disc id nor the TOC
         FMatches.clear();
+        FMatchesFound = 0;
         FLookupResult = 1;
         Complete(0);
         return;
@@ -729,6 +778,7 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
     for (const TDiscDbEntryPtr& e : matches)
         e->Toc = FQueryToc;
     FMatches = std::move(matches);
+    FMatchesFound = int(FMatches.size());
     if (FMatches.size() > size_t(MaxMatches))
         FMatches.resize(size_t(MaxMatches));
     FLookupResult = FMatches.empty() ? 1 : FMatches.size() == 1 ? 3 : 2;
@@ -789,9 +839,12 @@ uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
     QFile cached(CachePath(*entry));
     if (cached.open(QIODevice::ReadOnly) && cached.size() <= MaxReplySize) {
         TakeFullDisc(cached.readAll());
-        Log(QStringLiteral("%1 %2 read from the local cache").arg(entry->Category, entry->DiscId));
-        Complete(0);
-        return 0;
+        if (!FFullDisc->IsEmpty()) {
+            Log(QStringLiteral("%1 %2 read from the local cache").arg(entry->Category, entry->DiscId));
+            Complete(0);
+            return 0;
+        }
+        FFullDisc.reset();
     }
     SendGet(QStringLiteral("cddb read %1 %2").arg(entry->Category, entry->DiscId));
     return 0;
@@ -866,7 +919,11 @@ TDiscDbEntryPtr TDiscDbControl::NewDiscFromToc(const QString& toc, const QString
     }
     if (ValidCategory(id1) && ValidDiscId(id2)) {
         e->Category = id1;
-        e->DiscId = id2;
+        // The disc's own id comes first; the entry found for it may be another disc's.
+        if (e->DiscId.isEmpty())
+            e->DiscId = id2;
+        else if (id2 != e->DiscId)
+            e->OtherDiscIds = {id2};
     }
     e->Tracks.resize(size_t(e->TrackCount));
     return e;
@@ -878,9 +935,9 @@ TDiscDbGenreTree TDiscDbControl::GenreTree() const
     for (qsizetype i = 0; i < FCategories.size(); ++i) {
         const QString name = i < qsizetype(std::size(CategoryNames)) ? QLatin1String(CategoryNames[i]) : FCategories.at(i);
         TDiscDbMetaGenre meta{name, {{int(i) + 1, name}}};
-        for (size_t g = 0; g < FGenresSeen.size(); ++g)
-            if (FGenresSeen[g].first == FCategories.at(i))
-                meta.Genres.push_back({SeenGenreIdBase + int(g), FGenresSeen[g].second});
+        for (const TSeenGenre& g : FGenresSeen)
+            if (g.Category == FCategories.at(i))
+                meta.Genres.push_back({g.Id, g.Name});
         tree.push_back(std::move(meta));
     }
     return tree;
@@ -892,8 +949,9 @@ TDiscDbGenre TDiscDbControl::GenreById(const QString& id) const
     const int n = id.toInt(&ok);
     if (ok && n >= 1 && n <= FCategories.size())
         return {n, n <= int(std::size(CategoryNames)) ? QLatin1String(CategoryNames[n - 1]) : FCategories.at(n - 1)};
-    if (ok && n >= SeenGenreIdBase && size_t(n - SeenGenreIdBase) < FGenresSeen.size())
-        return {n, FGenresSeen[size_t(n - SeenGenreIdBase)].second};
+    for (const TSeenGenre& g : FGenresSeen)
+        if (ok && g.Id == n)
+            return {n, g.Name};
     return {};
 }
 
@@ -903,13 +961,72 @@ int TDiscDbControl::GenreIdOf(const QString& category, const QString& genre)
         const qsizetype i = FCategories.indexOf(category);
         return i < 0 ? 0 : int(i) + 1;
     }
-    for (size_t g = 0; g < FGenresSeen.size(); ++g)
-        if (FGenresSeen[g].second.compare(genre, Qt::CaseInsensitive) == 0)
-            return SeenGenreIdBase + int(g);
-    if (FGenresSeen.size() >= 10000)
+    const auto find = [&] {
+        for (const TSeenGenre& g : FGenresSeen)
+            if (g.Name.compare(genre, Qt::CaseInsensitive) == 0)
+                return g.Id;
         return 0;
-    FGenresSeen.emplace_back(category, genre);
-    return SeenGenreIdBase + int(FGenresSeen.size()) - 1;
+    };
+    if (const int id = find())
+        return id;
+    LoadGenresSeen();  // another copy of the program may have added it meanwhile
+    if (const int id = find())
+        return id;
+    if (FGenresSeen.size() >= size_t(MaxGenresSeen) || genre.size() > MaxGenreLength ||
+        genre.contains(u'\n') || genre.contains(u'\t') || genre.contains(u'\r'))
+        return 0;
+    int id = SeenGenreIdBase;
+    for (const TSeenGenre& g : FGenresSeen)
+        id = qMax(id, g.Id + 1);
+    FGenresSeen.push_back({id, category, genre});
+    SaveGenresSeen();
+    return id;
+}
+
+QString TDiscDbControl::GenresSeenPath()
+{
+    return Paths::DataRoot() + QStringLiteral("CddbGenres.txt");
+}
+
+std::vector<TDiscDbControl::TSeenGenre> TDiscDbControl::ParseGenresSeen(const QByteArray& bytes)
+{
+    // One genre a line: its id, its category and its name, tab-separated.
+    // Lines that do not read so are skipped; the ids of the others stay.
+    std::vector<TSeenGenre> genres;
+    QSet<int> ids;
+    for (const QByteArray& line : bytes.left(MaxGenresSeenFileSize).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        bool ok = false;
+        const int id = fields.value(0).toInt(&ok);
+        const QString category = QString::fromLatin1(fields.value(1));
+        const QString name = QString::fromUtf8(fields.value(2));
+        if (fields.size() != 3 || !ok || id < SeenGenreIdBase || id >= SeenGenreIdBase + MaxGenresSeen ||
+            !ValidCategory(category) || name.isEmpty() || name.size() > MaxGenreLength || ids.contains(id))
+            continue;
+        ids.insert(id);
+        genres.push_back({id, category, name});
+        if (genres.size() >= size_t(MaxGenresSeen))
+            break;
+    }
+    return genres;
+}
+
+void TDiscDbControl::LoadGenresSeen()
+{
+    QFile file(GenresSeenPath());
+    FGenresSeen = file.open(QIODevice::ReadOnly) ? ParseGenresSeen(file.read(MaxGenresSeenFileSize))
+                                                 : std::vector<TSeenGenre>();
+}
+
+void TDiscDbControl::SaveGenresSeen()
+{
+    QByteArray bytes;
+    for (const TSeenGenre& g : FGenresSeen)
+        bytes += QByteArray::number(g.Id) + '\t' + g.Category.toLatin1() + '\t' + g.Name.toUtf8() + '\n';
+    QDir().mkpath(QFileInfo(GenresSeenPath()).path());
+    QSaveFile file(GenresSeenPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Log(QStringLiteral("The genres seen could not be kept in \"%1\": %2").arg(GenresSeenPath(), file.errorString()));
 }
 
 QString TDiscDbControl::AboutText() const
@@ -939,7 +1056,8 @@ int TDiscDbControl::UpdateCheck(bool /*start*/) const
 
 int TDiscDbControl::FlushCache()
 {
-    static const QRegularExpression own(QStringLiteral("^[a-z]{1,20}-[0-9a-f]{8}\\.xmcd$"));
+    // Also the entries of earlier versions, kept without service and server.
+    static const QRegularExpression own(QStringLiteral("^(cddb-[0-9a-f]{16}-)?[a-z]{1,20}-[0-9a-f]{8}\\.xmcd$"));
     QDir dir(CacheFolder());
     int removed = 0;
     for (const QString& name : dir.entryList(QDir::Files))
@@ -948,64 +1066,83 @@ int TDiscDbControl::FlushCache()
     return removed;
 }
 
+bool TDiscDbEntry::IsEmpty() const
+{
+    return Title.isEmpty() && Artist.isEmpty() &&
+           std::all_of(Tracks.begin(), Tracks.end(), [](const TDiscDbTrack& t) { return t.Title.isEmpty() && t.Artist.isEmpty(); });
+}
+
+QString TDiscDbControl::EmptyEntryText()
+{
+    return QStringLiteral("the disc database returned an empty entry");
+}
+
 TDiscDbEntryPtr TDiscDbControl::ParseXmcd(const QByteArray& bytes, int trackCount)
 {
     auto e = std::make_shared<TDiscDbEntry>();
     e->Full = true;
     const int maxTracks = trackCount > 0 ? qMin(trackCount, CdToc::MaxTracks) : CdToc::MaxTracks;
-    QString dtitle;
-    std::vector<QString> titles(static_cast<size_t>(maxTracks));
-    std::vector<QString> extras(static_cast<size_t>(maxTracks));
-    int highest = trackCount > 0 ? trackCount : 0;
+    // A keyword's value may run over several lines, which may cut a UTF-8
+    // character or an escape in two: the raw bytes of every line of a
+    // keyword are joined first, then decoded and unescaped once.
+    QByteArray dtitle, year, genre, extended;
+    std::vector<QByteArray> titles(static_cast<size_t>(maxTracks));
+    std::vector<QByteArray> extras(static_cast<size_t>(maxTracks));
+    int highest = trackCount > 0 ? maxTracks : 0;
     static const QRegularExpression revision(QStringLiteral("^#\\s*Revision:\\s*(\\d{1,9})\\s*$"));
-    for (const QString& line : DecodeText(bytes).split(u'\n')) {
-        if (line.startsWith(u'#')) {
-            const QRegularExpressionMatch m = revision.match(line);
+    for (QByteArray& line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('#')) {
+            const QRegularExpressionMatch m = revision.match(QString::fromLatin1(line));
             if (m.hasMatch())
                 e->Revision = m.captured(1).toInt();
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
+        const qsizetype eq = line.indexOf('=');
         if (eq <= 0)
             continue;
-        const QString key = line.left(eq).trimmed().toUpper();
-        const QString value = Unescape(line.mid(eq + 1));
-        auto track = [&](const QLatin1String prefix) -> int {
+        const QByteArray key = line.left(eq).trimmed().toUpper();
+        const QByteArray value = line.mid(eq + 1);
+        auto track = [&](const char* prefix) -> int {
             if (!key.startsWith(prefix))
                 return -1;
             bool ok = false;
-            const int n = key.mid(prefix.size()).toInt(&ok);
+            const int n = key.mid(qstrlen(prefix)).toInt(&ok);
             return ok && n >= 0 && n < maxTracks ? n : -2;
         };
-        if (key == QLatin1String("DTITLE"))
+        if (key == "DTITLE")
             dtitle += value;
-        else if (key == QLatin1String("DYEAR"))
-            e->Year += value;
-        else if (key == QLatin1String("DGENRE"))
-            e->Genre += value;
-        else if (key == QLatin1String("EXTD"))
-            e->Extended += value;
-        else if (key == QLatin1String("DISCID")) {
-            if (e->DiscId.isEmpty() && ValidDiscId(value.left(8)))
-                e->DiscId = value.left(8);
-        } else if (int n = track(QLatin1String("TTITLE")); n >= 0) {
+        else if (key == "DYEAR")
+            year += value;
+        else if (key == "DGENRE")
+            genre += value;
+        else if (key == "EXTD")
+            extended += value;
+        else if (key == "DISCID") {
+            const QString id = QString::fromLatin1(value.left(8));
+            if (e->DiscId.isEmpty() && ValidDiscId(id))
+                e->DiscId = id;
+        } else if (int n = track("TTITLE"); n >= 0) {
             titles[size_t(n)] += value;
             highest = qMax(highest, n + 1);
-        } else if (int x = track(QLatin1String("EXTT")); x >= 0) {
+        } else if (int x = track("EXTT"); x >= 0) {
             extras[size_t(x)] += value;
             highest = qMax(highest, x + 1);
         }
     }
+    const auto text = [](const QByteArray& raw) { return Unescape(DecodeText(raw)); };
     // Without " / " the artist is the title, as the protocol's entries have it.
-    SplitTitle(dtitle, e->Artist, e->Title);
+    SplitTitle(text(dtitle), e->Artist, e->Title);
     if (e->Artist.isEmpty())
         e->Artist = e->Title;
-    e->Year = e->Year.trimmed().left(20);
-    e->Genre = e->Genre.trimmed().left(100);
+    e->Year = text(year).trimmed().left(20);
+    e->Genre = text(genre).trimmed().left(MaxGenreLength);
+    e->Extended = text(extended);
     for (int i = 0; i < highest; ++i) {
         TDiscDbTrack t;
-        SplitTitle(titles[size_t(i)], t.Artist, t.Title);
-        t.Extra = extras[size_t(i)];
+        SplitTitle(text(titles[size_t(i)]), t.Artist, t.Title);
+        t.Extra = text(extras[size_t(i)]);
         e->Tracks.push_back(std::move(t));
     }
     return e;
@@ -1025,8 +1162,9 @@ QByteArray TDiscDbControl::WriteXmcd(const TDiscDbEntry& entry)
              .arg(disc.LeadOutSeconds())
              .arg(entry.Revision)
              .arg(VersionString());
-    auto line = [&s](const QString& key, const QString& value) { s += key + u'=' + Escape(value) + u'\n'; };
-    line(QStringLiteral("DISCID"), entry.DiscId);
+    QByteArray out = s.toUtf8();
+    auto line = [&out](const QString& key, const QString& value) { AppendXmcdLines(out, key.toLatin1(), value); };
+    line(QStringLiteral("DISCID"), (QStringList{entry.DiscId} + entry.OtherDiscIds).join(u','));
     line(QStringLiteral("DTITLE"), entry.Artist.isEmpty() ? entry.Title : entry.Artist + QStringLiteral(" / ") + entry.Title);
     line(QStringLiteral("DYEAR"), entry.Year);
     line(QStringLiteral("DGENRE"), entry.Genre);
@@ -1040,5 +1178,5 @@ QByteArray TDiscDbControl::WriteXmcd(const TDiscDbEntry& entry)
     for (size_t i = 0; i < entry.Tracks.size(); ++i)
         line(QStringLiteral("EXTT%1").arg(i), entry.Tracks[i].Extra);
     line(QStringLiteral("PLAYORDER"), QString());
-    return s.toUtf8();
+    return out;
 }

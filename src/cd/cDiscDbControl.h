@@ -67,6 +67,9 @@ struct TDiscDbEntry
 {
     QString Category;  // identifier 1
     QString DiscId;    // identifier 2: 8 lower-case hexadecimal digits
+    // A submission's further disc ids, written after DiscId in its DISCID
+    // list (the entry an inexact match found for this disc).
+    QStringList OtherDiscIds;
     QString Artist;
     QString Title;
     QString Year;
@@ -87,6 +90,8 @@ struct TDiscDbEntry
     QByteArray Cover;    // the front cover picture, checked, when it was fetched
     QString CoverSuffix; // "jpg" or "png"
     bool IsMusicBrainz() const;
+    // Read in full without a title, an artist or a track title: no entry at all.
+    bool IsEmpty() const;
 };
 using TDiscDbEntryPtr = std::shared_ptr<TDiscDbEntry>;
 
@@ -148,6 +153,8 @@ public:
                  ProgressWaiting = 5, ProgressCompleted = 6 };
     static constexpr qint64 MaxReplySize = 1024 * 1024;  // of the CDDB server
     static constexpr int MaxMatches = 100;
+    // The longest line of xmcd text a submission may hold, without its line end.
+    static constexpr int MaxXmcdLineSize = 256;
     // A busy answer of MusicBrainz (503) is tried again after a pause, at
     // most MaxRetries times.
     static constexpr int MaxRetries = 3;
@@ -207,6 +214,10 @@ public:
     int LookupResult() const { return FLookupResult; }
     TDiscDbEntryPtr ExactMatch() const;
     const std::vector<TDiscDbEntryPtr>& MatchList() const { return FMatches; }
+    // How many matches the service answered; only the first MaxMatches are in MatchList.
+    int MatchesFound() const { return FMatchesFound; }
+    // The text of a read that found an empty entry (DiscDbError::RecordNotFound).
+    static QString EmptyEntryText();
     // The entry the last GetFullDiscInfo read.
     TDiscDbEntryPtr FullDiscInfo() const { return FFullDisc; }
     TDiscDbEntryPtr NewDiscFromToc(const QString& toc, const QString& id1, const QString& id2) const;
@@ -214,8 +225,22 @@ public:
     // The categories, each with its own genre and the DGENRE values seen in it.
     TDiscDbGenreTree GenreTree() const;
     TDiscDbGenre GenreById(const QString& id) const;
-    // The genre id of a category or of a DGENRE value seen (0 for none).
+    // The genre id of a category or of a DGENRE value seen (0 for none). The
+    // DGENRE values seen are kept in GenresSeenPath(), so that an id names the
+    // same genre in every session: albums and the batch list store the ids.
     int GenreIdOf(const QString& category, const QString& genre);
+    static QString GenresSeenPath();
+    struct TSeenGenre
+    {
+        int Id;
+        QString Category;
+        QString Name;  // the DGENRE value
+    };
+    // The genres of the bytes of GenresSeenPath(); lines that do not read are skipped.
+    static std::vector<TSeenGenre> ParseGenresSeen(const QByteArray& bytes);
+    static constexpr int MaxGenresSeen = 10000;
+    static constexpr int MaxGenreLength = 100;
+    static constexpr qint64 MaxGenresSeenFileSize = 4 * 1024 * 1024;
 
     QString AboutText() const;
     // The protocol offers no update of the control: always 0 ("no update").
@@ -272,6 +297,7 @@ private:
     quint64 FSerial = 0;
 
     int FLookupResult = 0;
+    int FMatchesFound = 0;
     std::vector<TDiscDbEntryPtr> FMatches;
     TDiscDbEntryPtr FPending;  // the entry being read or submitted
     TDiscDbEntryPtr FFullDisc;
@@ -279,5 +305,7 @@ private:
     QString FQueryDiscId;  // MusicBrainz
     int FQueryTracks = 0;
     QStringList FCategories;  // from "cddb lscat", else the standard eleven
-    std::vector<std::pair<QString, QString>> FGenresSeen;  // (category, DGENRE)
+    std::vector<TSeenGenre> FGenresSeen;
+    void LoadGenresSeen();
+    void SaveGenresSeen();
 };

@@ -187,11 +187,24 @@ TQorCddbDisc* TScanDisc::SelectedRecord() const
     return SelectedMatch >= 0 && SelectedMatch < MatchCount() ? Match(SelectedMatch) : nullptr;
 }
 
+namespace {
+
+// A position or length in frames from a batch list: no disc has more.
+int ReadFrames(TCryptReader& reader)
+{
+    const int32_t frames = reader.ReadInteger();
+    if (frames < 0 || frames > CdToc::MaxFrames)
+        throw EReadError(QStringLiteral("A scanned disc's position or length is out of range"));
+    return frames;
+}
+
+} // namespace
+
 void TScanDisc::ReadFromStream(TCryptReader& reader)
 {
     ClearScan();
-    LeadOut = reader.ReadInteger();
-    TotalLength = reader.ReadInteger();
+    LeadOut = ReadFrames(reader);
+    TotalLength = ReadFrames(reader);
     MediaIdentity = uint32_t(reader.ReadInteger());
     DiscId = uint32_t(reader.ReadInteger());
     ControlToc = reader.ReadString();
@@ -200,9 +213,9 @@ void TScanDisc::ReadFromStream(TCryptReader& reader)
         if (Tracks.size() >= size_t(CdToc::MaxTracks))
             throw EReadError(QStringLiteral("Too many tracks in a scanned disc"));
         TScanTrack& t = Tracks.emplace_back();
-        t.Start = reader.ReadInteger();
-        t.MciLength = reader.ReadInteger();
-        t.Length = reader.ReadInteger();
+        t.Start = ReadFrames(reader);
+        t.MciLength = ReadFrames(reader);
+        t.Length = ReadFrames(reader);
     }
     reader.ReadListEnd();
     EndOffset = Tracks.empty() ? 0 : Tracks.front().Start + TotalLength + 1;
@@ -294,37 +307,47 @@ void TScanDiscList::ReadFrom(const QByteArray& bytes)
 bool TScanDiscList::LoadBatchList(const QString& path)
 {
     Clear();
+    FUnreadPath.clear();
     QFile file(path);
     if (!file.exists())
         return true;
     TBusyCursor busy;
+    // A file that cannot be opened, is too large or is damaged is kept for
+    // the user instead of being overwritten by the next save.
+    QString problem = QStringLiteral("is damaged");
     if (!file.open(QIODevice::ReadOnly)) {
-        UserInterface().ShowInfo(
-            QStringLiteral("The batch list \"%1\" could not be read: %2").arg(path, file.errorString()));
-        return false;
+        problem = QStringLiteral("could not be read (%1)").arg(file.errorString());
+    } else if (file.size() > MaxFileSize) {
+        problem = QStringLiteral("is larger than a batch list can be");
+    } else {
+        const QByteArray bytes = file.read(MaxFileSize);
+        file.close();
+        try {
+            ReadFrom(bytes);
+            return true;
+        } catch (const EAlmanacError&) {
+        }
     }
-    const QByteArray bytes = file.readAll();
     file.close();
-    try {
-        ReadFrom(bytes);
-        return true;
-    } catch (const EAlmanacError&) {
-    }
-    // Keep the damaged file for the user instead of overwriting it later.
     QString aside = path + QStringLiteral(".bad");
     for (int i = 1; QFile::exists(aside) && i < 1000; ++i)
         aside = path + QStringLiteral(".bad%1").arg(i);
     const bool kept = QFile::rename(path, aside);
+    if (!kept)
+        FUnreadPath = path;
     UserInterface().ShowInfo(
-        kept ? QStringLiteral("The batch list \"%1\" is damaged. It was kept as \"%2\", and the batch list starts "
-                              "empty.")
-                   .arg(path, aside)
-             : QStringLiteral("The batch list \"%1\" is damaged, and the batch list starts empty.").arg(path));
+        kept ? QStringLiteral("The batch list \"%1\" %2. It was kept as \"%3\", and the batch list starts empty.")
+                   .arg(path, problem, aside)
+             : QStringLiteral("The batch list \"%1\" %2, and the batch list starts empty; the file is not replaced "
+                              "when the list is saved.")
+                   .arg(path, problem));
     return false;
 }
 
 void TScanDiscList::SaveBatchList(const QString& path) const
 {
+    if (path == FUnreadPath && QFile::exists(path))
+        throw EData(QStringLiteral("The batch list \"%1\" could not be read, so it is not replaced.").arg(path));
     TBusyCursor busy;
     if (path == DefaultPath())
         QDir().mkpath(Paths::DataRoot());  // not made yet on a first run

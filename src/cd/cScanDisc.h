@@ -146,10 +146,13 @@ public:
     int Count() const { return int(FDiscs.size()); }
     TScanDisc* FindByIdentity(uint32_t mediaIdentity) const;
 
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
     // Reads the list from path (the data root's batchlist.dat by default).
-    // A missing file gives an empty list. A damaged file gives an empty list
-    // too, is renamed aside to "<name>.bad" and the user is told; answers
-    // false then.
+    // A missing file gives an empty list. A file that is damaged, larger than
+    // MaxFileSize or cannot be opened gives an empty list too, is renamed
+    // aside to "<name>.bad" and the user is told; answers false then. When
+    // it cannot be renamed, SaveBatchList refuses to replace it.
     bool LoadBatchList(const QString& path = DefaultPath());
     // The list from the bytes of a batch list file; raises EReadError (and
     // leaves the list empty) when they are damaged.
@@ -161,4 +164,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<TScanDisc>> FDiscs;
+    QString FUnreadPath;  // a batch list that could not be read nor set aside
 };

@@ -247,16 +247,10 @@ void TfmCddb2Info::btScanClick()
     FRunning = false;
     control.FetchCovers = false;
     FClient->LogSink = sink;
-    // The CDDB texts stay as they were; MusicBrainz answers say who answered.
-    const QString service = control.Settings.ServiceName();
-    const QString from = musicBrainz ? QStringLiteral(" in MusicBrainz") : QString();
     if (ok) {
-        pnMessage->setText(FDisc.MatchCount() == 0 ? QStringLiteral("CD not found in %1").arg(service)
-                           : FClient->MatchKind == TCDDB2::MatchExact
-                               ? QStringLiteral("Found one exact match") + from
-                               : QStringLiteral("Found %1 matches").arg(FDisc.MatchCount()) + from);
+        pnMessage->setText(FClient->FoundText(FDisc, true));
     } else {
-        pnMessage->setText(QStringLiteral("%1 Query failed").arg(service));
+        pnMessage->setText(QStringLiteral("%1 Query failed").arg(control.Settings.ServiceName()));
         // The records of a failed query are not offered.
         FDisc.ClearMatches();
         UserInterface().ShowInfo(FClient->ErrorText());

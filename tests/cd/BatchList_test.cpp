@@ -7,7 +7,9 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,30 +159,73 @@ TEST_F(BatchList, DamagedFilesAreKeptAsideWithAMessage)
     }
 }
 
-TEST_F(BatchList, TooManyTracksOrRecordsAreRefused)
+TEST_F(BatchList, UnreadableAndOversizedFilesAreKeptAsideAndNotReplaced)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TCryptWriter w(buffer);
-        w.WriteListBegin();
-        for (int i = 0; i < 4; ++i)
-            w.WriteInteger(0);
-        w.WriteString(QString());
-        w.WriteListBegin();
-        for (int t = 0; t < 100; ++t)
-            for (int k = 0; k < 3; ++k)
-                w.WriteInteger(150 + t);
-        w.WriteListEnd();
-        w.WriteListBegin();
-        w.WriteListEnd();
-        w.WriteListEnd();
-        w.Flush();
-    }
-    Folder.Write(QStringLiteral("batchlist.dat"), buffer.data());
+    // A batch list that cannot be opened: here a folder holding a file.
+    ASSERT_TRUE(QDir().mkpath(Path));
+    Folder.Write(QStringLiteral("batchlist.dat/inside"), "keep me");
     TScanDiscList back;
     EXPECT_FALSE(back.LoadBatchList(Path));
+    ASSERT_EQ(Ui.Messages().size(), 1);
+    EXPECT_TRUE(Ui.Messages().at(0).contains(QStringLiteral("could not be read"))) << Ui.Messages().at(0).toStdString();
+    EXPECT_TRUE(Ui.Messages().at(0).contains(Path + QStringLiteral(".bad")));
+    EXPECT_EQ(ReadAll(Path + QStringLiteral(".bad/inside")), QByteArray("keep me"));
+    List.SaveBatchList(Path);  // the next save writes a new list beside it
+    EXPECT_TRUE(back.LoadBatchList(Path));
+    EXPECT_EQ(back.Count(), List.Count());
+
+    // A file larger than a batch list can be is not read at all.
+    QFile big(Path);
+    ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(big.resize(TScanDiscList::MaxFileSize + 1));  // sparse
+    big.close();
+    Ui.ClearCalls();
+    EXPECT_FALSE(back.LoadBatchList(Path));
     EXPECT_EQ(back.Count(), 0);
+    ASSERT_EQ(Ui.Messages().size(), 1);
+    EXPECT_TRUE(Ui.Messages().at(0).contains(QStringLiteral("larger than"))) << Ui.Messages().at(0).toStdString();
+    EXPECT_EQ(QFileInfo(Path + QStringLiteral(".bad1")).size(), TScanDiscList::MaxFileSize + 1);
+}
+
+TEST_F(BatchList, TooManyTracksOrNumbersOutOfRangeAreRefused)
+{
+    // One disc: lead-out, total length, identity, disc id, TOC string, then
+    // tracks of (start, MCI length, length) and no matches.
+    const struct
+    {
+        const char* Case;
+        int LeadOut, TotalLength, Tracks, Start;
+    } cases[] = {
+        {"100 tracks", 0, 0, 100, 150},
+        {"overflowing end offset", 0, 0x7fffffff, 1, 0x7fffffff},  // was a signed overflow
+        {"negative start", 300, 149, 1, -150},
+        {"lead-out beyond a disc", 0x7fffffff, 149, 1, 150},
+        {"negative total length", 300, -0x7fffffff, 1, 150},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            TCryptWriter w(buffer);
+            w.WriteListBegin();
+            for (int value : {c.LeadOut, c.TotalLength, 0, 0})
+                w.WriteInteger(value);
+            w.WriteString(QString());
+            w.WriteListBegin();
+            for (int t = 0; t < c.Tracks; ++t)
+                for (int k = 0; k < 3; ++k)
+                    w.WriteInteger(c.Start + t);
+            w.WriteListEnd();
+            w.WriteListBegin();
+            w.WriteListEnd();
+            w.WriteListEnd();
+            w.Flush();
+        }
+        Folder.Write(QStringLiteral("batchlist.dat"), buffer.data());
+        TScanDiscList back;
+        EXPECT_FALSE(back.LoadBatchList(Path)) << c.Case;
+        EXPECT_EQ(back.Count(), 0) << c.Case;
+    }
 }
 
 TEST_F(BatchList, WriteErrorsAreReportedAndTheOldFileKept)

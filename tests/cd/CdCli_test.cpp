@@ -42,10 +42,29 @@ TEST(CdCli, DiscIdOfAVirtualDriveAndItsErrors)
     EXPECT_EQ(r.Code, 1);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("Maybe it is open or empty."))) << r.Err.toStdString();
 
+    // Both a drive and a TOC, a virtual drive whose file is missing.
+    r = Cli({QStringLiteral("discid"), QStringLiteral("--drive"), drive, QStringLiteral("--toc"),
+             QStringLiteral("150 20000 60000")});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("either --drive or --toc"))) << r.Err.toStdString();
+    const QString missing = folder.Path(QStringLiteral("missing.txt"));
+    r = Cli({QStringLiteral("lookup"), QStringLiteral("--drive"), QStringLiteral("vdrive:") + missing});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains(missing)) << r.Err.toStdString();
+
     for (const char* bad : {"150 100 5000", "abc", ""}) {
         r = Cli({QStringLiteral("discid"), QStringLiteral("--toc"), QString::fromLatin1(bad)});
         EXPECT_EQ(r.Code, 2) << bad;
         EXPECT_TRUE(r.Err.contains(QStringLiteral("The CD"))) << r.Err.toStdString();
         EXPECT_TRUE(r.Out.isEmpty());
     }
+}
+
+TEST(CdCli, HelpListsTheCdCommands)
+{
+    const TCliRun r = Cli({QStringLiteral("--help")});
+    ASSERT_EQ(r.Code, 0);
+    for (const char* usage : {"discid [--drive DEV", "lookup [--drive DEV", "add-cd FILE [--drive DEV",
+                              "submit FILE --album INDEX [--category C] [--dry-run] [--server URL]"})
+        EXPECT_TRUE(r.Out.contains(QLatin1String(usage))) << usage;
 }

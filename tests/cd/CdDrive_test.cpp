@@ -10,6 +10,7 @@
 #include <discid/discid.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -171,8 +172,12 @@ TEST_F(VirtualDrive, ReadsTheDiscAndMapsEveryStateToItsMessage)
     } catch (const ECdScanner& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("No CD-ROM drive found."));
     }
-    EXPECT_THROW(TCdScanner(QStringLiteral("vdrive:") + Folder.Path(QStringLiteral("none"))).ReadDisc(disc),
-                 EDriveError);
+    try {
+        TCdScanner(QStringLiteral("vdrive:") + Folder.Path(QStringLiteral("none"))).ReadDisc(disc);
+        ADD_FAILURE();
+    } catch (const EDriveError& e) {  // names the file it looked for
+        EXPECT_TRUE(e.Message().contains(Folder.Path(QStringLiteral("none")))) << e.Message().toStdString();
+    }
 }
 
 TEST_F(VirtualDrive, EjectOpensTheTray)
@@ -225,4 +230,69 @@ TEST_F(VirtualDrive, WatchReportsEachNewDiscOnceThroughTheEventLoop)
     Put("150 30000 241322");
     QTest::qWait(450);
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// A drive that counts what it is asked.
+struct TCountingDrive : ICdDevice
+{
+    struct TState
+    {
+        TDriveStatus Status = TDriveStatus::DiscOk;
+        bool Changed = false;
+        TCdToc Toc{{150, 17912}, 60000};
+        int StatusAsked = 0, TocReads = 0;
+    };
+    std::shared_ptr<TState> State;
+
+    explicit TCountingDrive(std::shared_ptr<TState> state) : State(std::move(state)) {}
+    TDriveStatus Status() override
+    {
+        ++State->StatusAsked;
+        return State->Status;
+    }
+    bool MediaChanged() override { return std::exchange(State->Changed, false); }
+    TCdToc ReadToc() override
+    {
+        ++State->TocReads;
+        return State->Toc;
+    }
+    void Eject() override {}
+};
+
+TEST(DriveWatch, ReadsTheTocOnlyWhenADiscCameOrTheMediumChanged)
+{
+    auto state = std::make_shared<TCountingDrive::TState>();
+    int opened = 0;
+    TCdScanner scanner(QStringLiteral("fake"));
+    scanner.OpenDevice = [&](const QString&) {
+        ++opened;
+        return std::make_unique<TCountingDrive>(state);
+    };
+    std::vector<uint32_t> seen;
+    scanner.OnDiscChange = [&](TCdScanner&, uint32_t id) { seen.push_back(id); };
+    scanner.SetWatching(true);
+    const auto ticks = [&](int n) {
+        const int until = state->StatusAsked + n;
+        return QTest::qWaitFor([&] { return state->StatusAsked >= until; }, 5000);
+    };
+
+    ASSERT_TRUE(ticks(4));
+    EXPECT_EQ(state->TocReads, 1);  // the disc there at the start, once
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(opened, 1);  // the drive stays open while it is watched
+
+    state->Changed = true;  // another disc, though the state never left "disc there"
+    state->Toc = TCdToc{{150, 20000}, 60000};
+    ASSERT_TRUE(ticks(3));
+    EXPECT_EQ(state->TocReads, 2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], CdToc::MediaIdentity(state->Toc));
+
+    state->Status = TDriveStatus::TrayOpen;
+    ASSERT_TRUE(ticks(2));
+    state->Status = TDriveStatus::DiscOk;  // a disc came: its TOC is read once
+    ASSERT_TRUE(ticks(3));
+    EXPECT_EQ(state->TocReads, 3);
+    EXPECT_EQ(seen.size(), 2u);  // the same disc again
+    scanner.SetWatching(false);
 }

@@ -519,6 +519,14 @@ TEST(CddbEntries, XmcdTextIsDecodedAndBounded)
     EXPECT_EQ(u->Artist, QStringLiteral("Björk"));  // no " / ": the artist is the title
     EXPECT_EQ(u->Title, QStringLiteral("Björk"));
     EXPECT_TRUE(u->Tracks.empty());
+
+    // A track count above the 99 a disc can have reads no more than 99 tracks.
+    for (const int count : {99, 100, 255}) {
+        const TDiscDbEntryPtr big = TDiscDbControl::ParseXmcd("DTITLE=A / B\nTTITLE98=Last\nEXTT98=x\n", count);
+        ASSERT_EQ(big->Tracks.size(), 99u) << count;
+        EXPECT_EQ(big->Tracks[98].Title, QStringLiteral("Last"));
+        EXPECT_EQ(big->Tracks[98].Extra, QStringLiteral("x"));
+    }
 }
 
 TEST_F(DiscDb, CommandLineLookupPrintsMatchesAndFails)
@@ -549,4 +557,255 @@ TEST_F(DiscDb, CommandLineLookupPrintsMatchesAndFails)
               0);
     EXPECT_TRUE(err.contains(QStringLiteral("CDDBTRNCorruptedData"))) << err.toStdString();
     EXPECT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), QStringLiteral("1 2 x")}, out, err), 2);
+}
+
+TEST(CddbEntries, ValuesRunningOverLinesAreJoinedBeforeDecodingAndUnescaping)
+{
+    const struct
+    {
+        const char* Case;
+        QByteArray Text;
+        QString Title, Notes;
+    } cases[] = {
+        {"UTF-8 character cut in two", "DTITLE=Bj\xc3\xb6rk / Caf\xc3\nDTITLE=\xa9 del Mar\nEXTD=x\n",
+         QStringLiteral("Café del Mar"), QStringLiteral("x")},
+        {"escape cut in two", "DTITLE=Bj\xc3\xb6rk / B\nEXTD=Line one\\\nEXTD=nLine two\\\r\nEXTD=\\tend\n", QStringLiteral("B"),
+         QStringLiteral("Line one\nLine two\\tend")},
+        {"Windows-1252 over lines", "DTITLE=Bj\xf6rk / Caf\nDTITLE=\xe9\nEXTD=\n", QStringLiteral("Café"), QString()},
+    };
+    for (const auto& c : cases) {
+        const TDiscDbEntryPtr e = TDiscDbControl::ParseXmcd(c.Text, 1);
+        EXPECT_EQ(e->Artist, QStringLiteral("Björk")) << c.Case;
+        EXPECT_EQ(e->Title, c.Title) << c.Case;
+        EXPECT_EQ(e->Extended, c.Notes) << c.Case;
+    }
+}
+
+TEST(CddbEntries, SubmittedLinesHoldAtMost256BytesAndReadBackWhole)
+{
+    TDiscDbEntry entry;
+    entry.Toc = WorkedToc;
+    entry.Category = QStringLiteral("rock");
+    entry.DiscId = QStringLiteral("2e0c8f04");
+    entry.Artist = QString(90, u'a') + QString(60, QChar(0x00E9)) + QStringLiteral("😀");  // 2- and 4-byte UTF-8
+    entry.Title = QString(400, u'T');
+    entry.Extended = QString(300, u'\\') + QStringLiteral("\n\tend");  // escapes
+    entry.Tracks.resize(4);
+    entry.Tracks[3].Title = QString(1000, QChar(0x20AC));  // 3 bytes each
+    entry.Tracks[3].Extra = QStringLiteral("short");
+    const QByteArray xmcd = TDiscDbControl::WriteXmcd(entry);
+    int dtitleLines = 0;
+    for (const QByteArray& line : xmcd.split('\n')) {
+        EXPECT_LE(line.size(), 256) << line.left(20).constData();
+        EXPECT_FALSE(QString::fromUtf8(line).contains(QChar::ReplacementCharacter)) << line.left(20).constData();
+        qsizetype backslashes = 0;  // an odd run at the end would cut an escape
+        while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
+            ++backslashes;
+        EXPECT_EQ(backslashes % 2, 0) << line.left(20).constData();
+        dtitleLines += line.startsWith("DTITLE=") ? 1 : 0;
+    }
+    EXPECT_EQ(dtitleLines, 3);
+    EXPECT_TRUE(xmcd.contains("\nEXTT3=short\n"));
+    EXPECT_TRUE(xmcd.contains("\nEXTT0=\n"));  // an empty value keeps its one line
+    const TDiscDbEntryPtr back = TDiscDbControl::ParseXmcd(xmcd, 4);
+    EXPECT_EQ(back->Artist, entry.Artist);
+    EXPECT_EQ(back->Title, entry.Title);
+    EXPECT_EQ(back->Extended, entry.Extended);
+    EXPECT_EQ(back->Tracks.at(3).Title, entry.Tracks[3].Title);
+}
+
+TEST_F(DiscDb, MoreThanAHundredMatchesKeepTheFirstHundredAndSaySo)
+{
+    QByteArray answer = "211 close matches found\r\n";
+    for (int i = 0; i < 130; ++i)
+        answer += QStringLiteral("rock %1 A / T%2\r\n").arg(0x2e0c0000 + i, 8, 16, QLatin1Char('0')).arg(i).toLatin1();
+    Answers[QStringLiteral("cddb query")] = {answer + ".\r\n"};
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(disc.MatchCount(), 100);
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb read")), 100);
+    EXPECT_EQ(disc.Match(99)->Id2, QStringLiteral("2e0c0063"));
+    EXPECT_EQ(Client->FoundText(disc, true),
+              QStringLiteral("Found 100 matches; the disc database offered 130 matches, of which the first 100 are kept"));
+}
+
+TEST_F(DiscDb, AnEmptyEntryIsNoMatchAndNeverCached)
+{
+    const QByteArray empty = "210 rock 2e0c8f04 CD database entry follows\r\n# xmcd\r\n#\r\nDTITLE=\r\nDISCID=2e0c8f04\r\n.\r\n";
+    Answers[QStringLiteral("cddb query")] = {"200 rock 2e0c8f04 The Artist / The Title\r\n"};
+    Answers[QStringLiteral("cddb read rock")] = {empty};
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(disc.MatchCount(), 0);
+    EXPECT_EQ(Client->MatchKind, TCDDB2::MatchNone);
+    EXPECT_EQ(Client->FoundText(disc, true),
+              QStringLiteral("CD not found in CDDB; the disc database returned an empty entry"));
+    EXPECT_TRUE(QDir(Folder.Path(QStringLiteral("cache"))).entryList(QDir::Files).isEmpty());
+
+    // Among several matches only the empty one is left out; the next look-up asks again.
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
+                                             "jazz 2e0c8f05 B / Two\r\n.\r\n"};
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    ASSERT_EQ(disc.MatchCount(), 1);
+    EXPECT_EQ(disc.Match(0)->Id1, QStringLiteral("jazz"));
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb read rock")), 2);
+    EXPECT_EQ(Client->FoundText(disc, true), QStringLiteral("Found 1 match; the disc database returned an empty entry"));
+
+    // The info window's lookup hears of no match rather than of a failure.
+    QList<TCDDB2::TInfoAnswer> answers;
+    Client->OnInfoAnswer = [&](const TCDDB2::TInfoAnswer& a) { answers << a; };
+    Answers[QStringLiteral("cddb query")] = {"200 rock 2e0c8f04 The Artist / The Title\r\n"};
+    Client->InfoLookup(WorkedToc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+    EXPECT_EQ(answers[0].Kind, TCDDB2::TInfoAnswer::NoMatch);
+}
+
+TEST_F(DiscDb, TheCacheKeepsEntriesPerServerAndIgnoresOldOrDamagedOnes)
+{
+    Answers[QStringLiteral("cddb query")] = {"200 rock 2e0c8f04 The Artist / The Title\r\n"};
+    // An entry cached by an earlier version (without the server) and a damaged one.
+    Folder.Write(QStringLiteral("cache/rock-2e0c8f04.xmcd"), "DTITLE=Old / Entry\n");
+    TScanDisc disc = Disc();
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(disc.Match(0)->Title, QStringLiteral("Title 2e0c8f04"));
+    const QStringList cached = QDir(Folder.Path(QStringLiteral("cache"))).entryList(QDir::Files);
+    ASSERT_EQ(cached.size(), 2);
+
+    TCddbTestServer other;
+    other.Handler = [](const TCddbRequest& r) {
+        return r.Command().startsWith(QLatin1String("cddb query"))
+                   ? TCddbResponse{"200 rock 2e0c8f04 Other / Server\r\n"}
+                   : TCddbResponse{"210 rock 2e0c8f04\r\nDTITLE=Other / Server\nTTITLE0=x\n.\r\n"};
+    };
+    TDiscDbSettings settings = Client->Control()->Settings;
+    settings.ServerUrl = other.Url();
+    ASSERT_TRUE(Client->ApplySettings(settings));
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(disc.Match(0)->Title, QStringLiteral("Server"));
+    EXPECT_EQ(other.Count(QStringLiteral("cddb read")), 1);
+
+    // A damaged entry in the cache is read from the server again.
+    for (const QString& name : QDir(Folder.Path(QStringLiteral("cache"))).entryList(QDir::Files))
+        if (!cached.contains(name))
+            Folder.Write(QStringLiteral("cache/") + name, "\xff garbage\n");
+    ASSERT_TRUE(Client->Lookup(disc)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(disc.Match(0)->Title, QStringLiteral("Server"));
+    EXPECT_EQ(other.Count(QStringLiteral("cddb read")), 2);
+    EXPECT_EQ(Client->FlushCache(), 3);  // the old entry too
+}
+
+TEST_F(DiscDb, GenreIdsOfFreeTextGenresStayTheSameInLaterSessions)
+{
+    TDiscDbControl& control = *Client->Control();
+    const int artRock = control.GenreIdOf(QStringLiteral("rock"), QStringLiteral("Art Rock"));
+    const int fado = control.GenreIdOf(QStringLiteral("folk"), QStringLiteral("Fado"));
+    EXPECT_GE(artRock, 1000);
+    EXPECT_NE(artRock, fado);
+    EXPECT_EQ(control.GenreIdOf(QStringLiteral("misc"), QStringLiteral("art rock")), artRock);
+
+    // A later session (the table is read again) and a damaged line in it.
+    QFile table(TDiscDbControl::GenresSeenPath());
+    ASSERT_TRUE(table.open(QIODevice::Append));
+    table.write(QByteArray::number(artRock) + "\trock\tDuplicate id\nnot a line\n99999999\tjazz\tBig\n");
+    table.close();
+    MakeClient();
+    TDiscDbControl& later = *Client->Control();
+    EXPECT_EQ(later.GenreById(QString::number(artRock)).Name, QStringLiteral("Art Rock"));
+    EXPECT_EQ(later.GenreById(QString::number(fado)).Name, QStringLiteral("Fado"));
+    EXPECT_EQ(later.GenreIdOf(QStringLiteral("folk"), QStringLiteral("FADO")), fado);
+    const int polka = later.GenreIdOf(QStringLiteral("folk"), QStringLiteral("Polka"));
+    EXPECT_GT(polka, qMax(artRock, fado));
+    bool inTree = false;
+    for (const TDiscDbMetaGenre& meta : later.GenreTree())
+        for (const TDiscDbGenre& g : meta.Genres)
+            inTree = inTree || (meta.Name == QStringLiteral("Folk") && g.Id == fado && g.Name == QStringLiteral("Fado"));
+    EXPECT_TRUE(inTree);
+}
+
+TEST_F(DiscDb, ASubmissionAfterAnInexactMatchCarriesTheDiscsOwnId)
+{
+    TScanDisc disc = Disc();
+    auto rec = std::make_unique<TQorCddbDisc>();
+    rec->ArtistName = QStringLiteral("Artist");
+    rec->Title = QStringLiteral("Title");
+    rec->Id1 = QStringLiteral("jazz");
+    rec->Id2 = QStringLiteral("2e0c8f99");  // the entry of another pressing
+    rec->Revision = 6;
+    rec->Tracks.resize(4);
+    disc.AddMatch(std::move(rec));
+    const TDiscDbEntryPtr entry = Client->PrepareSubmission(disc);
+    EXPECT_EQ(entry->DiscId, QStringLiteral("2e0c8f04"));
+    EXPECT_EQ(entry->Revision, 0);  // a new entry under this disc's id
+    const QByteArray xmcd = TDiscDbControl::WriteXmcd(*entry);
+    EXPECT_TRUE(xmcd.contains("\nDISCID=2e0c8f04,2e0c8f99\n")) << xmcd.constData();
+    EXPECT_TRUE(xmcd.contains("#\t17912\n"));
+
+    Server.Handler = [](const TCddbRequest&) { return TCddbResponse{"200 OK, submission has been sent.\r\n"}; };
+    ASSERT_TRUE(Client->Submit(entry)) << Client->ErrorText().toStdString();
+    EXPECT_EQ(Server.Requests.at(0).Headers.value("discid"), "2e0c8f04");
+    EXPECT_EQ(Server.Requests.at(0).Headers.value("category"), "jazz");
+
+    // Its own entry is revised under its own id.
+    disc.Match(0)->Id2 = QStringLiteral("2e0c8f04");
+    const TDiscDbEntryPtr revised = Client->PrepareSubmission(disc);
+    EXPECT_EQ(revised->Revision, 7);
+    EXPECT_TRUE(TDiscDbControl::WriteXmcd(*revised).contains("\nDISCID=2e0c8f04\n"));
+}
+
+TEST_F(DiscDb, CommandLineAddsACdAndSubmitsWhatADryRunPrints)
+{
+    const QString file = Folder.Path(QStringLiteral("c.mua"));
+    QString out, err;
+    auto run = [&](const QStringList& args) { return RunCliServed(args, Folder.Path(QString()), out, err); };
+    ASSERT_EQ(run({QStringLiteral("new"), file}), 0) << err.toStdString();
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"
+                                             "jazz 2e0c8f05 B / Two\r\n.\r\n"};
+    const QStringList addCd{QStringLiteral("add-cd"), file, QStringLiteral("--toc"), WorkedToc,
+                            QStringLiteral("--server"), Server.Url()};
+    EXPECT_EQ(run(addCd + QStringList{QStringLiteral("--match"), QStringLiteral("3")}), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("Found 2 matches: there is no match 3"))) << err.toStdString();
+    ASSERT_EQ(run(addCd + QStringList{QStringLiteral("--match"), QStringLiteral("2")}), 0) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Found 2 matches\nadded album 1 \"Title 2e0c8f05\": 4 tracks\n"));
+    EXPECT_EQ(run(addCd), 1);  // the same CD again
+    EXPECT_TRUE(err.contains(QStringLiteral("already in the collection (album 1)"))) << err.toStdString();
+
+    // --match 0 asks nobody; one inexact match is "1 match".
+    const int queries = Server.Count(QStringLiteral("cddb query"));
+    ASSERT_EQ(run({QStringLiteral("add-cd"), file, QStringLiteral("--toc"), QStringLiteral("150 20000 60000"),
+                   QStringLiteral("--match"), QStringLiteral("0")}),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Scan information only\nadded album 2 \"\": 2 tracks\n"));
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb query")), queries);
+    Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n.\r\n"};
+    ASSERT_EQ(run({QStringLiteral("lookup"), QStringLiteral("--toc"), WorkedToc, QStringLiteral("--server"),
+                   Server.Url()}),
+              0);
+    EXPECT_TRUE(out.contains(QStringLiteral("\nFound 1 match\n"))) << out.toStdString();
+
+    // The dry run prints exactly what is sent: the disc's own id first, then the entry it was found by.
+    const QStringList submit{QStringLiteral("submit"), file, QStringLiteral("--album"), QStringLiteral("1"),
+                             QStringLiteral("--server"), Server.Url()};
+    ASSERT_EQ(run(submit + QStringList{QStringLiteral("--dry-run")}), 0) << err.toStdString();
+    const QString dryRun = out;
+    EXPECT_TRUE(dryRun.startsWith(QStringLiteral("# xmcd\n"))) << dryRun.toStdString();
+    EXPECT_TRUE(dryRun.contains(QStringLiteral("\nDISCID=2e0c8f04,2e0c8f05\nDTITLE=Artist jazz / Title 2e0c8f05\n")))
+        << dryRun.toStdString();
+    EXPECT_TRUE(dryRun.contains(QStringLiteral("\nTTITLE1=Guest Singer / Two\n"))) << dryRun.toStdString();
+    const qsizetype requests = Server.Requests.size();
+    Server.Handler = [](const TCddbRequest&) { return TCddbResponse{"200 OK, submission has been sent.\r\n"}; };
+    ASSERT_EQ(run(submit + QStringList{QStringLiteral("--category"), QStringLiteral("blues")}), 0) << err.toStdString();
+    ASSERT_EQ(Server.Requests.size(), requests + 1);
+    const TCddbRequest& sent = Server.Requests.last();
+    EXPECT_EQ(sent.Headers.value("category"), "blues");
+    EXPECT_EQ(sent.Headers.value("discid"), "2e0c8f04");
+    EXPECT_EQ(QString::fromUtf8(sent.Body), dryRun);
+
+    EXPECT_EQ(run(submit.mid(0, 2) + QStringList{QStringLiteral("--album"), QStringLiteral("7"),
+                                                  QStringLiteral("--dry-run")}),
+              1);
+    EXPECT_TRUE(err.contains(QStringLiteral("no album 7"))) << err.toStdString();
+    EXPECT_EQ(run(submit.mid(0, 4) + QStringList{QStringLiteral("--category"), QStringLiteral("../x"),
+                                                  QStringLiteral("--dry-run")}),
+              2);
 }
