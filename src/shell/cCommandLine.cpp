@@ -580,6 +580,7 @@ std::vector<TCommand> MakeCommands()
          }},
     };
     AddCdCommands(commands);
+    AddReleaseCommands(commands);
     AddMp3Commands(commands);
     AddExchangeCommands(commands);
     AddReportCommands(commands);
