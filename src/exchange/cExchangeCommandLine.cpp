@@ -1,6 +1,7 @@
 // musicalmanac-cli commands for exports and catalogue exchange.
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
+#include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
 #include "shell/cCommandLineSupport.h"
 
@@ -116,6 +117,17 @@ void ImportCdValet(const TArgs& args, QTextStream& out)
     }, QStringLiteral("Imported "), out);
 }
 
+void ImportDiscogs(const TArgs& args, QTextStream& out)
+{
+    Load(args.Files.at(0));
+    TImportDiscogs import(Session().Root);
+    import.FileName = args.Files.at(1);
+    RunCatalogue([&] {
+        if (import.Run())
+            Save(args.Files.at(0));
+    }, QStringLiteral("Imported "), out);
+}
+
 void ExportCdValet(const TArgs& args, QTextStream& out)
 {
     TExportToCdValet exporter;
@@ -157,6 +169,10 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
                         "Adds the CDs of the CD Valet database in DIR (CDValet.toc and CDValet.dat) that FILE lacks "
                         "as albums and saves FILE. The database is only read, under its lock.",
                         2, {}, {}, ImportCdValet});
+    commands.push_back({"import-discogs", "import-discogs FILE CSV",
+                        "Adds the releases of a Discogs collection export (CSV) as albums without discs and saves "
+                        "FILE; releases imported before (same release_id) are skipped and counted.",
+                        2, {}, {}, ImportDiscogs});
     commands.push_back({"export-cdvalet", "export-cdvalet FILE DIR [--sort F,-F...] [--where COND]... [--any] [--case]",
                         "Appends the discs of the albums that list would show to the CD Valet database in DIR, "
                         "under its lock; discs already there or without scan data are skipped.",
