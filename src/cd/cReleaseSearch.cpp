@@ -319,17 +319,28 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
     return KeepFetchedCover(album, cover, coversFolder);
 }
 
+bool TakeRelease(TAlbum& album, const TRelease& release, const QString& coversFolder)
+{
+    auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
+    ALMANAC_ASSERT(root, "TakeRelease: the album has no music root", "cd\\cReleaseSearch");
+    if (FindReleaseAlbum(*root, release.Head.Id) && !AskYesNo(ReleasePresentQuestion))
+        return false;
+    album.ApplyDefaults();
+    if (const QString error = ApplyRelease(album, release, coversFolder); !error.isEmpty())
+        ShowInfo(error);
+    return true;
+}
+
 TAlbum* AddRelease(TMusicRoot& root, const TRelease& release, const QString& coversFolder)
 {
-    if (FindReleaseAlbum(root, release.Head.Id) && !AskYesNo(ReleasePresentQuestion))
-        return nullptr;
     TAlbumList& list = *root.Albums();
     auto* album = static_cast<TAlbum*>(list.AddNew());
     list.AssignNextIndex(*album);
+    if (!TakeRelease(*album, release, coversFolder)) {
+        list.Remove(album);
+        return nullptr;
+    }
     root.AdvanceIndex();
-    album->ApplyDefaults();
-    if (const QString error = ApplyRelease(*album, release, coversFolder); !error.isEmpty())
-        ShowInfo(error);
     return album;
 }
 

@@ -108,9 +108,12 @@ inline const QString ReleasePresentQuestion =
 // the covers folder. Answers the error of keeping the cover, or empty.
 QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder);
 
-// Adds release to root as a new album with the next index, after asking
-// when the release is there already; answers the album, or nullptr when the
-// user said No. A cover that could not be kept is reported to the user.
+// Fills a new album of a music root with the defaults and release, after
+// asking when the release is there already; false when the user said No. A
+// cover that could not be kept is reported to the user.
+bool TakeRelease(TAlbum& album, const TRelease& release, const QString& coversFolder);
+// Adds release to root as a new album with the next index (TakeRelease);
+// answers the album, or nullptr when the user said No.
 TAlbum* AddRelease(TMusicRoot& root, const TRelease& release, const QString& coversFolder);
 
 // The client of the release search: runs the control's commands with a

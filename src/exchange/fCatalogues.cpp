@@ -4,9 +4,11 @@
 #include "Music/cMusicPrefs.h"
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
+#include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cExplorerView.h"
+#include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
 namespace {
@@ -91,6 +93,15 @@ void SetCatalogueCommands(QObject* owner, TExplorerView& view, TExplorerCommands
     setCommand(QStringLiteral("acImportCDValet"), [=] {
         TImportFromCdValet import(*root(), owner);
         import.Folder = CdValetFolder();
+        RunImport(*v, *c, import);
+    });
+    setCommand(QStringLiteral("acImportDiscogs"), [=] {
+        const QString path = UserInterface().PickOpenFile(QStringLiteral("Import a Discogs Collection"), QString(),
+                                                          QStringLiteral("CSV Files (*.csv);;All Files (*)"));
+        if (path.isEmpty())
+            return;
+        TImportDiscogs import(*root(), owner);
+        import.FileName = path;
         RunImport(*v, *c, import);
     });
     const auto cdPlayer = [owner](std::vector<const TAlbum*> albums, bool allAlbums) {
