@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace ReleaseSearch {
 
@@ -264,7 +265,7 @@ TAlbum* FindReleaseAlbum(const TMusicRoot& root, const QString& mbid)
     return nullptr;
 }
 
-QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder)
+QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder, bool fillEmptyOnly)
 {
     auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
     ALMANAC_ASSERT(root, "ApplyRelease: the album has no music root", "cd\\cReleaseSearch");
@@ -272,17 +273,19 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
         return root->LookupListByID(fieldID)->FindOrAdd(name.trimmed());
     };
     const TReleaseSummary& head = release.Head;
-    album.Title = head.Title;
-    if (TLookupItem* artist = ArtistOf(*root, head.Artist, head.ArtistSort))
-        album.Artist = artist;
-    if (TLookupItem* year = lookup(MusicField::Year, head.Year))
-        album.Year = year;
-    if (TLookupItem* label = lookup(MusicField::Label, head.Label))
-        album.Label = label;
-    album.LabelNumber = head.CatalogNumber;
+    const auto take = [fillEmptyOnly](auto& member, const auto& value) {
+        if (value && (!fillEmptyOnly || !member))
+            member = value;
+    };
+    if (!fillEmptyOnly || album.Title.isEmpty())
+        album.Title = head.Title;
+    if (!fillEmptyOnly || album.LabelNumber.isEmpty())
+        album.LabelNumber = head.CatalogNumber;
+    take(album.Artist, fillEmptyOnly && album.Artist ? nullptr : ArtistOf(*root, head.Artist, head.ArtistSort));
+    take(album.Year, lookup(MusicField::Year, head.Year));
+    take(album.Label, lookup(MusicField::Label, head.Label));
     if (!release.Media.empty())
-        if (TLookupItem* format = lookup(MusicField::Format, ReleaseSearch::FormatKind(release.Media.front().Format)))
-            album.Format = format;
+        take(album.Format, lookup(MusicField::Format, ReleaseSearch::FormatKind(release.Media.front().Format)));
     QStringList notes;
     if (!album.Notes.isEmpty())
         notes << album.Notes;
@@ -310,7 +313,7 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
         }
     }
     album.RebuildTrackLists();
-    if (release.Cover.isEmpty())
+    if (release.Cover.isEmpty() || !album.CoverFile.isEmpty())
         return QString();
     TDiscDbEntry cover;
     cover.ReleaseId = head.Id;
@@ -391,8 +394,14 @@ bool TReleaseClient::Run(const QString& message, const std::function<uint32_t()>
         data = d;
     };
     {
-        TRun run(*this);
-        SetMessage(message);
+        // Inside a caller's run (several commands under one progress) the run is the caller's.
+        std::optional<TRun> run;
+        if (!Running())
+            run.emplace(*this);
+        if (run)
+            SetMessage(message);
+        else
+            SetSubMessage(message);
         if (const uint32_t refused = start()) {
             done = true;
             result = refused;

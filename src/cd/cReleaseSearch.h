@@ -102,11 +102,12 @@ TAlbum* FindReleaseAlbum(const TMusicRoot& root, const QString& mbid);
 inline const QString ReleasePresentQuestion =
     QStringLiteral("This release is already in your database, do you still want to add it as a new Album?");
 
-// Fills album (new, in a music root) from release: title, artist with its
-// name parts, year, label, catalogue number, format, one disc per medium with
-// its title and tracks, the ids and the barcode in the notes, the cover into
-// the covers folder. Answers the error of keeping the cover, or empty.
-QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder);
+// Fills album (in a music root) from release: title, artist with its name
+// parts, year, label, catalogue number, format (with fillEmptyOnly only those
+// the album has not), one disc per medium with its title and tracks, the ids
+// and the barcode in the notes, the cover into the covers folder when the
+// album has none. Answers the error of keeping the cover, or empty.
+QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder, bool fillEmptyOnly = false);
 
 // Fills a new album of a music root with the defaults and release, after
 // asking when the release is there already; false when the user said No. A
@@ -118,7 +119,8 @@ TAlbum* AddRelease(TMusicRoot& root, const TRelease& release, const QString& cov
 
 // The client of the release search: runs the control's commands with a
 // progress view and Cancel, and answers whether they succeeded; ErrorText()
-// then says why not. Its control takes the disc-database settings, but asks
+// then says why not. Started by a caller (TRun), the process shows the
+// caller's progress over all its commands. Its control takes the disc-database settings, but asks
 // MusicBrainz whatever service they choose.
 class TReleaseClient : public TProcess
 {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 // ---------------------------------------------------------------- CSV
 
@@ -280,4 +281,85 @@ bool TImportDiscogs::Run()
     }
     ShowInfo(ImportedMessage(Imported, Skipped));
     return Imported > 0;
+}
+
+// ---------------------------------------------------------------- completion
+
+QString TDiscogsCompletion::Message() const
+{
+    QString text = QStringLiteral("Completed %1 albums from MusicBrainz").arg(Completed);
+    if (NotFound > 0)
+        text += QStringLiteral("\r\n%1 albums were not found.").arg(NotFound);
+    if (Cancelled)
+        text += QStringLiteral("\r\nCancelled.");
+    if (!Error.isEmpty())
+        text += QStringLiteral("\r\nStopped: ") + Error;
+    return text;
+}
+
+QString CompleteQuestion(int albums)
+{
+    return QStringLiteral("%1 albums have no track lists yet. Complete them from MusicBrainz now? MusicBrainz is "
+                          "asked once a second, so this takes about %2 seconds.")
+        .arg(albums)
+        .arg(albums * 2);
+}
+
+std::vector<TAlbum*> AlbumsToComplete(const TMusicRoot& root)
+{
+    std::vector<TAlbum*> albums;
+    for (int i = 0; i < root.Albums()->Count(); ++i)
+        if (TAlbum* album = root.Album(i); album->DiscCount() == 0 && !Discogs::ReleaseIdOf(*album).isEmpty())
+            albums.push_back(album);
+    return albums;
+}
+
+TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::vector<TAlbum*>& albums,
+                                           const QString& coversFolder)
+{
+    TDiscogsCompletion done;
+    client.Max = int(albums.size());
+    client.SetCaption(QStringLiteral("Completing albums from MusicBrainz"));
+    TProcess::TRun run(client);
+    for (size_t i = 0; i < albums.size() && done.Error.isEmpty(); ++i) {
+        TAlbum& album = *albums[i];
+        client.SetPosition(int(i));
+        client.SetMessage(QStringLiteral("%1 (%2 of %3)").arg(album.Title).arg(i + 1).arg(albums.size()));
+        QString error;
+        const QString title = ReleaseSearch::Query(ReleaseSearch::TKind::ArtistTitle, {}, album.Title, error);
+        const QString by = album.LabelNumber.isEmpty()
+                               ? ReleaseSearch::Query(ReleaseSearch::TKind::ArtistTitle,
+                                                      album.Artist ? album.Artist->Name : QString(), {}, error)
+                               : ReleaseSearch::Query(ReleaseSearch::TKind::CatalogNumber, album.LabelNumber, {}, error);
+        std::vector<TReleaseSummary> found;
+        if (title.isEmpty() || !client.Search(by.isEmpty() ? title : by + QStringLiteral(" AND ") + title, found)) {
+            if (client.Cancelled())
+                break;
+            if (title.isEmpty()) {
+                ++done.NotFound;
+                continue;
+            }
+            done.Error = client.ErrorText();
+            break;
+        }
+        const auto match = std::find_if(found.begin(), found.end(), [&](const TReleaseSummary& r) {
+            return r.Title.simplified().compare(album.Title.simplified(), Qt::CaseInsensitive) == 0;
+        });
+        TRelease release;
+        if (match == found.end()) {
+            ++done.NotFound;
+            continue;
+        }
+        if (!client.Fetch(match->Id, release, album.CoverFile.isEmpty())) {
+            if (!client.Cancelled())
+                done.Error = client.ErrorText();
+            break;
+        }
+        if (const QString kept = ApplyRelease(album, release, coversFolder, true); !kept.isEmpty())
+            done.Error = kept;
+        ++done.Completed;
+    }
+    done.Cancelled = client.Cancelled();
+    client.SetPosition(client.Max);
+    return done;
 }

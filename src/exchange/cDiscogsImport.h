@@ -20,6 +20,7 @@
 
 class TAlbum;
 class TMusicRoot;
+class TReleaseClient;
 
 namespace Csv {
 
@@ -77,3 +78,25 @@ public:
 private:
     TMusicRoot& FRoot;
 };
+
+// "Complete from MusicBrainz": the imported albums that have no discs yet
+// get their release's discs, tracks, ids, barcode and cover (and the year,
+// label, catalogue number and format they lack) from MusicBrainz. Each album
+// is searched by its catalogue number and title (artist and title without
+// a catalogue number); the first release of that title is taken. The client
+// keeps the service's one request a second; a cancel keeps what was done.
+struct TDiscogsCompletion
+{
+    int Completed = 0;
+    int NotFound = 0;
+    bool Cancelled = false;
+    QString Error;  // of a request that failed, which ends the run
+
+    QString Message() const;
+};
+
+// The albums of root imported from Discogs that have no discs.
+std::vector<TAlbum*> AlbumsToComplete(const TMusicRoot& root);
+TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::vector<TAlbum*>& albums,
+                                           const QString& coversFolder);
+QString CompleteQuestion(int albums);

@@ -1,6 +1,7 @@
 // File > Import From > Discogs Collection (CSV)...: the file asked for, the
 // import, the saved collection and the refreshed list.
 
+#include "exchange/cDiscogsImport.h"
 #include "explorer/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
@@ -17,8 +18,10 @@ TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
     import->trigger();  // no file chosen: nothing happens
     EXPECT_TRUE(ui.Messages().isEmpty());
     ui.QueuePath(csv);
+    ui.QueueAnswer(TAnswer::No);  // not completed from MusicBrainz now
     import->trigger();
     EXPECT_EQ(ui.Messages(), QStringList{"Imported 1 albums"});
+    EXPECT_EQ(ui.Calls().back().Text, CompleteQuestion(1));
     TMusicRoot saved;
     ASSERT_TRUE(saved.LoadFromFile(path));
     ASSERT_EQ(saved.Albums()->Count(), 5);
@@ -26,4 +29,9 @@ TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
     EXPECT_EQ(saved.Album(4)->Format->Name, "Vinyl");
     window->miFoldersClick(0);
     EXPECT_TRUE(Column(window->View()).contains("Night Train"));
+
+    // Later, from the menu: the same question, for the albums still without discs.
+    ui.ClearCalls();
+    window->Action("acCompleteFromMusicBrainz")->trigger();
+    EXPECT_EQ(ui.Calls().back().Text, CompleteQuestion(1));
 }

@@ -53,6 +53,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
     &CDPLAYER.INI... <acImportCDplayer>
     CD&Valet... <acImportCDValet>
     &Discogs Collection (CSV)... <acImportDiscogs>
+    Complete from &MusicBrainz... <acCompleteFromMusicBrainz>
     Other &Collection... <acImportOtherCollection>
   &Export To <miExportTo>
     &CDPLAYER.INI... <miExportCDplayer>
@@ -262,6 +263,7 @@ acExportCDplayerCurrentList | ImportExport | &Current List... | - | - | 36 | alb
 acExportCDplayerAllAlbums | ImportExport | &All Albums... | - | - | 36 | always
 acImportCDValet | ImportExport | CD&Valet... | - | - | 37 | always
 acImportDiscogs | ImportExport | &Discogs Collection (CSV)... | Import a Discogs Collection Export | - | - | always
+acCompleteFromMusicBrainz | ImportExport | Complete from &MusicBrainz... | Complete the Albums Imported from Discogs from MusicBrainz | - | - | always
 acExportCDValetCurrentList | ImportExport | &Current List... | - | - | 37 | album list
 acExportCDValetAllAlbums | ImportExport | &All Albums... | - | - | 37 | always
 acExportAsciiAllTracks | ImportExport | All &Tracks... | - | - | 20 | always
