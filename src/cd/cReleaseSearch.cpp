@@ -65,24 +65,18 @@ QString Query(TKind kind, const QString& text, const QString& title, QString& er
 QString FormatKind(const QString& format)
 {
     const QString f = format.trimmed().toLower();
-    static const QRegularExpression inches(QStringLiteral("^\\d+(\\.\\d+)?\"$"));
-    if (f.contains(QLatin1String("vinyl")) || f == QLatin1String("lp") || f == QLatin1String("ep") ||
-        inches.match(f).hasMatch())
+    static const QRegularExpression vinyl(QStringLiteral("^(lp|ep|\\d+(\\.\\d+)?\")$"));
+    if (vinyl.match(f).hasMatch())
         return QStringLiteral("Vinyl");
-    if (f.contains(QLatin1String("cass")))
-        return QStringLiteral("Cassette");
-    if (f.contains(QLatin1String("sacd")))
-        return QStringLiteral("SACD");
-    if (f.contains(QLatin1String("cd")))
-        return QStringLiteral("CD");
-    if (f.contains(QLatin1String("dvd")))
-        return QStringLiteral("DVD");
-    if (f.contains(QLatin1String("blu-ray")))
-        return QStringLiteral("Blu-ray");
-    if (f.contains(QLatin1String("minidisc")))
-        return QStringLiteral("MiniDisc");
-    if (f.contains(QLatin1String("digital")) || f == QLatin1String("file"))
+    if (f == QLatin1String("file"))
         return QStringLiteral("Digital");
+    // In this order: "Hybrid SACD" is no CD, "Vinyl" no cassette.
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"vinyl", "Vinyl"}, {"cass", "Cassette"}, {"sacd", "SACD"},        {"cd", "CD"},
+        {"dvd", "DVD"},     {"blu-ray", "Blu-ray"}, {"minidisc", "MiniDisc"}, {"digital", "Digital"}};
+    for (const auto& [part, kind] : kinds)
+        if (f.contains(QLatin1String(part)))
+            return QString::fromLatin1(kind);
     return format.trimmed();
 }
 
@@ -460,4 +454,12 @@ void TReleaseClient::FetchThumbnail(const QString& mbid, std::function<void(cons
     };
     if (FControl.FetchCoverArt(mbid, true) != 0)
         FDone = nullptr;
+}
+
+void TReleaseClient::CancelThumbnail()
+{
+    if (FInRun)
+        return;
+    FDone = nullptr;
+    FControl.CancelCommand();
 }

@@ -141,6 +141,8 @@ public:
     // none), unless a run or another thumbnail came first. A run waits for
     // no thumbnail: it cancels it.
     void FetchThumbnail(const QString& mbid, std::function<void(const QImage&)> done);
+    // Drops a thumbnail on its way: its done is never called.
+    void CancelThumbnail();
 
 private:
     bool Run(const QString& message, const std::function<uint32_t()>& start);

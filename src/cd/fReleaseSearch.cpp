@@ -105,6 +105,11 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     edSearch->setFocus();
 }
 
+TfmReleaseSearch::~TfmReleaseSearch()
+{
+    FClient.CancelThumbnail();
+}
+
 void TfmReleaseSearch::KindChanged()
 {
     const bool names = cbKind->currentIndex() == int(ReleaseSearch::TKind::ArtistTitle);

@@ -29,6 +29,7 @@ public:
     static constexpr int CoverDelayMs = 300;
 
     TfmReleaseSearch(QWidget* owner, TReleaseClient& client);
+    ~TfmReleaseSearch() override;
 
     // The explorer's command that adds an item filled by prepare.
     using TAddItem = std::function<bool(const std::function<bool(TDataItem& item)>& prepare)>;
