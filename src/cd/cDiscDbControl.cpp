@@ -750,7 +750,11 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
         SendMusicBrainz(pause);
         return;
     }
-    if (http == 404) {  // the service knows neither the disc id nor the TOC
+    if (http == 404 && FCode == CmdReleaseFetch) {
+        Fail(DiscDbError::RecordNotFound, QStringLiteral("MusicBrainz knows no release %1.").arg(FMbUrl.fileName()));
+        return;
+    }
+    if (http == 404 && FCode == CmdLookup) {  // the service knows neither the disc id nor the TOC
         FMatches.clear();
         FMatchesFound = 0;
         FLookupResult = 1;
@@ -769,6 +773,11 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
     }
     if (OnServerMessage)
         OnServerMessage(http, 0, QStringLiteral("MusicBrainz answered"));
+    if (FCode != CmdLookup) {  // a release search or read: the caller reads the reply
+        FWebReply = FBody;
+        Complete(0);
+        return;
+    }
     QString error;
     std::vector<TDiscDbEntryPtr> matches;
     if (!MusicBrainz::ParseDiscIdReply(FBody, FQueryDiscId, FQueryTracks, matches, error)) {
@@ -825,15 +834,7 @@ uint32_t TDiscDbControl::GetFullDiscInfo(const TDiscDbEntryPtr& entry)
             return 0;
         }
         ++FCoversFetched;
-        FRequest = RequestCover;
-        FReplyCap = MusicBrainz::MaxCoverSize;
-        QUrl url(Settings.CoverArtUrl);
-        url.setPath(url.path().chopped(url.path().endsWith(u'/') ? 1 : 0) + QStringLiteral("/release/") +
-                    entry->ReleaseId + QStringLiteral("/front"));
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
-        Log(QStringLiteral("GET %1").arg(url.toString()));
-        SendRequest(FNetwork->get(request));
+        SendCover(entry, QStringLiteral("front"));
         return 0;
     }
     QFile cached(CachePath(*entry));

@@ -147,7 +147,8 @@ class TDiscDbControl
 {
 public:
     // Command codes of OnCommandCompleted.
-    enum : int { CmdLookup = 10, CmdFullInfo = 13, CmdSubmit = 18, CmdGenreList = 21, CmdServerStatus = 30 };
+    enum : int { CmdLookup = 10, CmdFullInfo = 13, CmdSubmit = 18, CmdGenreList = 21, CmdServerStatus = 30,
+                 CmdReleaseSearch = 40, CmdReleaseFetch = 41, CmdCoverArt = 42 };
     // Progress codes of OnCommandProgress.
     enum : int { ProgressConnecting = 1, ProgressSending = 2, ProgressReceiving = 3, ProgressCancelled = 4,
                  ProgressWaiting = 5, ProgressCompleted = 6 };
@@ -208,6 +209,20 @@ public:
     uint32_t SubmitDisc(const TDiscDbEntryPtr& entry, bool test = false);
     uint32_t RequestGenreTree();
     uint32_t RequestServerStatus();
+    // MusicBrainz's release search and release read, whatever the chosen
+    // service: the web service's release search for a query of its search
+    // syntax (at most limit releases), and the release of an MBID with its
+    // recordings, artist credits, labels and release group. They take the
+    // service's queue, interval, retries and reply cap; the JSON is
+    // WebReply() once the command completed (an unknown release completes
+    // with RecordNotFound).
+    uint32_t SearchReleases(const QString& query, int limit = 25);
+    uint32_t FetchRelease(const QString& mbid);
+    const QByteArray& WebReply() const { return FWebReply; }
+    // The front cover of release mbid from the Cover Art Archive, whole or
+    // as its thumbnail of 250 pixels; FullDiscInfo() holds it once the
+    // command completed (without a cover when there is none).
+    uint32_t FetchCoverArt(const QString& mbid, bool thumbnail);
     void CancelCommand();
 
     // What the last lookup found: 1 no match, 2 several, 3 exact (0 before any).
@@ -264,6 +279,8 @@ private:
     uint32_t LookupMusicBrainz(const TCdToc& toc);
     // Sends FMbUrl once the service's interval since the last request is over.
     void SendMusicBrainz(int delayMs = 0);
+    uint32_t StartWebRequest(int code, const QString& path, const QString& query);
+    void SendCover(const TDiscDbEntryPtr& entry, const QString& which);
     void MusicBrainzFinished(QNetworkReply* reply, int http);
     void CoverFinished(QNetworkReply* reply, int http);
     void FailCap();
@@ -288,6 +305,7 @@ private:
     qint64 FReplyCap = MaxReplySize;
     TRequest FRequest = RequestCddb;
     QUrl FMbUrl;
+    QByteArray FWebReply;  // of the last release search or read
     int FRetries = 0;
     int FCoversFetched = 0;  // for the matches of the last MusicBrainz look-up
     QElapsedTimer FClock;

@@ -132,13 +132,13 @@ int Depth(const QByteArray& json, int limit)
     return depth;
 }
 
+} // namespace
+
 QString Text(const QJsonValue& value)
 {
     return value.toString().left(MaxTextLength).trimmed();
 }
 
-// The names of an artist credit with their join phrases, and the sort name of
-// a credit of one artist.
 QString Credit(const QJsonValue& value, QString* sortName)
 {
     const QJsonArray credits = value.toArray();
@@ -158,6 +158,8 @@ QString Credit(const QJsonValue& value, QString* sortName)
     }
     return name.left(MaxTextLength).trimmed();
 }
+
+namespace {
 
 // The names of genres (else tags), most voted first.
 QStringList Genres(const QJsonObject& release)
@@ -262,10 +264,8 @@ TDiscDbEntryPtr Match(const QJsonObject& release, const QString& discId, int tra
 
 } // namespace
 
-bool ParseDiscIdReply(const QByteArray& json, const QString& discId, int trackCount,
-                      std::vector<TDiscDbEntryPtr>& matches, QString& error)
+bool ReadReply(const QByteArray& json, QJsonObject& root, QString& error)
 {
-    matches.clear();
     if (json.size() > MaxReplySize) {
         error = QStringLiteral("The service's answer is larger than 4 MiB.");
         return false;
@@ -282,7 +282,17 @@ bool ParseDiscIdReply(const QByteArray& json, const QString& discId, int trackCo
                     .arg(parseError.offset);
         return false;
     }
-    const QJsonObject root = doc.object();
+    root = doc.object();
+    return true;
+}
+
+bool ParseDiscIdReply(const QByteArray& json, const QString& discId, int trackCount,
+                      std::vector<TDiscDbEntryPtr>& matches, QString& error)
+{
+    matches.clear();
+    QJsonObject root;
+    if (!ReadReply(json, root, error))
+        return false;
     const QJsonValue releases = root.value(QLatin1String("releases"));
     if (!releases.isArray() && !releases.isUndefined()) {
         error = QStringLiteral("The service's answer has no list of releases.");

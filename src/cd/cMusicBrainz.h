@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QJsonObject>
 #include <QString>
 #include <vector>
 
@@ -62,6 +63,16 @@ TNameParts SplitSortName(const QString& sortName);
 // reply of the service.
 bool ParseDiscIdReply(const QByteArray& json, const QString& discId, int trackCount,
                       std::vector<TDiscDbEntryPtr>& matches, QString& error);
+
+// The bounded reader under every reply of the service: at most MaxReplySize
+// bytes nested at most MaxDepth deep, a JSON object. Answers false, with
+// error set, for anything else.
+bool ReadReply(const QByteArray& json, QJsonObject& root, QString& error);
+// A text of a reply, cut at MaxTextLength characters and trimmed.
+QString Text(const QJsonValue& value);
+// The names of an artist credit with their join phrases; sortName receives
+// the sort name of a credit of one artist (empty for several).
+QString Credit(const QJsonValue& value, QString* sortName);
 
 // The picture of a fetched cover, checked with the bounded decoders (JPEG
 // through libjpeg, PNG through Qt's reader with an allocation limit); null

@@ -1,6 +1,7 @@
 // musicalmanac-cli commands for exports and catalogue exchange.
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
+#include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
 #include "shell/cCommandLineSupport.h"
 
@@ -86,11 +87,14 @@ std::vector<const TAlbum*> AlbumsOf(const TArgs& args)
     return albums;
 }
 
-void ImportCdPlayer(const TArgs& args, QTextStream& out)
+// Loads FILE, imports the catalogue named second (into the import's source
+// member) and saves FILE when albums came in.
+template <class TImport>
+void ImportInto(const TArgs& args, QTextStream& out, QString TImport::*source)
 {
     Load(args.Files.at(0));
-    TImportMsCdPlayer import(Session().Root);
-    import.FileName = args.Files.at(1);
+    TImport import(Session().Root);
+    import.*source = args.Files.at(1);
     RunCatalogue([&] {
         if (import.Run())
             Save(args.Files.at(0));
@@ -103,17 +107,6 @@ void ExportCdPlayer(const TArgs& args, QTextStream& out)
     exporter.Albums = AlbumsOf(args);
     exporter.FileName = args.Files.at(1);
     RunCatalogue([&] { exporter.Run(); }, QStringLiteral("Added "), out);
-}
-
-void ImportCdValet(const TArgs& args, QTextStream& out)
-{
-    Load(args.Files.at(0));
-    TImportFromCdValet import(Session().Root);
-    import.Folder = args.Files.at(1);
-    RunCatalogue([&] {
-        if (import.Run())
-            Save(args.Files.at(0));
-    }, QStringLiteral("Imported "), out);
 }
 
 void ExportCdValet(const TArgs& args, QTextStream& out)
@@ -147,7 +140,10 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
     commands.push_back({"import-cdplayer", "import-cdplayer FILE INI",
                         "Adds the CDs of a CD Player catalogue (CdPlayer.ini) that FILE lacks as albums and saves "
                         "FILE; CDs whose media identity FILE holds already are skipped. INI is only read.",
-                        2, {}, {}, ImportCdPlayer});
+                        2, {}, {},
+                        [](const TArgs& a, QTextStream& out) {
+                            ImportInto(a, out, &TImportMsCdPlayer::FileName);
+                        }});
     commands.push_back({"export-cdplayer", "export-cdplayer FILE INI [--sort F,-F...] [--where COND]... [--any] [--case]",
                         "Writes the discs of the albums that list would show into the CD Player catalogue INI "
                         "(created when missing; its other sections and lines are kept, the previous file is kept "
@@ -156,7 +152,15 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
     commands.push_back({"import-cdvalet", "import-cdvalet FILE DIR",
                         "Adds the CDs of the CD Valet database in DIR (CDValet.toc and CDValet.dat) that FILE lacks "
                         "as albums and saves FILE. The database is only read, under its lock.",
-                        2, {}, {}, ImportCdValet});
+                        2, {}, {},
+                        [](const TArgs& a, QTextStream& out) {
+                            ImportInto(a, out, &TImportFromCdValet::Folder);
+                        }});
+    commands.push_back({"import-discogs", "import-discogs FILE CSV",
+                        "Adds the releases of a Discogs collection export (CSV) as albums without discs and saves "
+                        "FILE; releases imported before (same release_id) are skipped and counted.",
+                        2, {}, {},
+                        [](const TArgs& a, QTextStream& out) { ImportInto(a, out, &TImportDiscogs::FileName); }});
     commands.push_back({"export-cdvalet", "export-cdvalet FILE DIR [--sort F,-F...] [--where COND]... [--any] [--case]",
                         "Appends the discs of the albums that list would show to the CD Valet database in DIR, "
                         "under its lock; discs already there or without scan data are skipped.",

@@ -2,11 +2,15 @@
 
 #include "Music/cMusicData.h"
 #include "Music/cMusicPrefs.h"
+#include "cd/cReleaseSearch.h"
+#include "editors/cItemEditing.h"
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
+#include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cExplorerView.h"
+#include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
 namespace {
@@ -21,16 +25,40 @@ QString CdValetFolder()
     return MusicPrefs() ? MusicPrefs()->CdValetFolder : QString();
 }
 
-// Runs an import with the list put aside, and saves when albums were added.
-template <class TImport>
-void RunImport(TExplorerView& view, TExplorerCommands& commands, TImport& import)
+// Runs a change of the album list with the list put aside, and saves when it changed.
+void RunChange(TExplorerView& view, TExplorerCommands& commands, const std::function<bool()>& change)
 {
     view.ListReady = false;
     view.Detach();
-    if (import.Run())
+    if (change())
         commands.Save();
     view.ListReady = true;
     view.Reshape();
+}
+
+template <class TImport>
+void RunImport(TExplorerView& view, TExplorerCommands& commands, TImport& import)
+{
+    RunChange(view, commands, [&import] { return import.Run(); });
+}
+
+// Asks, then completes the imported albums without track lists from MusicBrainz.
+void CompleteImported(QObject* owner, TExplorerView& view, TExplorerCommands& commands, TMusicRoot& root)
+{
+    const std::vector<TAlbum*> albums = AlbumsToComplete(root);
+    if (albums.empty()) {
+        ShowInfo(QStringLiteral("Every album imported from Discogs has its track list."));
+        return;
+    }
+    if (!AskYesNo(CompleteQuestion(int(albums.size()))))
+        return;
+    TReleaseClient client(MusicPrefs() ? &MusicPrefs()->Store() : nullptr, owner);
+    TDiscogsCompletion done;
+    RunChange(view, commands, [&] {
+        done = CompleteFromMusicBrainz(client, albums, CoversFolder());
+        return done.Completed > 0;
+    });
+    ShowInfo(done.Message());
 }
 
 std::vector<const TAlbum*> Albums(const std::vector<const TDataItem*>& items)
@@ -93,6 +121,18 @@ void SetCatalogueCommands(QObject* owner, TExplorerView& view, TExplorerCommands
         import.Folder = CdValetFolder();
         RunImport(*v, *c, import);
     });
+    setCommand(QStringLiteral("acImportDiscogs"), [=] {
+        const QString path = UserInterface().PickOpenFile(QStringLiteral("Import a Discogs Collection"), QString(),
+                                                          QStringLiteral("CSV Files (*.csv);;All Files (*)"));
+        if (path.isEmpty())
+            return;
+        TImportDiscogs import(*root(), owner);
+        import.FileName = path;
+        RunImport(*v, *c, import);
+        if (import.Imported > 0)
+            CompleteImported(owner, *v, *c, *root());
+    });
+    setCommand(QStringLiteral("acCompleteFromMusicBrainz"), [=] { CompleteImported(owner, *v, *c, *root()); });
     const auto cdPlayer = [owner](std::vector<const TAlbum*> albums, bool allAlbums) {
         const QString ini = CdPlayerIni();
         if (!ini.isEmpty())

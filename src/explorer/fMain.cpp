@@ -4,6 +4,7 @@
 #include "cd/fCddb2Info.h"
 #include "cd/fCddb2Settings.h"
 #include "cd/fCddb2Submit.h"
+#include "cd/fReleaseSearch.h"
 #include "editors/cDialogCommands.h"
 #include "editors/fAlbum.h"
 #include "editors/fBrowse.h"
@@ -79,6 +80,10 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     };
     SetCommand(QStringLiteral("acAddAlbumByScanningQuerying"),
                [this] { TfmCddb2Info::AddAlbumByScanning(this, Commands()); });
+    SetCommand(QStringLiteral("acAddAlbumFromWeb"), [this] {
+        TfmReleaseSearch::AddAlbumFromWeb(
+            this, [this](const auto& prepare) { return Commands().AddItem(prepare); }, &FStore);
+    });
     // Albums made in the batch dialog are saved as each one is added.
     SetCommand(QStringLiteral("acBatchScanQuery"), [this] { TfmCddb2Batch::Execute(this, Commands()); });
     SetCommand(

@@ -581,6 +581,7 @@ std::vector<TCommand> MakeCommands()
          }},
     };
     AddCdCommands(commands);
+    AddReleaseCommands(commands);
     AddMp3Commands(commands);
     AddExchangeCommands(commands);
     AddReportCommands(commands);

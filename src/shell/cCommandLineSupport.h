@@ -174,6 +174,7 @@ private:
 
 // The commands of each subsystem, defined in its own folder.
 void AddCdCommands(std::vector<TCommand>& commands);
+void AddReleaseCommands(std::vector<TCommand>& commands);
 void AddMp3Commands(std::vector<TCommand>& commands);
 void AddExchangeCommands(std::vector<TCommand>& commands);
 void AddReportCommands(std::vector<TCommand>& commands);

@@ -39,6 +39,8 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   &Save [Ctrl+S] <acSave>
   Save &As... <acSaveAs>
   -
+  Add Album from the &Web... <acAddAlbumFromWeb>
+  -
   &Print <miPrint>
     List Report of Current &List... <acPrintListReportofCurrentList>
     List Report of &All Albums... <acPrintListReportofCollection>
@@ -50,6 +52,8 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   &Import From <miImportFrom>
     &CDPLAYER.INI... <acImportCDplayer>
     CD&Valet... <acImportCDValet>
+    &Discogs Collection (CSV)... <acImportDiscogs>
+    Complete from &MusicBrainz... <acCompleteFromMusicBrainz>
     Other &Collection... <acImportOtherCollection>
   &Export To <miExportTo>
     &CDPLAYER.INI... <miExportCDplayer>
@@ -221,6 +225,7 @@ tbSearch "Search" <acShowSearchBar>
   btFindCdByScanning <acFindCdByScanning>
 tbCDDB "CDDB" <acShowCddbBar>
   btAddAlbumByScanningQuerying <acAddAlbumByScanningQuerying>
+  btAddAlbumFromWeb <acAddAlbumFromWeb>
   btBatchScanQuery <acBatchScanQuery>
   tbCddbSubmit <acCddbSubmit>
   -
@@ -238,6 +243,7 @@ imLogo "Logo" <acShowLogo> (logo))";
 const char* const ExpectedMusicActions = R"(acAlbumView | View | &Album View | Album View | - | 32 | always, checked in album view
 acTrackView | View | &Track View | Track View | - | 33 | always, checked in track view
 acAddAlbumByScanningQuerying | CDDB | &Add Album by Scanning and Querying... | Add New Album By Scanning and Querying the CDDB | Ins | 27 | always
+acAddAlbumFromWeb | File | Add Album from the &Web... | Add New Album by Barcode, Catalogue Number or Name from MusicBrainz | - | 39 | always
 acBatchScanQuery | CDDB | &Batch Scanning and Querying... | Batch Scanning and Querying | - | 30 | always
 acCddbSubmit | CDDB | &Submit Current Album... | Submit Current Album to CDDB | - | 28 | always
 acStartDefaultCdPlayer | CDDB | Start CD &Player | Start CD Player | - | 31 | always
@@ -256,6 +262,8 @@ acImportCDplayer | ImportExport | &CDPLAYER.INI... | - | - | 36 | always
 acExportCDplayerCurrentList | ImportExport | &Current List... | - | - | 36 | album list
 acExportCDplayerAllAlbums | ImportExport | &All Albums... | - | - | 36 | always
 acImportCDValet | ImportExport | CD&Valet... | - | - | 37 | always
+acImportDiscogs | ImportExport | &Discogs Collection (CSV)... | Import a Discogs Collection Export | - | - | always
+acCompleteFromMusicBrainz | ImportExport | Complete from &MusicBrainz... | Complete the Albums Imported from Discogs from MusicBrainz | - | - | always
 acExportCDValetCurrentList | ImportExport | &Current List... | - | - | 37 | album list
 acExportCDValetAllAlbums | ImportExport | &All Albums... | - | - | 37 | always
 acExportAsciiAllTracks | ImportExport | All &Tracks... | - | - | 20 | always

@@ -168,8 +168,8 @@ TEST_F(ToolBarsFixture, MusicBandsHoldTheirButtonsInOrder)
             out << (a->isSeparator() ? QStringLiteral("-") : bar->widgetForAction(a)->objectName());
         return out;
     };
-    EXPECT_EQ(buttons("tbCDDB"), (QStringList{"btAddAlbumByScanningQuerying", "btBatchScanQuery", "tbCddbSubmit", "-",
-                                              "btStartCdPlayer", "-", "btCddbSettings"}));
+    EXPECT_EQ(buttons("tbCDDB"), (QStringList{"btAddAlbumByScanningQuerying", "btAddAlbumFromWeb", "btBatchScanQuery",
+                                              "tbCddbSubmit", "-", "btStartCdPlayer", "-", "btCddbSettings"}));
     EXPECT_EQ(buttons("tbMP3"), (QStringList{"btMp3explorer", "-", "btPlayAudioFile"}));
     EXPECT_EQ(buttons("tbView").mid(0, 3), (QStringList{"btAlbumView", "btTrackView", "-"}));
     EXPECT_EQ(buttons("tbSearch").mid(2), (QStringList{"-", "btFindCdByScanning"}));

@@ -1,0 +1,33 @@
+// Fuzzes the CSV reader of the Discogs collection import (a file from
+// outside): any text gives records within the caps or an error naming a
+// line, never a crash or a hang.
+
+#include "exchange/cDiscogsImport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    std::vector<QStringList> records;
+    QString error;
+    if (!Csv::Parse(text, records, error)) {
+        if (!records.empty() || !error.contains(QLatin1String("(line ")))
+            __builtin_trap();
+        return 0;
+    }
+    if (records.size() > size_t(Csv::MaxRecords))
+        __builtin_trap();
+    qsizetype characters = 0;
+    for (const QStringList& r : records) {
+        if (r.isEmpty() || r.size() > Csv::MaxFields)
+            __builtin_trap();
+        for (const QString& f : r) {
+            if (f.size() > Csv::MaxFieldLength)
+                __builtin_trap();
+            characters += f.size();
+        }
+    }
+    // Fields hold no more than the text did.
+    if (characters > text.size())
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,29 @@
+// Fuzzes the readers of MusicBrainz release search and release replies
+// (JSON from the network): any bytes give an error or releases whose ids are
+// checked and whose counts and texts stay within their caps.
+
+#include "cd/cMusicBrainz.h"
+#include "cd/cReleaseSearch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray json(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString error;
+    std::vector<TReleaseSummary> results;
+    const bool listed = ParseReleaseSearch(json, results, error);
+    if ((!listed && (error.isEmpty() || !results.empty())) || results.size() > size_t(ReleaseSearch::MaxResults))
+        __builtin_trap();
+    for (const TReleaseSummary& r : results)
+        if (!MusicBrainz::ValidMbid(r.Id) || r.Title.size() > MusicBrainz::MaxTextLength || r.TrackCount < 0)
+            __builtin_trap();
+    TRelease release;
+    if (ParseRelease(json, release, error)) {
+        if (!MusicBrainz::ValidMbid(release.Head.Id) || release.Media.size() > size_t(MusicBrainz::MaxMedia))
+            __builtin_trap();
+        for (const TReleaseMedium& m : release.Media)
+            for (const TReleaseTrack& t : m.Tracks)
+                if (m.Tracks.size() > size_t(CdToc::MaxTracks) || t.LengthMs < 0 || t.Position < 0)
+                    __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "cd/fReleaseSearch.h"
+
+#include "Music/cMusicData.h"
+#include "editors/cItemEditing.h"
+#include "platform/cUserInterface.h"
+#include "shell/fFormPlacement.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QPushButton* Button(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, owner);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);  // Enter belongs to the search box and the list
+    return b;
+}
+
+} // namespace
+
+TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDialog(owner), FClient(client)
+{
+    setObjectName(QStringLiteral("fmReleaseSearch"));
+    setWindowTitle(QStringLiteral("Add Album from the Web"));
+    cbKind = new QComboBox(this);
+    cbKind->setObjectName(QStringLiteral("cbKind"));
+    cbKind->addItems({QStringLiteral("Barcode"), QStringLiteral("Catalogue number"), QStringLiteral("Artist and title")});
+    edSearch = new QLineEdit(this);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setMaxLength(200);
+    laTitle = new QLabel(QStringLiteral("&Title:"), this);
+    edTitle = new QLineEdit(this);
+    edTitle->setObjectName(QStringLiteral("edTitle"));
+    edTitle->setMaxLength(200);
+    laTitle->setBuddy(edTitle);
+    btSearch = Button(this, "btSearch", QStringLiteral("&Search"));
+    auto* laKind = new QLabel(QStringLiteral("Search &by:"), this);
+    laKind->setBuddy(cbKind);
+    auto* query = new QHBoxLayout;
+    query->addWidget(laKind);
+    query->addWidget(cbKind);
+    query->addWidget(edSearch, 2);
+    query->addWidget(laTitle);
+    query->addWidget(edTitle, 2);
+    query->addWidget(btSearch);
+
+    lvResults = new QTreeWidget(this);
+    lvResults->setObjectName(QStringLiteral("lvResults"));
+    lvResults->setRootIsDecorated(false);
+    lvResults->setUniformRowHeights(true);
+    lvResults->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Year"),
+                                QStringLiteral("Country"), QStringLiteral("Label"), QStringLiteral("Catalogue number"),
+                                QStringLiteral("Format"), QStringLiteral("Tracks"), QStringLiteral("Barcode")});
+    imCover = new QLabel(this);
+    imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setFixedSize(250, 250);
+    imCover->setAlignment(Qt::AlignCenter);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(lvResults, 1);
+    middle->addWidget(imCover, 0, Qt::AlignTop);
+
+    pnStatus = new QLabel(this);
+    pnStatus->setObjectName(QStringLiteral("pnStatus"));
+    pnStatus->setTextFormat(Qt::PlainText);
+    btAdd = Button(this, "btAdd", QStringLiteral("&Add"));
+    btAdd->setEnabled(false);
+    btClose = Button(this, "btClose", QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pnStatus, 1);
+    buttons->addWidget(btAdd);
+    buttons->addWidget(btClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(query);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    resize(900, 420);
+
+    FCoverDelay.setSingleShot(true);
+    FCoverDelay.setInterval(CoverDelayMs);
+    connect(&FCoverDelay, &QTimer::timeout, this, [this] {
+        const QString mbid = FCoverOf;
+        FClient.FetchThumbnail(mbid, [this, mbid](const QImage& picture) {
+            if (mbid == FCoverOf && !picture.isNull())
+                imCover->setPixmap(QPixmap::fromImage(
+                    picture.scaled(imCover->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        });
+    });
+    connect(cbKind, &QComboBox::currentIndexChanged, this, [this] { KindChanged(); });
+    connect(edSearch, &QLineEdit::returnPressed, this, [this] { Search(); });
+    connect(edTitle, &QLineEdit::returnPressed, this, [this] { Search(); });
+    connect(btSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connect(lvResults, &QTreeWidget::currentItemChanged, this, [this] { RowChanged(); });
+    connect(lvResults, &QTreeWidget::itemActivated, this, [this] { Add(); });
+    connect(btAdd, &QPushButton::clicked, this, [this] { Add(); });
+    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
+    KindChanged();
+    edSearch->setFocus();
+}
+
+TfmReleaseSearch::~TfmReleaseSearch()
+{
+    FClient.CancelThumbnail();
+}
+
+void TfmReleaseSearch::KindChanged()
+{
+    const bool names = cbKind->currentIndex() == int(ReleaseSearch::TKind::ArtistTitle);
+    laTitle->setVisible(names);
+    edTitle->setVisible(names);
+    edSearch->setPlaceholderText(cbKind->currentIndex() == 0 ? QStringLiteral("digits, or scan the barcode")
+                                 : names                     ? QStringLiteral("artist")
+                                                             : QStringLiteral("catalogue number"));
+}
+
+void TfmReleaseSearch::Search()
+{
+    QString error;
+    const QString query = ReleaseSearch::Query(ReleaseSearch::TKind(cbKind->currentIndex()), edSearch->text(),
+                                               edTitle->text(), error);
+    if (query.isEmpty()) {
+        pnStatus->setText(error);
+        edSearch->setFocus();
+        return;
+    }
+    lvResults->clear();
+    FResults.clear();
+    const bool found = FClient.Search(query, FResults);
+    for (const TReleaseSummary& r : FResults)
+        new QTreeWidgetItem(lvResults, {r.Title, r.Artist, r.Year, r.Country, r.Label, r.CatalogNumber, r.Format,
+                                        QString::number(r.TrackCount), r.Barcode});
+    pnStatus->setText(!found              ? FClient.ErrorText()
+                      : FResults.empty()  ? QStringLiteral("No release found.")
+                      : FResults.size() == 1 ? QStringLiteral("Found one release.")
+                                             : QStringLiteral("Found %1 releases.").arg(FResults.size()));
+    btAdd->setEnabled(!FResults.empty());
+    if (FResults.empty()) {
+        edSearch->setFocus();
+        edSearch->selectAll();
+        return;
+    }
+    lvResults->setCurrentItem(lvResults->topLevelItem(0));
+    lvResults->setFocus();
+}
+
+void TfmReleaseSearch::RowChanged()
+{
+    imCover->clear();
+    const int row = lvResults->indexOfTopLevelItem(lvResults->currentItem());
+    FCoverOf = row >= 0 && size_t(row) < FResults.size() ? FResults[size_t(row)].Id : QString();
+    FCoverDelay.stop();
+    if (!FCoverOf.isEmpty())
+        FCoverDelay.start();
+}
+
+void TfmReleaseSearch::Add()
+{
+    const int row = lvResults->indexOfTopLevelItem(lvResults->currentItem());
+    if (row < 0 || size_t(row) >= FResults.size())
+        return;
+    FCoverDelay.stop();
+    if (!FClient.Fetch(FResults[size_t(row)].Id, FRelease)) {
+        pnStatus->setText(FClient.ErrorText());
+        return;
+    }
+    accept();
+}
+
+bool TfmReleaseSearch::AddAlbumFromWeb(QWidget* owner, const TAddItem& addItem, TSettingsStore* store)
+{
+    TReleaseClient client(store, owner);
+    TfmReleaseSearch d(owner, client);
+    TFormPlacement::CenterOnOwner(&d, owner);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    return addItem([&d](TDataItem& item) {
+        auto* album = dynamic_cast<TAlbum*>(&item);
+        return album && TakeRelease(*album, d.Release(), CoversFolder());
+    });
+}

@@ -1,0 +1,193 @@
+// The Discogs collection import: the CSV reader (against Python's csv module),
+// the values of a row, an export with quoted commas and quotes, a
+// disambiguation suffix, several labels, an empty rating, non-Latin titles
+// and a byte-order mark, a second import, and files that are no export.
+
+#include "Music/MusicFixture.h"
+#include "exchange/cDiscogsImport.h"
+#include "platform/cFloatCodec.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Header =
+    "Catalog#,Artist,Title,Label,Format,Rating,Released,release_id,CollectionFolder,Date Added,"
+    "Collection Media Condition,Collection Sleeve Condition,Collection Notes\r\n";
+const QByteArray Export =
+    "\xEF\xBB\xBF" + Header +
+    "\"LNT 042, LNT 042b\",Mara Hollow (2),\"Songs, \"\"Lanterns\"\" and Night\",\"Lantern Records, Quill Music\","
+    "\"2xCD, Album\",4,1999-05-01,1001,Uncategorized,2019-03-14 12:34:56,Near Mint (NM or M-),Very Good Plus (VG+),"
+    "\"Signed, \"\"mint\"\"\r\nsecond line\"\r\n"
+    "none,The Lanterns,\xD0\x9B\xD0\xB5\xD1\x81\xD0\xBD\xD1\x8B\xD0\xB5 \xD0\xBF\xD0\xB5\xD1\x81\xD0\xBD\xD0\xB8,"
+    "\xD0\x9C\xD0\xB5\xD0\xBB\xD0\xBE\xD0\xB4\xD0\xB8\xD1\x8F,\"LP, Album\",,1975,1002,Vinyl,2020-01-02 08:00:00,,,\r\n"
+    "QM 7,\"Mara Hollow (2), Piet Quill (13)\",Duets,Quill Music,\"Cass, Album\",5,0,1003,Uncategorized,,,,\r\n";
+
+struct DiscogsImport : MusicFixture
+{
+    TTempFolder folder;
+
+    // Imports bytes as a file; answers what the user was told.
+    QString Import(const QByteArray& bytes, bool expectAdded)
+    {
+        ui.ClearCalls();
+        TImportDiscogs import(root);
+        import.FileName = folder.Write(QStringLiteral("collection.csv"), bytes);
+        EXPECT_EQ(import.Run(), expectAdded);
+        return ui.Messages().join(u'|');
+    }
+};
+
+} // namespace
+
+TEST(DiscogsCsv, RecordsAsPythonsCsvModuleReadsThem)
+{
+    const QString text = QStringLiteral(
+        "a,\"b,c\",\"d \"\"e\"\"\"\r\n"
+        "\r\n"
+        "\"multi\nline\",,x\"y\n"
+        "\"quoted\"after,\"\",last\r"
+        "été,€,\"М\"\n"
+        "no newline at the end");
+    std::vector<QStringList> records;
+    QString error;
+    ASSERT_TRUE(Csv::Parse(text, records, error)) << error.toStdString();
+    const QString script = QStringLiteral(
+        "import csv, io, json, sys\n"
+        "rows = [r for r in csv.reader(io.StringIO(sys.stdin.read(), newline='')) if r]\n"
+        "print(json.dumps(rows))\n");
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+    python.write(text.toUtf8());
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::vector<QStringList> expected;
+    for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        expected.push_back(row.toVariant().toStringList());
+    EXPECT_EQ(records, expected);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0], (QStringList{"a", "b,c", "d \"e\""}));
+    EXPECT_EQ(records[1], (QStringList{"multi\nline", "", "x\"y"}));
+
+    // A quoted field left open names the line it began on; the caps hold.
+    EXPECT_FALSE(Csv::Parse(QStringLiteral("a\nb,\"open\nstill open"), records, error));
+    EXPECT_EQ(error, QStringLiteral("The text ends inside a quoted field (line 2)"));
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(Csv::Parse(QString(Csv::MaxFields, u','), records, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("more than 256 fields"))) << error.toStdString();
+    EXPECT_FALSE(Csv::Parse(QString(Csv::MaxFieldLength + 1, u'x'), records, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("longer than"))) << error.toStdString();
+}
+
+TEST(DiscogsValues, ArtistsFormatsAndRatingsBecomeTheCollectionsValues)
+{
+    const std::pair<const char*, const char*> artists[] = {
+        {"Mara Hollow (2)", "Mara Hollow"}, {"Mara Hollow (2), Piet Quill (13)", "Mara Hollow, Piet Quill"},
+        {"Mara (2) & Piet (3)", "Mara & Piet"}, {"The 1975", "The 1975"}, {"Band (Live)", "Band (Live)"},
+        {"Studio (54) Orchestra", "Studio (54) Orchestra"}};
+    for (const auto& [in, out] : artists)
+        EXPECT_EQ(Discogs::ArtistName(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    const std::pair<const char*, const char*> formats[] = {
+        {"2xCD, Album", "CD"}, {"CD, Album, RE", "CD"}, {"Vinyl, LP, Album", "Vinyl"}, {"LP, Album", "Vinyl"},
+        {"12\", 33 \xE2\x85\x93 RPM", "Vinyl"}, {"3xLP", "Vinyl"}, {"Cass, Album", "Cassette"},
+        {"Cassette", "Cassette"}, {"File, MP3", "Digital"}, {"Box Set", "Box Set"}, {"", ""}};
+    for (const auto& [in, out] : formats)
+        EXPECT_EQ(Discogs::FormatOf(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    const std::pair<const char*, int> ratings[] = {{"1", 20}, {"5", 100}, {" 3 ", 60}, {"", -1}, {"0", -1},
+                                                   {"6", -1}, {"x", -1}};
+    for (const auto& [in, out] : ratings)
+        EXPECT_EQ(Discogs::RatingOf(QString::fromUtf8(in)), out) << in;
+    EXPECT_EQ(Discogs::FirstEntry(QStringLiteral("None")), QString());
+}
+
+TEST_F(DiscogsImport, EveryRowBecomesAnAlbumWithItsValuesAndNotes)
+{
+    EXPECT_EQ(Import(Export, true), QStringLiteral("Imported 3 albums"));
+    ASSERT_EQ(root.Albums()->Count(), 3);
+    const TAlbum* songs = root.Album(0);
+    EXPECT_EQ(songs->Index, 1);
+    EXPECT_EQ(songs->Title, QStringLiteral("Songs, \"Lanterns\" and Night"));
+    EXPECT_EQ(songs->Artist->Name, QStringLiteral("Mara Hollow"));
+    EXPECT_EQ(songs->Label->Name, QStringLiteral("Lantern Records"));
+    EXPECT_EQ(songs->LabelNumber, QStringLiteral("LNT 042"));
+    EXPECT_EQ(songs->Year->Name, QStringLiteral("1999"));
+    EXPECT_EQ(songs->Format->Name, QStringLiteral("CD"));
+    EXPECT_EQ(songs->Rating, 80);
+    EXPECT_EQ(FloatCodec::DaysToDateTime(songs->PurchaseDate).date(), QDate(2019, 3, 14));
+    EXPECT_EQ(songs->Notes, QStringLiteral("Signed, \"mint\"\r\nsecond line\r\nMedia condition: Near Mint (NM or M-)\r\n"
+                                           "Sleeve condition: Very Good Plus (VG+)\r\nDiscogs folder: Uncategorized\r\n"
+                                           "Discogs release: 1001"));
+    EXPECT_EQ(songs->DiscCount(), 0);  // no track lists in the file
+
+    const TAlbum* forest = root.Album(1);
+    EXPECT_EQ(forest->Title, QStringLiteral("Лесные песни"));
+    EXPECT_EQ(forest->Label->Name, QStringLiteral("Мелодия"));
+    EXPECT_EQ(forest->LabelNumber, QString());  // "none"
+    EXPECT_EQ(forest->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(forest->Rating, -1);  // not rated
+    EXPECT_EQ(Discogs::ReleaseIdOf(*forest), QStringLiteral("1002"));
+
+    const TAlbum* duets = root.Album(2);
+    EXPECT_EQ(duets->Artist->Name, QStringLiteral("Mara Hollow, Piet Quill"));
+    EXPECT_EQ(duets->Format->Name, QStringLiteral("Cassette"));
+    EXPECT_EQ(duets->Rating, 100);
+    EXPECT_EQ(duets->Year, nullptr);  // released "0"
+    EXPECT_EQ(duets->PurchaseDate, 0);
+}
+
+TEST_F(DiscogsImport, RowsImportedBeforeAreSkippedAndColumnsAreFoundByName)
+{
+    ASSERT_EQ(Import(Export, true), QStringLiteral("Imported 3 albums"));
+    EXPECT_EQ(Import(Export, false),
+              QStringLiteral("Imported 0 albums\r\nSkipped 3 albums because they were already in your Music Almanac "
+                             "database."));
+    // Another order of columns, no byte-order mark, LF lines: only the new release comes in.
+    EXPECT_EQ(Import("Title,release_id,Artist\nDuets,1003,X\nNight Train,1004,Piet Quill (3)\n", true),
+              QStringLiteral("Imported 1 albums\r\nSkipped 1 albums because they were already in your Music Almanac "
+                             "database."));
+    ASSERT_EQ(root.Albums()->Count(), 4);
+    EXPECT_EQ(root.Album(3)->Title, QStringLiteral("Night Train"));
+    EXPECT_EQ(root.Album(3)->Artist->Name, QStringLiteral("Piet Quill"));
+    EXPECT_EQ(root.Album(3)->Index, 4);
+}
+
+TEST_F(DiscogsImport, AFileThatIsNoExportIsRefusedWithNothingAdded)
+{
+    struct Case { QByteArray bytes; const char* message; };
+    const Case cases[] = {
+        {"Name,Year\r\nLantern Songs,1999\r\n", "is not a Discogs collection export: it has no Artist and Title columns."},
+        {"", "is not a Discogs collection export"},
+        {"\x89PNG\r\n\x1A\n\0\0", "is not a Discogs collection export"},
+        {Header + "\"LNT 042,Mara Hollow,Songs\r\n", "cannot be read as CSV: The text ends inside a quoted field (line 2)."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Import(c.bytes, false).contains(QLatin1String(c.message))) << c.message << ": "
+                                                                               << ui.Messages().join(u'|').toStdString();
+        EXPECT_EQ(root.Albums()->Count(), 0);
+    }
+    TImportDiscogs missing(root);
+    missing.FileName = folder.Path(QStringLiteral("nowhere.csv"));
+    EXPECT_FALSE(missing.Run());
+    EXPECT_TRUE(ui.Messages().last().contains(QStringLiteral("cannot be read")));
+}
+
+TEST_F(DiscogsImport, CommandLineImportsAndSaves)
+{
+    const QString file = folder.Path(QStringLiteral("c.mua"));
+    const QString csv = folder.Write(QStringLiteral("export.csv"), Export);
+    ASSERT_EQ(Cli({"new", file}).Code, 0);
+    const TCliRun run = Cli({"import-discogs", file, csv});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, QStringLiteral("Imported 3 albums\n"));
+    const TCliRun list = Cli({"list", file, "--columns", "Artist/Composer,Title,Format"});
+    EXPECT_TRUE(list.Out.contains(QStringLiteral("The Lanterns\tЛесные песни\tVinyl\n"))) << list.Out.toStdString();
+    const TCliRun again = Cli({"import-discogs", file, csv});
+    EXPECT_EQ(again.Code, 0);
+    EXPECT_TRUE(again.Out.startsWith(QStringLiteral("Imported 0 albums\nSkipped 3 albums"))) << again.Out.toStdString();
+    EXPECT_EQ(Cli({"import-discogs", file, folder.Write(QStringLiteral("x.csv"), "a,b\n")}).Code, 1);
+}
