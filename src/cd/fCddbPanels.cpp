@@ -2,6 +2,7 @@
 
 #include "Shared/cPrefs.h"
 #include "platform/cSettingsStore.h"
+#include "shell/fFormPlacement.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -48,6 +49,14 @@ std::pair<QGroupBox*, QGroupBox*> RecordGroups(QWidget* parent, const TRecordPan
                        p.ArtistFirstName = Panel(artistGroup, QStringLiteral("pnArtistFirstName")));
     artistForm->addRow(QStringLiteral("The"), p.ArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
     return {titleGroup, artistGroup};
+}
+
+void Place(QWidget* window, const QWidget* owner)
+{
+    if (const TSettingsStore* store = Store())
+        TFormPlacement::RestorePlacement(window, *store, owner);
+    else
+        TFormPlacement::CenterOnOwner(window, owner);
 }
 
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,

@@ -25,6 +25,9 @@ struct TRecordPanels
 };
 std::pair<QGroupBox*, QGroupBox*> RecordGroups(QWidget* parent, const TRecordPanels& panels);
 
+// Puts window where it was last time, or centred over owner the first time.
+void Place(QWidget* window, const QWidget* owner);
+
 // Column widths "Col%dWidth" of section.
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,
                     int count);
