@@ -13,11 +13,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStandardItemModel>
-#include <QGridLayout>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTreeView>
 #include <algorithm>

@@ -203,7 +203,9 @@ TPrefsValues TfmPrefs::Values() const
 {
     TPrefsValues v = TfmPrefsBase::Values();
     v.ShowInCollectionIndicator = ckShowInCollectionIndicator->isChecked();
-    v.ScanDrive = FDriveIndex >= 0 ? cbScanDrive->itemText(FDriveIndex) : QString();
+    // The last entry, "Virtual drive...", names no drive.
+    const int drive = cbScanDrive->currentIndex();
+    v.ScanDrive = drive >= 0 && drive < cbScanDrive->count() - 1 ? cbScanDrive->currentText() : QString();
     v.CoversFolder = edCoversFolder->text();
     v.LyricsFolder = edLyricsFolder->text();
     v.AudioFolder = edAudioFolder->text();
