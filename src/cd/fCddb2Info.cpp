@@ -153,9 +153,6 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     main->addLayout(top, 1);
     main->addWidget(pnMessage);
     main->addWidget(mmLog);
-    // At least the designed 611 x 450 pixels, and never so small that a
-    // caption is cut in the desktop's font.
-    setMinimumSize(main->totalMinimumSize().expandedTo(QSize(611, 450)));
 
     connect(btScan, &QPushButton::clicked, this, &TfmCddb2Info::btScanClick);
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -193,6 +190,9 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     btOk->setEnabled(ready && FDisc.TrackCount() > 0);
     // Enter scans a new CD, or takes the one given.
     (btOk->isEnabled() ? btOk : btScan)->setFocus();
+    // At least the designed 611 x 450 pixels, and never so small that a
+    // caption (or the tabs) is cut in the desktop's font.
+    setMinimumSize(layout()->totalMinimumSize().expandedTo(QSize(611, 450)));
     CddbWindow::Place(this, owner);
 }
 

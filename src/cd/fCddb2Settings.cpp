@@ -53,8 +53,10 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
                             registration);
     hint->setWordWrap(true);
     btUserInfo = button(QStringLiteral("btUserInfo"), QStringLiteral("Register..."));
+    // The hint has the whole width, so that it wraps without being cut.
+    regForm->addRow(hint);
     auto* regRow = new QHBoxLayout;
-    regRow->addWidget(hint, 1);
+    regRow->addStretch();
     regRow->addWidget(btUserInfo);
     regForm->addRow(regRow);
 

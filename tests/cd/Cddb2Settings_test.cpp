@@ -110,6 +110,7 @@ TEST_F(Cddb2Settings, EnterPressesTheFocusedButtonAndEachAltKeyIsOnce)
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("CDDB Settings"));
     EXPECT_EQ(SharedAltKeys(d), QStringList());
+    EXPECT_EQ(ClippedCaptions(d), QStringList());
 
     // Tab from OK to Cancel, Enter: nothing is applied or kept.
     d.edProxyServer->setText(QStringLiteral("typed.proxy"));

@@ -50,18 +50,21 @@ inline QStringList SharedAltKeys(const QWidget& window)
 }
 
 // The captions of window's visible buttons, labels and group boxes that are
-// narrower than their text needs.
+// narrower than their text needs (or lower, for a wrapped text).
 inline QStringList ClippedCaptions(const QWidget& window)
 {
     QStringList clipped;
     const auto check = [&clipped](const QWidget* w, const QString& caption) {
-        if (!caption.isEmpty() && w->width() < w->minimumSizeHint().width())
-            clipped << QStringLiteral("%1 (%2 of %3)").arg(caption).arg(w->width()).arg(w->minimumSizeHint().width());
+        const QSize needed = w->minimumSizeHint();
+        if (!caption.isEmpty() && w->width() < needed.width())
+            clipped << QStringLiteral("%1 (%2 of %3)").arg(caption).arg(w->width()).arg(needed.width());
     };
     DialogChecks::ForVisible<QAbstractButton>(window, [&](const QAbstractButton* b) { check(b, b->text()); });
     DialogChecks::ForVisible<QLabel>(window, [&](const QLabel* l) {
         if (!l->wordWrap())
             check(l, l->text());
+        else if (l->height() < l->heightForWidth(l->width()))
+            clipped << QStringLiteral("%1 (%2 of %3 high)").arg(l->text()).arg(l->height()).arg(l->heightForWidth(l->width()));
     });
     DialogChecks::ForVisible<QGroupBox>(window, [&](const QGroupBox* g) { check(g, g->title()); });
     return clipped;
