@@ -190,9 +190,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     btOk->setEnabled(ready && FDisc.TrackCount() > 0);
     // Enter scans a new CD, or takes the one given.
     (btOk->isEnabled() ? btOk : btScan)->setFocus();
-    // At least the designed 611 x 450 pixels, and never so small that a
-    // caption (or the tabs) is cut in the desktop's font.
-    setMinimumSize(layout()->totalMinimumSize().expandedTo(QSize(611, 450)));
+    CddbWindow::FitMinimumSize(this, QSize(611, 450));
     CddbWindow::Place(this, owner);
 }
 

@@ -37,7 +37,6 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
 {
     setObjectName(QStringLiteral("fmCddb2Submit"));
     setWindowTitle(QStringLiteral("Submit Album to CDDB"));
-    setMinimumSize(603, 450);
     setSizeGripEnabled(true);
 
     tcSubmit = new QTabBar(this);
@@ -183,12 +182,13 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     // Show.
     if (const TSettingsStore* store = CddbWindow::Store())
         CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
-    CddbWindow::Place(this, owner);
     {
         const QSignalBlocker block(tcSubmit);
         for (int i = 0; i < FAlbum.DiscCount(); ++i)
             tcSubmit->addTab(QStringLiteral("Disc %1").arg(i + 1));
     }
+    CddbWindow::FitMinimumSize(this, QSize(603, 450));
+    CddbWindow::Place(this, owner);
     const bool hasDiscs = FAlbum.DiscCount() > 0;
     // An album without discs has nothing to submit.
     btScanCheck->setEnabled(hasDiscs);

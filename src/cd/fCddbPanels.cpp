@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTreeView>
 
 namespace CddbWindow {
@@ -57,6 +58,11 @@ void Place(QWidget* window, const QWidget* owner)
         TFormPlacement::RestorePlacement(window, *store, owner);
     else
         TFormPlacement::CenterOnOwner(window, owner);
+}
+
+void FitMinimumSize(QWidget* window, QSize designed)
+{
+    window->setMinimumSize(window->layout()->totalMinimumSize().expandedTo(designed));
 }
 
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,

@@ -217,6 +217,7 @@ TEST_F(Cddb2Submit, EnterAfterAGoodCheckSubmits)
     TfmCddb2Submit d(nullptr, *Album, Drive, &client);
     d.show();
     EXPECT_EQ(SharedAltKeys(d), QStringList());
+    EXPECT_EQ(ClippedCaptions(d), QStringList());
     d.btScanCheck->setFocus();
     PressKey(d, Qt::Key_Return);
     ASSERT_TRUE(d.btSubmit->isEnabled()) << ui.Messages().join(u'|').toStdString();

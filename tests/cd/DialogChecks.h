@@ -61,6 +61,8 @@ inline QStringList ClippedCaptions(const QWidget& window)
     };
     DialogChecks::ForVisible<QAbstractButton>(window, [&](const QAbstractButton* b) { check(b, b->text()); });
     DialogChecks::ForVisible<QLabel>(window, [&](const QLabel* l) {
+        if (l->objectName().startsWith(QLatin1String("pn")))
+            return;  // a panel shows data, not a caption
         if (!l->wordWrap())
             check(l, l->text());
         else if (l->height() < l->heightForWidth(l->width()))
