@@ -19,7 +19,7 @@ TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
         TLookupItem* value = result.Album->GetValueAsLookupItem(*view.FolderField, true);
         parent = view.ExpandToChild(parent, value ? static_cast<TDataObject*>(value) : view.NoneItem());
     }
-    // Without its folder, or without its own node there, the filter hides it.
+    // No folder for it, or no node of its own there: the grouping or the filter leaves it out.
     TExplorerNode* albumNode = parent ? view.ExpandToChild(parent, result.Album) : nullptr;
     if (!albumNode) {
         result.Outcome = TFindCdOutcome::NotInList;
