@@ -35,8 +35,8 @@ public:
 
     // Fills disc from the CD in the drive. With a client, the client's TOC
     // string is stored in the disc. Raises ECdScanner (an empty drive string:
-    // "No CD-ROM drive found."); after a failure the disc holds no tracks,
-    // matches, identity or disc id.
+    // "No CD-ROM drive found." and how to use a virtual drive instead); after
+    // a failure the disc holds no tracks, matches, identity or disc id.
     void ReadDisc(TScanDisc& disc, TCDDB2* client = nullptr);
     // Opens the tray; every error is ignored.
     void Eject();

@@ -607,10 +607,15 @@ void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)
     UserInterface().ShowInfo(lines.join(u'\n'));
 }
 
+bool TCDDB2::HasMusicBrowserPage(const TDiscDbEntry& disc)
+{
+    return disc.IsMusicBrainz() && MusicBrainz::ValidMbid(disc.ReleaseId);
+}
+
 void TCDDB2::MusicBrowser(const TDiscDbEntryPtr& disc)
 {
     // MusicBrainz's own page of the release stands in for a music browser.
-    if (FControl && disc && disc->IsMusicBrainz() && MusicBrainz::ValidMbid(disc->ReleaseId)) {
+    if (FControl && disc && HasMusicBrowserPage(*disc)) {
         QUrl url(FControl->Settings.MusicBrainzUrl);
         url.setPath(QStringLiteral("/release/") + disc->ReleaseId);
         if (OpenWebPage && OpenWebPage(url.toString()))
@@ -619,9 +624,9 @@ void TCDDB2::MusicBrowser(const TDiscDbEntryPtr& disc)
     LogLine(QStringLiteral("The disc database offers no music browser."));
 }
 
-int TCDDB2::GenreIdByName(QString& name, int id)
+int TCDDB2::GenreIdByName(QString& name, int id, bool fetch)
 {
-    if (!FGenreTreeFetched && !FInRun)
+    if (fetch && !FGenreTreeFetched && !FInRun)
         FetchGenreTree();
     if (FGenreTreeFetched) {
         const QString wanted = name.toLower();

@@ -91,10 +91,14 @@ public:
     void ShowAllInfo(const TDiscDbEntryPtr& disc);
     // A MusicBrainz release's page in the browser; CDDB has no music browser.
     void MusicBrowser(const TDiscDbEntryPtr& disc);
+    // Whether MusicBrowser has a page to open for disc.
+    static bool HasMusicBrowserPage(const TDiscDbEntry& disc);
     // The id of the genre whose name equals name but for case (name becomes
-    // the tree's spelling), else 0 with name emptied.
-    int GenreIdByName(QString& name, int id);
+    // the tree's spelling), else 0 with name emptied. The genre tree is
+    // fetched first when it is not there yet, unless fetch is false.
+    int GenreIdByName(QString& name, int id, bool fetch = true);
     const TDiscDbGenreTree& GenreTree() const { return FGenreTree; }
+    bool GenreTreeFetched() const { return FGenreTreeFetched; }
     bool IsRegistered() const;
     bool RegistrationDialog();
     int FlushCache();

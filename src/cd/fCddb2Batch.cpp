@@ -13,11 +13,12 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
 
@@ -26,6 +27,17 @@ namespace {
 const QString Section = QStringLiteral("fmCddbBatch");
 const int DesignWidths[TfmCddb2Batch::ColumnCount] = {80, 80, 130, 170, 150};
 const QString NotInitialized = CddbWindow::NotInitializedText();
+
+// A button that runs action, with its caption and key, enabled along with it.
+QPushButton* ActionButton(QAction* action, QWidget* parent)
+{
+    auto* b = new QPushButton(action->text(), parent);
+    b->setObjectName(QStringLiteral("bt") + action->objectName().mid(2));
+    b->setToolTip(action->toolTip());
+    QObject::connect(b, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, b, [b, action] { b->setEnabled(action->isEnabled()); });
+    return b;
+}
 
 QString Found(const TScanDisc& disc)
 {
@@ -55,9 +67,9 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
                           QStringLiteral("Scan new CD and add it to the list"));
     acRemoveScanDisc = action(QStringLiteral("acRemoveScanDisc"), QStringLiteral("&Remove Selected CD(s)..."),
                               QStringLiteral("Remove selected CD(s)"));
-    acQuery = action(QStringLiteral("acQuery"), QStringLiteral("Query CDDB for Selected CD(s)"),
+    acQuery = action(QStringLiteral("acQuery"), QStringLiteral("&Query CDDB for Selected CD(s)"),
                      QStringLiteral("Query CDDB for selected CD(s)"));
-    acUse = action(QStringLiteral("acUse"), QStringLiteral("Create New Album from Selected CD..."),
+    acUse = action(QStringLiteral("acUse"), QStringLiteral("Create &New Album from Selected CD..."),
                    QStringLiteral("Create new Album from selected CD"));
     acSelectAll = action(QStringLiteral("acSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Select All"));
     acSelectAll->setShortcut(QKeySequence::SelectAll);
@@ -67,16 +79,24 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
 
     ckAutoScan = new QCheckBox(QStringLiteral("Auto &Add"), this);
     ckAutoScan->setObjectName(QStringLiteral("ckAutoScan"));
-    ckAutoRemove = new QCheckBox(QStringLiteral("Auto &Remove"), this);
+    // Alt+R is the remove command's.
+    ckAutoRemove = new QCheckBox(QStringLiteral("Auto Re&move"), this);
     ckAutoRemove->setObjectName(QStringLiteral("ckAutoRemove"));
-    auto* toolbar = new QToolBar(this);
-    toolbar->setObjectName(QStringLiteral("tbBatch"));
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* a : {acScanAndAdd, acRemoveScanDisc, acQuery, acUse, acClose})
-        toolbar->addAction(a);
-    toolbar->addSeparator();
-    toolbar->addWidget(ckAutoScan);
-    toolbar->addWidget(ckAutoRemove);
+    // Every command shows as a button with its key. Enter presses the button
+    // that has the focus; elsewhere, on a row for one, it creates the album.
+    auto* buttons = new QGridLayout;
+    buttons->setContentsMargins(6, 6, 6, 0);
+    buttons->addWidget(ActionButton(acScanAndAdd, this), 0, 0);
+    buttons->addWidget(ActionButton(acQuery, this), 0, 1);
+    buttons->addWidget(ActionButton(acRemoveScanDisc, this), 1, 0);
+    QPushButton* btUse = ActionButton(acUse, this);
+    btUse->setDefault(true);
+    buttons->addWidget(btUse, 1, 1);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(ckAutoScan);
+    checks->addWidget(ckAutoRemove);
+    buttons->addLayout(checks, 2, 0);
+    buttons->addWidget(ActionButton(acClose, this), 2, 1, Qt::AlignRight);
 
     FModel = new QStandardItemModel(0, ColumnCount, this);
     FModel->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Tracks"), QStringLiteral("Artist"),
@@ -108,7 +128,7 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(toolbar);
+    main->addLayout(buttons);
     main->addWidget(lvCDs, 1);
     main->addWidget(status);
 
@@ -129,12 +149,13 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
 
     // Create and show.
     FDiscs.LoadBatchList(FListPath);
+    CddbWindow::Place(this, owner);
     if (const TSettingsStore* store = CddbWindow::Store()) {
-        TFormPlacement::RestorePlacement(this, *store);
         ckAutoRemove->setChecked(store->ReadBool(Section, QStringLiteral("AutoRemove"), false));
         CddbWindow::RestoreColumns(lvCDs, *store, Section, DesignWidths, ColumnCount);
     }
     Fill();
+    lvCDs->setFocus();
 }
 
 TfmCddb2Batch::~TfmCddb2Batch()
@@ -367,6 +388,5 @@ void TfmCddb2Batch::Execute(QWidget* owner, TExplorerCommands& commands)
 {
     TMusicPrefs* prefs = MusicPrefs();
     TfmCddb2Batch dialog(owner, &commands, prefs ? prefs->GetCdDrive() : QString(), TCDDB2::Instance());
-    TFormPlacement::CenterOnOwner(&dialog, owner);
     dialog.exec();
 }

@@ -39,8 +39,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     : QDialog(owner), FDisc(disc), FClient(client), FScanner(drive)
 {
     setObjectName(QStringLiteral("fmCddb2Info"));
-    setWindowTitle(QStringLiteral("CDDB2 info"));
-    setMinimumSize(611, 450);
+    setWindowTitle(QStringLiteral("Scan and Query CD"));
     setSizeGripEnabled(true);
 
     tcCddbCD = new QTabBar(this);
@@ -97,12 +96,12 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     auto button = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         return b;
     };
+    // Enter presses the button that has the focus; elsewhere it is OK.
     btScan = button(QStringLiteral("btScan"), QStringLiteral("Scan/Query"));
-    btScan->setDefault(true);
     btOk = button(QStringLiteral("btOk"), QStringLiteral("OK"));
+    btOk->setDefault(true);
     btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));
     btAllInfo = button(QStringLiteral("btAllInfo"), QStringLiteral("Show &All Info"));
     btMusicBrowser = button(QStringLiteral("btMusicBrowser"), QStringLiteral("Music &Browser"));
@@ -174,7 +173,6 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     const bool ready = FClient && FClient->Initialized();
     if (ready) {
         if (const TSettingsStore* store = CddbWindow::Store()) {
-            TFormPlacement::RestorePlacement(this, *store);
             CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
             cbFetchCover->setChecked(store->ReadBool(Section, QStringLiteral("FetchCover"), false));
         }
@@ -190,6 +188,10 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
         g->button(0)->setChecked(true);
     TabChange();
     btOk->setEnabled(ready && FDisc.TrackCount() > 0);
+    // Enter scans a new CD, or takes the one given.
+    (btOk->isEnabled() ? btOk : btScan)->setFocus();
+    CddbWindow::FitMinimumSize(this, QSize(611, 450));
+    CddbWindow::Place(this, owner);
 }
 
 TfmCddb2Info::~TfmCddb2Info() = default;
@@ -257,6 +259,8 @@ void TfmCddb2Info::btScanClick()
     }
     BuildTabs(QStringLiteral("Match %1"));
     TabChange();
+    if (btOk->isEnabled())
+        btOk->setFocus();
 }
 
 void TfmCddb2Info::TabChange()
@@ -318,7 +322,11 @@ void TfmCddb2Info::ShowTab()
                                                     .arg(FDisc.TotalLengthText()));
     const bool control = rec && rec->ControlDisc;
     btAllInfo->setEnabled(control);
-    btMusicBrowser->setEnabled(control);
+    const bool page = control && TCDDB2::HasMusicBrowserPage(*rec->ControlDisc);
+    btMusicBrowser->setEnabled(page);
+    btMusicBrowser->setToolTip(page      ? QStringLiteral("Open the page of this release in your browser")
+                               : control ? QStringLiteral("CDDB has no music browser page for its discs")
+                                         : QString());
     btOk->setEnabled(FClient && FClient->Initialized() && FDisc.TrackCount() > 0);
 }
 
@@ -361,7 +369,6 @@ void TfmCddb2Info::closeEvent(QCloseEvent* event)
 bool TfmCddb2Info::LookupDialog(QWidget* owner, TScanDisc& disc, const QString& drive)
 {
     TfmCddb2Info dialog(owner, disc, drive, TCDDB2::Instance());
-    TFormPlacement::CenterOnOwner(&dialog, owner);
     return dialog.exec() == QDialog::Accepted;
 }
 

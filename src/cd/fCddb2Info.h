@@ -1,5 +1,5 @@
 #pragma once
-// TfmCddb2Info ("CDDB2 info"): the disc lookup dialog, where a CD becomes an
+// TfmCddb2Info ("Scan and Query CD"): the disc lookup dialog, where a CD becomes an
 // album. It reads the CD in the drive, looks it up in the disc database,
 // shows each record found on its own tab (the last tab, "Only Scan Info",
 // is the bare scan) and lets the user choose how track titles are read. On

@@ -20,7 +20,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     : QDialog(owner), FClient(client), FStore(store)
 {
     setObjectName(QStringLiteral("fmCddb2Settings"));
-    setWindowTitle(QStringLiteral("CDDB2 Settings"));
+    setWindowTitle(QStringLiteral("CDDB Settings"));
     resize(437, 345);
 
     auto line = [this](const QString& name, bool readOnly = false) {
@@ -32,7 +32,6 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     auto button = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         return b;
     };
 
@@ -54,8 +53,10 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
                             registration);
     hint->setWordWrap(true);
     btUserInfo = button(QStringLiteral("btUserInfo"), QStringLiteral("Register..."));
+    // The hint has the whole width, so that it wraps without being cut.
+    regForm->addRow(hint);
     auto* regRow = new QHBoxLayout;
-    regRow->addWidget(hint, 1);
+    regRow->addStretch();
     regRow->addWidget(btUserInfo);
     regForm->addRow(regRow);
 
@@ -65,7 +66,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     edProxyPort = new QSpinBox(this);
     edProxyPort->setObjectName(QStringLiteral("edProxyPort"));
     edProxyPort->setRange(0, 65535);
-    proxyForm->addRow(QStringLiteral("Proxy &Port"), edProxyPort);
+    proxyForm->addRow(QStringLiteral("Proxy Po&rt"), edProxyPort);
     proxyForm->addRow(QStringLiteral("&User name"), edProxyUserName = line(QStringLiteral("edProxyUserName")));
     edProxyPassword = line(QStringLiteral("edProxyPassword"));
     edProxyPassword->setEchoMode(QLineEdit::Password);
@@ -89,6 +90,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     cacheLayout->addWidget(btBrowseLocalCacheFolder, 0, 2);
     cacheLayout->addWidget(btFlushLocalCache, 1, 2);
 
+    // Enter presses the button that has the focus; elsewhere it is OK.
     btOK = button(QStringLiteral("btOK"), QStringLiteral("OK"));
     btOK->setDefault(true);
     btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));

@@ -1,5 +1,5 @@
 #pragma once
-// TfmCddb2Settings ("CDDB2 Settings"): the settings the disc-database control
+// TfmCddb2Settings ("CDDB Settings"): the settings the disc-database control
 // keeps itself: the service asked (a CDDB server or MusicBrainz) with each
 // one's address, proxy, cache folder and the registered user. OK applies them
 // to the client and keeps them in the settings store; Cancel applies nothing.

@@ -37,7 +37,6 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
 {
     setObjectName(QStringLiteral("fmCddb2Submit"));
     setWindowTitle(QStringLiteral("Submit Album to CDDB"));
-    setMinimumSize(603, 450);
     setSizeGripEnabled(true);
 
     tcSubmit = new QTabBar(this);
@@ -117,14 +116,17 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     auto button = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         return b;
     };
+    // Enter presses the button that has the focus (Submit after a good
+    // check); elsewhere it is Scan/Check.
     btScanCheck = button(QStringLiteral("btScanCheck"), QStringLiteral("Scan/Check"));
     btScanCheck->setDefault(true);
     btSubmit = button(QStringLiteral("btSubmit"), QStringLiteral("Submit"));
     btSubmit->setEnabled(false);
     btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Close"));
+    btRetryGenres = button(QStringLiteral("btRetryGenres"), QStringLiteral("&Retry Genre List"));
+    btRetryGenres->hide();
     pnStatus = new QLabel(this);
     pnStatus->setObjectName(QStringLiteral("pnStatus"));
     pnStatus->setTextFormat(Qt::PlainText);
@@ -152,7 +154,7 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     left->addWidget(lvTracks, 1);
     left->addLayout(checks);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {btScanCheck, btSubmit, btCancel})
+    for (QPushButton* b : {btScanCheck, btSubmit, btCancel, btRetryGenres})
         buttons->addWidget(b);
     buttons->addStretch();
     auto* top = new QHBoxLayout;
@@ -165,19 +167,28 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     connect(btScanCheck, &QPushButton::clicked, this, &TfmCddb2Submit::btScanCheckClick);
     connect(btSubmit, &QPushButton::clicked, this, &TfmCddb2Submit::btSubmitClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btRetryGenres, &QPushButton::clicked, this, [this] {
+        FetchGenres();
+        if (!FClient->GenreTreeFetched())
+            return;
+        pnStatus->clear();
+        FGenreMenu->clear();
+        FSecondaryGenreMenu->clear();
+        OptionChange();
+    });
     connect(titleMode, &QButtonGroup::idClicked, this, [this] { OptionChange(); });
     connect(tcSubmit, &QTabBar::currentChanged, this, [this] { TabChange(); });
 
     // Show.
-    if (const TSettingsStore* store = CddbWindow::Store()) {
-        TFormPlacement::RestorePlacement(this, *store);
+    if (const TSettingsStore* store = CddbWindow::Store())
         CddbWindow::RestoreColumns(lvTracks, *store, Section, DesignWidths, ColumnCount);
-    }
     {
         const QSignalBlocker block(tcSubmit);
         for (int i = 0; i < FAlbum.DiscCount(); ++i)
             tcSubmit->addTab(QStringLiteral("Disc %1").arg(i + 1));
     }
+    CddbWindow::FitMinimumSize(this, QSize(603, 450));
+    CddbWindow::Place(this, owner);
     const bool hasDiscs = FAlbum.DiscCount() > 0;
     // An album without discs has nothing to submit.
     btScanCheck->setEnabled(hasDiscs);
@@ -245,11 +256,13 @@ void TfmCddb2Submit::ShowRecord()
     for (const auto& [panel, text] : panels)
         panel->setText(text);
     mmNotes->setPlainText(rec->Notes);
+    if (!FGenresAsked && !FClient->GenreTreeFetched())
+        FetchGenres();
     QString genre = rec->Genre;
-    int id = FClient->GenreIdByName(genre, rec->GenreId);
+    int id = FClient->GenreIdByName(genre, rec->GenreId, false);
     SetGenre(pnGenre, genre, id);
     QString secondary = rec->SecondaryGenre;
-    id = FClient->GenreIdByName(secondary, rec->SecondaryGenreId);
+    id = FClient->GenreIdByName(secondary, rec->SecondaryGenreId, false);
     SetGenre(pnSecondaryGenre, secondary, id);
 
     FTrackModel->setRowCount(0);
@@ -342,12 +355,22 @@ void TfmCddb2Submit::btSubmitClick()
     }
 }
 
+// The genre list is fetched once per dialog: after a failure the panels show
+// the record's own genres, and only Retry asks the server again.
+void TfmCddb2Submit::FetchGenres()
+{
+    FGenresAsked = true;
+    const bool fetched = FClient->FetchGenreTree();
+    btRetryGenres->setVisible(!fetched);
+    if (!fetched)
+        pnStatus->setText(QStringLiteral("The genre list could not be retrieved: %1")
+                              .arg(FClient->ErrorText().replace(QStringLiteral("\r\n"), QStringLiteral("; "))));
+}
+
 void TfmCddb2Submit::FillGenreMenus()
 {
     if (!Ready())
         return;
-    if (FClient->GenreTree().empty())
-        FClient->FetchGenreTree();
     for (auto [menu, panel] : {std::pair{FGenreMenu, pnGenre}, std::pair{FSecondaryGenreMenu, pnSecondaryGenre}}) {
         menu->clear();
         for (const TDiscDbMetaGenre& meta : FClient->GenreTree()) {
@@ -372,6 +395,5 @@ void TfmCddb2Submit::Execute(QWidget* owner, TAlbum& album)
 {
     TMusicPrefs* prefs = MusicPrefs();
     TfmCddb2Submit dialog(owner, album, prefs ? prefs->GetCdDrive() : QString(), TCDDB2::Instance());
-    TFormPlacement::CenterOnOwner(&dialog, owner);
     dialog.exec();
 }

@@ -46,6 +46,7 @@ public:
     QCheckBox *ckSubmitNotes = nullptr, *ckSubmitTrackNotes = nullptr, *ckSubmitHeaders = nullptr;
     QTreeView* lvTracks = nullptr;
     QPushButton *btScanCheck = nullptr, *btSubmit = nullptr, *btCancel = nullptr;
+    QPushButton* btRetryGenres = nullptr;  // shown after the genre list could not be fetched
     QLabel* pnStatus = nullptr;
 
     static constexpr int ColumnCount = 8;
@@ -62,6 +63,7 @@ private:
     void ShowRecord();
     void OptionChange();
     void TabChange();
+    void FetchGenres();
     void FillGenreMenus();
     void SetGenre(QLabel* panel, const QString& name, int id);
 
@@ -72,4 +74,5 @@ private:
     QStandardItemModel* FTrackModel = nullptr;
     QMenu* FGenreMenu = nullptr;
     QMenu* FSecondaryGenreMenu = nullptr;
+    bool FGenresAsked = false;
 };

@@ -2,10 +2,12 @@
 
 #include "Shared/cPrefs.h"
 #include "platform/cSettingsStore.h"
+#include "shell/fFormPlacement.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTreeView>
 
 namespace CddbWindow {
@@ -48,6 +50,19 @@ std::pair<QGroupBox*, QGroupBox*> RecordGroups(QWidget* parent, const TRecordPan
                        p.ArtistFirstName = Panel(artistGroup, QStringLiteral("pnArtistFirstName")));
     artistForm->addRow(QStringLiteral("The"), p.ArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
     return {titleGroup, artistGroup};
+}
+
+void Place(QWidget* window, const QWidget* owner)
+{
+    if (const TSettingsStore* store = Store())
+        TFormPlacement::RestorePlacement(window, *store, owner);
+    else
+        TFormPlacement::CenterOnOwner(window, owner);
+}
+
+void FitMinimumSize(QWidget* window, QSize designed)
+{
+    window->setMinimumSize(window->layout()->totalMinimumSize().expandedTo(designed));
 }
 
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,

@@ -3,6 +3,7 @@
 // settings store of the preferences, the column widths of their lists and the
 // message shown when the client could not be started.
 
+#include <QSize>
 #include <QString>
 
 class QGroupBox;
@@ -24,6 +25,13 @@ struct TRecordPanels
     QLabel *&Title, *&TitleSort, *&TitleThe, *&ArtistName, *&ArtistLastName, *&ArtistFirstName, *&ArtistThe;
 };
 std::pair<QGroupBox*, QGroupBox*> RecordGroups(QWidget* parent, const TRecordPanels& panels);
+
+// Puts window where it was last time, or centred over owner the first time.
+void Place(QWidget* window, const QWidget* owner);
+// Gives window, once its controls are in place, the designed minimum size,
+// or what its layout needs in the desktop's font when that is more, so no
+// caption is ever cut.
+void FitMinimumSize(QWidget* window, QSize designed);
 
 // Column widths "Col%dWidth" of section.
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,

@@ -2,13 +2,16 @@
 
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
+#include "shell/fProcess.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <vector>
 
 TfmCddbRegistration::TfmCddbRegistration(QWidget* owner) : QDialog(owner)
 {
@@ -66,11 +69,26 @@ void TfmCddbRegistration::accept()
 
 bool TfmCddbRegistration::Execute(QWidget* owner, QString& nickName, QString& email)
 {
+    // The question comes while a run's progress window is up, and that window
+    // stays above every other: it steps aside until the question is answered,
+    // and the question sits over the window the run belongs to.
+    std::vector<QPointer<TfmProcess>> paused;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<TfmProcess*>(w); progress && progress->isVisible()) {
+            paused.emplace_back(progress);
+            progress->hide();
+            if (owner == progress)
+                owner = progress->parentWidget();
+        }
     TfmCddbRegistration d(owner);
     d.edNickName->setText(nickName);
     d.edEmail->setText(email);
     TFormPlacement::CenterOnOwner(&d, owner);
-    if (d.exec() != QDialog::Accepted)
+    const bool accepted = d.exec() == QDialog::Accepted;
+    for (const QPointer<TfmProcess>& progress : paused)
+        if (progress)
+            progress->show();
+    if (!accepted)
         return false;
     nickName = d.edNickName->text().trimmed();
     email = d.edEmail->text().trimmed();

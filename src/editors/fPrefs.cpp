@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+// A virtual drive is named by its file behind this.
+const QString VirtualDrivePrefix = QStringLiteral("vdrive:");
+} // namespace
 
 // ---------------------------------------------------------------- TfmPrefsBase
 
@@ -101,6 +108,12 @@ TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
     cbScanDrive = new QComboBox(tsGeneral);
     cbScanDrive->setObjectName(QStringLiteral("cbScanDrive"));
     driveLabel->setBuddy(cbScanDrive);
+    connect(cbScanDrive, &QComboBox::activated, this, [this](int index) {
+        if (index == cbScanDrive->count() - 1)
+            ChooseVirtualDrive();
+        else
+            FDriveIndex = index;
+    });
     ckShowInCollectionIndicator = new QCheckBox(QStringLiteral("Show \"In Collection\" Indicator in Tree"), tsGeneral);
     ckShowInCollectionIndicator->setObjectName(QStringLiteral("ckShowInCollectionIndicator"));
     auto* drive = new QHBoxLayout;
@@ -167,11 +180,32 @@ void TfmPrefs::BrowseFolder(QLineEdit* box, const QString& title)
         box->setText(folder);
 }
 
+void TfmPrefs::ChooseVirtualDrive()
+{
+    const QString current = cbScanDrive->itemText(FDriveIndex);
+    const QString file = UserInterface().PickOpenFile(
+        QStringLiteral("Select the file of a virtual drive"),
+        current.startsWith(VirtualDrivePrefix) ? QFileInfo(current.mid(VirtualDrivePrefix.size())).path()
+                                               : QDir::homePath(),
+        QStringLiteral("Virtual drives (*.txt *.toc);;All files (*)"));
+    if (!file.isEmpty()) {
+        const QString drive = VirtualDrivePrefix + file;
+        FDriveIndex = cbScanDrive->findText(drive);
+        if (FDriveIndex < 0) {
+            FDriveIndex = cbScanDrive->count() - 1;
+            cbScanDrive->insertItem(FDriveIndex, drive);
+        }
+    }
+    cbScanDrive->setCurrentIndex(FDriveIndex);
+}
+
 TPrefsValues TfmPrefs::Values() const
 {
     TPrefsValues v = TfmPrefsBase::Values();
     v.ShowInCollectionIndicator = ckShowInCollectionIndicator->isChecked();
-    v.ScanDrive = cbScanDrive->currentIndex() >= 0 ? cbScanDrive->currentText() : QString();
+    // The last entry, "Virtual drive...", names no drive.
+    const int drive = cbScanDrive->currentIndex();
+    v.ScanDrive = drive >= 0 && drive < cbScanDrive->count() - 1 ? cbScanDrive->currentText() : QString();
     v.CoversFolder = edCoversFolder->text();
     v.LyricsFolder = edLyricsFolder->text();
     v.AudioFolder = edAudioFolder->text();
@@ -186,7 +220,9 @@ void TfmPrefs::SetValues(const TPrefsValues& v)
     ckShowInCollectionIndicator->setChecked(v.ShowInCollectionIndicator);
     cbScanDrive->clear();
     cbScanDrive->addItems(FindCdDrives(v.ScanDrive));
-    cbScanDrive->setCurrentIndex(v.ScanDrive.isEmpty() ? -1 : cbScanDrive->findText(v.ScanDrive));
+    FDriveIndex = v.ScanDrive.isEmpty() ? -1 : cbScanDrive->findText(v.ScanDrive);
+    cbScanDrive->addItem(QStringLiteral("Virtual drive..."));
+    cbScanDrive->setCurrentIndex(FDriveIndex);
     edCoversFolder->setText(v.CoversFolder);
     edLyricsFolder->setText(v.LyricsFolder);
     edAudioFolder->setText(v.AudioFolder);

@@ -54,8 +54,12 @@ public:
 private:
     // Asks for a folder for box, starting where box points.
     void BrowseFolder(QLineEdit* box, const QString& title);
+    // The drive list's last entry, "Virtual drive...": asks for the file of a
+    // virtual drive and selects it; cancelled, the selection stays as it was.
+    void ChooseVirtualDrive();
 
     QComboBox* cbScanDrive;
+    int FDriveIndex = -1;  // the drive selected before "Virtual drive..."
     QCheckBox* ckShowInCollectionIndicator;
     QLineEdit* edCoversFolder;
     QLineEdit* edLyricsFolder;

@@ -91,7 +91,7 @@ std::vector<TActionDef> BuildMusicActions()
         {"acBatchScanQuery", "CDDB", "&Batch Scanning and Querying...", "Batch Scanning and Querying", "", 30},
         {"acCddbSubmit", "CDDB", "&Submit Current Album...", "Submit Current Album to CDDB", "", 28},
         {"acStartDefaultCdPlayer", "CDDB", "Start CD &Player", "Start CD Player", "", 31},
-        {"acCddbSettings", "CDDB", "&Settings...", "CDDB Settings", "", 29},
+        {"acCddbSettings", "CDDB", "S&ettings...", "CDDB Settings", "", 29},
         {"acCddbStatus", "CDDB", "CDDB Server Status...", "Show Cddb Server Status", "", 39},
         {"acCddbWebsite", "CDDB", "CDDB The #1 CD Info Source...", "Go to CDDB Website", "", 39},
         {"acAboutCddbControl", "CDDB", "About...", "About CDDB Control", "", 39},

@@ -18,14 +18,11 @@ TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
     if (view.FolderField) {
         TLookupItem* value = result.Album->GetValueAsLookupItem(*view.FolderField, true);
         parent = view.ExpandToChild(parent, value ? static_cast<TDataObject*>(value) : view.NoneItem());
-        if (!parent) {
-            result.Outcome = TFindCdOutcome::NotInList;
-            return result;
-        }
     }
-    TExplorerNode* albumNode = view.ExpandToChild(parent, result.Album);
+    // No folder for it, or no node of its own there: the grouping or the filter leaves it out.
+    TExplorerNode* albumNode = parent ? view.ExpandToChild(parent, result.Album) : nullptr;
     if (!albumNode) {
-        result.Outcome = TFindCdOutcome::HiddenByFilter;
+        result.Outcome = TFindCdOutcome::NotInList;
         return result;
     }
     view.ExpandToChild(albumNode, nullptr);  // opens the album: its disc nodes are made
@@ -43,9 +40,6 @@ QString FindCdMessage(const TFindCdResult& result)
     case TFindCdOutcome::NotInList:
         return QStringLiteral("CD was found in database, but is not in the current list, because of the "
                               "current grouping or filter.");
-    case TFindCdOutcome::HiddenByFilter:
-        return QStringLiteral("The CD was found in album \"%1\", which the current filter hides.")
-            .arg(result.Album->GetCaption());
     }
     return QString();
 }

@@ -16,8 +16,7 @@ enum class TFindCdOutcome
 {
     NotFound,        // no album has a disc with the CD's media identity
     Selected,        // the disc's node is selected
-    NotInList,       // the album's folder is not in the tree (grouping or filter)
-    HiddenByFilter,  // the album's node is missing where it belongs: the filter hides it
+    NotInList,       // the album's folder or its own node is not in the tree (grouping or filter)
 };
 
 struct TFindCdResult

@@ -68,7 +68,7 @@ public:
     QPlainTextEdit* pnMusicBrowser = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);

@@ -195,6 +195,7 @@ void TfmMain::BuildInfoPanel()
     mmNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     coverNotes->addWidget(imCover);
     coverNotes->addWidget(mmNotes, 1);
+    tsCoverNotes->installEventFilter(this);
     pcInfoPanel->addTab(tsCoverNotes, QStringLiteral("Cover / Notes"));
 
     auto* tsMusicBrowser = new QWidget;
@@ -290,8 +291,10 @@ void TfmMain::UpdateActions()
     }
 }
 
-void TfmMain::resizeEvent(QResizeEvent* event)
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    TfmMainBase::resizeEvent(event);
-    UpdateInfoPanel();
+    // The cover follows the panel's height, whatever changes it: the window or either splitter.
+    if (event->type() == QEvent::Resize && imCover && watched == imCover->parentWidget())
+        UpdateInfoPanel();
+    return TfmMainBase::eventFilter(watched, event);
 }

@@ -42,13 +42,13 @@ void TFormPlacement::CenterOnScreen(QWidget* window)
     window->move(CenteredOnScreen(window->frameGeometry().size(), screen->availableGeometry()));
 }
 
-void TFormPlacement::RestorePlacement(QWidget* window, const TSettingsStore& store)
+void TFormPlacement::RestorePlacement(QWidget* window, const TSettingsStore& store, const QWidget* owner)
 {
     if (!window)
         return;
     const QByteArray record = PlacementStore::Read(store, window->objectName());
     if (record.isEmpty() || !window->restoreGeometry(record))
-        CenterOnScreen(window);
+        CenterOnOwner(window, owner);
 }
 
 void TFormPlacement::SavePlacement(const QWidget* window, TSettingsStore& store)

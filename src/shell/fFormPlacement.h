@@ -19,8 +19,9 @@ public:
     static void CenterOnScreen(QWidget* window);
 
     // Applies the stored placement of window (by object name). A missing or
-    // unusable value centres the window on its owner's screen instead.
-    static void RestorePlacement(QWidget* window, const TSettingsStore& store);
+    // unusable value centres the window over owner instead, or on its owner's
+    // screen without one.
+    static void RestorePlacement(QWidget* window, const TSettingsStore& store, const QWidget* owner = nullptr);
     // Stores the placement of window under its object name; write errors are
     // ignored.
     static void SavePlacement(const QWidget* window, TSettingsStore& store);

@@ -170,7 +170,9 @@ TEST_F(VirtualDrive, ReadsTheDiscAndMapsEveryStateToItsMessage)
         noDrive.ReadDisc(disc);
         ADD_FAILURE();
     } catch (const ECdScanner& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("No CD-ROM drive found."));
+        // The user learns how to do without a drive.
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("No CD-ROM drive found.\r\n"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Virtual drive...\""))) << e.Message().toStdString();
     }
     try {
         TCdScanner(QStringLiteral("vdrive:") + Folder.Path(QStringLiteral("none"))).ReadDisc(disc);

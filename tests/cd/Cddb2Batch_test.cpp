@@ -5,6 +5,7 @@
 
 #include "Music/cMusicPrefs.h"
 #include "cd/CddbTestServer.h"
+#include "cd/DialogChecks.h"
 #include "cd/cCddb2.h"
 #include "cd/fCddb2Batch.h"
 #include "cd/fCddb2Info.h"
@@ -12,6 +13,7 @@
 #include "editors/ModalDialog.h"
 #include "editors/fAlbum.h"
 #include "explorer/MainWindowFixture.h"
+#include "shell/fFormPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,6 +224,67 @@ TEST_F(Cddb2Batch, FailedLookupsShowPerDiscAndRemovingAsks)
     EXPECT_EQ(d->Discs().Count(), 0);
     EXPECT_EQ(SavedList().Count(), 0);
     EXPECT_EQ(d->pnCount->text(), QStringLiteral("0 CDs in scan list"));
+}
+
+TEST_F(Cddb2Batch, EveryCommandShowsWithItsKeyAndEnterOnARowCreatesTheAlbum)
+{
+    auto d = Open();
+    ASSERT_EQ(d->size(), QSize(491, 357));  // the designed size
+    for (QAction* a : {d->acScanAndAdd, d->acRemoveScanDisc, d->acQuery, d->acUse, d->acClose}) {
+        auto* button = d->findChild<QPushButton*>(QStringLiteral("bt") + a->objectName().mid(2));
+        ASSERT_NE(button, nullptr) << a->objectName().toStdString();
+        EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
+        EXPECT_TRUE(d->rect().contains(button->geometry())) << a->objectName().toStdString();
+        EXPECT_TRUE(button->text().contains(u'&')) << a->objectName().toStdString();
+    }
+    for (QCheckBox* check : {d->ckAutoScan, d->ckAutoRemove})
+        EXPECT_TRUE(check->isVisible() && d->rect().contains(check->geometry())) << check->text().toStdString();
+    EXPECT_EQ(ClippedCaptions(*d), QStringList());
+    EXPECT_EQ(SharedAltKeys(*d), QStringList());
+
+    // The list has the focus; Alt+A ticks Auto Add.
+    EXPECT_EQ(d->focusWidget(), d->lvCDs);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QTest::keyClick(d.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(d->ckAutoScan->isChecked(), true, 2000);
+    d->ckAutoScan->setChecked(false);
+
+    // Enter on the row of a CD: the lookup dialog, then the album.
+    d->acScanAndAdd->trigger();
+    d->lvCDs->setFocus();
+    const int albums = root.MainList->Count();
+    bool looked = false;
+    WhenModal<TfmCddb2Info>([&](TfmCddb2Info* info) {
+        looked = true;
+        WhenModal<TfmAlbum>([](TfmAlbum* editor) { editor->done(QDialog::Accepted); });
+        info->btOk->click();
+    });
+    PressKey(*d, Qt::Key_Return);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(window->Root()->MainList->Count(), albums + 1);
+}
+
+TEST_F(Cddb2Batch, SavedPlacementsAreKeptAndOnlyAFirstOpeningIsCentred)
+{
+    QWidget probe;
+    probe.setGeometry(37, 41, 520, 380);
+    probe.show();
+    for (const char* name : {"fmCddb2Batch", "fmCddb2Info"}) {
+        probe.setObjectName(QString::fromLatin1(name));
+        TFormPlacement::SavePlacement(&probe, prefs.Store());
+    }
+    window->move(300, 200);
+    QPoint batch, lookup;
+    WhenModal<TfmCddb2Batch>([&](TfmCddb2Batch* d) {
+        batch = d->pos();
+        TScanDisc disc;
+        WhenModal<TfmCddb2Info>([&](TfmCddb2Info* info) { lookup = info->pos(); });
+        TfmCddb2Info::LookupDialog(d, disc, prefs.CdDrive);
+    });
+    TfmCddb2Batch::Execute(window.get(), window->Commands());
+    EXPECT_EQ(batch, probe.pos());
+    EXPECT_EQ(lookup, probe.pos());
 }
 
 TEST_F(Cddb2Batch, TheCddbMenuOpensTheDialogs)

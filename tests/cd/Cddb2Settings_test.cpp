@@ -2,6 +2,7 @@
 
 #include "Music/MusicFixture.h"
 #include "Music/cMusicPrefs.h"
+#include "cd/DialogChecks.h"
 #include "cd/cCddb2.h"
 #include "cd/fCddb2Settings.h"
 #include "support/TestSupport.h"
@@ -101,6 +102,25 @@ TEST_F(Cddb2Settings, MissingCacheFolderShowsTheDefaultAndCancelAppliesNothing)
     EXPECT_EQ(Client->Control()->Settings.ProxyPort, 8000);
     EXPECT_EQ(Stored("CacheFolder"), cache);
     EXPECT_TRUE(Client->Initialized());
+}
+
+TEST_F(Cddb2Settings, EnterPressesTheFocusedButtonAndEachAltKeyIsOnce)
+{
+    TfmCddb2Settings d(nullptr, Client.get(), &Prefs.Store());
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("CDDB Settings"));
+    EXPECT_EQ(SharedAltKeys(d), QStringList());
+    EXPECT_EQ(ClippedCaptions(d), QStringList());
+
+    // Tab from OK to Cancel, Enter: nothing is applied or kept.
+    d.edProxyServer->setText(QStringLiteral("typed.proxy"));
+    d.btOK->setFocus();
+    PressKey(d, Qt::Key_Tab);
+    ASSERT_EQ(d.focusWidget(), d.btCancel);
+    PressKey(d, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Client->Control()->Settings.ProxyHost, QStringLiteral("old.proxy"));
+    EXPECT_EQ(Stored("ProxyHost"), QStringLiteral("old.proxy"));
 }
 
 TEST_F(Cddb2Settings, WithoutAClientOnlyBrowseWorks)

@@ -4,6 +4,7 @@
 #include "Music/MusicFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "cd/CddbTestServer.h"
+#include "cd/DialogChecks.h"
 #include "cd/cCddb2.h"
 #include "cd/cCddb2Submit.h"
 #include "cd/fCddb2Submit.h"
@@ -11,10 +12,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -206,6 +209,54 @@ TEST_F(Cddb2Submit, CheckSubmitAndTheBodyAtTheServer)
     d.btSubmit->click();
     EXPECT_EQ(d.pnStatus->text(), QStringLiteral("CDDB submission failed."));
     EXPECT_TRUE(ui.Messages().last().contains(QStringLiteral("Invalid DISCID"))) << ui.Messages().last().toStdString();
+}
+
+TEST_F(Cddb2Submit, EnterAfterAGoodCheckSubmits)
+{
+    TCDDB2 client(nullptr, &Prefs.Store());
+    TfmCddb2Submit d(nullptr, *Album, Drive, &client);
+    d.show();
+    EXPECT_EQ(SharedAltKeys(d), QStringList());
+    EXPECT_EQ(ClippedCaptions(d), QStringList());
+    d.btScanCheck->setFocus();
+    PressKey(d, Qt::Key_Return);
+    ASSERT_TRUE(d.btSubmit->isEnabled()) << ui.Messages().join(u'|').toStdString();
+    ASSERT_EQ(d.focusWidget(), d.btSubmit);
+    ui.QueueAnswer(TAnswer::Yes);  // the prepared disc is confirmed
+    PressKey(d, Qt::Key_Return);
+    EXPECT_EQ(d.pnStatus->text(), QStringLiteral("CDDB submission complete."));
+    EXPECT_EQ(Server.Requests.last().Method, QByteArray("POST"));
+}
+
+TEST_F(Cddb2Submit, AFailedGenreListIsAskedForOncePerDialogUntilRetry)
+{
+    bool genresDown = true;
+    Server.Handler = [&](const TCddbRequest& r) {
+        if (genresDown && r.Command().startsWith(QLatin1String("cddb lscat")))
+            return TCddbResponse{"500 Server is down\r\n", 500};
+        return TCddbResponse{"210 OK\r\nfolk\r\nrock\r\n.\r\n"};
+    };
+    TCDDB2 client(nullptr, &Prefs.Store());
+    TfmCddb2Submit d(nullptr, *Album, Drive, &client);
+    auto* retry = d.findChild<QPushButton*>(QStringLiteral("btRetryGenres"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb lscat")), 1);
+    EXPECT_TRUE(retry->isVisibleTo(&d));
+    EXPECT_FALSE(d.pnStatus->text().isEmpty());
+    // Showing the record again, on any option or tab, asks no more.
+    d.rbUseDiscTitle->click();
+    d.ckSubmitNotes->click();
+    d.tcSubmit->setCurrentIndex(1);
+    d.btGenre->menu()->popup(QPoint());
+    d.btGenre->menu()->close();
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb lscat")), 1);
+
+    genresDown = false;
+    retry->click();
+    EXPECT_EQ(Server.Count(QStringLiteral("cddb lscat")), 2);
+    EXPECT_FALSE(retry->isVisibleTo(&d));
+    EXPECT_EQ(d.pnGenre->text(), QStringLiteral("Folk"));
+    EXPECT_TRUE(d.pnStatus->text().isEmpty());
 }
 
 TEST_F(Cddb2Submit, AnAlbumWithoutDiscsEnablesNothing)

@@ -4,12 +4,14 @@
 #include "Music/MusicFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "cd/CddbTestServer.h"
+#include "cd/DialogChecks.h"
 #include "cd/cCddb2.h"
 #include "cd/cCddb2Info.h"
 #include "cd/fCddb2Info.h"
 #include "cd/fCddbRegistration.h"
 #include "editors/ModalDialog.h"
 #include "editors/fAlbum.h"
+#include "shell/fProcess.h"
 #include "support/TestSupport.h"
 
 #include <QGroupBox>
@@ -88,15 +90,16 @@ TEST_F(LookupDialog, ExactMatchThenOkGivesTheChosenLayout)
 {
     TScanDisc disc;
     TfmCddb2Info d(nullptr, disc, Drive, Client.get());
+    EXPECT_TRUE(d.btOk->isDefault());  // Enter where no button has the focus
     d.show();
     EXPECT_FALSE(d.btOk->isEnabled());
-    EXPECT_TRUE(d.btScan->isDefault());
     EXPECT_EQ(Tabs(d), QStringList{QStringLiteral("Only Scan Info")});
     EXPECT_EQ(d.pnCddbTitleExample->text(), QStringLiteral("Title"));
     EXPECT_FALSE(d.rgTitleSeparator->isEnabled());
 
-    // The keyboard: Return runs the default button, Scan/Query.
-    QTest::keyClick(&d, Qt::Key_Return);
+    // The keyboard: Return presses Scan/Query where it has the focus.
+    d.btScan->setFocus();
+    PressKey(d, Qt::Key_Return);
     EXPECT_EQ(d.pnMessage->text(), QStringLiteral("Found one exact match"));
     EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("Match 1"), QStringLiteral("Only Scan Info")}));
     EXPECT_EQ(disc.SelectedMatch, 0);
@@ -109,6 +112,9 @@ TEST_F(LookupDialog, ExactMatchThenOkGivesTheChosenLayout)
     EXPECT_EQ(Cell(d, 0, 1), QStringLiteral("03:56"));
     EXPECT_TRUE(d.btOk->isEnabled());
     EXPECT_TRUE(d.btAllInfo->isEnabled());
+    // CDDB has no page to browse: the button says so instead of doing nothing.
+    EXPECT_FALSE(d.btMusicBrowser->isEnabled());
+    EXPECT_FALSE(d.btMusicBrowser->toolTip().isEmpty());
     EXPECT_TRUE(d.mmLog->toPlainText().contains(
         QStringLiteral("TOC string: 150 17912 34077 52003 241322 (Music Almanac)")));
 
@@ -128,6 +134,43 @@ TEST_F(LookupDialog, ExactMatchThenOkGivesTheChosenLayout)
     EXPECT_EQ(made->Tracks[2]->Artist->Name, QStringLiteral("Piet Quill"));
     EXPECT_EQ(made->Tracks[1]->Artist, nullptr);
     EXPECT_EQ(made->TocString, QStringLiteral("150 17912 34077 52003 241322"));
+}
+
+TEST_F(LookupDialog, EnterPressesTheFocusedButtonAndOkKeepsTheChosenMatch)
+{
+    QueryAnswer = "211 close matches\r\nfolk 2e0c8f04 A / One\r\nrock 2e0c8f05 B / Two\r\n.\r\n";
+    TScanDisc disc;
+    TfmCddb2Info d(nullptr, disc, Drive, Client.get());
+    d.show();
+    d.btScan->click();
+    const qsizetype requests = Server.Requests.size();
+    d.tcCddbCD->setCurrentIndex(1);
+
+    // Tab from OK to Cancel, Enter: the dialog closes, nothing is looked up again.
+    d.btOk->setFocus();
+    PressKey(d, Qt::Key_Tab);
+    ASSERT_EQ(d.focusWidget(), d.btCancel);
+    PressKey(d, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Server.Requests.size(), requests);
+
+    // Enter on OK accepts the second match as chosen.
+    d.show();
+    d.btOk->setFocus();
+    PressKey(d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(disc.SelectedMatch, 1);
+    EXPECT_EQ(Server.Requests.size(), requests);
+}
+
+TEST_F(LookupDialog, OpensWithWholeCaptionsOnceEachKeyAndNoInternalName)
+{
+    TScanDisc disc;
+    TfmCddb2Info d(nullptr, disc, Drive, Client.get());
+    d.show();
+    EXPECT_EQ(ClippedCaptions(d), QStringList());
+    EXPECT_EQ(SharedAltKeys(d), QStringList());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Scan and Query CD"));
 }
 
 TEST_F(LookupDialog, SeveralNoneAndFailedQueries)
@@ -264,4 +307,40 @@ TEST_F(LookupDialog, RegistrationDialogTakesNickAndEmailFromTheKeyboard)
     EXPECT_EQ(ui.Messages().size(), 1);
     EXPECT_EQ(TSettingsStore(Prefs.Store().FileName()).ReadString(TDiscDbSettings::Section, QStringLiteral("NickName")),
               QStringLiteral("mara"));
+}
+
+TEST_F(LookupDialog, RegistrationShowsInFrontOfTheProgressWindow)
+{
+    // The progress window stays above all others while a lookup runs; the
+    // registration question of the lookup must not open hidden behind it.
+    TfmProcess::InstallViewFactory();
+    TfmCddb2Info::Install();
+    Prefs.Store().WriteString(TDiscDbSettings::Section, QStringLiteral("Email"), QString());
+    Client.reset();
+    Client = std::make_unique<TCDDB2>(nullptr, &Prefs.Store());
+    int progressShown = -1;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<TfmCddbRegistration*>(modal)) {
+            poll.stop();
+            progressShown = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                progressShown += qobject_cast<TfmProcess*>(w) && w->isVisible() ? 1 : 0;
+            d->edEmail->setText(QStringLiteral("mara@example.org"));
+            d->btOk->click();
+        } else if (++ticks > 500 && modal) {
+            modal->close();  // never hang
+        }
+    });
+    poll.start();
+    TScanDisc disc;
+    disc.SetToc(CdToc::Parse(QStringLiteral("150 17912 34077 52003 241322")), 77);
+    const bool found = Client->Lookup(disc);
+    TProcess::SetViewFactory(nullptr);
+    EXPECT_EQ(progressShown, 0);
+    EXPECT_TRUE(found) << Client->ErrorText().toStdString();
+    EXPECT_EQ(disc.MatchCount(), 1);
 }

@@ -431,6 +431,7 @@ TEST_F(MusicBrainzDb, LookupDialogShowsNamePartsAndTheFetchedCover)
         EXPECT_EQ(d.pnArtistFirstName->text(), QStringLiteral("Mara"));
         EXPECT_EQ(d.pnLabel->text(), QStringLiteral("Lantern Records"));
         EXPECT_FALSE(d.imCover->pixmap().isNull());
+        EXPECT_TRUE(d.btMusicBrowser->isEnabled());  // the release has its page
         EXPECT_EQ(d.lvTracks->model()->index(1, 3).data().toString(), QStringLiteral("Piet Quill"));
         // The picture of the manual, when asked for.
         if (const QString shot = qEnvironmentVariable("ALMANAC_SCREENSHOTS"); !shot.isEmpty())

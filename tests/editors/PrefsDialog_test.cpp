@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(PrefsFixture, DialogStoresOnOkOnlyAndOffersNoDriveWhenThereIsNone)
     ui.QueuePath(QStringLiteral("/picked/covers"));
     RunPrefs([](TfmPrefs* d) {
         auto* drives = Find<QComboBox>(d, "cbScanDrive");
-        EXPECT_EQ(drives->count(), 0);
+        EXPECT_EQ(drives->count(), 1);  // only "Virtual drive..."
         EXPECT_EQ(drives->currentIndex(), -1);
         EXPECT_TRUE(Find<QCheckBox>(d, "ckConfirmItemRemoval")->isChecked());
         Find<QCheckBox>(d, "ckConfirmItemRemoval")->setChecked(false);
@@ -126,6 +127,41 @@ TEST_F(PrefsFixture, DialogStoresOnOkOnlyAndOffersNoDriveWhenThereIsNone)
     });
     EXPECT_FALSE(prefs->ConfirmItemRemoval);
     EXPECT_NE(prefs->AudioFolder, "/elsewhere");
+}
+
+TEST_F(PrefsFixture, AVirtualDriveIsChosenByItsFile)
+{
+    ShowWindow();
+    const QString toc = folder.Write(QStringLiteral("disc.toc"), "150 17912 34077 52003 241322\n");
+    const QString drive = QStringLiteral("vdrive:") + toc;
+    ui.QueuePath(QString());  // the first time the user cancels the file dialog
+    ui.QueuePath(toc);
+    RunPrefs([&](TfmPrefs* d) {
+        auto* drives = Find<QComboBox>(d, "cbScanDrive");
+        ASSERT_EQ(drives->itemText(0), "Virtual drive...");
+        drives->setFocus();
+        QTest::keyClick(drives, Qt::Key_Down);
+        EXPECT_EQ(drives->currentIndex(), -1);
+        QTest::keyClick(drives, Qt::Key_Down);
+        EXPECT_EQ(drives->currentText(), drive);
+        EXPECT_EQ(drives->count(), 2);
+        Find<QPushButton>(d, "btOk")->click();
+    });
+    ASSERT_EQ(ui.Calls().size(), 2u);
+    EXPECT_EQ(ui.Calls().back().Kind, "OpenFile");
+    EXPECT_EQ(prefs->CdDrive, drive);
+
+    // Listed and selected the next time; choosing it again adds no second entry.
+    ui.QueuePath(toc);
+    RunPrefs([&](TfmPrefs* d) {
+        auto* drives = Find<QComboBox>(d, "cbScanDrive");
+        EXPECT_EQ(drives->currentText(), drive);
+        drives->setCurrentIndex(1);
+        emit drives->activated(1);
+        EXPECT_EQ(drives->currentText(), drive);
+        EXPECT_EQ(drives->count(), 2);
+    });
+    EXPECT_EQ(ui.Calls().back().Kind, "OpenFile");
 }
 
 TEST_F(PrefsFixture, TheCatalogueFoldersAreTypedOrPicked)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <algorithm>
 #include <QSet>
 #include <QStringList>
 
@@ -123,7 +124,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   -
   Start CD &Player <acStartDefaultCdPlayer>
   -
-  &Settings... <acCddbSettings>
+  S&ettings... <acCddbSettings>
   -
   CDDB Server Status... <acCddbStatus>
   CDDB The #1 CD Info Source... <acCddbWebsite>
@@ -247,7 +248,7 @@ acAddAlbumFromWeb | File | Add Album from the &Web... | Add New Album by Barcode
 acBatchScanQuery | CDDB | &Batch Scanning and Querying... | Batch Scanning and Querying | - | 30 | always
 acCddbSubmit | CDDB | &Submit Current Album... | Submit Current Album to CDDB | - | 28 | always
 acStartDefaultCdPlayer | CDDB | Start CD &Player | Start CD Player | - | 31 | always
-acCddbSettings | CDDB | &Settings... | CDDB Settings | - | 29 | always
+acCddbSettings | CDDB | S&ettings... | CDDB Settings | - | 29 | always
 acCddbStatus | CDDB | CDDB Server Status... | Show Cddb Server Status | - | 39 | always
 acCddbWebsite | CDDB | CDDB The #1 CD Info Source... | Go to CDDB Website | - | 39 | always
 acAboutCddbControl | CDDB | About... | About CDDB Control | - | 39 | always
@@ -325,6 +326,24 @@ TEST(ExplorerMenus, EveryEntryNamesOneActionAndNamesAreUnique)
         }
     };
     walk(MusicExplorerMenuBar());
+}
+
+TEST(ExplorerMenus, NoTwoEntriesOfTheCddbMenuShareAKey)
+{
+    const std::vector<TActionDef>& actions = MusicExplorerActions();
+    const auto cddb = std::find_if(MusicExplorerMenuBar().begin(), MusicExplorerMenuBar().end(),
+                                   [](const TMenuDef& e) { return e.Name == QLatin1String("miCDDB"); });
+    ASSERT_NE(cddb, MusicExplorerMenuBar().end());
+    QMap<QChar, QString> keys;
+    for (const TMenuDef& e : cddb->Items) {
+        const QString caption = e.IsSeparator() ? QString() : MenuCaption(e, actions);
+        const qsizetype amp = caption.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= caption.size())
+            continue;
+        const QChar key = caption.at(amp + 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << caption.toStdString() << " and " << keys.value(key).toStdString();
+        keys.insert(key, caption);
+    }
 }
 
 TEST(ExplorerMenus, ActionsKeepTheirHintsImagesAndRules)

@@ -83,9 +83,9 @@ TEST_F(MusicCommandsFixture, FindCdSaysWhyNothingIsSelected)
     view.SetFolderField(nullptr);
     TExplorerNode* before = view.SelectedNode();
     r = SelectCdInView(view, 77);
-    EXPECT_EQ(r.Outcome, TFindCdOutcome::HiddenByFilter);
-    EXPECT_EQ(FindCdMessage(r),
-              QStringLiteral("The CD was found in album \"Disraeli Gears - Cream\", which the current filter hides."));
+    EXPECT_EQ(r.Outcome, TFindCdOutcome::NotInList);
+    EXPECT_EQ(FindCdMessage(r), QStringLiteral("CD was found in database, but is not in the current list, because "
+                                               "of the current grouping or filter."));
     EXPECT_EQ(view.SelectedNode(), before);
 }
 

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -123,14 +124,14 @@ TEST_F(MusicWindowFixture, FindCdReportsAFilteredAlbumAndDriveErrors)
     v.FilterChanged();
     Trigger("acFindCdByScanning");
     ASSERT_EQ(ui.Calls().size(), 1u);
-    EXPECT_EQ(ui.Calls().back().Text,
-              QStringLiteral("The CD was found in album \"Disraeli Gears - Cream\", which the current filter hides."));
+    EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("CD was found in database, but is not in the current list, "
+                                                     "because of the current grouping or filter."));
 
     QFile::remove(prefs.CdDrive.mid(7));
     Trigger("acFindCdByScanning");
     ASSERT_EQ(ui.Calls().size(), 2u);
     EXPECT_FALSE(ui.Calls().back().Text.isEmpty());
-    EXPECT_FALSE(ui.Calls().back().Text.startsWith(QStringLiteral("The CD was found")));
+    EXPECT_FALSE(ui.Calls().back().Text.startsWith(QStringLiteral("CD was found")));
 }
 
 TEST_F(MusicWindowFixture, PlayAudioFileFollowsTheCurrentTrack)
@@ -223,6 +224,25 @@ TEST_F(MusicWindowFixture, InfoPanelShowsCoverAndLyricsOrNotes)
     auto* browser = window->findChild<QPlainTextEdit*>(QStringLiteral("pnMusicBrowser"));
     ASSERT_NE(browser, nullptr);
     EXPECT_FALSE(browser->toPlainText().isEmpty());
+}
+
+TEST_F(MusicWindowFixture, TheCoverIsRefittedWhenTheSplitterMoves)
+{
+    WriteCover("arrival.jpg", {200, 100});
+    arrival->CoverFile = QStringLiteral("arrival.jpg");
+    ShowWindow();
+    window->resize(900, 700);
+    Choose(DiscNode(arrival), Shown(arrival)->Disc(0)->Tracks[0]);
+    auto* cover = window->findChild<QLabel*>(QStringLiteral("imCover"));
+    auto* right = window->findChild<QSplitter*>(QStringLiteral("pnRight"));
+    ASSERT_TRUE(cover && right);
+    ASSERT_TRUE(cover->isVisible());
+    const int before = cover->pixmap().height();
+    const QList<int> sizes = right->sizes();
+    right->setSizes({sizes.value(0) - 80, sizes.value(1) + 80});
+    QApplication::processEvents();
+    EXPECT_GT(cover->pixmap().height(), before);
+    EXPECT_EQ(cover->pixmap().height(), cover->parentWidget()->contentsRect().height() - 4);
 }
 
 TEST_F(MusicWindowFixture, MusicBrowserLooksTheFirstDiscUpAndShowsOnlyTheLatestAnswer)
