@@ -16,6 +16,7 @@ PACKAGES=(
   python3
   poppler-utils
   libdiscid-dev
+  zlib1g-dev
   lame id3v2 python3-mutagen libtag1-dev
 )
 

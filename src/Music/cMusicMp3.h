@@ -10,7 +10,8 @@
 
 class TMP3Folder;
 
-// The ID3v1 genre list extended to 115 entries (numbers 0 to 114).
+// The standard ID3 genre list with the Winamp extensions: 192 entries
+// (numbers 0 to 191), "Fast-Fusion" at 84 and "Latin" at 86.
 const QStringList& GenreList();
 inline constexpr int GenreOther = 12;
 

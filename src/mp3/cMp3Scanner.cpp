@@ -159,8 +159,15 @@ QString TMP3Scanner::DefaultFolder()
 void TMP3Scanner::ReadFile(TMP3File& file, const QByteArray& path)
 {
     const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // Unreadable: the size from the listing and the length at 128 kbit/s.
+        struct stat st;
+        if (stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            file.Size = st.st_size;
+            file.DurationMs = st.st_size * 8 / file.Bitrate;
+        }
         return;
+    }
     struct stat st;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         file.Size = st.st_size;

@@ -30,7 +30,8 @@ public:
     bool Scanning() const { return FScanning; }
 
     // Reads the file at path into file (size, tags, technical data); a file
-    // that cannot be opened keeps the defaults. Safe on any thread.
+    // that cannot be opened keeps the defaults, with its size from the
+    // listing and its length at the default bitrate. Safe on any thread.
     static void ReadFile(TMP3File& file, const QByteArray& path);
     // Whether a file name has the extension ".mp3" in any case.
     static bool IsMp3Name(const char* name, size_t length);

@@ -116,9 +116,13 @@ TEST_F(MusicMp3, DisplayTexts)
     EXPECT_EQ(f.SizeText(), "1,235 KB");
     EXPECT_EQ(f.LengthText(), "100:01");
     EXPECT_EQ(f.TypeText(), "MPEG 2.5, layer 3, 32kbps, 11kHz, Single Channel");
-    EXPECT_EQ(GenreList().size(), 115);
+    // The numbers files carry: the ID3 list with its Winamp extensions.
+    EXPECT_EQ(GenreList().size(), 192);
     EXPECT_EQ(GenreList().at(67), "Psychedelic");
-    EXPECT_EQ(GenreList().at(114), "Folklore");
+    EXPECT_EQ(GenreList().at(84), "Fast-Fusion");
+    EXPECT_EQ(GenreList().at(86), "Latin");
+    EXPECT_EQ(GenreList().at(115), "Folklore");
+    EXPECT_EQ(GenreList().at(191), "Psybient");
     f.Genre = 200;
     EXPECT_EQ(f.GenreName(), "");
     f.GenreText = "Krautrock";
