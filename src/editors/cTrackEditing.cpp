@@ -4,6 +4,7 @@
 #include "Music/cMusicPrefs.h"
 #include "platform/cPaths.h"
 #include "platform/cTextCodec.h"
+#include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
 #include <QFile>
@@ -435,6 +436,14 @@ bool IsPlayableFile(const QString& path)
 {
     QMimeType byName, byContent;
     return Examine(path, byName, byContent);
+}
+
+bool ConfirmPlayable(const QString& path)
+{
+    if (IsPlayableFile(path))
+        return true;
+    UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
+    return false;
 }
 
 std::function<bool(const QString&)> OpenDocument = [](const QString& path) { return OpenWithShell(path); };

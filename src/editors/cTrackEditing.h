@@ -199,6 +199,10 @@ TCreateResult CreateEmptyFile(const QString& path);
 // script or a desktop entry, which the desktop could run.
 bool IsLyricsFile(const QString& path);
 bool IsPlayableFile(const QString& path);
+// The one check before an audio file is played, wherever it is played: an
+// existing file that IsPlayableFile refuses is not opened, and the user is
+// told why. Answers whether the file may be opened.
+bool ConfirmPlayable(const QString& path);
 
 // Opens a checked file with the desktop's program for it; replaceable for
 // the tests. Answers whether the desktop took it.

@@ -389,7 +389,7 @@ void TfmMp3Explorer::Play()
         return;
     if (!QFileInfo(entry->Path).isFile())
         UserInterface().ShowInfo(QStringLiteral("File not found:\r\n") + entry->Path);
-    else if (TrackEditing::IsPlayableFile(entry->Path) && TrackEditing::OpenDocument)
+    else if (TrackEditing::ConfirmPlayable(entry->Path) && TrackEditing::OpenDocument)
         TrackEditing::OpenDocument(entry->Path);
 }
 

@@ -232,7 +232,7 @@ TEST_F(Mp3Explorer, CloseDuringAScanWaitsForTheWorkerAndStoresTheSettings)
     EXPECT_EQ(Status(), "0 MP3 files (0 MP3 files found in subfolders)");
 }
 
-TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysItIsGone)
+TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysWhyNot)
 {
     QStringList opened;
     const auto opener = TrackEditing::OpenDocument;
@@ -240,15 +240,21 @@ TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysItIsGone)
     TTempFolder own;
     QFile::copy(files->Music + "/01 Song.mp3", own.Path("a.mp3"));
     QFile::copy(files->Music + "/02 Song.mp3", own.Path("b.mp3"));
+    // The executable bit, as on FAT and SMB mounts: refused with the reason.
+    QFile::copy(files->Music + "/02 Song.mp3", own.Path("c.mp3"));
+    QFile(own.Path("c.mp3")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Open(own.Root());
     ASSERT_TRUE(Scanned(own.Root()));
     Action("acPlay")->trigger();
     QTest::keyClick(List(), Qt::Key_Down);
     QFile::remove(own.Path("b.mp3"));
     Action("acPlay")->trigger();
+    QTest::keyClick(List(), Qt::Key_Down);
+    Action("acPlay")->trigger();
     TrackEditing::OpenDocument = opener;
     EXPECT_EQ(opened, QStringList{own.Path("a.mp3")});
-    EXPECT_EQ(ui.Messages(), QStringList{"File not found:\r\n" + own.Path("b.mp3")});
+    EXPECT_EQ(ui.Messages(), (QStringList{"File not found:\r\n" + own.Path("b.mp3"),
+                                          "\"" + own.Path("c.mp3") + "\" could be run as a program and is not opened"}));
 }
 
 TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
