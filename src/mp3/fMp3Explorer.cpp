@@ -318,6 +318,7 @@ void TfmMp3Explorer::Scan(bool recursive)
     pnMessage->setText(TMP3Scanner::CountingMessage);  // the scan's first step
     FListModel->Reset([this] { FListModel->List.Clear(); });
     FTotal = 0;
+    FCreateAfterScan = false;  // a create waits for its own scan, never for a later one
     FTask->Scan(FFolder, recursive);  // a running scan is cancelled first
     UpdateActions();
 }
@@ -400,8 +401,8 @@ void TfmMp3Explorer::CreateAlbum()
         return;
     if (!scanned->Recursive) {
         // The album takes the subfolders' files as well.
-        FCreateAfterScan = true;
         Scan(true);
+        FCreateAfterScan = true;
         return;
     }
     AddAlbum();
@@ -409,7 +410,7 @@ void TfmMp3Explorer::CreateAlbum()
 
 void TfmMp3Explorer::AddAlbum()
 {
-    if (FTotal == 0 || !FTask->Result())
+    if (FTotal == 0 || !FTask->Result() || !FTask->Result()->Recursive)
         return;
     TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });

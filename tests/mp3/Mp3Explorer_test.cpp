@@ -264,6 +264,24 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     ASSERT_FALSE(window->findChild<QCheckBox*>("ckShowFlatList")->isChecked());
     const int before = root.MainList->Count();
 
+    // F5 or Show Flat List during the rescan for the album drops the
+    // request: the album is never made from a scan it did not ask for.
+    for (const char* other : {"F5", "flat"}) {
+        SCOPED_TRACE(other);
+        Action("acCreateAlbum")->trigger();
+        ASSERT_TRUE(window->Scanning());
+        if (QByteArray(other) == "F5")
+            Action("acRefresh")->trigger();
+        else
+            window->findChild<QCheckBox*>("ckShowFlatList")->setChecked(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Scanning() && window->Total() > 0; }, 30000));
+        QTest::qWait(100);
+        EXPECT_TRUE(edited.isEmpty());
+        EXPECT_EQ(root.MainList->Count(), before);
+        Open(files->Music);
+        ASSERT_TRUE(Scanned(files->Music));
+    }
+
     // Cancel in the album editor leaves no album behind.
     editorAnswer = false;
     Action("acCreateAlbum")->trigger();
