@@ -532,7 +532,7 @@ void TfmAlbum::LoadControls(TDataItem*)
     if (!album)
         return;
     FTracks->SetAlbum(album);
-    UpdateTrackTree();
+    UpdateTrackTree(false);  // the positions stored (from the files' tags, say) stay until the tracks change
     tvTracks->expandAll();
     SelectTrackItem(FTracks->Nodes().empty() ? nullptr : FTracks->Nodes().front());
     WriteValues(LoadAlbumValues(*album));
@@ -712,9 +712,9 @@ void TfmAlbum::SelectTrackItem(TCustomTrack* item)
     UpdateTrackActions();
 }
 
-void TfmAlbum::UpdateTrackTree()
+void TfmAlbum::UpdateTrackTree(bool positions)
 {
-    FTracks->Renumber();
+    FTracks->Renumber(positions);
     if (TAlbum* album = Album()) {
         for (auto [pane, id] : {std::pair{pnNrTracks, int(NrTracks)}, std::pair{pnLength, int(Length)}}) {
             const TDataField* field = FieldOf(id);

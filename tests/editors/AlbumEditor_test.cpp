@@ -321,6 +321,25 @@ TEST_F(AlbumEditorFixture, TrackTreeActions)
     EXPECT_EQ(album->Artist->Name, QStringLiteral("Sonny Rivers"));
 }
 
+TEST_F(AlbumEditorFixture, OpeningKeepsTheTrackPositionsAndAChangeRenumbers)
+{
+    // Positions from the files' tags, with a gap.
+    auto* disc = AddChild<TDisc>(album, "Disc 1");
+    auto* a = AddChild<TTrack>(disc, "A");
+    auto* b = AddChild<TTrack>(disc, "B");
+    a->Position = 3;
+    b->Position = 7;
+    ui.QueueAnswer(TAnswer::Yes);
+    EXPECT_TRUE(Run(album, 1, [&](TfmAlbum& d) {
+        EXPECT_EQ(a->Position, 3);
+        EXPECT_EQ(b->Position, 7);
+        d.SelectTrackItem(a);
+        d.acRemove->trigger();
+        EXPECT_EQ(b->Position, 1);
+        d.btOk->click();
+    }));
+}
+
 TEST_F(AlbumEditorFixture, NodeDroppedOnACollapsedNodeOpensIt)
 {
     auto* disc1 = AddChild<TDisc>(album, "Disc 1");
