@@ -52,6 +52,15 @@ public:
     qint64 DurationMs = 0;
     bool Vbr = false;
 
+    // The rest of the tags, and the format ("MP3", "FLAC" ...).
+    QString AlbumArtist;
+    int TrackTotal = 0;
+    int Disc = 0;  // 0 when none
+    int DiscTotal = 0;
+    bool Compilation = false;
+    int Pictures = 0;  // embedded
+    QString Format = QStringLiteral("MP3");
+
     int Duration() const { return int(DurationMs / 1000); }  // whole seconds
     // The genre's name: the tag's own name, the list entry, or empty.
     QString GenreName() const;

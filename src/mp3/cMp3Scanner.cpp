@@ -187,8 +187,28 @@ void TMP3Scanner::ReadFile(TMP3File& file, const QByteArray& path)
         file.Track = info.Track;
         file.Genre = info.Genre;
         file.GenreText = info.GenreText;
+        file.AlbumArtist = info.AlbumArtist;
+        file.TrackTotal = info.TrackTotal;
+        file.Disc = info.Disc;
+        file.DiscTotal = info.DiscTotal;
+        file.Compilation = info.Compilation;
+        file.Pictures = info.Pictures;
     }
     close(fd);
+}
+
+QByteArray TMP3Scanner::ReadPicture(const TMP3File& file)
+{
+    const QByteArray path = QFile::encodeName(file.Path);
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st;
+    QByteArray picture;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        picture = Mp3::ReadPicture(Mp3::TFileSource(fd, st.st_size)).Data;
+    close(fd);
+    return picture;
 }
 
 int TMP3Scanner::ScanFolder(TMP3Folder* folder, bool recursive)

@@ -33,6 +33,9 @@ public:
     // that cannot be opened keeps the defaults, with its size from the
     // listing and its length at the default bitrate. Safe on any thread.
     static void ReadFile(TMP3File& file, const QByteArray& path);
+    // The front cover embedded in a scanned file (else its first picture);
+    // empty when it has none. Bounded. Safe on any thread.
+    static QByteArray ReadPicture(const TMP3File& file);
     // Whether a file name has the extension ".mp3" in any case.
     static bool IsMp3Name(const char* name, size_t length);
     // The folder a scan starts in when none is remembered: the user's Music

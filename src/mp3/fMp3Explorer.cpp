@@ -1,6 +1,7 @@
 #include "mp3/fMp3Explorer.h"
 
 #include "Music/cMusicData.h"
+#include "editors/cItemEditing.h"
 #include "editors/cTrackEditing.h"
 #include "editors/fAlbum.h"
 #include "mp3/cMp3Explorer.h"
@@ -412,7 +413,7 @@ void TfmMp3Explorer::AddAlbum()
 {
     if (FTotal == 0 || !FTask->Result() || !FTask->Result()->Recursive)
         return;
-    TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(),
+    TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
     if (album)
         FCreated = album;

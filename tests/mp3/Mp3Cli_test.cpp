@@ -1,4 +1,4 @@
-// musicalmanac-cli scan and import-mp3, run for real on a small folder.
+// musicalmanac-cli scan and import-audio (import-mp3), run for real on a small folder.
 
 #include "Mp3Files.h"
 #include "support/TestSupport.h"
@@ -52,11 +52,15 @@ TEST_F(Mp3Cli, ScanListsEveryFileWithItsTagsAndStreamData)
     EXPECT_EQ(Cli({"scan", temp.Path("missing")}).Code, 1);
 }
 
-TEST_F(Mp3Cli, ImportMp3AddsTheFolderAsAnAlbumAndSaves)
+TEST_F(Mp3Cli, ImportAudioAddsTheFolderAsAnAlbumAndSaves)
 {
     const QString collection = temp.Path("c.mua");
     ASSERT_EQ(Cli({"new", collection}).Code, 0);
-    const TCliRun import = Cli({"import-mp3", collection, music, "--audio-folder", temp.Root()});
+    // A relative audio folder is taken from the current folder.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(temp.Root());
+    const TCliRun import = Cli({"import-audio", collection, music, "--audio-folder", "."});
+    QDir::setCurrent(current);
     ASSERT_EQ(import.Code, 0) << import.Err.toStdString();
     const TCliRun dump = Cli({"dump", collection, "--level", "track", "--fields", "Title,Audio File,Length"});
     const QJsonArray tracks = QJsonDocument::fromJson(dump.Out.toUtf8()).object()["tracks"].toArray();
