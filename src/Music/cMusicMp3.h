@@ -78,10 +78,18 @@ public:
 
     std::vector<std::unique_ptr<TMp3FileItem>> Entries;  // owned
     bool Recursive = false;  // whether its subfolders were read as well
+    // Of the scanned root: the full paths of audio files and folders left out
+    // because their names are not valid UTF-8 (no path stored for them
+    // could name them again).
+    QStringList Skipped;
 
     TMP3File* AddFile(const QString& name);
     TMP3Folder* AddFolder(const QString& name);
-    void Clear() { Entries.clear(); }
+    void Clear()
+    {
+        Entries.clear();
+        Skipped.clear();
+    }
     // Sorts the folder's own entries: folders before files, each by name
     // without regard to case; files of equal names by album, then title.
     void Sort();

@@ -41,7 +41,7 @@ struct TEntry
 class TWalk
 {
 public:
-    TWalk(TMP3Scanner& scanner, bool recursive) : FScanner(scanner), FRecursive(recursive) {}
+    TWalk(TMP3Scanner& scanner, bool recursive, TMP3Folder& root) : FScanner(scanner), FRecursive(recursive), FRoot(root) {}
 
     std::vector<TJob> Jobs;
     int Count = 0;
@@ -77,9 +77,18 @@ public:
                     isFolder = e->d_type == DT_UNKNOWN && S_ISDIR(target.st_mode);
                 }
             }
-            if (isFolder || (isFile && TMP3Scanner::IsMp3Name(e->d_name, length)))
-                entries.push_back({QFile::decodeName(QByteArray(e->d_name, qsizetype(length))),
-                                   QByteArray(e->d_name, qsizetype(length)), isFolder});
+            if (!isFolder && !(isFile && TMP3Scanner::IsMp3Name(e->d_name, length)))
+                continue;
+            const QByteArray raw(e->d_name, qsizetype(length));
+            const QString name = QFile::decodeName(raw);
+            if (QFile::encodeName(name) != raw) {
+                // Not valid UTF-8: no path stored for it would open it again.
+                const QByteArray full = path + '/' + raw;
+                qCWarning(lcMp3, "Left out, its name is not valid UTF-8: %s", full.constData());
+                FRoot.Skipped << QString::fromUtf8(full);
+                continue;
+            }
+            entries.push_back({name, raw, isFolder});
         }
         if (folder)
             std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
@@ -123,6 +132,7 @@ public:
 private:
     TMP3Scanner& FScanner;
     bool FRecursive;
+    TMP3Folder& FRoot;
     QSet<std::pair<quint64, quint64>> FVisited;
 };
 
@@ -231,7 +241,7 @@ int TMP3Scanner::ScanFolder(TMP3Folder* folder, bool recursive)
 
     SetMessage(CountingMessage);
     Max = 0;
-    TWalk walk(*this, recursive);
+    TWalk walk(*this, recursive, *folder);
     const QByteArray path = QFile::encodeName(folder->Path);
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

@@ -6,7 +6,8 @@
 // listed once, sorted (folders first, then by name without regard to case),
 // and counted; hidden entries are left out, directory symlinks are never
 // followed, mount points never crossed, unreadable folders skipped with a log
-// line. The files are then read by worker threads (two small reads each)
+// line; entries whose names are not valid UTF-8 are left out and named in
+// the root's Skipped. The files are then read by worker threads (two small reads each)
 // while the calling thread shows progress, pumps the event queue and passes
 // a cancel on to the workers. The tree is not touched by the calling thread
 // until the workers are done, so the result is the same as a serial read.

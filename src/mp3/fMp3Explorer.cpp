@@ -413,6 +413,8 @@ void TfmMp3Explorer::AddAlbum()
 {
     if (FTotal == 0 || !FTask->Result() || !FTask->Result()->Recursive)
         return;
+    if (const QStringList& skipped = FTask->Result()->Skipped; !skipped.isEmpty())
+        UserInterface().ShowInfo(SkippedMessage + skipped.join(u'\n'));
     TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
     if (album)

@@ -41,6 +41,9 @@ public:
     static std::function<bool(QWidget* owner, TAlbum& album)> EditAlbum;
 
     static inline const QString Section = QStringLiteral("ScanMp3Screen");
+    // Told before an album is made of a folder with such files.
+    static inline const QString SkippedMessage =
+        QStringLiteral("These files and folders are left out: their names are not valid UTF-8.\n");
 
     // The folder the list shows (the one last selected in the tree).
     QString Folder() const { return FFolder; }

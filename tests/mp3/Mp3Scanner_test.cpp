@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace Mp3Files;
@@ -124,6 +126,26 @@ TEST_F(Mp3Scanner, CancelEmptiesTheFolderAndAScanIsRefusedWhileOneRuns)
     TMP3Folder missing;
     missing.Path = temp.Path("missing");
     EXPECT_EQ(scanner.ScanFolder(&missing, true), 0);
+}
+
+TEST_F(Mp3Scanner, NamesThatAreNotUtf8AreLeftOutAndNamed)
+{
+    // "Café" in Latin-1: decoded, it would become a path that opens nothing.
+    const QByteArray raw = QFile::encodeName(temp.Root()) + "/Caf\xE9.mp3";
+    FILE* f = fopen(raw.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("not read", f);
+    fclose(f);
+    EXPECT_EQ(scanner.ScanFolder(&root, true), 6);
+    EXPECT_EQ(root.Skipped, QStringList{QString::fromUtf8(raw)});
+    std::vector<const TMP3File*> files;
+    root.CollectFiles(files);
+    for (const TMP3File* file : files)
+        EXPECT_FALSE(file->Path.contains(QChar::ReplacementCharacter)) << file->Path.toStdString();
+    // A second scan starts afresh.
+    ::unlink(raw.constData());
+    scanner.ScanFolder(&root, true);
+    EXPECT_TRUE(root.Skipped.isEmpty());
 }
 
 TEST(Mp3Names, ExtensionInAnyCaseAndNothingAfterIt)
