@@ -18,6 +18,7 @@ PACKAGES=(
   libdiscid-dev
   zlib1g-dev
   lame id3v2 python3-mutagen libtag1-dev
+  flac vorbis-tools opus-tools ffmpeg wavpack
 )
 
 missing=()

@@ -58,6 +58,15 @@ QString TMP3File::GenreName() const
     return Genre >= 0 && Genre < GenreList().size() ? GenreList().at(Genre) : QString();
 }
 
+void TMP3File::SetGenreName(const QString& name)
+{
+    const QStringList& genres = GenreList();
+    const auto it = std::find_if(genres.begin(), genres.end(),
+                                 [&](const QString& g) { return g.compare(name, Qt::CaseInsensitive) == 0; });
+    Genre = it != genres.end() ? int(it - genres.begin()) : name.isEmpty() ? -1 : GenreOther;
+    GenreText = it != genres.end() ? QString() : name;
+}
+
 QString TMP3File::SizeText() const
 {
     QLocale locale;
@@ -84,6 +93,8 @@ QString TMP3File::ChannelModeText(int mode)
 
 QString TMP3File::TypeText() const
 {
+    if (Format != QLatin1String("MP3"))
+        return QStringLiteral("%1, %2kbps, %3kHz, %4 channels").arg(Format).arg(Bitrate).arg(SampleRate / 1000).arg(Channels);
     return QStringLiteral("%1, layer %2, %3kbps, %4kHz, %5")
         .arg(VersionText(Version))
         .arg(Layer)

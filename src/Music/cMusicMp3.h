@@ -49,6 +49,7 @@ public:
     int Bitrate = 128;       // kbit/s (the average for a VBR file)
     int SampleRate = 44100;  // Hz
     int ChannelMode = 1;     // 0 Stereo, 1 Joint Stereo, 2 Dual Channel, 3 Single Channel
+    int Channels = 2;        // of a file other than MP3
     qint64 DurationMs = 0;
     bool Vbr = false;
 
@@ -64,9 +65,14 @@ public:
     int Duration() const { return int(DurationMs / 1000); }  // whole seconds
     // The genre's name: the tag's own name, the list entry, or empty.
     QString GenreName() const;
+    // Sets the genre from its name: the list's number where the list has
+    // it (any case), else "Other" with the name kept; none for no name.
+    void SetGenreName(const QString& name);
     QString SizeText() const;    // "1,235 KB"
     QString LengthText() const;  // "03:25"
-    QString TypeText() const;    // "MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"
+    // "MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"; for other formats
+    // "FLAC, 905kbps, 44kHz, 2 channels".
+    QString TypeText() const;
     static QString VersionText(int version);
     static QString ChannelModeText(int mode);
 };

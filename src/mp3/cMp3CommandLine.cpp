@@ -51,6 +51,12 @@ void Scan(const TArgs& args, QTextStream& out)
             json.Key(QStringLiteral("track")), json.Int(f->Track);
             json.Key(QStringLiteral("genre")), json.Str(f->GenreName());
             json.Key(QStringLiteral("comment")), json.Str(f->Comment);
+            json.Key(QStringLiteral("format")), json.Str(f->Format);
+            json.Key(QStringLiteral("albumArtist")), json.Str(f->AlbumArtist);
+            json.Key(QStringLiteral("trackTotal")), json.Int(f->TrackTotal);
+            json.Key(QStringLiteral("disc")), json.Int(f->Disc);
+            json.Key(QStringLiteral("discTotal")), json.Int(f->DiscTotal);
+            json.Key(QStringLiteral("pictures")), json.Int(f->Pictures);
             json.End('}');
         }
         json.End(']');
@@ -63,7 +69,7 @@ void Scan(const TArgs& args, QTextStream& out)
         out << Cell(f->RelativePath()) << '\t' << f->Track << '\t' << Cell(f->Title) << '\t' << Cell(f->Artist)
             << '\t' << Cell(f->Album) << '\t' << Cell(f->GenreName()) << '\t' << Cell(f->Year) << '\t'
             << f->SizeText() << '\t' << f->LengthText() << '\t' << f->TypeText() << '\n';
-    out << count << " MP3 files\n";
+    out << count << " audio files\n";
 }
 
 void ImportAudio(const TArgs& args, QTextStream& out)
@@ -72,7 +78,7 @@ void ImportAudio(const TArgs& args, QTextStream& out)
     int count = 0;
     const std::unique_ptr<TMP3Folder> root = ScanTree(args.Files.at(1), count);
     if (count == 0)
-        throw ECommand{QStringLiteral("There are no MP3 files in \"%1\"").arg(args.Files.at(1))};
+        throw ECommand{QStringLiteral("There are no audio files in \"%1\"").arg(args.Files.at(1))};
     const TMusicPrefs* prefs = MusicPrefs();
     QString audioFolder = prefs ? prefs->AudioFolder : QString();
     if (args.Has(QStringLiteral("audio-folder")))  // relative to the current folder
@@ -89,7 +95,7 @@ void ImportAudio(const TArgs& args, QTextStream& out)
 void AddMp3Commands(std::vector<TCommand>& commands)
 {
     commands.push_back({"scan", "scan DIR [--json]",
-                        "Every MP3 file in DIR and its subfolders with its tags and technical data, "
+                        "Every audio file in DIR and its subfolders with its tags and technical data, "
                         "tab-separated or as JSON.",
                         1, {}, {QStringLiteral("json")}, Scan});
     commands.push_back({"import-audio", "import-audio FILE DIR [--audio-folder FOLDER]",

@@ -150,8 +150,8 @@ QString TMp3ExplorerList::Cell(int row, int column) const
 QString TMp3ExplorerList::StatusText(int total) const
 {
     if (FFlat)
-        return QStringLiteral("%1 MP3 files").arg(FFileCount);
-    return QStringLiteral("%1 MP3 files (%2 MP3 files found in subfolders)").arg(FFileCount).arg(total - FFileCount);
+        return QStringLiteral("%1 audio files").arg(FFileCount);
+    return QStringLiteral("%1 audio files (%2 audio files found in subfolders)").arg(FFileCount).arg(total - FFileCount);
 }
 
 // ---------------------------------------------------------------- AddMp3Album

@@ -90,7 +90,7 @@ public:
     QString Cell(int row, int column) const;
     // The number of file rows.
     int FileCount() const { return FFileCount; }
-    // "%d MP3 files" flat, else "%d MP3 files (%d MP3 files found in
+    // "%d audio files" flat, else "%d audio files (%d audio files found in
     // subfolders)" with the file rows and the rest of total.
     QString StatusText(int total) const;
 

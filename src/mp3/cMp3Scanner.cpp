@@ -1,5 +1,6 @@
 #include "mp3/cMp3Scanner.h"
 
+#include "mp3/cAudioFormats.h"
 #include "mp3/cMp3Reader.h"
 
 #include <QDir>
@@ -77,7 +78,7 @@ public:
                     isFolder = e->d_type == DT_UNKNOWN && S_ISDIR(target.st_mode);
                 }
             }
-            if (!isFolder && !(isFile && TMP3Scanner::IsMp3Name(e->d_name, length)))
+            if (!isFolder && !(isFile && TMP3Scanner::IsAudioName(e->d_name, length)))
                 continue;
             const QByteArray raw(e->d_name, qsizetype(length));
             const QString name = QFile::decodeName(raw);
@@ -160,6 +161,11 @@ bool TMP3Scanner::IsMp3Name(const char* name, size_t length)
     return length > 4 && strcasecmp(name + length - 4, ".mp3") == 0;
 }
 
+bool TMP3Scanner::IsAudioName(const char* name, size_t length)
+{
+    return AudioFormats::KindOfName(name, length) != AudioFormats::TKind::None;
+}
+
 QString TMP3Scanner::DefaultFolder()
 {
     const QString music = QDir::homePath() + QStringLiteral("/Music");
@@ -168,48 +174,55 @@ QString TMP3Scanner::DefaultFolder()
 
 void TMP3Scanner::ReadFile(TMP3File& file, const QByteArray& path)
 {
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // Unreadable: the size from the listing and the length at 128 kbit/s.
-        struct stat st;
-        if (stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            file.Size = st.st_size;
-            file.DurationMs = st.st_size * 8 / file.Bitrate;
-        }
+    const AudioFormats::TKind kind = AudioFormats::KindOfName(path.constData(), size_t(path.size()));
+    const int fd = kind == AudioFormats::TKind::Mp3 ? open(path.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    struct stat st;
+    if ((fd < 0 ? stat(path.constData(), &st) : fstat(fd, &st)) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            close(fd);
         return;
     }
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        file.Size = st.st_size;
-        const Mp3::TInfo info = Mp3::Read(Mp3::TFileSource(fd, st.st_size));
-        file.Version = info.Version;
-        file.Layer = info.Layer;
-        file.Bitrate = info.Bitrate;
-        file.SampleRate = info.SampleRate;
-        file.ChannelMode = info.ChannelMode;
-        file.DurationMs = info.DurationMs;
-        file.Vbr = info.Vbr;
-        file.Title = info.Title;
-        file.Artist = info.Artist;
-        file.Album = info.Album;
-        file.Year = info.Year;
-        file.Comment = info.Comment;
-        file.Track = info.Track;
-        file.Genre = info.Genre;
-        file.GenreText = info.GenreText;
-        file.AlbumArtist = info.AlbumArtist;
-        file.TrackTotal = info.TrackTotal;
-        file.Disc = info.Disc;
-        file.DiscTotal = info.DiscTotal;
-        file.Compilation = info.Compilation;
-        file.Pictures = info.Pictures;
+    // Until the file tells better (an unreadable file never does): the size
+    // from the listing and the length at the default bitrate.
+    file.Size = st.st_size;
+    file.DurationMs = st.st_size * 8 / file.Bitrate;
+    if (kind != AudioFormats::TKind::Mp3) {
+        AudioFormats::Read(kind, path, file);
+        return;
     }
+    if (fd < 0)
+        return;
+    const Mp3::TInfo info = Mp3::Read(Mp3::TFileSource(fd, st.st_size));
     close(fd);
+    file.Version = info.Version;
+    file.Layer = info.Layer;
+    file.Bitrate = info.Bitrate;
+    file.SampleRate = info.SampleRate;
+    file.ChannelMode = info.ChannelMode;
+    file.DurationMs = info.DurationMs;
+    file.Vbr = info.Vbr;
+    file.Title = info.Title;
+    file.Artist = info.Artist;
+    file.Album = info.Album;
+    file.Year = info.Year;
+    file.Comment = info.Comment;
+    file.Track = info.Track;
+    file.Genre = info.Genre;
+    file.GenreText = info.GenreText;
+    file.AlbumArtist = info.AlbumArtist;
+    file.TrackTotal = info.TrackTotal;
+    file.Disc = info.Disc;
+    file.DiscTotal = info.DiscTotal;
+    file.Compilation = info.Compilation;
+    file.Pictures = info.Pictures;
 }
 
 QByteArray TMP3Scanner::ReadPicture(const TMP3File& file)
 {
     const QByteArray path = QFile::encodeName(file.Path);
+    const AudioFormats::TKind kind = AudioFormats::KindOfName(path.constData(), size_t(path.size()));
+    if (kind != AudioFormats::TKind::Mp3)
+        return AudioFormats::ReadPicture(kind, path, Mp3::MaxPicture);
     const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};

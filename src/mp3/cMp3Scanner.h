@@ -1,6 +1,7 @@
 #pragma once
 // TMP3Scanner: walks a folder and fills a TMP3Folder with its subfolders and
-// MP3 files, each file with its tags and technical data (cMp3Reader).
+// audio files, each file with its tags and technical data (cMp3Reader for
+// MP3, TagLib for the other formats: cAudioFormats).
 //
 // One walk of the tree on the calling (UI) thread: every folder's entries are
 // listed once, sorted (folders first, then by name without regard to case),
@@ -39,6 +40,9 @@ public:
     static QByteArray ReadPicture(const TMP3File& file);
     // Whether a file name has the extension ".mp3" in any case.
     static bool IsMp3Name(const char* name, size_t length);
+    // Whether a file name names an audio file of a format the scanner reads
+    // (MP3, FLAC, Ogg Vorbis, Opus, MP4, WavPack, APE, WAV, AIFF).
+    static bool IsAudioName(const char* name, size_t length);
     // The folder a scan starts in when none is remembered: the user's Music
     // folder when there is one, else the home folder.
     static QString DefaultFolder();

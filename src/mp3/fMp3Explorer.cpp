@@ -120,8 +120,8 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     resize(900, 560);
 
     acCreateAlbum = MakeAction(this, "acCreateAlbum", QStringLiteral("Create &New Album"),
-                               QStringLiteral("Create New Album from Current MP3 List"));
-    acPlay = MakeAction(this, "acPlay", QStringLiteral("&Play"), QStringLiteral("Play selected MP3 file"));
+                               QStringLiteral("Create New Album from Current Audio File List"));
+    acPlay = MakeAction(this, "acPlay", QStringLiteral("&Play"), QStringLiteral("Play selected audio file"));
     acCancelScan = MakeAction(this, "acCancelScan", QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     acCancelScan->setShortcut(Qt::Key_Escape);
     acRefresh = MakeAction(this, "acRefresh", QStringLiteral("&Refresh"), QStringLiteral("Refresh"));

@@ -42,6 +42,9 @@ TEST_F(Mp3Cli, ScanListsEveryFileWithItsTagsAndStreamData)
     EXPECT_EQ(first["sampleRate"].toInt(), 44100);
     EXPECT_EQ(first["channelMode"].toString(), "Joint Stereo");
     EXPECT_EQ(first["durationMs"].toInt(), 200 * 417 * 8 / 128);
+    EXPECT_EQ(first["format"].toString(), "MP3");
+    for (const char* key : {"albumArtist", "disc", "discTotal", "trackTotal", "pictures"})
+        EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(files.at(1).toObject()["title"].toString(), QString::fromUtf8("Twö"));
 
     const TCliRun text = Cli({"scan", music});
@@ -82,6 +85,6 @@ TEST_F(Mp3Cli, ImportAudioAddsTheFolderAsAnAlbumAndSaves)
     QDir(temp.Root()).mkpath("empty");
     const TCliRun empty = Cli({"import-mp3", collection, temp.Path("empty")});
     EXPECT_EQ(empty.Code, 1);
-    EXPECT_TRUE(empty.Err.contains("no MP3 files"));
+    EXPECT_TRUE(empty.Err.contains("no audio files"));
     EXPECT_EQ(ReadAll(collection), before);
 }

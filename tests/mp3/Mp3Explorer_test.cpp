@@ -127,7 +127,7 @@ TEST_F(Mp3Explorer, ListsTheFolderFlatAndNotWithItsStatusTexts)
     Open(files->Music);
     ASSERT_TRUE(Scanned(files->Music));
     EXPECT_EQ(window->findChild<QLabel*>("pnFolder")->text(), files->Music);
-    EXPECT_EQ(Status(), "10 MP3 files (25 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
     EXPECT_EQ(Column(TMp3ExplorerList::Name).mid(0, 3), QStringList({"Disc 1", "Disc 2", "01 Song.mp3"}));
     EXPECT_EQ(window->List().Count(), 12);
     // The first row (a folder) is focused: nothing to play, but an album to make.
@@ -153,18 +153,18 @@ TEST_F(Mp3Explorer, ListsTheFolderFlatAndNotWithItsStatusTexts)
     // Flat: the subfolders are read as well, the files captioned by their relative paths.
     window->findChild<QCheckBox*>("ckShowFlatList")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Scanning() && window->List().Count() == 35; }, 30000));
-    EXPECT_EQ(Status(), "35 MP3 files");
+    EXPECT_EQ(Status(), "35 audio files");
     EXPECT_EQ(window->List().Cell(0, 0), "Disc 1/01 Song.mp3");
     EXPECT_TRUE(Column(0).contains("Disc 2/Part A/05 Song.mp3"));
     EXPECT_EQ(Column(0).last(), "10 Song.mp3");
 
     // Back to the folder's own entries without a new scan; Enter on a folder row opens it.
     window->findChild<QCheckBox*>("ckShowFlatList")->click();
-    EXPECT_EQ(Status(), "10 MP3 files (25 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
     List()->setCurrentIndex(List()->model()->index(1, 0));
     QTest::keyClick(List(), Qt::Key_Return);
     ASSERT_TRUE(Scanned(files->Music + "/Disc 2"));
-    EXPECT_EQ(Status(), "8 MP3 files (5 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "8 audio files (5 audio files found in subfolders)");
 }
 
 TEST_F(Mp3Explorer, EscDuringCountingLeavesAnEmptyListAndTheWindowOpen)
@@ -195,7 +195,7 @@ TEST_F(Mp3Explorer, EscDuringCountingLeavesAnEmptyListAndTheWindowOpen)
     // F5 reads the folder again, this time to the end.
     QTest::keyClick(window.get(), Qt::Key_F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Scanning() && window->Total() == 1; }, 30000));
-    EXPECT_EQ(Status(), "1 MP3 files");
+    EXPECT_EQ(Status(), "1 audio files");
 }
 
 TEST_F(Mp3Explorer, AnotherFolderDuringAScanIsScannedOnceTheScanStops)
@@ -207,7 +207,7 @@ TEST_F(Mp3Explorer, AnotherFolderDuringAScanIsScannedOnceTheScanStops)
     ASSERT_TRUE(Scanned(files->Music));
     EXPECT_EQ(window->Total(), 35);
     EXPECT_EQ(window->List().Count(), 35);
-    EXPECT_EQ(Status(), "35 MP3 files");
+    EXPECT_EQ(Status(), "35 audio files");
 }
 
 TEST_F(Mp3Explorer, CloseDuringAScanWaitsForTheWorkerAndStoresTheSettings)
@@ -229,7 +229,7 @@ TEST_F(Mp3Explorer, CloseDuringAScanWaitsForTheWorkerAndStoresTheSettings)
     const bool fellBack = Scanned(folder.Path("home/Music"));
     qputenv("HOME", home);
     EXPECT_TRUE(fellBack);
-    EXPECT_EQ(Status(), "0 MP3 files (0 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "0 audio files (0 audio files found in subfolders)");
 }
 
 TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysWhyNot)
@@ -295,7 +295,7 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     TAlbum* album = window->CreatedAlbum();
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(root.MainList->Count(), before + 1);
-    EXPECT_EQ(Status(), "10 MP3 files (25 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
 
     QStringList discs;
     for (int i = 0; i < album->DiscCount(); ++i)

@@ -154,6 +154,11 @@ TEST(Mp3Names, ExtensionInAnyCaseAndNothingAfterIt)
         EXPECT_TRUE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
     for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3"})
         EXPECT_FALSE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
+    // Every format the scanner reads, and nothing else.
+    for (const char* name : {"a.mp3", "b.FLAC", "c.ogg", "d.oga", "e.Opus", "f.m4a", "g.wv", "h.ape", "i.wav", "j.aif", "k.aiff"})
+        EXPECT_TRUE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
+    for (const char* name : {"a.mp4", "cover.jpg", "a.flac.part", "flac", ".wav", "a.m4v"})
+        EXPECT_FALSE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
 }
 
 TEST(Mp3DefaultFolder, TheMusicFolderWhenThereIsOneElseHome)
