@@ -373,6 +373,15 @@ QString AudioFolder()
     return Paths::DataRoot() + QStringLiteral("Data/Audio/");
 }
 
+QString AlbumAudioFolder(const TAlbum& album)
+{
+    for (int d = 0; d < album.DiscCount(); ++d)
+        for (const TTrack* track : album.Disc(d)->Tracks)
+            if (const TResolvedFile file = ResolveFile(track->AudioFile, AudioFolder()); file.Exists)
+                return QFileInfo(file.FullPath).absolutePath();
+    return {};
+}
+
 QString LyricsFileName(const QString& artist, const QString& title)
 {
     return ReplaceFileNameChars(QStringLiteral("%1_%2").arg(artist, title)) + QStringLiteral(".txt");

@@ -183,6 +183,9 @@ private:
 // folder's Lyrics and Audio when unset).
 QString LyricsFolder();
 QString AudioFolder();
+// The folder of the first of the album's tracks whose audio file exists (a
+// folder made into an album, say); empty when none has one.
+QString AlbumAudioFolder(const TAlbum& album);
 
 // The proposed lyrics file name "artist_title.txt" with every character
 // that cannot stand in a file name replaced by a blank.

@@ -1,6 +1,7 @@
 #include "editors/fAlbum.h"
 
 #include "Music/cMusicPrefs.h"
+#include "editors/cTrackEditing.h"
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 #include "shell/dGlobal.h"
@@ -801,8 +802,10 @@ void TfmAlbum::btBrowseCoverFileClick()
     int filter = FPictureFilterIndex - 1;
     if (filter < 0 || filter >= PictureFilter.count(QStringLiteral(";;")) + 1)
         filter = 0;
-    const QString path =
-        UserInterface().PickOpenFileFiltered(QStringLiteral("Open Picture"), FPictureFolder, PictureFilter, filter);
+    // The album's own folder first, where its cover usually lies.
+    const QString albumFolder = Album() ? TrackEditing::AlbumAudioFolder(*Album()) : QString();
+    const QString path = UserInterface().PickOpenFileFiltered(
+        QStringLiteral("Open Picture"), albumFolder.isEmpty() ? FPictureFolder : albumFolder, PictureFilter, filter);
     if (path.isEmpty())
         return;
     FPictureFilterIndex = filter + 1;

@@ -3,6 +3,7 @@
 
 #include "Music/MusicFixture.h"
 #include "Music/cMusicPrefs.h"
+#include "editors/cTrackEditing.h"
 #include "editors/fAlbum.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -338,6 +340,19 @@ TEST_F(AlbumEditorFixture, OpeningKeepsTheTrackPositionsAndAChangeRenumbers)
         EXPECT_EQ(b->Position, 1);
         d.btOk->click();
     }));
+}
+
+TEST_F(AlbumEditorFixture, CoverPickerStartsInTheFolderOfTheAlbumsAudioFiles)
+{
+    auto* disc = AddChild<TDisc>(album, "Disc 1");
+    AddChild<TTrack>(disc, "Gone")->AudioFile = folder.Path("gone/a.mp3");
+    TTrack* there = AddChild<TTrack>(disc, "There");
+    QDir(folder.Root()).mkpath("Album");
+    there->AudioFile = folder.Write("Album/b.mp3", "x");
+    album->RebuildTrackLists();
+    EXPECT_EQ(TrackEditing::AlbumAudioFolder(*album), folder.Path("Album"));
+    there->AudioFile.clear();
+    EXPECT_EQ(TrackEditing::AlbumAudioFolder(*album), "");
 }
 
 TEST_F(AlbumEditorFixture, NodeDroppedOnACollapsedNodeOpensIt)
