@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -168,8 +169,9 @@ bool TMP3Scanner::IsAudioName(const char* name, size_t length)
 
 QString TMP3Scanner::DefaultFolder()
 {
-    const QString music = QDir::homePath() + QStringLiteral("/Music");
-    return QFileInfo(music).isDir() ? music : QDir::homePath();
+    // The desktop's music folder (XDG_MUSIC_DIR of user-dirs.dirs, else ~/Music).
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return !music.isEmpty() && QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
 void TMP3Scanner::ReadFile(TMP3File& file, const QByteArray& path)

@@ -44,7 +44,7 @@ public:
     // (MP3, FLAC, Ogg Vorbis, Opus, MP4, WavPack, APE, WAV, AIFF).
     static bool IsAudioName(const char* name, size_t length);
     // The folder a scan starts in when none is remembered: the user's Music
-    // folder when there is one, else the home folder.
+    // folder (XDG) when there is one, else the home folder.
     static QString DefaultFolder();
 
     // Threads that read files (at least 1).

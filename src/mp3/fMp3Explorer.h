@@ -1,7 +1,7 @@
 #pragma once
-// The MP3 explorer: a folder tree beside the list of the selected folder's
-// MP3 files (or, flat, of every file below it) with their tags and technical
-// data. Selecting a folder scans it on a worker thread; "Create New Album"
+// The MP3 explorer: a path box and a folder tree (from the user's Music
+// folder) beside the list of the selected folder's audio files (or, flat, of
+// every file below it) with their tags and technical data. Selecting a folder scans it on a worker thread; "Create New Album"
 // turns the scanned folder into a new album and opens the album editor on it.
 
 #include <QDialog>
@@ -12,6 +12,7 @@ class QAction;
 class QCheckBox;
 class QFileSystemModel;
 class QLabel;
+class QLineEdit;
 class QModelIndex;
 class QProgressBar;
 class QSortFilterProxyModel;
@@ -73,6 +74,7 @@ private:
     void CreateAlbum();
     void AddAlbum();
     QString TreePath() const;
+    void GoToTypedFolder();
 
     TMusicRoot& FRoot;
     TSettingsStore* FStore;
@@ -92,6 +94,7 @@ private:
     QCheckBox* ckShowFlatList;
     QSplitter* spMain;
     QWidget* pnTree;
+    QLineEdit* edPath;  // a folder typed or pasted; Enter goes there
     QTreeView* tvMP3;
     QFileSystemModel* FFolders;
     QSortFilterProxyModel* FTreeModel;

@@ -169,7 +169,16 @@ TEST(Mp3DefaultFolder, TheMusicFolderWhenThereIsOneElseHome)
     const QString without = TMP3Scanner::DefaultFolder();
     QDir(home.Root()).mkdir("Music");
     const QString with = TMP3Scanner::DefaultFolder();
+    // The desktop's own name for it (XDG user-dirs).
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    QDir(home.Root()).mkpath("config");
+    QDir(home.Root()).mkpath("Tunes");
+    home.Write("config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Tunes\"\n");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path("config")));
+    const QString xdg = TMP3Scanner::DefaultFolder();
+    qputenv("XDG_CONFIG_HOME", savedConfig);
     qputenv("HOME", saved);
     EXPECT_EQ(without, home.Root());
     EXPECT_EQ(with, home.Path("Music"));
+    EXPECT_EQ(xdg, home.Path("Tunes"));
 }
