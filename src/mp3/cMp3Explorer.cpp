@@ -250,3 +250,24 @@ TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& a
     root.AdvanceIndex();
     return album;
 }
+
+std::vector<TAlbum*> AddAudioFolders(TMusicRoot& root, const QStringList& folders, const QString& audioFolder,
+                                     const QString& coversFolder, QStringList* skipped)
+{
+    std::vector<TAlbum*> albums;
+    TMP3Scanner scanner;
+    for (const QString& path : folders) {
+        TMP3Folder folder;
+        folder.Path = QFileInfo(path).absoluteFilePath();
+        TAlbum* album = scanner.ScanFolder(&folder, true) > 0
+                            ? AddMp3Album(root, folder, audioFolder, coversFolder, [](TAlbum&) { return true; })
+                            : nullptr;
+        if (album)
+            albums.push_back(album);
+        else if (skipped)
+            *skipped << path;
+        if (scanner.Cancelled())
+            break;
+    }
+    return albums;
+}

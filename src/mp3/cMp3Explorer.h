@@ -116,3 +116,10 @@ QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, c
 // command line make albums of folders through here.
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
                     const QString& coversFolder, const std::function<bool(TAlbum&)>& edit);
+
+// Adds each folder (scanned with its subfolders) that holds audio files as
+// an album through AddMp3Album, confirmed at once: folders dropped onto the
+// main window. Answers the albums added; skipped receives the folders
+// without audio files.
+std::vector<TAlbum*> AddAudioFolders(TMusicRoot& root, const QStringList& folders, const QString& audioFolder,
+                                     const QString& coversFolder, QStringList* skipped = nullptr);

@@ -95,3 +95,16 @@ TEST_F(Mp3Album, CoverFileBesideTheFilesElseTheEmbeddedFrontCover)
     EXPECT_FALSE(none->HasThumbnail());
     EXPECT_EQ(CoverCount(), 3);
 }
+
+TEST_F(Mp3Album, DroppedFoldersWithAudioFilesBecomeAlbums)
+{
+    Write("1.mp3", Id3v2(3, {{"TIT2", Text(0, "One")}, {"TALB", Text(0, "Record")}}));
+    QDir(temp.Root()).mkpath("Empty");
+    QStringList skipped;
+    const std::vector<TAlbum*> albums =
+        AddAudioFolders(root, {temp.Path("Album"), temp.Path("Empty")}, temp.Root(), covers, &skipped);
+    ASSERT_EQ(albums.size(), 1u);
+    EXPECT_EQ(albums[0]->Title, "Record");
+    EXPECT_EQ(albums[0]->Disc(0)->Tracks[0]->AudioFile, "Album/1.mp3");
+    EXPECT_EQ(skipped, QStringList{temp.Path("Empty")});
+}

@@ -9,6 +9,7 @@
 #include "mp3/Mp3Files.h"
 #include "mp3/cMp3Explorer.h"
 #include "mp3/cMp3Scanner.h"
+#include "mp3/fAudioFolders.h"
 #include "mp3/fMp3Explorer.h"
 #include "editors/cTrackEditing.h"
 #include "platform/cSettingsStore.h"
@@ -19,6 +20,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 #include <QTreeView>
 #include <sys/stat.h>
@@ -232,6 +237,23 @@ TEST_F(Mp3Explorer, CloseDuringAScanWaitsForTheWorkerAndStoresTheSettings)
     EXPECT_EQ(Status(), "0 audio files (0 audio files found in subfolders)");
 }
 
+TEST_F(Mp3Explorer, PathBoxGoesToATypedFolder)
+{
+    Open(files->Music);
+    ASSERT_TRUE(Scanned(files->Music));
+    auto* box = window->findChild<QLineEdit*>("edPath");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), files->Music);
+    box->setText(files->Music + "/Disc 2");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(Scanned(files->Music + "/Disc 2"));
+    EXPECT_EQ(Status(), "8 audio files (5 audio files found in subfolders)");
+    box->setText(files->Music + "/missing");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(ui.Messages(), QStringList{"The folder \"" + files->Music + "/missing\" was not found"});
+    EXPECT_EQ(window->Folder(), files->Music + "/Disc 2");
+}
+
 TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysWhyNot)
 {
     QStringList opened;
@@ -344,6 +366,42 @@ TEST_F(Mp3ExplorerFromMain, TheCreatedAlbumIsSavedAndSelected)
     auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->GetTrackCount(), 35);
+}
+
+// Folders dropped from a file manager onto the main window: offered with a
+// check box each, the checked ones added as albums and saved.
+TEST_F(Mp3ExplorerFromMain, DroppedFoldersAreOfferedAndTheCheckedOnesAdded)
+{
+    ASSERT_TRUE(Files()->Made);
+    TMusicPrefs prefs{folder.Path("prefs.ini")};
+    prefs.CoversFolder = folder.Path("covers");
+    ShowWindow();
+    const int before = root.MainList->Count();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Files()->Music + "/Disc 1"), QUrl::fromLocalFile(Files()->Music + "/Disc 2"),
+                  QUrl::fromLocalFile(Files()->Music + "/01 Song.mp3")});
+    // What a file manager's drag sends: the entry, which takes only folders, then the drop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    QStringList offered;
+    WhenModal<TfmAudioFolders>([&](TfmAudioFolders* dialog) {
+        for (int i = 0; i < dialog->lbFolders->count(); ++i)
+            offered << dialog->lbFolders->item(i)->text();
+        dialog->lbFolders->item(1)->setCheckState(Qt::Unchecked);
+        dialog->accept();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 30000));
+    EXPECT_EQ(offered, (QStringList{Files()->Music + "/Disc 1", Files()->Music + "/Disc 2"}));  // the file is no folder
+    TMusicRoot saved;
+    saved.LoadFromFile(path);
+    ASSERT_EQ(saved.MainList->Count(), before + 1);
+    auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetTrackCount(), 12);
 }
 
 } // namespace
