@@ -224,19 +224,23 @@ public:
         return item;
     }
 
+    // The name of the subfolder of the scanned folder that holds file; empty
+    // for a file of the scanned folder itself.
+    static QString TopFolder(const TMP3File& file)
+    {
+        const TMp3FileItem* top = &file;
+        while (top->Parent && top->Parent->Parent)
+            top = top->Parent;
+        return top != &file ? top->Name : QString();
+    }
+
     // Every file's disc from its disc-number tag or, without one, from the
     // name of the subfolder of the scanned folder it lies in; false, placing
     // nothing, when a file has neither.
     bool PlaceByDiscNumbers(std::vector<TPlacedFile>& placed) const
     {
         for (const TMP3File* file : FFiles) {
-            int disc = file->Disc;
-            if (disc <= 0) {
-                const TMp3FileItem* top = file;
-                while (top->Parent && top->Parent->Parent)
-                    top = top->Parent;
-                disc = top != file ? DiscOfFolderName(top->Name) : 0;
-            }
+            const int disc = file->Disc > 0 ? file->Disc : DiscOfFolderName(TopFolder(*file));
             if (disc <= 0) {
                 placed.clear();
                 return false;
@@ -285,16 +289,6 @@ private:
     {
         FLastPosition = 0;
         return *Add<TDisc>(album, album.DiscCount() + 1, title);
-    }
-
-    // The name of the subfolder of the scanned folder that holds file; empty
-    // for a file of the scanned folder itself.
-    static QString TopFolder(const TMP3File& file)
-    {
-        const TMp3FileItem* top = &file;
-        while (top->Parent && top->Parent->Parent)
-            top = top->Parent;
-        return top != &file ? top->Name : QString();
     }
 
     // A disc or header: its folders from entry first on as headers holding

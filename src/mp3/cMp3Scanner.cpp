@@ -15,7 +15,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -156,11 +155,6 @@ void ReadFiles(std::vector<TJob>& jobs, std::atomic<size_t>& next, std::atomic<s
 } // namespace
 
 TMP3Scanner::TMP3Scanner(QObject* owner) : TProcess(owner) {}
-
-bool TMP3Scanner::IsMp3Name(const char* name, size_t length)
-{
-    return length > 4 && strcasecmp(name + length - 4, ".mp3") == 0;
-}
 
 bool TMP3Scanner::IsAudioName(const char* name, size_t length)
 {

@@ -38,8 +38,6 @@ public:
     // The front cover embedded in a scanned file (else its first picture);
     // empty when it has none. Bounded. Safe on any thread.
     static QByteArray ReadPicture(const TMP3File& file);
-    // Whether a file name has the extension ".mp3" in any case.
-    static bool IsMp3Name(const char* name, size_t length);
     // Whether a file name names an audio file of a format the scanner reads
     // (MP3, FLAC, Ogg Vorbis, Opus, MP4, WavPack, APE, WAV, AIFF).
     static bool IsAudioName(const char* name, size_t length);

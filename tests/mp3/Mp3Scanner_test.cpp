@@ -150,14 +150,11 @@ TEST_F(Mp3Scanner, NamesThatAreNotUtf8AreLeftOutAndNamed)
 
 TEST(Mp3Names, ExtensionInAnyCaseAndNothingAfterIt)
 {
-    for (const char* name : {"a.mp3", "B.MP3", "c.Mp3"})
-        EXPECT_TRUE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
-    for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3"})
-        EXPECT_FALSE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
     // Every format the scanner reads, and nothing else.
-    for (const char* name : {"a.mp3", "b.FLAC", "c.ogg", "d.oga", "e.Opus", "f.m4a", "g.wv", "h.ape", "i.wav", "j.aif", "k.aiff"})
+    for (const char* name : {"a.mp3", "B.MP3", "c.Mp3", "b.FLAC", "c.ogg", "d.oga", "e.Opus", "f.m4a", "g.wv", "h.ape",
+                             "i.wav", "j.aif", "k.aiff"})
         EXPECT_TRUE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
-    for (const char* name : {"a.mp4", "cover.jpg", "a.flac.part", "flac", ".wav", "a.m4v"})
+    for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3", "cover.jpg", "a.flac.part", "flac", ".wav", "a.m4v"})
         EXPECT_FALSE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
 }
 
