@@ -180,10 +180,6 @@ QByteArray FolderPictureFile(const QString& folder)
     return {};
 }
 
-} // namespace
-
-namespace {
-
 // Writes a picture to base with the extension of its kind, or to "base (n)"
 // when that is taken, and loads it; a picture that does not load is removed
 // again. Answers the file's name, or empty.
