@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QTest>
 #include <QTreeView>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -335,6 +336,23 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     EXPECT_EQ(first->Length, 1);
     EXPECT_EQ(first->Artist ? first->Artist->Name : QString(), "Abba");
     EXPECT_EQ(first->AudioFile, "music/Disc 1/01 Song.mp3");
+}
+
+TEST_F(Mp3Explorer, CreateNewAlbumNamesTheFilesLeftOutForTheirNames)
+{
+    TTempFolder own;
+    QFile::copy(files->Music + "/01 Song.mp3", own.Path("a.mp3"));
+    const QByteArray latin1 = QFile::encodeName(own.Root()) + "/Caf\xE9.mp3";
+    QFile::copy(files->Music + "/02 Song.mp3", own.Path("b.mp3"));
+    ASSERT_EQ(::rename(QFile::encodeName(own.Path("b.mp3")).constData(), latin1.constData()), 0);
+    Open(own.Root());
+    ASSERT_TRUE(Scanned(own.Root()));
+    EXPECT_EQ(Status(), "1 audio files (0 audio files found in subfolders)");
+    Action("acCreateAlbum")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edited.size() == 1; }, 30000));
+    EXPECT_EQ(ui.Messages(), QStringList{TfmMp3Explorer::SkippedMessage + QString::fromUtf8(latin1)});
+    ASSERT_NE(window->CreatedAlbum(), nullptr);
+    EXPECT_EQ(window->CreatedAlbum()->GetTrackCount(), 1);
 }
 
 // The main window's MP3 Explorer command saves the album made there and selects it.
