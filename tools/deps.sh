@@ -16,7 +16,9 @@ PACKAGES=(
   python3
   poppler-utils
   libdiscid-dev
+  zlib1g-dev
   lame id3v2 python3-mutagen libtag1-dev
+  flac vorbis-tools opus-tools ffmpeg wavpack
   # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to
   # these faces of the same widths, so reports break pages alike everywhere.
   fontconfig fonts-dejavu-core fonts-liberation2

@@ -4,6 +4,9 @@
 #include "Music/cMusicData.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QLocale>
 #include <algorithm>
 
@@ -19,11 +22,21 @@ const QStringList& GenreList()
         "Electronic", "Pop-Folk", "Eurodance", "Dream", "Southern Rock", "Comedy", "Cult", "Gangsta", "Top 40",
         "Christian Rap", "Pop/Funk", "Jungle", "Native American", "Cabaret", "New Wave", "Psychedelic", "Rave",
         "Showtunes", "Trailer", "Lo-Fi", "Tribal", "Acid Punk", "Acid Jazz", "Polka", "Retro", "Musical",
-        "Rock & Roll", "Hard Rock", "Folk", "Folk/Rock", "National Folk", "Swing", "Bebob", "Latin", "Revival",
-        "Celtic", "Bluegrass", "Avantgarde", "Gothic Rock", "Progressive Rock", "Psychedelic Rock",
-        "Symphonic Rock", "Slow Rock", "Big Band", "Chorus", "Easy Listening", "Acoustic", "Humour", "Speech",
-        "Chanson", "Opera", "Chamber Music", "Sonata", "Symphony", "Booty Bass", "Primus", "Porn Groove",
-        "Satire", "Slow Jam", "Club", "Tango", "Samba", "Folklore"};
+        "Rock & Roll", "Hard Rock", "Folk", "Folk/Rock", "National Folk", "Swing", "Fast-Fusion", "Bebob",
+        "Latin", "Revival", "Celtic", "Bluegrass", "Avantgarde", "Gothic Rock", "Progressive Rock",
+        "Psychedelic Rock", "Symphonic Rock", "Slow Rock", "Big Band", "Chorus", "Easy Listening", "Acoustic",
+        "Humour", "Speech", "Chanson", "Opera", "Chamber Music", "Sonata", "Symphony", "Booty Bass", "Primus",
+        "Porn Groove", "Satire", "Slow Jam", "Club", "Tango", "Samba", "Folklore", "Ballad", "Power Ballad",
+        "Rhythmic Soul", "Freestyle", "Duet", "Punk Rock", "Drum Solo", "A Cappella", "Euro-House",
+        "Dance Hall", "Goa", "Drum & Bass", "Club-House", "Hardcore", "Terror", "Indie", "BritPop", "Afro-Punk",
+        "Polsk Punk", "Beat", "Christian Gangsta Rap", "Heavy Metal", "Black Metal", "Crossover",
+        "Contemporary Christian", "Christian Rock", "Merengue", "Salsa", "Thrash Metal", "Anime", "JPop",
+        "Synthpop", "Abstract", "Art Rock", "Baroque", "Bhangra", "Big Beat", "Breakbeat", "Chillout",
+        "Downtempo", "Dub", "EBM", "Eclectic", "Electro", "Electroclash", "Emo", "Experimental", "Garage",
+        "Global", "IDM", "Illbient", "Industro-Goth", "Jam Band", "Krautrock", "Leftfield", "Lounge",
+        "Math Rock", "New Romantic", "Nu-Breakz", "Post-Punk", "Post-Rock", "Psytrance", "Shoegaze",
+        "Space Rock", "Trop Rock", "World Music", "Neoclassical", "Audiobook", "Audio Theatre",
+        "Neue Deutsche Welle", "Podcast", "Indie Rock", "G-Funk", "Dubstep", "Garage Rock", "Psybient"};
     return list;
 }
 
@@ -43,6 +56,15 @@ QString TMP3File::GenreName() const
     if (!GenreText.isEmpty())
         return GenreText;
     return Genre >= 0 && Genre < GenreList().size() ? GenreList().at(Genre) : QString();
+}
+
+void TMP3File::SetGenreName(const QString& name)
+{
+    const QStringList& genres = GenreList();
+    const auto it = std::find_if(genres.begin(), genres.end(),
+                                 [&](const QString& g) { return g.compare(name, Qt::CaseInsensitive) == 0; });
+    Genre = it != genres.end() ? int(it - genres.begin()) : name.isEmpty() ? -1 : GenreOther;
+    GenreText = it != genres.end() ? QString() : name;
 }
 
 QString TMP3File::SizeText() const
@@ -71,6 +93,8 @@ QString TMP3File::ChannelModeText(int mode)
 
 QString TMP3File::TypeText() const
 {
+    if (Format != QLatin1String("MP3"))
+        return QStringLiteral("%1, %2kbps, %3kHz, %4 channels").arg(Format).arg(Bitrate).arg(SampleRate / 1000).arg(Channels);
     return QStringLiteral("%1, layer %2, %3kbps, %4kHz, %5")
         .arg(VersionText(Version))
         .arg(Layer)
@@ -133,20 +157,58 @@ void TMP3Folder::CollectFiles(std::vector<const TMP3File*>& files) const
 
 namespace {
 
-const QString EmptyMarker = QStringLiteral("[EMPTY]");
+// The disc number a folder name gives: "CD1", "CD 2", "Disc 3", "Disk 4"
+// (any case, with or without a blank or a dash); 0 for any other name.
+int DiscOfFolderName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:cd|dis[ck])[ _-]?0*([1-9][0-9]{0,2})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(name.trimmed());
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
 
-// Fills an album from the files of a scanned folder, keeping the artist and
-// album title the files agree on.
+// The value most files give (empty values left out); of equal counts the one
+// met first. count receives its number of files.
+template <class F> QString MostCommon(const std::vector<const TMP3File*>& files, F valueOf, int* count = nullptr)
+{
+    QHash<QString, int> counts;
+    QString best;
+    int bestCount = 0;
+    for (const TMP3File* file : files) {
+        const QString value = valueOf(*file);
+        if (value.isEmpty())
+            continue;
+        const int n = ++counts[value];
+        if (n > bestCount)
+            best = value, bestCount = n;
+    }
+    if (count)
+        *count = bestCount;
+    return best;
+}
+
+// A file with the disc it goes to.
+struct TPlacedFile
+{
+    const TMP3File* File;
+    int Disc;
+};
+
+// Fills an album from the files of a scanned folder.
 class TMp3AlbumBuilder
 {
 public:
-    TMp3AlbumBuilder(TMusicRoot& root, const QString& audioFolder)
-        : FRoot(root), FAudioFolder(QDir::cleanPath(audioFolder))
+    TMp3AlbumBuilder(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder)
+        : FRoot(root), FAudioFolder(QDir::cleanPath(audioFolder)),
+          FCanonicalAudioFolder(QFileInfo(audioFolder).canonicalFilePath()),
+          FCanonicalRoot(QFileInfo(folder.Path).canonicalFilePath())
     {
+        folder.CollectFiles(FFiles);
+        FNumbered = !FFiles.empty() && std::all_of(FFiles.begin(), FFiles.end(),
+                                                   [](const TMP3File* f) { return f->Track > 0; });
     }
 
-    QString Artist = EmptyMarker;
-    QString AlbumTitle = EmptyMarker;
+    const std::vector<const TMP3File*>& Files() const { return FFiles; }
 
     TLookupItem* Lookup(int fieldID, const QString& name) const
     {
@@ -162,65 +224,139 @@ public:
         return item;
     }
 
-    void AddTrack(TMusicItem& parent, int index, const TMP3File& file)
+    // The name of the subfolder of the scanned folder that holds file; empty
+    // for a file of the scanned folder itself.
+    static QString TopFolder(const TMP3File& file)
     {
-        auto* track = Add<TTrack>(parent, index, file.Title.isEmpty() ? file.Name : file.Title);
-        track->Position = file.Track;
-        track->Artist = Lookup(MusicField::Artist, file.Artist);
-        if (TLookupItem* genre = Lookup(MusicField::Genre, file.GenreName()))
-            track->Credits.AddCredit(MusicField::Genre, genre);
-        track->Year = Lookup(MusicField::Year, file.Year);
-        track->Notes = file.Comment;
-        track->Length = file.Duration();
-        track->AudioFile = AudioFileOf(file.Path);
-        Agree(Artist, file.Artist);
-        Agree(AlbumTitle, file.Album);
+        const TMp3FileItem* top = &file;
+        while (top->Parent && top->Parent->Parent)
+            top = top->Parent;
+        return top != &file ? top->Name : QString();
     }
 
-    // A folder's files, depth first, under a header.
-    void AddHeaderTracks(THeader& header, const TMP3Folder& folder)
+    // Every file's disc from its disc-number tag or, without one, from the
+    // name of the subfolder of the scanned folder it lies in; false, placing
+    // nothing, when a file has neither.
+    bool PlaceByDiscNumbers(std::vector<TPlacedFile>& placed) const
     {
-        std::vector<const TMP3File*> files;
-        folder.CollectFiles(files);
-        int index = 0;
-        for (const TMP3File* file : files)
-            AddTrack(header, ++index, *file);
-    }
-
-    void FillDisc(TDisc& disc, const TMP3Folder& folder)
-    {
-        int index = 0;
-        for (const auto& entry : folder.Entries) {
-            ++index;
-            if (entry->IsFolder())
-                AddHeaderTracks(*Add<THeader>(disc, index, entry->Name), static_cast<const TMP3Folder&>(*entry));
-            else
-                AddTrack(disc, index, static_cast<const TMP3File&>(*entry));
+        for (const TMP3File* file : FFiles) {
+            const int disc = file->Disc > 0 ? file->Disc : DiscOfFolderName(TopFolder(*file));
+            if (disc <= 0) {
+                placed.clear();
+                return false;
+            }
+            placed.push_back({file, disc});
         }
+        return true;
+    }
+
+    // One disc per disc number, in number order, titled by the one subfolder
+    // its files lie in, else "Disc n".
+    void FillByDiscNumbers(TAlbum& album, std::vector<TPlacedFile> placed)
+    {
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const TPlacedFile& a, const TPlacedFile& b) { return a.Disc < b.Disc; });
+        for (size_t first = 0; first < placed.size();) {
+            size_t last = first;
+            std::vector<const TMP3File*> files;
+            QString folder = TopFolder(*placed[first].File);
+            for (; last < placed.size() && placed[last].Disc == placed[first].Disc; ++last) {
+                files.push_back(placed[last].File);
+                if (TopFolder(*placed[last].File) != folder)
+                    folder.clear();
+            }
+            const QString title = folder.isEmpty() ? QStringLiteral("Disc %1").arg(placed[first].Disc) : folder;
+            AddTracks(NewDisc(album, title), files);
+            first = last;
+        }
+    }
+
+    // Leading subfolders become discs (deeper folders headers), the files
+    // after them (and folders among those) the disc "Other Files".
+    void FillBySubfolders(TAlbum& album, const TMP3Folder& folder)
+    {
+        size_t i = 0;
+        for (; i < folder.Entries.size() && folder.Entries[i]->IsFolder(); ++i) {
+            const auto& sub = static_cast<const TMP3Folder&>(*folder.Entries[i]);
+            FillContainer(NewDisc(album, sub.Name), sub, 0);
+        }
+        if (i < folder.Entries.size())
+            FillContainer(NewDisc(album, QStringLiteral("Other Files")), folder, i);
     }
 
 private:
-    static void Agree(QString& candidate, const QString& value)
+    TDisc& NewDisc(TAlbum& album, const QString& title)
     {
-        if (candidate == EmptyMarker)
-            candidate = value;
-        else if (candidate != value)
-            candidate.clear();
+        FLastPosition = 0;
+        return *Add<TDisc>(album, album.DiscCount() + 1, title);
     }
 
-    // The path after the audio folder when it lies inside it, else the full path.
-    QString AudioFileOf(const QString& path) const
+    // A disc or header: its folders from entry first on as headers holding
+    // every file below them, and its files as tracks.
+    void FillContainer(TMusicItem& parent, const TMP3Folder& folder, size_t first)
     {
-        if (!FAudioFolder.isEmpty() && FAudioFolder != QLatin1String(".")) {
-            const QString prefix = FAudioFolder.endsWith(u'/') ? FAudioFolder : FAudioFolder + u'/';
-            if (path.startsWith(prefix) && path.size() > prefix.size())
-                return path.mid(prefix.size());
+        std::vector<const TMP3File*> files;
+        for (size_t i = first; i < folder.Entries.size(); ++i) {
+            const TMp3FileItem& entry = *folder.Entries[i];
+            if (!entry.IsFolder()) {
+                files.push_back(static_cast<const TMP3File*>(&entry));
+                continue;
+            }
+            AddTracks(parent, files);
+            files.clear();
+            std::vector<const TMP3File*> below;
+            static_cast<const TMP3Folder&>(entry).CollectFiles(below);
+            AddTracks(*Add<THeader>(parent, parent.Children.Count() + 1, entry.Name), below);
         }
-        return path;
+        AddTracks(parent, files);
+    }
+
+    // Tracks in track-number order when every file of the album has a
+    // number, which they keep as their positions; else in the given order,
+    // numbered on from the disc's last track.
+    void AddTracks(TMusicItem& parent, std::vector<const TMP3File*> files)
+    {
+        if (FNumbered)
+            std::stable_sort(files.begin(), files.end(),
+                             [](const TMP3File* a, const TMP3File* b) { return a->Track < b->Track; });
+        for (const TMP3File* file : files) {
+            auto* track = Add<TTrack>(parent, parent.Children.Count() + 1, file->Title.isEmpty() ? file->Name : file->Title);
+            track->Position = FNumbered ? file->Track : ++FLastPosition;
+            track->Artist = Lookup(MusicField::Artist, file->Artist);
+            if (TLookupItem* genre = Lookup(MusicField::Genre, file->GenreName()))
+                track->Credits.AddCredit(MusicField::Genre, genre);
+            track->Year = Lookup(MusicField::Year, file->Year);
+            track->Notes = file->Comment;
+            track->Length = file->Duration();
+            track->AudioFile = AudioFileOf(*file);
+        }
+    }
+
+    // The path after the audio folder when the file lies inside it (also
+    // where either is reached through a link), else the full path.
+    QString AudioFileOf(const TMP3File& file) const
+    {
+        const auto inside = [](const QString& folder, const QString& path) {
+            if (folder.isEmpty() || folder == QLatin1String("."))
+                return QString();
+            const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+            return path.startsWith(prefix) && path.size() > prefix.size() ? path.mid(prefix.size()) : QString();
+        };
+        if (QString relative = inside(FAudioFolder, file.Path); !relative.isEmpty())
+            return relative;
+        if (!FCanonicalRoot.isEmpty()) {
+            const QString real = FCanonicalRoot + u'/' + file.RelativePath();
+            if (QString relative = inside(FCanonicalAudioFolder, real); !relative.isEmpty())
+                return relative;
+        }
+        return file.Path;
     }
 
     TMusicRoot& FRoot;
-    QString FAudioFolder;
+    QString FAudioFolder, FCanonicalAudioFolder, FCanonicalRoot;
+    std::vector<const TMP3File*> FFiles;
+    bool FNumbered = false;
+    int FLastPosition = 0;  // of the disc being filled
 };
 
 } // namespace
@@ -243,29 +379,37 @@ void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFol
     Index = index;
     ApplyDefaults();
 
-    TMp3AlbumBuilder builder(*root, audioFolder);
-    Format = builder.Lookup(MusicField::Format, QStringLiteral("MP3"));
-    int discNumber = 0;
-    size_t i = 0;
-    for (; i < folder.Entries.size() && folder.Entries[i]->IsFolder(); ++i) {
-        const auto& sub = static_cast<const TMP3Folder&>(*folder.Entries[i]);
-        builder.FillDisc(*TMp3AlbumBuilder::Add<TDisc>(*this, ++discNumber, sub.Name), sub);
+    TMp3AlbumBuilder builder(*root, folder, audioFolder);
+    const std::vector<const TMP3File*>& files = builder.Files();
+    std::vector<TPlacedFile> placed;
+    if (builder.PlaceByDiscNumbers(placed))
+        builder.FillByDiscNumbers(*this, std::move(placed));
+    else
+        builder.FillBySubfolders(*this, folder);
+
+    const QString format = MostCommon(files, [](const TMP3File& f) { return f.Format; });
+    Format = builder.Lookup(MusicField::Format, format.isEmpty() ? QStringLiteral("MP3") : format);
+    // The album artist tag; else the artist of at least half the tracks;
+    // else, or for a compilation, "Various".
+    int artistCount = 0;
+    QString artist = MostCommon(files, [](const TMP3File& f) { return f.AlbumArtist; });
+    if (artist.isEmpty()) {
+        const bool compilation = std::any_of(files.begin(), files.end(), [](const TMP3File* f) { return f->Compilation; });
+        artist = MostCommon(files, [](const TMP3File& f) { return f.Artist; }, &artistCount);
+        if (compilation || artistCount * 2 < int(files.size()))
+            artist = QStringLiteral("Various");
     }
-    if (i < folder.Entries.size()) {
-        TDisc* other = TMp3AlbumBuilder::Add<TDisc>(*this, ++discNumber, QStringLiteral("Other Files"));
-        int position = 0;
-        for (; i < folder.Entries.size(); ++i) {
-            const TMp3FileItem& entry = *folder.Entries[i];
-            if (entry.IsFolder())  // a folder among the files: its files join the disc
-                builder.AddHeaderTracks(*TMp3AlbumBuilder::Add<THeader>(*other, ++position, entry.Name),
-                                        static_cast<const TMP3Folder&>(entry));
-            else
-                builder.AddTrack(*other, ++position, static_cast<const TMP3File&>(entry));
-        }
-    }
-    const auto agreed = [](const QString& s) { return !s.isEmpty() && s != EmptyMarker; };
-    Artist = builder.Lookup(MusicField::Artist, agreed(builder.Artist) ? builder.Artist : QStringLiteral("Various"));
-    Title = agreed(builder.AlbumTitle) ? builder.AlbumTitle : folder.Name;
+    Artist = builder.Lookup(MusicField::Artist, artist.isEmpty() ? QStringLiteral("Various") : artist);
+    // The year and genre most tracks give.
+    Year = builder.Lookup(MusicField::Year, MostCommon(files, [](const TMP3File& f) { return f.Year; }));
+    const QString genre = MostCommon(files, [](const TMP3File& f) { return f.GenreName(); });
+    if (TLookupItem* item = genre.isEmpty() ? nullptr : builder.Lookup(MusicField::Genre, genre))
+        Credits.AddCredit(MusicField::Genre, item);
+    // The album title the files agree on, else the folder's name.
+    QString title = files.empty() ? QString() : files.front()->Album;
+    if (std::any_of(files.begin(), files.end(), [&](const TMP3File* f) { return f->Album != title; }))
+        title.clear();
+    Title = title.isEmpty() ? folder.Name : title;
     if (DiscCount() == 1)
         Disc(0)->Title = Title;
     RebuildTrackLists();

@@ -10,7 +10,8 @@
 
 class TMP3Folder;
 
-// The ID3v1 genre list extended to 115 entries (numbers 0 to 114).
+// The standard ID3 genre list with the Winamp extensions: 192 entries
+// (numbers 0 to 191), "Fast-Fusion" at 84 and "Latin" at 86.
 const QStringList& GenreList();
 inline constexpr int GenreOther = 12;
 
@@ -48,15 +49,30 @@ public:
     int Bitrate = 128;       // kbit/s (the average for a VBR file)
     int SampleRate = 44100;  // Hz
     int ChannelMode = 1;     // 0 Stereo, 1 Joint Stereo, 2 Dual Channel, 3 Single Channel
+    int Channels = 2;        // of a file other than MP3
     qint64 DurationMs = 0;
     bool Vbr = false;
+
+    // The rest of the tags, and the format ("MP3", "FLAC" ...).
+    QString AlbumArtist;
+    int TrackTotal = 0;
+    int Disc = 0;  // 0 when none
+    int DiscTotal = 0;
+    bool Compilation = false;
+    int Pictures = 0;  // embedded
+    QString Format = QStringLiteral("MP3");
 
     int Duration() const { return int(DurationMs / 1000); }  // whole seconds
     // The genre's name: the tag's own name, the list entry, or empty.
     QString GenreName() const;
+    // Sets the genre from its name: the list's number where the list has
+    // it (any case), else "Other" with the name kept; none for no name.
+    void SetGenreName(const QString& name);
     QString SizeText() const;    // "1,235 KB"
     QString LengthText() const;  // "03:25"
-    QString TypeText() const;    // "MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"
+    // "MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"; for other formats
+    // "FLAC, 905kbps, 44kHz, 2 channels".
+    QString TypeText() const;
     static QString VersionText(int version);
     static QString ChannelModeText(int mode);
 };
@@ -68,10 +84,18 @@ public:
 
     std::vector<std::unique_ptr<TMp3FileItem>> Entries;  // owned
     bool Recursive = false;  // whether its subfolders were read as well
+    // Of the scanned root: the full paths of audio files and folders left out
+    // because their names are not valid UTF-8 (no path stored for them
+    // could name them again).
+    QStringList Skipped;
 
     TMP3File* AddFile(const QString& name);
     TMP3Folder* AddFolder(const QString& name);
-    void Clear() { Entries.clear(); }
+    void Clear()
+    {
+        Entries.clear();
+        Skipped.clear();
+    }
     // Sorts the folder's own entries: folders before files, each by name
     // without regard to case; files of equal names by album, then title.
     void Sort();

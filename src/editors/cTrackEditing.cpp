@@ -4,6 +4,7 @@
 #include "Music/cMusicPrefs.h"
 #include "platform/cPaths.h"
 #include "platform/cTextCodec.h"
+#include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
 #include <QFile>
@@ -372,6 +373,15 @@ QString AudioFolder()
     return Paths::DataRoot() + QStringLiteral("Data/Audio/");
 }
 
+QString AlbumAudioFolder(const TAlbum& album)
+{
+    for (int d = 0; d < album.DiscCount(); ++d)
+        for (const TTrack* track : album.Disc(d)->Tracks)
+            if (const TResolvedFile file = ResolveFile(track->AudioFile, AudioFolder()); file.Exists)
+                return QFileInfo(file.FullPath).absolutePath();
+    return {};
+}
+
 QString LyricsFileName(const QString& artist, const QString& title)
 {
     return ReplaceFileNameChars(QStringLiteral("%1_%2").arg(artist, title)) + QStringLiteral(".txt");
@@ -435,6 +445,14 @@ bool IsPlayableFile(const QString& path)
 {
     QMimeType byName, byContent;
     return Examine(path, byName, byContent);
+}
+
+bool ConfirmPlayable(const QString& path)
+{
+    if (IsPlayableFile(path))
+        return true;
+    UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
+    return false;
 }
 
 std::function<bool(const QString&)> OpenDocument = [](const QString& path) { return OpenWithShell(path); };

@@ -183,6 +183,9 @@ private:
 // folder's Lyrics and Audio when unset).
 QString LyricsFolder();
 QString AudioFolder();
+// The folder of the first of the album's tracks whose audio file exists (a
+// folder made into an album, say); empty when none has one.
+QString AlbumAudioFolder(const TAlbum& album);
 
 // The proposed lyrics file name "artist_title.txt" with every character
 // that cannot stand in a file name replaced by a blank.
@@ -199,6 +202,10 @@ TCreateResult CreateEmptyFile(const QString& path);
 // script or a desktop entry, which the desktop could run.
 bool IsLyricsFile(const QString& path);
 bool IsPlayableFile(const QString& path);
+// The one check before an audio file is played, wherever it is played: an
+// existing file that IsPlayableFile refuses is not opened, and the user is
+// told why. Answers whether the file may be opened.
+bool ConfirmPlayable(const QString& path);
 
 // Opens a checked file with the desktop's program for it; replaceable for
 // the tests. Answers whether the desktop took it.

@@ -60,7 +60,7 @@ std::vector<TCustomTrack*> TTrackTreeModel::Nodes() const
     return nodes;
 }
 
-void TTrackTreeModel::Renumber()
+void TTrackTreeModel::Renumber(bool positions)
 {
     if (!FAlbum)
         return;
@@ -74,7 +74,7 @@ void TTrackTreeModel::Renumber()
             child->Index = i + 1;
             if (dynamic_cast<TDisc*>(child))
                 trackNumber = 1;
-            else if (auto* track = dynamic_cast<TTrack*>(child))
+            else if (auto* track = dynamic_cast<TTrack*>(child); track && positions)
                 track->Position = trackNumber++;
             walk(*child, createIndex(i, 0, child));
         }

@@ -31,8 +31,9 @@ public:
 
     // Rebuilds the discs' track lists, numbers every item among its siblings
     // from 1, numbers the tracks of each disc from 1 (headers and sub-tracks
-    // take no number) and refreshes the captions.
-    void Renumber();
+    // take no number; without positions the tracks keep theirs) and
+    // refreshes the captions.
+    void Renumber(bool positions = true);
 
     // Removes item and everything under it, answering the node to select
     // then: the one at the smaller of its old position in tree order and the

@@ -1,6 +1,7 @@
 #include "editors/fAlbum.h"
 
 #include "Music/cMusicPrefs.h"
+#include "editors/cTrackEditing.h"
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 #include "shell/dGlobal.h"
@@ -532,7 +533,7 @@ void TfmAlbum::LoadControls(TDataItem*)
     if (!album)
         return;
     FTracks->SetAlbum(album);
-    UpdateTrackTree();
+    UpdateTrackTree(false);  // the positions stored (from the files' tags, say) stay until the tracks change
     tvTracks->expandAll();
     SelectTrackItem(FTracks->Nodes().empty() ? nullptr : FTracks->Nodes().front());
     WriteValues(LoadAlbumValues(*album));
@@ -712,9 +713,9 @@ void TfmAlbum::SelectTrackItem(TCustomTrack* item)
     UpdateTrackActions();
 }
 
-void TfmAlbum::UpdateTrackTree()
+void TfmAlbum::UpdateTrackTree(bool positions)
 {
-    FTracks->Renumber();
+    FTracks->Renumber(positions);
     if (TAlbum* album = Album()) {
         for (auto [pane, id] : {std::pair{pnNrTracks, int(NrTracks)}, std::pair{pnLength, int(Length)}}) {
             const TDataField* field = FieldOf(id);
@@ -801,8 +802,10 @@ void TfmAlbum::btBrowseCoverFileClick()
     int filter = FPictureFilterIndex - 1;
     if (filter < 0 || filter >= PictureFilter.count(QStringLiteral(";;")) + 1)
         filter = 0;
-    const QString path =
-        UserInterface().PickOpenFileFiltered(QStringLiteral("Open Picture"), FPictureFolder, PictureFilter, filter);
+    // The album's own folder first, where its cover usually lies.
+    const QString albumFolder = Album() ? TrackEditing::AlbumAudioFolder(*Album()) : QString();
+    const QString path = UserInterface().PickOpenFileFiltered(
+        QStringLiteral("Open Picture"), albumFolder.isEmpty() ? FPictureFolder : albumFolder, PictureFilter, filter);
     if (path.isEmpty())
         return;
     FPictureFilterIndex = filter + 1;

@@ -67,8 +67,9 @@ public:
     // selects the entries, so that other editors offer them.
     void AddTypedLookups();
     using TfmDataItemBase::FillLookupLists;
-    // Renumbers the tree, refreshes its captions, the status panes and the actions.
-    void UpdateTrackTree();
+    // Renumbers the tree (without positions, the tracks keep theirs),
+    // refreshes its captions, the status panes and the actions.
+    void UpdateTrackTree(bool positions = true);
 
     // What the controls hold now.
     TAlbumValues ReadValues() const;

@@ -622,10 +622,8 @@ void TfmTrack::btPlayAudioFileClick()
         UserInterface().ShowInfo(QStringLiteral("File not found:\n%1").arg(path));
         return;
     }
-    if (!IsPlayableFile(path)) {
-        UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
+    if (!ConfirmPlayable(path))
         return;
-    }
     OpenDocument(path);
 }
 

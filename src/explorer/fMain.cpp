@@ -23,6 +23,7 @@
 #include "reports/cReportCommands.h"
 #include "reports/fPrintAlbums.h"
 #include "reports/fPrintList.h"
+#include "mp3/fAudioFolders.h"
 #include "mp3/fMp3Explorer.h"
 #include "reports/fStats.h"
 #include "Shared/cPrefs.h"
@@ -33,7 +34,9 @@
 #include "shell/fAbout.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTimer>
 
 namespace {
@@ -219,6 +222,7 @@ void TfmMain::SetDialogCommands()
     SetCommand(QStringLiteral("acFieldDefaults"), [this] {
         TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
     }, [] { return MusicDefaults() != nullptr; });
+    setAcceptDrops(true);
     SetCommand(QStringLiteral("acMp3Explorer"), [this] {
         // An album created there is saved and shown.
         if (TAlbum* album = TfmMp3Explorer::Execute(this, *FRoot, &FStore))
@@ -232,6 +236,28 @@ void TfmMain::SetDialogCommands()
             return;
         const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
         BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
+    });
+}
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!TfmAudioFolders::Folders(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent* event)
+{
+    const QStringList folders = TfmAudioFolders::Folders(event->mimeData()->urls());
+    if (folders.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Shown once the drop has ended, so that the file manager is not kept waiting.
+    QTimer::singleShot(0, this, [this, folders] {
+        const std::vector<TAlbum*> albums = TfmAudioFolders::Execute(this, *FRoot, folders);
+        if (!albums.empty()) {
+            TAlbum* last = albums.back();
+            FView.ReloadCycle({}, [this] { Commands().Save(); }, [last] { return last; });
+        }
     });
 }
 

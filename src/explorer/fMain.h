@@ -69,6 +69,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Folders dropped from a file manager are offered as albums.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidget* parent);

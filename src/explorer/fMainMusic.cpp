@@ -159,11 +159,8 @@ void TfmMain::PlayAudioFile()
         UserInterface().ShowInfo(QStringLiteral("File not found:\r\n%1").arg(path));
         return;
     }
-    // Never a program, a script or a desktop entry, which the desktop could run.
-    if (!TrackEditing::IsPlayableFile(path)) {
-        UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
+    if (!TrackEditing::ConfirmPlayable(path))
         return;
-    }
     TrackEditing::OpenDocument(path);
 }
 

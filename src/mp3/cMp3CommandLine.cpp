@@ -1,5 +1,7 @@
 // musicalmanac-cli commands for MP3 folder scans.
 #include "Music/cMusicPrefs.h"
+#include "editors/cItemEditing.h"
+#include "mp3/cMp3Explorer.h"
 #include "mp3/cMp3Scanner.h"
 #include "shell/cCommandLineSupport.h"
 
@@ -49,6 +51,12 @@ void Scan(const TArgs& args, QTextStream& out)
             json.Key(QStringLiteral("track")), json.Int(f->Track);
             json.Key(QStringLiteral("genre")), json.Str(f->GenreName());
             json.Key(QStringLiteral("comment")), json.Str(f->Comment);
+            json.Key(QStringLiteral("format")), json.Str(f->Format);
+            json.Key(QStringLiteral("albumArtist")), json.Str(f->AlbumArtist);
+            json.Key(QStringLiteral("trackTotal")), json.Int(f->TrackTotal);
+            json.Key(QStringLiteral("disc")), json.Int(f->Disc);
+            json.Key(QStringLiteral("discTotal")), json.Int(f->DiscTotal);
+            json.Key(QStringLiteral("pictures")), json.Int(f->Pictures);
             json.End('}');
         }
         json.End(']');
@@ -61,24 +69,22 @@ void Scan(const TArgs& args, QTextStream& out)
         out << Cell(f->RelativePath()) << '\t' << f->Track << '\t' << Cell(f->Title) << '\t' << Cell(f->Artist)
             << '\t' << Cell(f->Album) << '\t' << Cell(f->GenreName()) << '\t' << Cell(f->Year) << '\t'
             << f->SizeText() << '\t' << f->LengthText() << '\t' << f->TypeText() << '\n';
-    out << count << " MP3 files\n";
+    out << count << " audio files\n";
 }
 
-void ImportMp3(const TArgs& args, QTextStream& out)
+void ImportAudio(const TArgs& args, QTextStream& out)
 {
     Load(args.Files.at(0));
     int count = 0;
     const std::unique_ptr<TMP3Folder> root = ScanTree(args.Files.at(1), count);
     if (count == 0)
-        throw ECommand{QStringLiteral("There are no MP3 files in \"%1\"").arg(args.Files.at(1))};
-    TMusicRoot& collection = Session().Root;
+        throw ECommand{QStringLiteral("There are no audio files in \"%1\"").arg(args.Files.at(1))};
     const TMusicPrefs* prefs = MusicPrefs();
-    const QString audioFolder =
-        args.Value(QStringLiteral("audio-folder"), prefs ? prefs->AudioFolder : QString());
-    auto* album = static_cast<TAlbum*>(collection.MainList->AddNew());
-    collection.MainList->AssignNextIndex(*album);
-    album->FillFromMp3Folder(*root, audioFolder);
-    collection.AdvanceIndex();
+    QString audioFolder = prefs ? prefs->AudioFolder : QString();
+    if (args.Has(QStringLiteral("audio-folder")))  // relative to the current folder
+        audioFolder = QFileInfo(args.Value(QStringLiteral("audio-folder"))).absoluteFilePath();
+    // The same album as the MP3 explorer's Create New Album, confirmed at once.
+    TAlbum* album = AddMp3Album(Session().Root, *root, audioFolder, CoversFolder(), [](TAlbum&) { return true; });
     Save(args.Files.at(0));
     out << "added album " << album->Index << " \"" << album->Title << "\": " << album->DiscCount() << " discs, "
         << album->GetTrackCount() << " tracks\n";
@@ -89,11 +95,13 @@ void ImportMp3(const TArgs& args, QTextStream& out)
 void AddMp3Commands(std::vector<TCommand>& commands)
 {
     commands.push_back({"scan", "scan DIR [--json]",
-                        "Every MP3 file in DIR and its subfolders with its tags and technical data, "
+                        "Every audio file in DIR and its subfolders with its tags and technical data, "
                         "tab-separated or as JSON.",
                         1, {}, {QStringLiteral("json")}, Scan});
-    commands.push_back({"import-mp3", "import-mp3 FILE DIR [--audio-folder FOLDER]",
-                        "Adds DIR as one album (its subfolders as discs, loose files as \"Other Files\") and "
-                        "saves; audio file paths are made relative to FOLDER.",
-                        2, {QStringLiteral("audio-folder")}, {}, ImportMp3});
+    commands.push_back({"import-audio", "import-audio FILE DIR [--audio-folder FOLDER]",
+                        "Adds DIR as one album, as Create New Album does, and saves; audio file paths are made "
+                        "relative to FOLDER.",
+                        2, {QStringLiteral("audio-folder")}, {}, ImportAudio});
+    commands.push_back({"import-mp3", "import-mp3 FILE DIR [--audio-folder FOLDER]", "The former name of import-audio.",
+                        2, {QStringLiteral("audio-folder")}, {}, ImportAudio});
 }

@@ -3,7 +3,16 @@
 #include "Music/cMusicData.h"
 #include "mp3/cMp3Scanner.h"
 
+#include "editors/cCoverPicture.h"
+#include "shell/cGeneral.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 
 // ---------------------------------------------------------------- TMp3ScanTask
 
@@ -141,24 +150,120 @@ QString TMp3ExplorerList::Cell(int row, int column) const
 QString TMp3ExplorerList::StatusText(int total) const
 {
     if (FFlat)
-        return QStringLiteral("%1 MP3 files").arg(FFileCount);
-    return QStringLiteral("%1 MP3 files (%2 MP3 files found in subfolders)").arg(FFileCount).arg(total - FFileCount);
+        return QStringLiteral("%1 audio files").arg(FFileCount);
+    return QStringLiteral("%1 audio files (%2 audio files found in subfolders)").arg(FFileCount).arg(total - FFileCount);
 }
 
 // ---------------------------------------------------------------- AddMp3Album
 
+namespace {
+
+// The bytes of a picture file beside the audio files, at most the cover
+// reader's limit; empty for none.
+QByteArray FolderPictureFile(const QString& folder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(cover|folder|front|album)\\.(jpe?g|png)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Name);
+    names.removeIf([](const QString& name) { return !pattern.match(name).hasMatch(); });
+    // cover before folder, front and album
+    static const QStringList order = {"cover", "folder", "front", "album"};
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return order.indexOf(QFileInfo(a).completeBaseName().toLower()) <
+               order.indexOf(QFileInfo(b).completeBaseName().toLower());
+    });
+    for (const QString& name : names) {
+        QFile file(folder + u'/' + name);
+        if (file.size() <= CoverPicture::MaxFileSize && file.open(QIODevice::ReadOnly))
+            return file.read(CoverPicture::MaxFileSize);
+    }
+    return {};
+}
+
+// Writes a picture to base with the extension of its kind, or to "base (n)"
+// when that is taken, and loads it; a picture that does not load is removed
+// again. Answers the file's name, or empty.
+QString CopyPicture(const QByteArray& bytes, const QString& base, QImage* thumbnail)
+{
+    if (bytes.isEmpty() || !QDir().mkpath(QFileInfo(base).absolutePath()))
+        return {};
+    const QString extension = bytes.startsWith("\x89PNG") ? QStringLiteral(".png") : QStringLiteral(".jpg");
+    for (int n = 1; n < 1000; ++n) {
+        const QString path = base + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + extension;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;  // taken: the next name
+            return {};
+        }
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        file.close();
+        const CoverPicture::TLoaded loaded = written ? CoverPicture::Load(path) : CoverPicture::TLoaded();
+        if (loaded.Status != CoverPicture::TLoaded::Loaded) {
+            QFile::remove(path);
+            return {};
+        }
+        if (thumbnail)
+            *thumbnail = loaded.Thumbnail;
+        return path;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, const QString& name, QImage* thumbnail)
+{
+    const QString base = QDir(coversFolder).filePath(ReplaceFileNameChars(name.isEmpty() ? folder.Name : name));
+    if (QString copy = CopyPicture(FolderPictureFile(folder.Path), base, thumbnail); !copy.isEmpty())
+        return copy;
+    std::vector<const TMP3File*> files;
+    folder.CollectFiles(files);
+    const auto withPicture = std::find_if(files.begin(), files.end(), [](const TMP3File* f) { return f->Pictures > 0; });
+    return withPicture == files.end() ? QString() : CopyPicture(TMP3Scanner::ReadPicture(**withPicture), base, thumbnail);
+}
+
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
-                    const std::function<bool(TAlbum&)>& edit)
+                    const QString& coversFolder, const std::function<bool(TAlbum&)>& edit)
 {
     TMainDataList& list = *root.MainList;
     auto* album = static_cast<TAlbum*>(list.AddNew());
     album->ApplyDefaults();
     list.AssignNextIndex(*album);
     album->FillFromMp3Folder(folder, audioFolder);
+    QImage thumbnail;
+    const QString cover = CopyFolderCover(folder, coversFolder, album->Title, &thumbnail);
+    if (!cover.isEmpty()) {
+        album->CoverFile = MakeRelative(cover, coversFolder);
+        album->SetThumbnail(thumbnail);
+    }
     if (!edit || !edit(*album)) {
         list.Remove(album);  // freed: a cancelled new album leaves no trace
+        if (!cover.isEmpty())
+            QFile::remove(cover);
         return nullptr;
     }
     root.AdvanceIndex();
     return album;
+}
+
+std::vector<TAlbum*> AddAudioFolders(TMusicRoot& root, const QStringList& folders, const QString& audioFolder,
+                                     const QString& coversFolder, QStringList* skipped)
+{
+    std::vector<TAlbum*> albums;
+    TMP3Scanner scanner;
+    for (const QString& path : folders) {
+        TMP3Folder folder;
+        folder.Path = QFileInfo(path).absoluteFilePath();
+        TAlbum* album = scanner.ScanFolder(&folder, true) > 0
+                            ? AddMp3Album(root, folder, audioFolder, coversFolder, [](TAlbum&) { return true; })
+                            : nullptr;
+        if (album)
+            albums.push_back(album);
+        else if (skipped)
+            *skipped << path;
+        if (scanner.Cancelled())
+            break;
+    }
+    return albums;
 }

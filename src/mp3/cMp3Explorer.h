@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QThread;
 class TAlbum;
 class TMP3Scanner;
@@ -89,7 +90,7 @@ public:
     QString Cell(int row, int column) const;
     // The number of file rows.
     int FileCount() const { return FFileCount; }
-    // "%d MP3 files" flat, else "%d MP3 files (%d MP3 files found in
+    // "%d audio files" flat, else "%d audio files (%d audio files found in
     // subfolders)" with the file rows and the rest of total.
     QString StatusText(int total) const;
 
@@ -99,9 +100,26 @@ private:
     bool FFlat = false;
 };
 
+// The album's cover from a scanned folder: a picture file in it named
+// cover, folder, front or album (.jpg, .jpeg, .png, any case), else the front
+// cover embedded in its files (else their first picture). The picture must
+// load through the cover picture reader; it is copied into coversFolder
+// under a name of its own. Answers the copy's full name, or empty;
+// thumbnail receives the album's thumbnail of it.
+QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, const QString& name, QImage* thumbnail);
+
 // Adds a new album to the collection, with its defaults, filled from folder
-// (audio file names relative to audioFolder), and lets edit confirm it: on
-// true the collection's next index advances and the album is answered; on
-// false the album is removed and freed, and none is answered.
+// (audio file names relative to audioFolder) with its cover copied into
+// coversFolder, and lets edit confirm it: on true the collection's next
+// index advances and the album is answered; on false the album is removed
+// and freed with its copied cover, and none is answered. The windows and the
+// command line make albums of folders through here.
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
-                    const std::function<bool(TAlbum&)>& edit);
+                    const QString& coversFolder, const std::function<bool(TAlbum&)>& edit);
+
+// Adds each folder (scanned with its subfolders) that holds audio files as
+// an album through AddMp3Album, confirmed at once: folders dropped onto the
+// main window. Answers the albums added; skipped receives the folders
+// without audio files.
+std::vector<TAlbum*> AddAudioFolders(TMusicRoot& root, const QStringList& folders, const QString& audioFolder,
+                                     const QString& coversFolder, QStringList* skipped = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/cTextCodec.h"
 
 #include <QStringDecoder>
+#include <zlib.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -120,6 +121,22 @@ public:
         FWindow.resize(size_t(std::max<qint64>(0, got)));
         FWindowStart = offset;
         return got >= count ? FWindow.data() : nullptr;
+    }
+
+    // Copies count bytes at offset into out (larger ranges than At takes, up
+    // to MaxPicture); false when they are not all there.
+    bool Copy(qint64 offset, qint64 count, std::vector<uint8_t>& out)
+    {
+        if (count <= MaxTagRead) {
+            const uint8_t* p = At(offset, count, 0);
+            if (p)
+                out.assign(p, p + count);
+            return p;
+        }
+        if (offset < 0 || count > MaxPicture || offset > FSize - count)
+            return false;
+        out.resize(size_t(count));
+        return FSource.ReadAt(offset, out.data(), count) == count;
     }
 
 private:
@@ -255,9 +272,17 @@ void SetGenre(TInfo& info, const QString& raw)
 
 struct TId3v2Frames
 {
-    QString Title, Artist, Album, Year, Track, Genre, Comment;
+    QString Title, Artist, Album, Year, Track, Genre, Comment, AlbumArtist, Disc, Compilation;
     bool CommentHasDescription = true;
 };
+
+// The numbers of "3/12": 3 and 12; a missing total stays as it is.
+void NumberPair(const QString& text, int& number, int& total)
+{
+    number = LeadingNumber(text);
+    if (const qsizetype slash = text.indexOf(u'/'); slash >= 0)
+        total = LeadingNumber(text.mid(slash + 1));
+}
 
 void TakeFrame(const QByteArray& id, const uint8_t* p, qint64 size, TId3v2Frames& f)
 {
@@ -278,15 +303,23 @@ void TakeFrame(const QByteArray& id, const uint8_t* p, qint64 size, TId3v2Frames
             f.Year = text().left(4);
     } else if (id == "TRCK" || id == "TRK")
         f.Track = text();
+    else if (id == "TPE2" || id == "TP2")
+        f.AlbumArtist = text();
+    else if (id == "TPOS" || id == "TPA")
+        f.Disc = text();
+    else if (id == "TCMP" || id == "TCP")
+        f.Compilation = text();
     else if (id == "TCON" || id == "TCO")
         f.Genre = text();
     else if (id == "COMM" || id == "COM") {
         // encoding, language (3 bytes), description, text; the first comment
-        // without a description wins, else the first one.
+        // without a description wins, else the first other one.
         if (size < 4 || !f.CommentHasDescription)
             return;
         qint64 used = 0;
         const QString description = Id3v2Text(encoding, p + 4, size - 4, &used);
+        if (description.startsWith(QLatin1String("iTun")))
+            return;  // iTunes' own data (iTunNORM, iTunSMPB ...), never a comment
         const QString value = TrimmedText(Id3v2Text(encoding, p + 4 + used, size - 4 - used));
         if (f.Comment.isEmpty() || description.isEmpty()) {
             f.Comment = value;
@@ -297,17 +330,108 @@ void TakeFrame(const QByteArray& id, const uint8_t* p, qint64 size, TId3v2Frames
 
 bool WantedFrame(const char* id, int idLength)
 {
-    static const char* const Wanted[] = {"TIT2", "TPE1", "TALB", "TYER", "TDRC", "TRCK", "TCON", "COMM",
-                                         "TT2",  "TP1",  "TAL",  "TYE",  "TRK",  "TCO",  "COM"};
+    static const char* const Wanted[] = {"TIT2", "TPE1", "TALB", "TYER", "TDRC", "TRCK", "TCON", "COMM", "TPE2", "TPOS",
+                                         "TCMP", "TT2",  "TP1",  "TAL",  "TYE",  "TRK",  "TCO",  "COM",  "TP2",  "TPA",
+                                         "TCP"};
     for (const char* w : Wanted)
         if (int(std::strlen(w)) == idLength && std::memcmp(w, id, size_t(idLength)) == 0)
             return true;
     return false;
 }
 
+// An APIC (2.3, 2.4) or PIC (2.2) frame: encoding, MIME type (2.2: a
+// three-letter format), picture type, description, data. The front cover
+// replaces an earlier picture of another type.
+void TakePicture(int major, const std::vector<uint8_t>& data, TPicture& picture)
+{
+    const qint64 size = qint64(data.size());
+    if (size < 2 || data[0] > 3 || picture.Type == 3)
+        return;
+    const uint8_t* p = data.data();
+    qint64 pos = 1;
+    QString mime;
+    if (major == 2) {
+        if (size < 5)
+            return;
+        const QByteArray format = QByteArray(reinterpret_cast<const char*>(p + 1), 3).toLower();
+        mime = QStringLiteral("image/") + QString::fromLatin1(format == "jpg" ? QByteArray("jpeg") : format);
+        pos = 4;
+    } else {
+        qint64 used = 0;
+        mime = Id3v2Text(0, p + 1, size - 1, &used).toLower();
+        pos += used;
+    }
+    if (pos >= size)
+        return;
+    const int type = p[pos++];
+    qint64 used = 0;
+    Id3v2Text(data[0], p + pos, size - pos, &used);
+    pos += used;
+    if (!picture.Data.isEmpty() && type != 3)
+        return;
+    picture.Data = QByteArray(reinterpret_cast<const char*>(p + pos), size - pos);
+    picture.Mime = mime;
+    picture.Type = type;
+}
+
+// Inflates zlib data into out, at most limit bytes; false when the data is
+// broken or inflates to more.
+bool Inflate(const std::vector<uint8_t>& in, qint64 limit, std::vector<uint8_t>& out)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    out.resize(size_t(std::min<qint64>(limit, std::max<qint64>(4096, qint64(in.size()) * 4))));
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = uInt(in.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        if (z.total_out == out.size()) {
+            if (qint64(out.size()) >= limit)
+                break;
+            out.resize(size_t(std::min<qint64>(limit, qint64(out.size()) * 2)));
+        }
+        z.next_out = out.data() + z.total_out;
+        z.avail_out = uInt(out.size() - z.total_out);
+        result = inflate(&z, Z_NO_FLUSH);
+    }
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    return result == Z_STREAM_END;
+}
+
+// Turns a 2.3 or 2.4 frame's bytes into its content: drops the group byte
+// and the sizes in front, resynchronises, decompresses (bounded). False for
+// an encrypted frame or broken compressed data.
+bool FrameContent(int major, int flags, bool tagUnsync, std::vector<uint8_t>& data)
+{
+    if (major < 3)
+        return true;
+    const bool v3 = major == 3;
+    const bool compressed = flags & (v3 ? 0x0080 : 0x0008);
+    if (flags & (v3 ? 0x0040 : 0x0004))  // encrypted
+        return false;
+    // 2.3: decompressed size, group; 2.4: group, data length indicator.
+    const int front = v3 ? (compressed ? 4 : 0) + (flags & 0x0020 ? 1 : 0)
+                         : (flags & 0x0040 ? 1 : 0) + (flags & 0x0001 ? 4 : 0);
+    if (data.size() < size_t(front))
+        return false;
+    data.erase(data.begin(), data.begin() + front);
+    if (!v3 && (flags & 0x0002 || tagUnsync))
+        Resynchronise(data);
+    if (!compressed)
+        return true;
+    std::vector<uint8_t> inflated;
+    if (!Inflate(data, MaxInflated, inflated))
+        return false;
+    data.swap(inflated);
+    return true;
+}
+
 // Reads the text frames of the tag whose 10-byte header is at 0. A frame
 // that does not fit ends the reading; the frames before it are kept.
-void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& info)
+// With picture, the front cover (else the first picture) goes there.
+void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& info, TPicture* picture = nullptr)
 {
     const int major = header[3];
     const int flags = header[5];
@@ -350,50 +474,61 @@ void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& inf
     }
     TId3v2Frames frames;
     const int idLength = major == 2 ? 3 : 4, headerLength = major == 2 ? 6 : 10;
+    const auto isFrameId = [&](const uint8_t* id) {
+        return std::all_of(id, id + idLength, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    };
+    // Whether a frame may end at p: the tag's end, padding or the next frame.
+    const auto frameBoundary = [&](qint64 p) {
+        const qint64 n = std::min<qint64>(idLength, bodyEnd - p);
+        const uint8_t* next = at(p, n);
+        return n == 0 || (next && (std::all_of(next, next + n, [](uint8_t c) { return c == 0; }) ||
+                                   (n == idLength && isFrameId(next))));
+    };
     for (int n = 0; n < MaxId3v2Frames; ++n) {
         const uint8_t* f = at(pos, headerLength);
         if (!f || f[0] == 0)
             break;  // padding
-        if (!std::all_of(f, f + idLength, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }))
+        if (!isFrameId(f))
             break;
-        quint32 size = 0;
-        if (major == 2)
-            size = quint32(f[3]) << 16 | quint32(f[4]) << 8 | f[5];
-        else if (major == 3)
-            size = BigEndian32(f + 4);
-        else if (!Synchsafe(f + 4, size))
-            break;
+        // Taken before the boundary checks below, which may move the read window.
         const int frameFlags = major > 2 ? f[8] << 8 | f[9] : 0;
         const QByteArray id(reinterpret_cast<const char*>(f), idLength);
         const qint64 dataStart = pos + headerLength;
+        quint32 size = 0;
+        if (major == 2) {
+            size = quint32(f[3]) << 16 | quint32(f[4]) << 8 | f[5];
+        } else if (major == 3) {
+            size = BigEndian32(f + 4);
+        } else {
+            // Some taggers write 2.4 frame sizes as plain numbers: the plain
+            // reading is taken when the synchsafe one does not end on a frame
+            // boundary and the plain one does.
+            const quint32 plain = BigEndian32(f + 4);
+            const bool synchsafe = Synchsafe(f + 4, size);
+            const auto ends = [&](quint32 n) { return qint64(n) <= bodyEnd - dataStart && frameBoundary(dataStart + n); };
+            if (!(synchsafe && ends(size)) && ends(plain))
+                size = plain;
+            else if (!synchsafe)
+                break;
+        }
         if (qint64(size) > bodyEnd - dataStart)
             break;
         pos = dataStart + size;
-        if (!WantedFrame(id.constData(), idLength) || size > MaxFrameText)
+        const bool isPicture = id == "APIC" || id == "PIC";
+        info.Pictures += isPicture;
+        if (isPicture ? !picture || size > MaxPicture : !WantedFrame(id.constData(), idLength) || size > MaxFrameText)
             continue;
-        const uint8_t* raw = at(dataStart, size);
-        if (!raw)
+        std::vector<uint8_t> data;
+        if (!resynced.empty())
+            data.assign(resynced.data() + dataStart, resynced.data() + dataStart + size);
+        else if (!bytes.Copy(10 + dataStart, size, data))
             break;
-        std::vector<uint8_t> data(raw, raw + size);
-        if (major == 3) {
-            if (frameFlags & 0x00C0)  // compressed or encrypted
-                continue;
-            if (frameFlags & 0x0020 && !data.empty())  // group identifier
-                data.erase(data.begin());
-        } else if (major == 4) {
-            if (frameFlags & 0x000C)  // compressed or encrypted
-                continue;
-            if (frameFlags & 0x0040 && !data.empty())
-                data.erase(data.begin());
-            if (frameFlags & 0x0001) {  // data length indicator
-                if (data.size() < 4)
-                    continue;
-                data.erase(data.begin(), data.begin() + 4);
-            }
-            if (frameFlags & 0x0002 || tagUnsync)
-                Resynchronise(data);
-        }
-        TakeFrame(id, data.data(), qint64(data.size()), frames);
+        if (!FrameContent(major, frameFlags, tagUnsync, data))
+            continue;
+        if (isPicture)
+            TakePicture(major, data, *picture);
+        else
+            TakeFrame(id, data.data(), qint64(data.size()), frames);
     }
     info.HasId3v2 = true;
     auto take = [](QString& field, const QString& value) {
@@ -405,8 +540,12 @@ void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& inf
     take(info.Album, frames.Album);
     take(info.Year, frames.Year);
     take(info.Comment, frames.Comment);
+    take(info.AlbumArtist, frames.AlbumArtist);
     if (!frames.Track.isEmpty())
-        info.Track = LeadingNumber(frames.Track);
+        NumberPair(frames.Track, info.Track, info.TrackTotal);
+    if (!frames.Disc.isEmpty())
+        NumberPair(frames.Disc, info.Disc, info.DiscTotal);
+    info.Compilation = LeadingNumber(frames.Compilation) > 0;
     if (!frames.Genre.isEmpty())
         SetGenre(info, frames.Genre);
 }
@@ -602,6 +741,21 @@ TInfo Read(const TSource& source)
     // The audio bytes at the (first frame's or default) bitrate.
     info.DurationMs = (info.AudioEnd - info.AudioStart) * 8 / info.Bitrate;
     return info;
+}
+
+TPicture ReadPicture(const TSource& source)
+{
+    TPicture picture;
+    TBytes bytes(source);
+    const uint8_t* h = bytes.At(0, 10);
+    quint32 tagSize = 0;
+    if (h && std::memcmp(h, "ID3", 3) == 0 && Synchsafe(h + 6, tagSize)) {
+        uint8_t header[10];
+        std::memcpy(header, h, sizeof header);
+        TInfo info;
+        ReadId3v2(bytes, header, tagSize, info, &picture);
+    }
+    return picture;
 }
 
 } // namespace Mp3

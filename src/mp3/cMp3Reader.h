@@ -1,7 +1,8 @@
 #pragma once
 // Reads what the MP3 explorer shows of one MP3 file: the technical data of its
 // MPEG audio stream (version, layer, bitrate, sample rate, channel mode,
-// length) and its ID3 tags (ID3v2.2, 2.3 and 2.4 text frames over ID3v1).
+// length) and its ID3 tags (ID3v2.2, 2.3 and 2.4 text frames over ID3v1;
+// compressed frames are inflated, bounded).
 //
 // The bytes are hostile: every size, count and offset is checked against what
 // is there and against caps, and a file that cannot be read or decoded gets
@@ -95,10 +96,31 @@ struct TInfo
     int Track = 0;     // 0 when none
     int Genre = 12;    // the genre list's number; 12 ("Other") when none or unknown
     QString GenreText; // an ID3v2 genre that is not in the genre list, else empty
+    // ID3v2 only: TPE2, the totals of TRCK and TPOS, TPOS, TCMP, and the
+    // number of APIC frames.
+    QString AlbumArtist;
+    int TrackTotal = 0;
+    int Disc = 0;
+    int DiscTotal = 0;
+    bool Compilation = false;
+    int Pictures = 0;
 };
 
 // Reads the file's technical data and tags. Never throws.
 TInfo Read(const TSource& source);
+
+// An embedded picture: its bytes, MIME type and ID3 picture type (3 for the
+// front cover).
+struct TPicture
+{
+    QByteArray Data;
+    QString Mime;
+    int Type = -1;
+};
+
+// The front cover of the file's ID3v2 tag, else its first picture; empty
+// when it has none. At most MaxPicture bytes. Never throws.
+TPicture ReadPicture(const TSource& source);
 
 // Caps on what a hostile file can make the reader do.
 inline constexpr qint64 HeadSize = 4096;         // read at once from the start
@@ -106,6 +128,8 @@ inline constexpr qint64 TailSize = 160;          // read at once from the end: I
 inline constexpr qint64 SyncWindow = 64 * 1024;  // searched for a confirmed frame header
 inline constexpr qint64 MaxTagRead = 1 << 20;    // bytes read at once (an unsynchronised ID3v2 tag)
 inline constexpr qint64 MaxFrameText = 64 * 1024;
+inline constexpr qint64 MaxInflated = 16 << 20;    // a compressed frame's content
+inline constexpr qint64 MaxPicture = 16 << 20;     // an embedded picture
 inline constexpr int MaxId3v2Tags = 8;           // tags in a row skipped at the start
 inline constexpr int MaxId3v2Frames = 1024;      // frames looked at in one tag
 

@@ -1,5 +1,6 @@
 #include "mp3/cMp3Scanner.h"
 
+#include "mp3/cAudioFormats.h"
 #include "mp3/cMp3Reader.h"
 
 #include <QDir>
@@ -7,13 +8,13 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -41,7 +42,7 @@ struct TEntry
 class TWalk
 {
 public:
-    TWalk(TMP3Scanner& scanner, bool recursive) : FScanner(scanner), FRecursive(recursive) {}
+    TWalk(TMP3Scanner& scanner, bool recursive, TMP3Folder& root) : FScanner(scanner), FRecursive(recursive), FRoot(root) {}
 
     std::vector<TJob> Jobs;
     int Count = 0;
@@ -77,9 +78,18 @@ public:
                     isFolder = e->d_type == DT_UNKNOWN && S_ISDIR(target.st_mode);
                 }
             }
-            if (isFolder || (isFile && TMP3Scanner::IsMp3Name(e->d_name, length)))
-                entries.push_back({QFile::decodeName(QByteArray(e->d_name, qsizetype(length))),
-                                   QByteArray(e->d_name, qsizetype(length)), isFolder});
+            if (!isFolder && !(isFile && TMP3Scanner::IsAudioName(e->d_name, length)))
+                continue;
+            const QByteArray raw(e->d_name, qsizetype(length));
+            const QString name = QFile::decodeName(raw);
+            if (QFile::encodeName(name) != raw) {
+                // Not valid UTF-8: no path stored for it would open it again.
+                const QByteArray full = path + '/' + raw;
+                qCWarning(lcMp3, "Left out, its name is not valid UTF-8: %s", full.constData());
+                FRoot.Skipped << QString::fromUtf8(full);
+                continue;
+            }
+            entries.push_back({name, raw, isFolder});
         }
         if (folder)
             std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
@@ -123,6 +133,7 @@ public:
 private:
     TMP3Scanner& FScanner;
     bool FRecursive;
+    TMP3Folder& FRoot;
     QSet<std::pair<quint64, quint64>> FVisited;
 };
 
@@ -145,43 +156,78 @@ void ReadFiles(std::vector<TJob>& jobs, std::atomic<size_t>& next, std::atomic<s
 
 TMP3Scanner::TMP3Scanner(QObject* owner) : TProcess(owner) {}
 
-bool TMP3Scanner::IsMp3Name(const char* name, size_t length)
+bool TMP3Scanner::IsAudioName(const char* name, size_t length)
 {
-    return length > 4 && strcasecmp(name + length - 4, ".mp3") == 0;
+    return AudioFormats::KindOfName(name, length) != AudioFormats::TKind::None;
 }
 
 QString TMP3Scanner::DefaultFolder()
 {
-    const QString music = QDir::homePath() + QStringLiteral("/Music");
-    return QFileInfo(music).isDir() ? music : QDir::homePath();
+    // The desktop's music folder (XDG_MUSIC_DIR of user-dirs.dirs, else ~/Music).
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return !music.isEmpty() && QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
 void TMP3Scanner::ReadFile(TMP3File& file, const QByteArray& path)
 {
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const AudioFormats::TKind kind = AudioFormats::KindOfName(path.constData(), size_t(path.size()));
+    const int fd = kind == AudioFormats::TKind::Mp3 ? open(path.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    struct stat st;
+    if ((fd < 0 ? stat(path.constData(), &st) : fstat(fd, &st)) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            close(fd);
+        return;
+    }
+    // Until the file tells better (an unreadable file never does): the size
+    // from the listing and the length at the default bitrate.
+    file.Size = st.st_size;
+    file.DurationMs = st.st_size * 8 / file.Bitrate;
+    if (kind != AudioFormats::TKind::Mp3) {
+        AudioFormats::Read(kind, path, file);
+        return;
+    }
     if (fd < 0)
         return;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        file.Size = st.st_size;
-        const Mp3::TInfo info = Mp3::Read(Mp3::TFileSource(fd, st.st_size));
-        file.Version = info.Version;
-        file.Layer = info.Layer;
-        file.Bitrate = info.Bitrate;
-        file.SampleRate = info.SampleRate;
-        file.ChannelMode = info.ChannelMode;
-        file.DurationMs = info.DurationMs;
-        file.Vbr = info.Vbr;
-        file.Title = info.Title;
-        file.Artist = info.Artist;
-        file.Album = info.Album;
-        file.Year = info.Year;
-        file.Comment = info.Comment;
-        file.Track = info.Track;
-        file.Genre = info.Genre;
-        file.GenreText = info.GenreText;
-    }
+    const Mp3::TInfo info = Mp3::Read(Mp3::TFileSource(fd, st.st_size));
     close(fd);
+    file.Version = info.Version;
+    file.Layer = info.Layer;
+    file.Bitrate = info.Bitrate;
+    file.SampleRate = info.SampleRate;
+    file.ChannelMode = info.ChannelMode;
+    file.DurationMs = info.DurationMs;
+    file.Vbr = info.Vbr;
+    file.Title = info.Title;
+    file.Artist = info.Artist;
+    file.Album = info.Album;
+    file.Year = info.Year;
+    file.Comment = info.Comment;
+    file.Track = info.Track;
+    file.Genre = info.Genre;
+    file.GenreText = info.GenreText;
+    file.AlbumArtist = info.AlbumArtist;
+    file.TrackTotal = info.TrackTotal;
+    file.Disc = info.Disc;
+    file.DiscTotal = info.DiscTotal;
+    file.Compilation = info.Compilation;
+    file.Pictures = info.Pictures;
+}
+
+QByteArray TMP3Scanner::ReadPicture(const TMP3File& file)
+{
+    const QByteArray path = QFile::encodeName(file.Path);
+    const AudioFormats::TKind kind = AudioFormats::KindOfName(path.constData(), size_t(path.size()));
+    if (kind != AudioFormats::TKind::Mp3)
+        return AudioFormats::ReadPicture(kind, path, Mp3::MaxPicture);
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st;
+    QByteArray picture;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        picture = Mp3::ReadPicture(Mp3::TFileSource(fd, st.st_size)).Data;
+    close(fd);
+    return picture;
 }
 
 int TMP3Scanner::ScanFolder(TMP3Folder* folder, bool recursive)
@@ -204,7 +250,7 @@ int TMP3Scanner::ScanFolder(TMP3Folder* folder, bool recursive)
 
     SetMessage(CountingMessage);
     Max = 0;
-    TWalk walk(*this, recursive);
+    TWalk walk(*this, recursive, *folder);
     const QByteArray path = QFile::encodeName(folder->Path);
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

@@ -1,12 +1,14 @@
 #pragma once
 // TMP3Scanner: walks a folder and fills a TMP3Folder with its subfolders and
-// MP3 files, each file with its tags and technical data (cMp3Reader).
+// audio files, each file with its tags and technical data (cMp3Reader for
+// MP3, TagLib for the other formats: cAudioFormats).
 //
 // One walk of the tree on the calling (UI) thread: every folder's entries are
 // listed once, sorted (folders first, then by name without regard to case),
 // and counted; hidden entries are left out, directory symlinks are never
 // followed, mount points never crossed, unreadable folders skipped with a log
-// line. The files are then read by worker threads (two small reads each)
+// line; entries whose names are not valid UTF-8 are left out and named in
+// the root's Skipped. The files are then read by worker threads (two small reads each)
 // while the calling thread shows progress, pumps the event queue and passes
 // a cancel on to the workers. The tree is not touched by the calling thread
 // until the workers are done, so the result is the same as a serial read.
@@ -30,12 +32,17 @@ public:
     bool Scanning() const { return FScanning; }
 
     // Reads the file at path into file (size, tags, technical data); a file
-    // that cannot be opened keeps the defaults. Safe on any thread.
+    // that cannot be opened keeps the defaults, with its size from the
+    // listing and its length at the default bitrate. Safe on any thread.
     static void ReadFile(TMP3File& file, const QByteArray& path);
-    // Whether a file name has the extension ".mp3" in any case.
-    static bool IsMp3Name(const char* name, size_t length);
+    // The front cover embedded in a scanned file (else its first picture);
+    // empty when it has none. Bounded. Safe on any thread.
+    static QByteArray ReadPicture(const TMP3File& file);
+    // Whether a file name names an audio file of a format the scanner reads
+    // (MP3, FLAC, Ogg Vorbis, Opus, MP4, WavPack, APE, WAV, AIFF).
+    static bool IsAudioName(const char* name, size_t length);
     // The folder a scan starts in when none is remembered: the user's Music
-    // folder when there is one, else the home folder.
+    // folder (XDG) when there is one, else the home folder.
     static QString DefaultFolder();
 
     // Threads that read files (at least 1).

@@ -1,6 +1,7 @@
 #include "mp3/fMp3Explorer.h"
 
 #include "Music/cMusicData.h"
+#include "editors/cItemEditing.h"
 #include "editors/cTrackEditing.h"
 #include "editors/fAlbum.h"
 #include "mp3/cMp3Explorer.h"
@@ -17,10 +18,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -119,8 +120,8 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     resize(900, 560);
 
     acCreateAlbum = MakeAction(this, "acCreateAlbum", QStringLiteral("Create &New Album"),
-                               QStringLiteral("Create New Album from Current MP3 List"));
-    acPlay = MakeAction(this, "acPlay", QStringLiteral("&Play"), QStringLiteral("Play selected MP3 file"));
+                               QStringLiteral("Create New Album from Current Audio File List"));
+    acPlay = MakeAction(this, "acPlay", QStringLiteral("&Play"), QStringLiteral("Play selected audio file"));
     acCancelScan = MakeAction(this, "acCancelScan", QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     acCancelScan->setShortcut(Qt::Key_Escape);
     acRefresh = MakeAction(this, "acRefresh", QStringLiteral("&Refresh"), QStringLiteral("Refresh"));
@@ -151,6 +152,9 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     spMain->setChildrenCollapsible(false);
     pnTree = new QWidget(spMain);
     pnTree->setObjectName(QStringLiteral("pnTree"));
+    edPath = new QLineEdit(pnTree);
+    edPath->setObjectName(QStringLiteral("edPath"));
+    edPath->setClearButtonEnabled(true);
     tvMP3 = new QTreeView(pnTree);
     tvMP3->setObjectName(QStringLiteral("tvMP3"));
     tvMP3->setModel(FTreeModel);
@@ -165,6 +169,7 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     pbScan->hide();
     auto* treeLayout = new QVBoxLayout(pnTree);
     treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->addWidget(edPath);
     treeLayout->addWidget(tvMP3);
     treeLayout->addWidget(pbScan);
 
@@ -214,6 +219,7 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     connect(tvMP3->selectionModel(), &QItemSelectionModel::currentChanged, FChangeDelay, qOverload<>(&QTimer::start));
     connect(lvMp3->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfmMp3Explorer::UpdateActions);
     connect(lvMp3, &QTreeView::activated, this, &TfmMp3Explorer::RowActivated);
+    connect(edPath, &QLineEdit::returnPressed, this, &TfmMp3Explorer::GoToTypedFolder);
     connect(ckShowFlatList, &QCheckBox::toggled, this, &TfmMp3Explorer::FlatListToggled);
     connect(acCreateAlbum, &QAction::triggered, this, &TfmMp3Explorer::CreateAlbum);
     connect(acPlay, &QAction::triggered, this, &TfmMp3Explorer::Play);
@@ -273,12 +279,13 @@ void TfmMp3Explorer::Prepare()
     pbScan->hide();
     FShown = true;
     QString folder = FStore ? FStore->ReadString(Section, QStringLiteral("InitialFolder")) : QString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        // The desktop's music folder, else the scanner's default.
-        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir())
-            folder = TMP3Scanner::DefaultFolder();
-    }
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = TMP3Scanner::DefaultFolder();
+    // The tree starts with the Music folder (and the folders beside it);
+    // a folder elsewhere shows the whole tree.
+    const QString music = QFileInfo(TMP3Scanner::DefaultFolder()).canonicalFilePath();
+    if (!music.isEmpty() && music != QDir::rootPath())
+        tvMP3->setRootIndex(FTreeModel->mapFromSource(FFolders->index(QFileInfo(music).absolutePath())));
     SelectFolder(folder);
     tvMP3->setFocus();
     UpdateActions();
@@ -291,6 +298,10 @@ void TfmMp3Explorer::SelectFolder(const QString& path)
     const QModelIndex index = FTreeModel->mapFromSource(FFolders->index(real.isEmpty() ? path : real));
     if (!index.isValid())
         return;
+    // Outside the tree's top folder: the whole tree.
+    const QString top = FFolders->filePath(FTreeModel->mapToSource(tvMP3->rootIndex()));
+    if (!top.isEmpty() && !(real + u'/').startsWith(top == QDir::rootPath() ? top : top + u'/'))
+        tvMP3->setRootIndex(QModelIndex());
     tvMP3->setCurrentIndex(index);
     tvMP3->scrollTo(index);
 }
@@ -308,7 +319,21 @@ void TfmMp3Explorer::FolderChanged()
         return;
     FFolder = path;
     pnFolder->setText(path);
+    edPath->setText(path);
     Scan(ckShowFlatList->isChecked());
+}
+
+void TfmMp3Explorer::GoToTypedFolder()
+{
+    QString path = edPath->text().trimmed();
+    if (path == u'~' || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    if (!QFileInfo(path).isDir()) {
+        UserInterface().ShowInfo(QStringLiteral("The folder \"%1\" was not found").arg(path));
+        return;
+    }
+    SelectFolder(QFileInfo(path).absoluteFilePath());
+    tvMP3->setFocus();
 }
 
 void TfmMp3Explorer::Scan(bool recursive)
@@ -318,6 +343,7 @@ void TfmMp3Explorer::Scan(bool recursive)
     pnMessage->setText(TMP3Scanner::CountingMessage);  // the scan's first step
     FListModel->Reset([this] { FListModel->List.Clear(); });
     FTotal = 0;
+    FCreateAfterScan = false;  // a create waits for its own scan, never for a later one
     FTask->Scan(FFolder, recursive);  // a running scan is cancelled first
     UpdateActions();
 }
@@ -389,7 +415,7 @@ void TfmMp3Explorer::Play()
         return;
     if (!QFileInfo(entry->Path).isFile())
         UserInterface().ShowInfo(QStringLiteral("File not found:\r\n") + entry->Path);
-    else if (TrackEditing::IsPlayableFile(entry->Path) && TrackEditing::OpenDocument)
+    else if (TrackEditing::ConfirmPlayable(entry->Path) && TrackEditing::OpenDocument)
         TrackEditing::OpenDocument(entry->Path);
 }
 
@@ -400,8 +426,8 @@ void TfmMp3Explorer::CreateAlbum()
         return;
     if (!scanned->Recursive) {
         // The album takes the subfolders' files as well.
-        FCreateAfterScan = true;
         Scan(true);
+        FCreateAfterScan = true;
         return;
     }
     AddAlbum();
@@ -409,9 +435,11 @@ void TfmMp3Explorer::CreateAlbum()
 
 void TfmMp3Explorer::AddAlbum()
 {
-    if (FTotal == 0 || !FTask->Result())
+    if (FTotal == 0 || !FTask->Result() || !FTask->Result()->Recursive)
         return;
-    TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(),
+    if (const QStringList& skipped = FTask->Result()->Skipped; !skipped.isEmpty())
+        UserInterface().ShowInfo(SkippedMessage + skipped.join(u'\n'));
+    TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
     if (album)
         FCreated = album;

@@ -1,7 +1,7 @@
 #pragma once
-// The MP3 explorer: a folder tree beside the list of the selected folder's
-// MP3 files (or, flat, of every file below it) with their tags and technical
-// data. Selecting a folder scans it on a worker thread; "Create New Album"
+// The MP3 explorer: a path box and a folder tree (from the user's Music
+// folder) beside the list of the selected folder's audio files (or, flat, of
+// every file below it) with their tags and technical data. Selecting a folder scans it on a worker thread; "Create New Album"
 // turns the scanned folder into a new album and opens the album editor on it.
 
 #include <QDialog>
@@ -12,6 +12,7 @@ class QAction;
 class QCheckBox;
 class QFileSystemModel;
 class QLabel;
+class QLineEdit;
 class QModelIndex;
 class QProgressBar;
 class QSortFilterProxyModel;
@@ -41,6 +42,9 @@ public:
     static std::function<bool(QWidget* owner, TAlbum& album)> EditAlbum;
 
     static inline const QString Section = QStringLiteral("ScanMp3Screen");
+    // Told before an album is made of a folder with such files.
+    static inline const QString SkippedMessage =
+        QStringLiteral("These files and folders are left out: their names are not valid UTF-8.\n");
 
     // The folder the list shows (the one last selected in the tree).
     QString Folder() const { return FFolder; }
@@ -70,6 +74,7 @@ private:
     void CreateAlbum();
     void AddAlbum();
     QString TreePath() const;
+    void GoToTypedFolder();
 
     TMusicRoot& FRoot;
     TSettingsStore* FStore;
@@ -89,6 +94,7 @@ private:
     QCheckBox* ckShowFlatList;
     QSplitter* spMain;
     QWidget* pnTree;
+    QLineEdit* edPath;  // a folder typed or pasted; Enter goes there
     QTreeView* tvMP3;
     QFileSystemModel* FFolders;
     QSortFilterProxyModel* FTreeModel;

@@ -2,6 +2,10 @@
 
 #include "Music/cMusicMp3.h"
 #include "MusicFixture.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -78,7 +82,7 @@ TEST_F(MusicMp3, FilesOnlyMakeOneDiscNamedLikeTheAlbum)
     EXPECT_EQ(t->AudioFile, "Best Of/01.mp3");  // relative to the audio folder
 }
 
-TEST_F(MusicMp3, SubfoldersBecomeDiscsAndDisagreementGivesVarious)
+TEST_F(MusicMp3, SubfoldersBecomeDiscsAndTheArtistOfMostTracksTheAlbumArtist)
 {
     TMP3Folder* a = folder.AddFolder("A");
     File(*a, "a1.mp3", "A1", "One", "Record");
@@ -91,7 +95,7 @@ TEST_F(MusicMp3, SubfoldersBecomeDiscsAndDisagreementGivesVarious)
     TAlbum* album = Fill("/elsewhere");
 
     EXPECT_EQ(Titles(*album), (QStringList{"1 A", "2 B", "3 Other Files"}));
-    EXPECT_EQ(album->ArtistCaption(), "Various");
+    EXPECT_EQ(album->ArtistCaption(), "One");  // five of six tracks
     EXPECT_EQ(album->Title, "Best Of");  // the files name two albums: the folder's name
     // Headers hold every file below them, depth first, numbered 1, 2 ...
     TDisc* discA = album->Disc(0);
@@ -101,6 +105,106 @@ TEST_F(MusicMp3, SubfoldersBecomeDiscsAndDisagreementGivesVarious)
     EXPECT_EQ(Titles(*album->Disc(2)), (QStringList{"1 L1", "2 L2"}));
     EXPECT_EQ(album->Disc(2)->Tracks[0]->AudioFile, "/music/Best Of/loose1.mp3");
     EXPECT_EQ(album->GetTrackCount(), 6);
+}
+
+TEST_F(MusicMp3, TracksTakeTheirOrderAndPositionsFromTheTags)
+{
+    File(folder, "Beach.mp3", "Beach", "Band", "Record", 2);
+    File(folder, "Low Tide.mp3", "Low Tide", "Band", "Record", 1);
+    File(folder, "Sand.mp3", "Sand", "Band", "Record", 5);  // a gap: position 5 stays
+    const TDisc* disc = Fill()->Disc(0);
+    EXPECT_EQ(Titles(*disc), (QStringList{"1 Low Tide", "2 Beach", "3 Sand"}));
+    QList<int> positions;
+    for (const TTrack* t : disc->Tracks)
+        positions << t->Position;
+    EXPECT_EQ(positions, (QList<int>{1, 2, 5}));
+
+    // One file without a number: the names' order, numbered from 1.
+    File(folder, "Dune.mp3", "Dune", "Band", "Record", 0);
+    disc = Fill()->Disc(0);
+    EXPECT_EQ(Titles(*disc), (QStringList{"1 Beach", "2 Low Tide", "3 Sand", "4 Dune"}));
+    positions.clear();
+    for (const TTrack* t : disc->Tracks)
+        positions << t->Position;
+    EXPECT_EQ(positions, (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(MusicMp3, DiscsFromDiscNumbersOrDiscFolders)
+{
+    // Disc numbers in the tags of one folder's files.
+    File(folder, "a.mp3", "Second 1", "Band", "Record", 1)->Disc = 2;
+    File(folder, "b.mp3", "First 2", "Band", "Record", 2)->Disc = 1;
+    File(folder, "c.mp3", "First 1", "Band", "Record", 1)->Disc = 1;
+    TAlbum* album = Fill();
+    EXPECT_EQ(Titles(*album), (QStringList{"1 Disc 1", "2 Disc 2"}));
+    EXPECT_EQ(Titles(*album->Disc(0)), (QStringList{"1 First 1", "2 First 2"}));
+    EXPECT_EQ(Titles(*album->Disc(1)), (QStringList{"1 Second 1"}));
+
+    // "CD2" before "Disc 1" in the listing, no disc tags: the names' numbers.
+    folder.Clear();
+    File(*folder.AddFolder("CD2"), "x.mp3", "X", "Band", "Record", 1);
+    TMP3Folder* first = folder.AddFolder("Disc 1");
+    File(*first, "y.mp3", "Y", "Band", "Record", 1);
+    File(*first->AddFolder("Bonus"), "z.mp3", "Z", "Band", "Record", 2);
+    album = Fill();
+    EXPECT_EQ(Titles(*album), (QStringList{"1 Disc 1", "2 CD2"}));
+    EXPECT_EQ(Titles(*album->Disc(0)), (QStringList{"1 Y", "2 Z"}));
+
+    // Other folder names and no disc tags: subfolders as discs.
+    folder.Clear();
+    File(*folder.AddFolder("Live"), "x.mp3", "X", "Band", "Record", 1);
+    File(*folder.AddFolder("Studio"), "y.mp3", "Y", "Band", "Record", 1);
+    EXPECT_EQ(Titles(*Fill()), (QStringList{"1 Live", "2 Studio"}));
+}
+
+TEST_F(MusicMp3, AlbumArtistYearAndGenreFromTheTracks)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList artists;
+        const char* albumArtist;
+        bool compilation;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one guest", {"Band", "Band", "Guest feat. Band", "Band", "Band"}, "", false, "Band"},
+        {"exactly half", {"Band", "Band", "X", "Y"}, "", false, "Band"},
+        {"no one covers half", {"Band", "Band", "X", "Y", "Z"}, "", false, "Various"},
+        {"album artist tag", {"X", "Y", "Z"}, "The Band", false, "The Band"},
+        {"compilation", {"Band", "Band", "Band", "X"}, "", true, "Various"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Clear();
+        for (int i = 0; i < c.artists.size(); ++i) {
+            TMP3File* f = File(folder, "f.mp3", "T", "", "Record", i + 1);
+            f->Artist = c.artists[i];
+            f->AlbumArtist = c.albumArtist;
+            f->Compilation = c.compilation && i == 0;
+            f->Year = i == 1 ? "1998" : "1999";
+            f->Genre = i == 1 ? 8 : 17;  // Jazz once, else Rock
+        }
+        TAlbum* album = Fill();
+        EXPECT_EQ(album->ArtistCaption(), c.expected);
+        EXPECT_EQ(album->Year ? album->Year->Name : QString(), "1999");
+        EXPECT_EQ(album->GetValueAsString(F(MusicField::Genre)), "Rock");
+    }
+}
+
+TEST_F(MusicMp3, AudioFilesRelativeToTheAudioFolderThroughLinks)
+{
+    TTempFolder temp;
+    QDir(temp.Root()).mkpath("real/Album");
+    QFile::link(temp.Path("real"), temp.Path("linked"));
+    folder.Path = temp.Path("real/Album");
+    File(folder, "a.mp3", "A", "Band", "Record", 1);
+    // The audio folder named through a link, the files by their real path, and the other way round.
+    EXPECT_EQ(Fill(temp.Path("linked"))->Disc(0)->Tracks[0]->AudioFile, "Album/a.mp3");
+    folder.Clear();
+    folder.Path = temp.Path("linked/Album");
+    File(folder, "a.mp3", "A", "Band", "Record", 1);
+    EXPECT_EQ(Fill(temp.Path("real"))->Disc(0)->Tracks[0]->AudioFile, "Album/a.mp3");
 }
 
 TEST_F(MusicMp3, DisplayTexts)
@@ -116,9 +220,13 @@ TEST_F(MusicMp3, DisplayTexts)
     EXPECT_EQ(f.SizeText(), "1,235 KB");
     EXPECT_EQ(f.LengthText(), "100:01");
     EXPECT_EQ(f.TypeText(), "MPEG 2.5, layer 3, 32kbps, 11kHz, Single Channel");
-    EXPECT_EQ(GenreList().size(), 115);
+    // The numbers files carry: the ID3 list with its Winamp extensions.
+    EXPECT_EQ(GenreList().size(), 192);
     EXPECT_EQ(GenreList().at(67), "Psychedelic");
-    EXPECT_EQ(GenreList().at(114), "Folklore");
+    EXPECT_EQ(GenreList().at(84), "Fast-Fusion");
+    EXPECT_EQ(GenreList().at(86), "Latin");
+    EXPECT_EQ(GenreList().at(115), "Folklore");
+    EXPECT_EQ(GenreList().at(191), "Psybient");
     f.Genre = 200;
     EXPECT_EQ(f.GenreName(), "");
     f.GenreText = "Krautrock";

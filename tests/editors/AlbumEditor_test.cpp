@@ -3,6 +3,7 @@
 
 #include "Music/MusicFixture.h"
 #include "Music/cMusicPrefs.h"
+#include "editors/cTrackEditing.h"
 #include "editors/fAlbum.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -319,6 +321,38 @@ TEST_F(AlbumEditorFixture, TrackTreeActions)
     EXPECT_EQ(ui.Calls().back().Text, QStringLiteral("Are you sure you want to remove this track?"));
     EXPECT_EQ(disc1->Children.Count(), 3);
     EXPECT_EQ(album->Artist->Name, QStringLiteral("Sonny Rivers"));
+}
+
+TEST_F(AlbumEditorFixture, OpeningKeepsTheTrackPositionsAndAChangeRenumbers)
+{
+    // Positions from the files' tags, with a gap.
+    auto* disc = AddChild<TDisc>(album, "Disc 1");
+    auto* a = AddChild<TTrack>(disc, "A");
+    auto* b = AddChild<TTrack>(disc, "B");
+    a->Position = 3;
+    b->Position = 7;
+    ui.QueueAnswer(TAnswer::Yes);
+    EXPECT_TRUE(Run(album, 1, [&](TfmAlbum& d) {
+        EXPECT_EQ(a->Position, 3);
+        EXPECT_EQ(b->Position, 7);
+        d.SelectTrackItem(a);
+        d.acRemove->trigger();
+        EXPECT_EQ(b->Position, 1);
+        d.btOk->click();
+    }));
+}
+
+TEST_F(AlbumEditorFixture, CoverPickerStartsInTheFolderOfTheAlbumsAudioFiles)
+{
+    auto* disc = AddChild<TDisc>(album, "Disc 1");
+    AddChild<TTrack>(disc, "Gone")->AudioFile = folder.Path("gone/a.mp3");
+    TTrack* there = AddChild<TTrack>(disc, "There");
+    QDir(folder.Root()).mkpath("Album");
+    there->AudioFile = folder.Write("Album/b.mp3", "x");
+    album->RebuildTrackLists();
+    EXPECT_EQ(TrackEditing::AlbumAudioFolder(*album), folder.Path("Album"));
+    there->AudioFile.clear();
+    EXPECT_EQ(TrackEditing::AlbumAudioFolder(*album), "");
 }
 
 TEST_F(AlbumEditorFixture, NodeDroppedOnACollapsedNodeOpensIt)

@@ -1,4 +1,4 @@
-// musicalmanac-cli scan and import-mp3, run for real on a small folder.
+// musicalmanac-cli scan and import-audio (import-mp3), run for real on a small folder.
 
 #include "Mp3Files.h"
 #include "support/TestSupport.h"
@@ -42,6 +42,9 @@ TEST_F(Mp3Cli, ScanListsEveryFileWithItsTagsAndStreamData)
     EXPECT_EQ(first["sampleRate"].toInt(), 44100);
     EXPECT_EQ(first["channelMode"].toString(), "Joint Stereo");
     EXPECT_EQ(first["durationMs"].toInt(), 200 * 417 * 8 / 128);
+    EXPECT_EQ(first["format"].toString(), "MP3");
+    for (const char* key : {"albumArtist", "disc", "discTotal", "trackTotal", "pictures"})
+        EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(files.at(1).toObject()["title"].toString(), QString::fromUtf8("Twö"));
 
     const TCliRun text = Cli({"scan", music});
@@ -52,11 +55,15 @@ TEST_F(Mp3Cli, ScanListsEveryFileWithItsTagsAndStreamData)
     EXPECT_EQ(Cli({"scan", temp.Path("missing")}).Code, 1);
 }
 
-TEST_F(Mp3Cli, ImportMp3AddsTheFolderAsAnAlbumAndSaves)
+TEST_F(Mp3Cli, ImportAudioAddsTheFolderAsAnAlbumAndSaves)
 {
     const QString collection = temp.Path("c.mua");
     ASSERT_EQ(Cli({"new", collection}).Code, 0);
-    const TCliRun import = Cli({"import-mp3", collection, music, "--audio-folder", temp.Root()});
+    // A relative audio folder is taken from the current folder.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(temp.Root());
+    const TCliRun import = Cli({"import-audio", collection, music, "--audio-folder", "."});
+    QDir::setCurrent(current);
     ASSERT_EQ(import.Code, 0) << import.Err.toStdString();
     const TCliRun dump = Cli({"dump", collection, "--level", "track", "--fields", "Title,Audio File,Length"});
     const QJsonArray tracks = QJsonDocument::fromJson(dump.Out.toUtf8()).object()["tracks"].toArray();
@@ -78,6 +85,6 @@ TEST_F(Mp3Cli, ImportMp3AddsTheFolderAsAnAlbumAndSaves)
     QDir(temp.Root()).mkpath("empty");
     const TCliRun empty = Cli({"import-mp3", collection, temp.Path("empty")});
     EXPECT_EQ(empty.Code, 1);
-    EXPECT_TRUE(empty.Err.contains("no MP3 files"));
+    EXPECT_TRUE(empty.Err.contains("no audio files"));
     EXPECT_EQ(ReadAll(collection), before);
 }

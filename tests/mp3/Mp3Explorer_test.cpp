@@ -9,6 +9,7 @@
 #include "mp3/Mp3Files.h"
 #include "mp3/cMp3Explorer.h"
 #include "mp3/cMp3Scanner.h"
+#include "mp3/fAudioFolders.h"
 #include "mp3/fMp3Explorer.h"
 #include "editors/cTrackEditing.h"
 #include "platform/cSettingsStore.h"
@@ -19,8 +20,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 #include <QTreeView>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -127,7 +133,7 @@ TEST_F(Mp3Explorer, ListsTheFolderFlatAndNotWithItsStatusTexts)
     Open(files->Music);
     ASSERT_TRUE(Scanned(files->Music));
     EXPECT_EQ(window->findChild<QLabel*>("pnFolder")->text(), files->Music);
-    EXPECT_EQ(Status(), "10 MP3 files (25 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
     EXPECT_EQ(Column(TMp3ExplorerList::Name).mid(0, 3), QStringList({"Disc 1", "Disc 2", "01 Song.mp3"}));
     EXPECT_EQ(window->List().Count(), 12);
     // The first row (a folder) is focused: nothing to play, but an album to make.
@@ -153,18 +159,18 @@ TEST_F(Mp3Explorer, ListsTheFolderFlatAndNotWithItsStatusTexts)
     // Flat: the subfolders are read as well, the files captioned by their relative paths.
     window->findChild<QCheckBox*>("ckShowFlatList")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Scanning() && window->List().Count() == 35; }, 30000));
-    EXPECT_EQ(Status(), "35 MP3 files");
+    EXPECT_EQ(Status(), "35 audio files");
     EXPECT_EQ(window->List().Cell(0, 0), "Disc 1/01 Song.mp3");
     EXPECT_TRUE(Column(0).contains("Disc 2/Part A/05 Song.mp3"));
     EXPECT_EQ(Column(0).last(), "10 Song.mp3");
 
     // Back to the folder's own entries without a new scan; Enter on a folder row opens it.
     window->findChild<QCheckBox*>("ckShowFlatList")->click();
-    EXPECT_EQ(Status(), "10 MP3 files (25 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
     List()->setCurrentIndex(List()->model()->index(1, 0));
     QTest::keyClick(List(), Qt::Key_Return);
     ASSERT_TRUE(Scanned(files->Music + "/Disc 2"));
-    EXPECT_EQ(Status(), "8 MP3 files (5 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "8 audio files (5 audio files found in subfolders)");
 }
 
 TEST_F(Mp3Explorer, EscDuringCountingLeavesAnEmptyListAndTheWindowOpen)
@@ -195,7 +201,7 @@ TEST_F(Mp3Explorer, EscDuringCountingLeavesAnEmptyListAndTheWindowOpen)
     // F5 reads the folder again, this time to the end.
     QTest::keyClick(window.get(), Qt::Key_F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Scanning() && window->Total() == 1; }, 30000));
-    EXPECT_EQ(Status(), "1 MP3 files");
+    EXPECT_EQ(Status(), "1 audio files");
 }
 
 TEST_F(Mp3Explorer, AnotherFolderDuringAScanIsScannedOnceTheScanStops)
@@ -207,7 +213,7 @@ TEST_F(Mp3Explorer, AnotherFolderDuringAScanIsScannedOnceTheScanStops)
     ASSERT_TRUE(Scanned(files->Music));
     EXPECT_EQ(window->Total(), 35);
     EXPECT_EQ(window->List().Count(), 35);
-    EXPECT_EQ(Status(), "35 MP3 files");
+    EXPECT_EQ(Status(), "35 audio files");
 }
 
 TEST_F(Mp3Explorer, CloseDuringAScanWaitsForTheWorkerAndStoresTheSettings)
@@ -229,10 +235,27 @@ TEST_F(Mp3Explorer, CloseDuringAScanWaitsForTheWorkerAndStoresTheSettings)
     const bool fellBack = Scanned(folder.Path("home/Music"));
     qputenv("HOME", home);
     EXPECT_TRUE(fellBack);
-    EXPECT_EQ(Status(), "0 MP3 files (0 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "0 audio files (0 audio files found in subfolders)");
 }
 
-TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysItIsGone)
+TEST_F(Mp3Explorer, PathBoxGoesToATypedFolder)
+{
+    Open(files->Music);
+    ASSERT_TRUE(Scanned(files->Music));
+    auto* box = window->findChild<QLineEdit*>("edPath");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), files->Music);
+    box->setText(files->Music + "/Disc 2");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(Scanned(files->Music + "/Disc 2"));
+    EXPECT_EQ(Status(), "8 audio files (5 audio files found in subfolders)");
+    box->setText(files->Music + "/missing");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(ui.Messages(), QStringList{"The folder \"" + files->Music + "/missing\" was not found"});
+    EXPECT_EQ(window->Folder(), files->Music + "/Disc 2");
+}
+
+TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysWhyNot)
 {
     QStringList opened;
     const auto opener = TrackEditing::OpenDocument;
@@ -240,15 +263,21 @@ TEST_F(Mp3Explorer, PlayOpensTheFocusedFileOrSaysItIsGone)
     TTempFolder own;
     QFile::copy(files->Music + "/01 Song.mp3", own.Path("a.mp3"));
     QFile::copy(files->Music + "/02 Song.mp3", own.Path("b.mp3"));
+    // The executable bit, as on FAT and SMB mounts: refused with the reason.
+    QFile::copy(files->Music + "/02 Song.mp3", own.Path("c.mp3"));
+    QFile(own.Path("c.mp3")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Open(own.Root());
     ASSERT_TRUE(Scanned(own.Root()));
     Action("acPlay")->trigger();
     QTest::keyClick(List(), Qt::Key_Down);
     QFile::remove(own.Path("b.mp3"));
     Action("acPlay")->trigger();
+    QTest::keyClick(List(), Qt::Key_Down);
+    Action("acPlay")->trigger();
     TrackEditing::OpenDocument = opener;
     EXPECT_EQ(opened, QStringList{own.Path("a.mp3")});
-    EXPECT_EQ(ui.Messages(), QStringList{"File not found:\r\n" + own.Path("b.mp3")});
+    EXPECT_EQ(ui.Messages(), (QStringList{"File not found:\r\n" + own.Path("b.mp3"),
+                                          "\"" + own.Path("c.mp3") + "\" could be run as a program and is not opened"}));
 }
 
 TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
@@ -257,6 +286,24 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     ASSERT_TRUE(Scanned(files->Music));
     ASSERT_FALSE(window->findChild<QCheckBox*>("ckShowFlatList")->isChecked());
     const int before = root.MainList->Count();
+
+    // F5 or Show Flat List during the rescan for the album drops the
+    // request: the album is never made from a scan it did not ask for.
+    for (const char* other : {"F5", "flat"}) {
+        SCOPED_TRACE(other);
+        Action("acCreateAlbum")->trigger();
+        ASSERT_TRUE(window->Scanning());
+        if (QByteArray(other) == "F5")
+            Action("acRefresh")->trigger();
+        else
+            window->findChild<QCheckBox*>("ckShowFlatList")->setChecked(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Scanning() && window->Total() > 0; }, 30000));
+        QTest::qWait(100);
+        EXPECT_TRUE(edited.isEmpty());
+        EXPECT_EQ(root.MainList->Count(), before);
+        Open(files->Music);
+        ASSERT_TRUE(Scanned(files->Music));
+    }
 
     // Cancel in the album editor leaves no album behind.
     editorAnswer = false;
@@ -271,7 +318,7 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     TAlbum* album = window->CreatedAlbum();
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(root.MainList->Count(), before + 1);
-    EXPECT_EQ(Status(), "10 MP3 files (25 MP3 files found in subfolders)");
+    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
 
     QStringList discs;
     for (int i = 0; i < album->DiscCount(); ++i)
@@ -289,6 +336,23 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     EXPECT_EQ(first->Length, 1);
     EXPECT_EQ(first->Artist ? first->Artist->Name : QString(), "Abba");
     EXPECT_EQ(first->AudioFile, "music/Disc 1/01 Song.mp3");
+}
+
+TEST_F(Mp3Explorer, CreateNewAlbumNamesTheFilesLeftOutForTheirNames)
+{
+    TTempFolder own;
+    QFile::copy(files->Music + "/01 Song.mp3", own.Path("a.mp3"));
+    const QByteArray latin1 = QFile::encodeName(own.Root()) + "/Caf\xE9.mp3";
+    QFile::copy(files->Music + "/02 Song.mp3", own.Path("b.mp3"));
+    ASSERT_EQ(::rename(QFile::encodeName(own.Path("b.mp3")).constData(), latin1.constData()), 0);
+    Open(own.Root());
+    ASSERT_TRUE(Scanned(own.Root()));
+    EXPECT_EQ(Status(), "1 audio files (0 audio files found in subfolders)");
+    Action("acCreateAlbum")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edited.size() == 1; }, 30000));
+    EXPECT_EQ(ui.Messages(), QStringList{TfmMp3Explorer::SkippedMessage + QString::fromUtf8(latin1)});
+    ASSERT_NE(window->CreatedAlbum(), nullptr);
+    EXPECT_EQ(window->CreatedAlbum()->GetTrackCount(), 1);
 }
 
 // The main window's MP3 Explorer command saves the album made there and selects it.
@@ -320,6 +384,42 @@ TEST_F(Mp3ExplorerFromMain, TheCreatedAlbumIsSavedAndSelected)
     auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->GetTrackCount(), 35);
+}
+
+// Folders dropped from a file manager onto the main window: offered with a
+// check box each, the checked ones added as albums and saved.
+TEST_F(Mp3ExplorerFromMain, DroppedFoldersAreOfferedAndTheCheckedOnesAdded)
+{
+    ASSERT_TRUE(Files()->Made);
+    TMusicPrefs prefs{folder.Path("prefs.ini")};
+    prefs.CoversFolder = folder.Path("covers");
+    ShowWindow();
+    const int before = root.MainList->Count();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Files()->Music + "/Disc 1"), QUrl::fromLocalFile(Files()->Music + "/Disc 2"),
+                  QUrl::fromLocalFile(Files()->Music + "/01 Song.mp3")});
+    // What a file manager's drag sends: the entry, which takes only folders, then the drop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    QStringList offered;
+    WhenModal<TfmAudioFolders>([&](TfmAudioFolders* dialog) {
+        for (int i = 0; i < dialog->lbFolders->count(); ++i)
+            offered << dialog->lbFolders->item(i)->text();
+        dialog->lbFolders->item(1)->setCheckState(Qt::Unchecked);
+        dialog->accept();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 30000));
+    EXPECT_EQ(offered, (QStringList{Files()->Music + "/Disc 1", Files()->Music + "/Disc 2"}));  // the file is no folder
+    TMusicRoot saved;
+    saved.LoadFromFile(path);
+    ASSERT_EQ(saved.MainList->Count(), before + 1);
+    auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetTrackCount(), 12);
 }
 
 } // namespace

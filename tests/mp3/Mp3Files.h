@@ -49,25 +49,36 @@ inline QByteArray Synchsafe(quint32 v)
     return Bytes({int((v >> 21) & 0x7F), int((v >> 14) & 0x7F), int((v >> 7) & 0x7F), int(v & 0x7F)});
 }
 
+// One ID3v2 frame of the version (2, 3 or 4): its header with the flags and
+// the size (synchsafe in 2.4 unless plain), then data.
+inline QByteArray Id3v2Frame(int major, const QByteArray& id, const QByteArray& data, int flags = 0, bool plain = false)
+{
+    const quint32 n = quint32(data.size());
+    QByteArray frame = id;
+    if (major == 2)
+        frame += Bytes({int(n >> 16) & 0xFF, int(n >> 8) & 0xFF, int(n) & 0xFF});
+    else if (major == 3 || plain)
+        frame += Bytes({int(n >> 24) & 0xFF, int(n >> 16) & 0xFF, int(n >> 8) & 0xFF, int(n) & 0xFF});
+    else
+        frame += Synchsafe(n);
+    if (major > 2)
+        frame += Bytes({(flags >> 8) & 0xFF, flags & 0xFF});
+    return frame + data;
+}
+
+// An ID3v2 tag header of the version and flags before body.
+inline QByteArray Id3v2Tag(int major, const QByteArray& body, int flags = 0)
+{
+    return QByteArray("ID3") + char(major) + '\0' + char(flags) + Synchsafe(quint32(body.size())) + body;
+}
+
 // An ID3v2 tag of the version (2, 3 or 4) holding the frames (ids and bodies).
 inline QByteArray Id3v2(int major, const QList<QPair<QByteArray, QByteArray>>& frames, int flags = 0, int padding = 0)
 {
     QByteArray body;
-    for (const auto& [id, data] : frames) {
-        body += id;
-        const quint32 n = quint32(data.size());
-        if (major == 2)
-            body += Bytes({int(n >> 16) & 0xFF, int(n >> 8) & 0xFF, int(n) & 0xFF});
-        else if (major == 3)
-            body += Bytes({int(n >> 24) & 0xFF, int(n >> 16) & 0xFF, int(n >> 8) & 0xFF, int(n) & 0xFF});
-        else
-            body += Synchsafe(n);
-        if (major > 2)
-            body += QByteArray(2, '\0');
-        body += data;
-    }
-    body += QByteArray(padding, '\0');
-    return QByteArray("ID3") + char(major) + '\0' + char(flags) + Synchsafe(quint32(body.size())) + body;
+    for (const auto& [id, data] : frames)
+        body += Id3v2Frame(major, id, data);
+    return Id3v2Tag(major, body + QByteArray(padding, '\0'), flags);
 }
 
 // A text frame body: the encoding byte and the text in that encoding.

@@ -1,6 +1,7 @@
 // The frame header and tag readers on hand-made bytes: the rules, and hostile files.
 
 #include "Mp3Files.h"
+#include "Music/cMusicMp3.h"
 #include "mp3/cMp3Reader.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +182,7 @@ TEST(Mp3Reader, GenreFrames)
     } cases[] = {
         {"(17)", 17, ""},     {"(17)Blah", 17, ""}, {"(9)Metal", 9, ""},     {"17", 17, ""},
         {"jazz", 8, ""},      {"(200)", 12, ""},    {"(RX)(17)", 12, "Remix"}, {"((Hidden)", 12, "(Hidden)"},
-        {"Krautrock", 12, "Krautrock"},
+        {"Krautrock", 169, ""},  {"Zeuhl", 12, "Zeuhl"},
     };
     for (const auto& c : cases) {
         const Mp3::TInfo info = ReadBytes(Id3v2(4, {{"TCON", Text(3, c.text)}}));
@@ -221,4 +222,78 @@ TEST(Mp3Reader, VbrLengthFromTheFrameCount)
     const Mp3::TInfo fhg = ReadBytes(vbri + Stream(4));
     EXPECT_TRUE(fhg.Vbr);
     EXPECT_EQ(fhg.DurationMs, 2000LL * 1152 * 1000 / 44100);
+}
+
+TEST(Mp3Reader, ITunesCommentsGiveWayToTheRealOne)
+{
+    const QByteArray norm = QByteArray("\x00", 1) + "eng" + "iTunNORM" + '\0' + " 00000A2B 00000C1F";
+    const QByteArray smpb = QByteArray("\x00", 1) + "eng" + "iTunSMPB" + '\0' + " 00000000 00000210";
+    const QByteArray plain = QByteArray("\x00", 1) + "eng" + '\0' + "Live take";
+    const QByteArray v1 = Id3v1("T", "A", "B", "2001", "v1 note", 0, 17);
+    // Only iTunes data: the ID3v1 comment stands.
+    EXPECT_EQ(ReadBytes(Id3v2(3, {{"COMM", norm}, {"COMM", smpb}}) + Stream(3) + v1).Comment, "v1 note");
+    // A comment without a description wins wherever it stands.
+    EXPECT_EQ(ReadBytes(Id3v2(3, {{"COMM", norm}, {"COMM", plain}}) + Stream(3) + v1).Comment, "Live take");
+}
+
+TEST(Mp3Reader, CompressedFramesAreInflated)
+{
+    const QByteArray title = Text(0, "Packed title ") + QByteArray(300, 'z');
+    const QByteArray zlib = qCompress(title).mid(4);  // without Qt's length prefix
+    const QByteArray size = Bytes({0, 0, int(title.size()) >> 8, int(title.size()) & 0xFF});
+    const struct
+    {
+        const char* name;
+        QByteArray tag;
+    } cases[] = {
+        // 2.3: the decompressed size, then the zlib stream.
+        {"2.3", Id3v2Tag(3, Id3v2Frame(3, "TIT2", size + zlib, 0x0080) + Id3v2Frame(3, "TPE1", Text(0, "After")))},
+        // 2.4: compressed with its data length indicator, and grouped.
+        {"2.4", Id3v2Tag(4, Id3v2Frame(4, "TIT2", "\x07" + Synchsafe(quint32(title.size())) + zlib, 0x0049) +
+                                Id3v2Frame(4, "TPE1", Text(0, "After")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mp3::TInfo info = ReadBytes(c.tag + Stream(3));
+        EXPECT_EQ(info.Title, QString::fromLatin1(title.mid(1)));
+        EXPECT_EQ(info.Artist, "After");
+        EXPECT_EQ(info.AudioStart, c.tag.size());
+    }
+    // Broken zlib data loses that frame only; a bomb stops at the cap.
+    const QByteArray broken = Id3v2Tag(3, Id3v2Frame(3, "TIT2", size + "garbage", 0x0080) +
+                                              Id3v2Frame(3, "TPE1", Text(0, "After")));
+    EXPECT_EQ(ReadBytes(broken).Title, "");
+    EXPECT_EQ(ReadBytes(broken).Artist, "After");
+    const QByteArray bomb = qCompress(Text(0, "") + QByteArray(Mp3::MaxInflated + 10, 'b'), 9).mid(4);
+    const Mp3::TInfo capped = ReadBytes(Id3v2Tag(3, Id3v2Frame(3, "TIT2", size + bomb, 0x0080)));
+    EXPECT_EQ(capped.Title, "");
+}
+
+TEST(Mp3Reader, Id3v24PlainFrameSizesAreDetected)
+{
+    // 256 bytes written plainly (00 00 01 00) read 128 as synchsafe, which
+    // lands inside the title; the plain size lands on the next frame.
+    const QByteArray longTitle(255, 'x');
+    const QByteArray plain = Id3v2Tag(4, Id3v2Frame(4, "TIT2", Text(0, longTitle), 0, true) +
+                                             Id3v2Frame(4, "TPE1", Text(0, "Artist"), 0, true) + QByteArray(20, '\0'));
+    const Mp3::TInfo info = ReadBytes(plain + Stream(3));
+    EXPECT_EQ(info.Title, longTitle);
+    EXPECT_EQ(info.Artist, "Artist");
+    // Proper synchsafe sizes of the same frames stay as they are, also at the tag's end.
+    const QByteArray safe = Id3v2Tag(4, Id3v2Frame(4, "TPE1", Text(0, "Artist")) + Id3v2Frame(4, "TIT2", Text(0, longTitle)));
+    EXPECT_EQ(ReadBytes(safe).Title, longTitle);
+    EXPECT_EQ(ReadBytes(safe).Artist, "Artist");
+}
+
+TEST(Mp3Reader, Id3v1GenreNumbersFollowTheId3List)
+{
+    const struct
+    {
+        int byte;
+        const char* name;
+    } cases[] = {{84, "Fast-Fusion"}, {86, "Latin"}, {114, "Samba"}, {115, "Folklore"}, {191, "Psybient"}, {192, "Other"}};
+    for (const auto& c : cases) {
+        const Mp3::TInfo info = ReadBytes(Stream(3) + Id3v1("T", "A", "B", "2001", "", 0, c.byte));
+        EXPECT_EQ(GenreList().value(info.Genre), c.name) << c.byte;
+    }
 }

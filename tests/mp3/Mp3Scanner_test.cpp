@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace Mp3Files;
@@ -126,12 +128,34 @@ TEST_F(Mp3Scanner, CancelEmptiesTheFolderAndAScanIsRefusedWhileOneRuns)
     EXPECT_EQ(scanner.ScanFolder(&missing, true), 0);
 }
 
+TEST_F(Mp3Scanner, NamesThatAreNotUtf8AreLeftOutAndNamed)
+{
+    // "Café" in Latin-1: decoded, it would become a path that opens nothing.
+    const QByteArray raw = QFile::encodeName(temp.Root()) + "/Caf\xE9.mp3";
+    FILE* f = fopen(raw.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("not read", f);
+    fclose(f);
+    EXPECT_EQ(scanner.ScanFolder(&root, true), 6);
+    EXPECT_EQ(root.Skipped, QStringList{QString::fromUtf8(raw)});
+    std::vector<const TMP3File*> files;
+    root.CollectFiles(files);
+    for (const TMP3File* file : files)
+        EXPECT_FALSE(file->Path.contains(QChar::ReplacementCharacter)) << file->Path.toStdString();
+    // A second scan starts afresh.
+    ::unlink(raw.constData());
+    scanner.ScanFolder(&root, true);
+    EXPECT_TRUE(root.Skipped.isEmpty());
+}
+
 TEST(Mp3Names, ExtensionInAnyCaseAndNothingAfterIt)
 {
-    for (const char* name : {"a.mp3", "B.MP3", "c.Mp3"})
-        EXPECT_TRUE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
-    for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3"})
-        EXPECT_FALSE(TMP3Scanner::IsMp3Name(name, strlen(name))) << name;
+    // Every format the scanner reads, and nothing else.
+    for (const char* name : {"a.mp3", "B.MP3", "c.Mp3", "b.FLAC", "c.ogg", "d.oga", "e.Opus", "f.m4a", "g.wv", "h.ape",
+                             "i.wav", "j.aif", "k.aiff"})
+        EXPECT_TRUE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
+    for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3", "cover.jpg", "a.flac.part", "flac", ".wav", "a.m4v"})
+        EXPECT_FALSE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
 }
 
 TEST(Mp3DefaultFolder, TheMusicFolderWhenThereIsOneElseHome)
@@ -142,7 +166,16 @@ TEST(Mp3DefaultFolder, TheMusicFolderWhenThereIsOneElseHome)
     const QString without = TMP3Scanner::DefaultFolder();
     QDir(home.Root()).mkdir("Music");
     const QString with = TMP3Scanner::DefaultFolder();
+    // The desktop's own name for it (XDG user-dirs).
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    QDir(home.Root()).mkpath("config");
+    QDir(home.Root()).mkpath("Tunes");
+    home.Write("config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Tunes\"\n");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path("config")));
+    const QString xdg = TMP3Scanner::DefaultFolder();
+    qputenv("XDG_CONFIG_HOME", savedConfig);
     qputenv("HOME", saved);
     EXPECT_EQ(without, home.Root());
     EXPECT_EQ(with, home.Path("Music"));
+    EXPECT_EQ(xdg, home.Path("Tunes"));
 }
