@@ -68,6 +68,8 @@ void Report(const TArgs& args, QTextStream& out)
     if (margin >= 0)
         report->Page.TopMargin = report->Page.LeftMargin = report->Page.RightMargin = report->Page.BottomMargin =
             margin;
+    if (const QString room = report->RoomError(); !room.isEmpty())
+        throw ECommand{room};
 
     QElapsedTimer timer;
     timer.start();
