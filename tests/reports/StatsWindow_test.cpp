@@ -181,22 +181,29 @@ TEST_F(StatsWindowFixture, SettingsAreStoredOnCloseAndRestored)
 {
     Open(Artist, LevelAlbum);
     EXPECT_EQ(window->SortMode(), Stats::OrderByCount);  // the default
-    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 100);
+    // The design widths (100 for "Statistic") grow until every text shows
+    // whole, and the panel with them.
+    auto* table = window->findChild<QTreeWidget*>("lvStats");
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < table->topLevelItemCount(); ++r)
+            EXPECT_LE(table->fontMetrics().horizontalAdvance(table->topLevelItem(r)->text(c)), table->columnWidth(c))
+                << table->topLevelItem(r)->text(c).toStdString();
+    EXPECT_GE(window->findChild<QWidget*>("pnList")->width(), table->columnWidth(0) + table->columnWidth(1));
     Action("acSortName")->trigger();
-    window->findChild<QTreeWidget*>("lvStats")->setColumnWidth(0, 123);
+    table->setColumnWidth(0, 223);
     Action("acClose")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(store.ReadString("fmStats", "SortMode"), "1");
-    EXPECT_EQ(store.ReadString("fmStats", "Col0Width"), "123");
+    EXPECT_EQ(store.ReadString("fmStats", "Col0Width"), "223");
     EXPECT_TRUE(store.ValueExists("fmStats", "ListWidth"));
     EXPECT_TRUE(store.ValueExists("fmStats", "Col1Width"));
 
-    store.WriteInteger("fmStats", "ListWidth", 240);
+    store.WriteInteger("fmStats", "ListWidth", 460);
     Open(Artist, LevelAlbum);
     EXPECT_EQ(window->SortMode(), Stats::OrderByName);
     EXPECT_EQ(chart->PageLabels(), (QStringList{"Abba", "Beatles", "Cream"}));
-    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 123);
-    EXPECT_EQ(window->findChild<QWidget*>("pnList")->width(), 240);
+    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 223);
+    EXPECT_EQ(window->findChild<QWidget*>("pnList")->width(), 460);
 }
 
 TEST_F(StatsWindowFixture, SaveAsPdfWritesEveryPageOfTheChart)
