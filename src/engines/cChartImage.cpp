@@ -23,14 +23,16 @@ QFont ChartFont(int pixels, bool bold = false)
     return font;
 }
 
-// Text drawn turned to read upwards, its line starting at (x, y) and running up.
+// Text turned to read upwards, centred on x, in a line of length running up
+// from y (a negative length: ending at y).
 void DrawUpwards(QPainter& painter, double x, double y, double length, const QFontMetricsF& metrics,
-                 Qt::Alignment alignment, const QString& text)
+                 const QString& text)
 {
     painter.save();
     painter.translate(x, y);
     painter.rotate(-90);
-    painter.drawText(QRectF(0, -metrics.height() / 2, length, metrics.height()), int(alignment | Qt::AlignVCenter), text);
+    const QRectF line(std::min(0.0, length), -metrics.height() / 2, std::abs(length), metrics.height());
+    painter.drawText(line, int((length < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), text);
     painter.restore();
 }
 
@@ -112,11 +114,11 @@ void Draw(QPainter& painter, const QRectF& rect, const TChartPicture& chart)
         const QString mark = QString::number(chart.Values[i]);
         const double centre = x + barWidth / 2;
         if (turned)
-            DrawUpwards(painter, centre, bar.top() - 3, markLength + 2, metrics, Qt::AlignLeft, mark);
+            DrawUpwards(painter, centre, bar.top() - 3, markLength + 2, metrics, mark);
         else
             painter.drawText(QRectF(x, bar.top() - metrics.height() - 3, barWidth, metrics.height()),
                              Qt::AlignHCenter | Qt::AlignBottom, mark);
-        DrawUpwards(painter, centre, bottom + 4, labelLength, metrics, Qt::AlignRight,
+        DrawUpwards(painter, centre, bottom + 4, -labelLength, metrics,
                     metrics.elidedText(chart.Labels[i], Qt::ElideRight, labelLength));
     }
     painter.restore();
@@ -150,6 +152,7 @@ bool Write(const TChartPicture& chart, const QSize& size, const QString& path, b
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(size);
+        svg.setResolution(96);
         svg.setViewBox(area);
         svg.setTitle(chart.Title);
         QPainter painter;

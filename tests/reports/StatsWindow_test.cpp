@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinterInfo>
@@ -274,3 +275,20 @@ TEST_F(StatsCommandFixture, ExplorerOpensStatisticsOnItsFolderFieldAndLevel)
 }
 
 } // namespace
+
+TEST_F(StatsWindowFixture, SaveAsImageWritesThePageShownAtTheChartsSize)
+{
+    AddArtists(70);
+    Open(Artist, LevelAlbum);
+    ui.QueuePath(folder.Path("chart"));  // no extension: a PNG
+    Action("acSaveImage")->trigger();
+    const QImage image(folder.Path("chart.png"));
+    EXPECT_EQ(image.size(), chart->size());
+    EXPECT_TRUE(ReadAll(folder.Path("chart.png")).startsWith("\x89PNG"));
+    ui.QueuePath(folder.Path("chart.svg"));
+    Action("acSaveImage")->trigger();
+    const QByteArray svg = ReadAll(folder.Path("chart.svg"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains(chart->PageLabels().first().toUtf8()));
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('\n').toStdString();
+}
