@@ -8,6 +8,8 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,11 +97,18 @@ bool AskFont(QFont& font, QWidget* owner)
 {
     if (TfmPrintListBase::FontDialog)
         return TfmPrintListBase::FontDialog(font, owner);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, owner);
-    if (ok)
-        font = chosen;
-    return ok;
+    QFontDialog dialog(font, owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Only fonts that can show text: the dialog's own writing-system filter,
+    // held at Latin, leaves out the symbol fonts.
+    if (auto* systems = dialog.findChild<QComboBox*>()) {
+        systems->setCurrentIndex(QFontDatabase::Latin);
+        systems->setEnabled(false);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.selectedFont();
+    return true;
 }
 
 } // namespace

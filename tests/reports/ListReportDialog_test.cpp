@@ -8,6 +8,10 @@
 #include "reports/fPrintList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QListView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
@@ -297,4 +301,28 @@ TEST_F(ListReportDialog, EveryAcceleratorIsUsedOnce)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);  // the check box clicks itself a moment later
     EXPECT_TRUE(QTest::qWaitFor([&] { return Child<QCheckBox>(dialog, "ckHideRepeating")->isChecked(); }, 2000));
+}
+
+TEST_F(ListReportDialog, TheFontDialogOffersOnlyFontsThatShowText)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    QStringList families;
+    WhenModal<QFontDialog>([&](QFontDialog* fonts) {
+        // The dialog's writing-system filter, held at Latin.
+        auto* systems = fonts->findChild<QComboBox*>();
+        ASSERT_TRUE(systems);
+        EXPECT_EQ(systems->currentIndex(), int(QFontDatabase::Latin));
+        EXPECT_FALSE(systems->isEnabled());
+        for (QListView* view : fonts->findChildren<QListView*>())
+            if (view->model()->rowCount() > 0 && families.isEmpty())
+                for (int r = 0; r < view->model()->rowCount(); ++r)
+                    families << view->model()->index(r, 0).data().toString();
+    });
+    dialog.ChooseListFont();
+    ASSERT_FALSE(families.isEmpty());
+    for (const QString& family : families) {
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+        EXPECT_TRUE(systems.contains(QFontDatabase::Latin)) << family.toStdString();
+    }
 }
