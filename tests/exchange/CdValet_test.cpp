@@ -24,6 +24,19 @@ struct CdValetTest : CatalogueFixture
         return ui.Messages().join(u'|');
     }
 
+    // An export that is to fail: its one message.
+    QString FailedExport(const QString& dir)
+    {
+        ui.ClearCalls();
+        TExportToCdValet exporter;
+        exporter.Albums = albums;
+        exporter.Folder = dir;
+        exporter.LockTimeoutMs = 50;
+        EXPECT_FALSE(exporter.Run());
+        EXPECT_EQ(ui.Messages().size(), 1);
+        return ui.Messages().value(0);
+    }
+
     QStringList Import(TMusicRoot& into, const QString& dir)
     {
         ui.ClearCalls();
@@ -158,13 +171,7 @@ TEST_F(CdValetTest, ALockHeldElsewhereKeepsBothSidesOut)
     EXPECT_EQ(Import(root, dir), QStringList{TCdValet::LockedMessage()});
     EXPECT_TRUE(ui.Calls().size() == 1);  // nothing asked: the files were not read
 
-    ui.ClearCalls();
-    TExportToCdValet exporter;
-    exporter.Albums = albums;
-    exporter.Folder = dir;
-    exporter.LockTimeoutMs = 50;
-    EXPECT_FALSE(exporter.Run());
-    EXPECT_EQ(ui.Messages(), QStringList{TCdValet::LockedMessage()});
+    EXPECT_EQ(FailedExport(dir), TCdValet::LockedMessage());
     EXPECT_EQ(ReadAll(folder.Path("db/CDValet.toc")), "1A2B\r\n");
     other.unlock();
     EXPECT_EQ(Export(dir).left(31), "Added 2 CDs to CDValet database");
@@ -206,14 +213,9 @@ TEST_F(CdValetTest, AReadOnlyDatabaseImportsAndAnExportSaysWhyItCannot)
     EXPECT_EQ(Import(back, dir), QStringList{"Imported 3 CDs"});
     EXPECT_EQ(back.Albums()->Count(), 3);
 
-    ui.ClearCalls();
-    TExportToCdValet exporter;
-    exporter.Albums = albums;
-    exporter.Folder = dir;
-    EXPECT_FALSE(exporter.Run());
-    ASSERT_EQ(ui.Messages().size(), 1);
-    EXPECT_TRUE(ui.Messages()[0].startsWith("The CDValet database cannot be locked: Music Almanac may not write"))
-        << ui.Messages()[0].toStdString();
+    const QString message = FailedExport(dir);
+    EXPECT_TRUE(message.startsWith("The CDValet database cannot be locked: Music Almanac may not write"))
+        << message.toStdString();
 }
 
 TEST_F(CdValetTest, AnIndexThatCannotBeWrittenLeavesBothFilesAsTheyWere)
@@ -235,14 +237,9 @@ TEST_F(CdValetTest, AnIndexThatCannotBeWrittenLeavesBothFilesAsTheyWere)
     folder.Write("full/filler", QByteArray(free - 8192, 'f'));
     ASSERT_LE(QStorageInfo(dir).bytesAvailable(), 8192);
 
-    ui.ClearCalls();
-    TExportToCdValet exporter;
-    exporter.Albums = albums;
-    exporter.Folder = dir;
-    EXPECT_FALSE(exporter.Run());
-    ASSERT_EQ(ui.Messages().size(), 1);
-    EXPECT_TRUE(ui.Messages()[0].startsWith(QStringLiteral("Could not write \"%1\"").arg(folder.Path("full/CDValet.toc"))))
-        << ui.Messages()[0].toStdString();
+    const QString message = FailedExport(dir);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not write \"%1\"").arg(folder.Path("full/CDValet.toc"))))
+        << message.toStdString();
     EXPECT_EQ(ReadAll(folder.Path("full/CDValet.toc")), toc);
     EXPECT_EQ(ReadAll(folder.Path("full/CDValet.dat")), dat);
 }
