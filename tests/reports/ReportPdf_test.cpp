@@ -137,7 +137,7 @@ TEST_F(ReportPdf, NoColumnTextRunsIntoTheNextColumnInEitherReport)
     // The tabular album fields above the track header, the track rows below it.
     const double albumLeft = 15 * ReportUnits::PerMM + 72;
     const double fields = TopOf(*pages[0], QStringLiteral("Title"), albumLeft);
-    const double tracks = fields + 42;
+    const double tracks = fields + 34;  // the fields band is 42 high, its captions 8 below its top
     EXPECT_GE(ExpectWordsInColumns(albumWords, albumLeft, {110, 110, 40}, fields, tracks), 6);
     EXPECT_GE(ExpectWordsInColumns(albumWords, albumLeft, {120, 80}, tracks,
                                    TopOf(*pages[0], QStringLiteral("This report"))), 4);
