@@ -58,13 +58,14 @@ double ReportTextWidth(const QFont& font, const QString& text)
 
 QString ReportElidedText(const QFont& font, const QString& text, double width)
 {
-    if (ReportTextWidth(font, text) <= width)
-        return text;
-    // Widths are rounded up: a text cut to a little less fits for certain.
+    // Widths are rounded up as ReportTextWidth rounds them: a text cut to a
+    // little less fits for certain.
     const QFontMetricsF metrics(font, ReportMeasureDevice());
+    if (std::ceil(metrics.horizontalAdvance(text)) <= width)
+        return text;
     for (double w = width; w > 0; w -= 1) {
         const QString shown = metrics.elidedText(text, Qt::ElideRight, w);
-        if (ReportTextWidth(font, shown) <= width)
+        if (std::ceil(metrics.horizontalAdvance(shown)) <= width)
             return shown;
     }
     return QString();
