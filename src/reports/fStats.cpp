@@ -102,7 +102,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     connect(acSavePdf, &QAction::triggered, this, &TfmStatsBase::SaveChartAsPdf);
     connect(acSaveImage, &QAction::triggered, this, &TfmStatsBase::SaveChartAsImage);
     connect(acClose, &QAction::triggered, this, &QDialog::accept);
-    // Print, with Save as PDF in its menu.
+    // Print, with Save as PDF and Save as Image in its menu.
     auto* btPrint = new QToolButton(tbStats);
     btPrint->setObjectName(QStringLiteral("btPrint"));
     btPrint->setDefaultAction(acPrint);
