@@ -322,8 +322,9 @@ TEST(ReportEngine, MarginsThatLeaveNoRoomForTheHeadersAndOneRowAreRefused)
         report.Page.RightMargin = c.Right;
         const QString error = report.RoomError();
         EXPECT_EQ(error.isEmpty(), c.Room) << c.Top << " " << c.Left << " " << error.toStdString();
-        if (!c.Room)
+        if (!c.Room) {
             EXPECT_TRUE(error.startsWith(QStringLiteral("The margins leave"))) << error.toStdString();
+        }
         // Where there is room, every page holds rows.
         TReportLayout layout(report);
         for (const auto& page : layout.Run())
