@@ -1,9 +1,10 @@
 // Fuzzes the CD Valet record reader: any bytes must be read record by record
 // to the end, never past a record's form feed, and a record read whole must
-// be written and read back the same.
+// be written and read back the same, with no byte from 127 to 159.
 
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
+#include "platform/cTextCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.Tracks.push_back({150, QString::fromLatin1(bytes.mid(40, 40)), {}});
     QString text;
     TCdValet::WriteRecord(record, text);
+    // Whatever the texts hold, no byte from 127 to 159 is written.
+    for (const char c : TextCodec::EncodeAnsi(text))
+        if (uchar(c) >= 127 && uchar(c) <= 159)
+            __builtin_trap();
     qsizetype at = 0;
     if (!TCdValet::ReadRecord(Catalogues::SplitLines(text.toLatin1()), at, back) || back.LeadOut != 9000 ||
         back.Tracks.size() != 1 || back.Tracks[0].StartFrame != 150)

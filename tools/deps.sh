@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libxkbcommon-dev
-  qt6-charts-dev libqt6svg6
+  qt6-charts-dev libqt6svg6 qt6-svg-dev
   libgl1-mesa-dev
   libjpeg62-turbo-dev
   libicu-dev

@@ -9,9 +9,12 @@
 
 int main(int argc, char* argv[])
 {
-    // Reports lay out text in fonts, which takes the GUI application; it runs
-    // offscreen, so no display is needed.
-    const bool fonts = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    // Reports and chart images lay out text in fonts, which takes the GUI
+    // application; it runs offscreen, so no display is needed.
+    bool fonts = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    const bool stats = argc > 1 && std::strcmp(argv[1], "stats") == 0;
+    for (int i = 2; stats && i < argc; ++i)
+        fonts = fonts || std::strncmp(argv[i], "--png", 5) == 0 || std::strncmp(argv[i], "--svg", 5) == 0;
     if (fonts)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app =

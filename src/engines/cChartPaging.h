@@ -28,4 +28,14 @@ inline int LargeStep(int pages)
     return pages / 5 + 1;
 }
 
+// A round step of the value axis (1, 2 or 5 times a power of ten) that
+// divides top into at most about ten.
+inline qint64 AxisStep(double top)
+{
+    qint64 step = 1;
+    while (step < std::numeric_limits<qint64>::max() / 10 && top / double(step) > 10)
+        step *= top / double(step) > 50 ? 10 : (top / double(step) > 20 ? 5 : 2);
+    return step;
+}
+
 } // namespace ChartPaging

@@ -56,6 +56,26 @@ double ReportTextWidth(const QFont& font, const QString& text)
     return std::ceil(QFontMetricsF(font, ReportMeasureDevice()).horizontalAdvance(text));
 }
 
+QString ReportElidedText(const QFont& font, const QString& text, double width)
+{
+    // Widths are rounded up as ReportTextWidth rounds them: a text cut to a
+    // little less fits for certain.
+    const QFontMetricsF metrics(font, ReportMeasureDevice());
+    if (std::ceil(metrics.horizontalAdvance(text)) <= width)
+        return text;
+    for (double w = width; w > 0; w -= 1) {
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, w);
+        if (std::ceil(metrics.horizontalAdvance(shown)) <= width)
+            return shown;
+    }
+    return QString();
+}
+
+QString ReportDateTimeText(const QDateTime& time)
+{
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
 TReportLabel& TReportBand::AddLabel(double left, double top, double width, const QString& caption,
                                     const QFont& font)
 {
@@ -97,6 +117,33 @@ TReport::TReport()
     PageFooter.Height = 0;
 }
 
+QString TReport::RoomError() const
+{
+    const QSizeF size = Page.PageSize();
+    const QMarginsF margins = Page.Margins();
+    const double width = size.width() - margins.left() - margins.right();
+    double needed = RowHeight();
+    for (const TReportBand* band : {&PageHeader, &TitleBand, &ColumnHeader, &PageFooter})
+        if (band->Enabled)
+            needed += band->Height;
+    const double height = size.height() - margins.top() - margins.bottom();
+    if (width > 0 && height >= needed)
+        return QString();
+    const bool mm = Page.Units == TReportPageSetup::Millimeters;
+    const double unit = mm ? ReportUnits::PerMM : ReportUnits::PerInch;
+    const auto measure = [&](double units) {
+        return mm ? QStringLiteral("%1 mm").arg(std::floor(units / unit))
+                  : QStringLiteral("%1 in").arg(std::floor(units / unit * 100) / 100);
+    };
+    if (width <= 0)
+        return QStringLiteral("The margins leave no room on the page: the left and right margins take %1 of the "
+                              "page's width of %2.")
+            .arg(measure(margins.left() + margins.right()), measure(size.width()));
+    return QStringLiteral("The margins leave too little room on the page: the headers and one row need %1, the top "
+                          "and bottom margins leave %2 of the page's height of %3.")
+        .arg(measure(std::ceil(needed / unit) * unit), measure(std::max(0.0, height)), measure(size.height()));
+}
+
 // ---------------------------------------------------------------- layout
 
 TReportLayout::TReportLayout(TReport& report) : FReport(report) {}
@@ -111,6 +158,9 @@ void TReportLayout::Start()
     FProgress = 0;
     if (!PrintTime.isValid())
         PrintTime = QDateTime::currentDateTime();
+    FReport.PrintTime = PrintTime;
+    FKept = nullptr;
+    FKeptTexts.clear();
     FPageSize = FReport.Page.PageSize();
     FMargins = FReport.Page.Margins();
     FReport.BeforeReport();
@@ -126,6 +176,7 @@ bool TReportLayout::Continue(qint64 budgetMs)
     timer.start();
     while (!FCancelled) {
         if (!FReport.NextRow(*this)) {
+            PlaceKept();
             if (FPage)
                 FinishPage();
             FFinished = true;
@@ -168,7 +219,7 @@ QString TReportLayout::LabelText(const TReportLabel& label) const
 {
     switch (label.System) {
     case TSystemText::PageNumber: return QString::number(FPage ? FPage->Number : 0);
-    case TSystemText::DateTime: return QLocale().toString(PrintTime, QLocale::ShortFormat);
+    case TSystemText::DateTime: return ReportDateTimeText(PrintTime);
     case TSystemText::ReportTitle: return FReport.Title;
     case TSystemText::None: break;
     }
@@ -190,6 +241,8 @@ double TReportLayout::Prepare(TReportBand& band, std::vector<TPlacedText>& texts
         double h = label.Height > 0 ? label.Height : std::max(0.0, band.Height - label.Top);
         if (label.WordWrap)
             h = std::max(h, WrappedHeight(t.Text, label.Font, width));
+        else if (label.Elide)
+            t.Text = ReportElidedText(label.Font, t.Text, width - ReportCellGap);
         t.Rect = QRectF(label.Left, label.Top, width, h);
         height = std::max(height, label.Top + (label.WordWrap ? h : 0.0));
         texts.push_back(std::move(t));
@@ -252,14 +305,40 @@ void TReportLayout::PrintBand(TReportBand& band)
     // Texts are asked for once: their hooks may remember what they printed.
     std::vector<TPlacedText> texts;
     const double height = Prepare(band, texts);
-    if (FY + height > FBottom && FPageHasData)
+    if (band.KeepWithNext) {
+        PlaceKept();
+        FKept = &band;
+        FKeptTexts = std::move(texts);
+        FKeptHeight = height;
+        return;
+    }
+    // A band kept back goes to the next page with this one when the two do
+    // not fit here; on a page of their own, this one is split if it must be.
+    const double kept = FKept ? FKeptHeight : 0.0;
+    if (FY + kept + height > FBottom && FPageHasData)
         NewPage();
+    PlaceKept();
     if (FY + height > FBottom) {
         PlaceSplit(band, texts, height);
     } else {
         Place(band, texts, FY, height);
         FY += height;
     }
+    FPageHasData = true;
+}
+
+void TReportLayout::PlaceKept()
+{
+    if (!FKept)
+        return;
+    if (FY + FKeptHeight > FBottom && FPageHasData)
+        NewPage();
+    // A band taller than the whole page is cut at its foot.
+    const double height = std::clamp(FBottom - FY, 0.0, FKeptHeight);
+    Place(*FKept, FKeptTexts, FY, height);
+    FY += height;
+    FKept = nullptr;
+    FKeptTexts.clear();
     FPageHasData = true;
 }
 

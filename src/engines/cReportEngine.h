@@ -31,6 +31,10 @@ struct TReportLabel
     Qt::Alignment Alignment = Qt::AlignLeft;
     bool AutoSize = false;  // width follows the text
     bool WordWrap = false;  // a memo: wraps within Width, the band grows with it
+    // A column's cell: a text wider than the label ends in an ellipsis and
+    // keeps ReportCellGap clear of the label's right edge, so it never runs
+    // into the next column.
+    bool Elide = false;
     bool Visible = true;
     int Tag = 0;
     TSystemText System = TSystemText::None;
@@ -70,6 +74,9 @@ public:
     // Start a new page before this band (only when the page holds data already);
     // reset before every BeforePrint.
     bool ForceNewPage = false;
+    // Printed on the same page as the band printed after it (a heading that
+    // is never left alone at the foot of a page).
+    bool KeepWithNext = false;
 
     TReportLabel& AddLabel(double left, double top, double width, const QString& caption, const QFont& font);
 };
@@ -104,6 +111,8 @@ public:
 
     QString Title;
     TReportPageSetup Page;
+    // The time of printing, set when laying out starts.
+    QDateTime PrintTime;
     TReportBand PageHeader{TBandKind::PageHeader};
     TReportBand TitleBand{TBandKind::Title};      // first page only
     TReportBand ColumnHeader{TBandKind::ColumnHeader};
@@ -113,6 +122,13 @@ public:
     virtual void BeforeReport() {}
     // Prints the bands of the next row through layout; false when no row is left.
     virtual bool NextRow(TReportLayout& layout) = 0;
+    // The height of the smallest row the report prints: the page must hold
+    // the headers and one such row.
+    virtual double RowHeight() const { return 0; }
+
+    // Why the page set-up leaves no room for the headers and one row; empty
+    // when it does.
+    QString RoomError() const;
 };
 
 class TReportLayout
@@ -165,6 +181,8 @@ private:
     // Places a band taller than the room on a fresh page: its memos continue
     // on the following pages.
     void PlaceSplit(const TReportBand& band, std::vector<TPlacedText>& texts, double height);
+    // Places the band kept back for the band after it, if any.
+    void PlaceKept();
     QString LabelText(const TReportLabel& label) const;
     void AddText(const TPlacedText& t, double left, double top, const QRectF& clip);
 
@@ -176,6 +194,10 @@ private:
     double FY = 0;           // next free position on the page
     double FDataTop = 0;     // where the data area starts (below the headers)
     double FBottom = 0;      // where the data area ends (above the footer)
+    // A band kept back to print on the page of the band after it.
+    const TReportBand* FKept = nullptr;
+    std::vector<TPlacedText> FKeptTexts;
+    double FKeptHeight = 0;
     bool FPageHasData = false;
     bool FStarted = false;
     bool FFinished = false;
@@ -187,3 +209,9 @@ private:
 double ReportTextHeight(const QFont& font);
 // The width of text in font, in page units.
 double ReportTextWidth(const QFont& font, const QString& text);
+// text cut to width with an ellipsis at the end, in font (page units).
+QString ReportElidedText(const QFont& font, const QString& text, double width);
+// The date and time as date-and-time labels print it.
+QString ReportDateTimeText(const QDateTime& time);
+// The room an eliding label keeps clear at its right edge, in page units.
+inline constexpr double ReportCellGap = 4;

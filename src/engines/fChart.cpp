@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -14,7 +15,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 // The parts of one chart: its series of bars and its two axes, styled and
 // filled one page at a time. The chart owns the parts; whoever holds the
@@ -76,14 +76,23 @@ public:
             categories << Unique(categories, QString());
         FAxisX->clear();
         FAxisX->append(categories);
-        // Room above the highest bar for its value mark, and whole numbers
-        // at a round step on the axis.
-        qint64 step = 1;
-        while (step < std::numeric_limits<qint64>::max() / 10 && highest / step > 10)
-            step *= highest / step > 50 ? 10 : (highest / step > 20 ? 5 : 2);
+        // Value marks wider than a bar are turned to read upwards, and the
+        // highest bar leaves room above it for its mark; whole numbers at a
+        // round step on the axis.
+        const QFontMetricsF metrics(FSet->labelFont());
+        qreal widest = 0;
+        for (qint64 v : values)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::number(v)));
+        // Before the chart is first laid out, its plot area is taken as most of it.
+        const QRectF plot = Chart->plotArea().isEmpty() ? QRectF(QPointF(), Chart->size() * 0.8) : Chart->plotArea();
+        const bool turned = plot.width() > 0 && widest > plot.width() / std::max(1, places) - 4;
+        FSeries->setLabelsAngle(turned ? -90 : 0);
+        const qreal mark = (turned ? widest : metrics.height()) + 8;
+        const qreal share = plot.height() > 0 ? std::clamp(mark / plot.height(), 0.13, 0.6) : 0.13;
+        const qreal top = highest > 0 ? qreal(highest) / (1 - share) : 1.0;
         FAxisY->setTickAnchor(0);
-        FAxisY->setTickInterval(qreal(step));
-        FAxisY->setRange(0, highest > 0 ? qreal(highest) * 1.15 : 1.0);
+        FAxisY->setTickInterval(qreal(ChartPaging::AxisStep(top)));
+        FAxisY->setRange(0, top);
     }
 
     QChart* Chart;

@@ -115,9 +115,12 @@ void TReportPrinter::PrintPages(const TReportPages& pages, QPrinter& printer)
     bool first = true;
     for (int n = from; n <= to; ++n) {
         const TReportPage& page = *pages[size_t(n - 1)];
-        const QSizeF mm(page.Size.width() / ReportUnits::PerMM, page.Size.height() / ReportUnits::PerMM);
+        const bool landscape = page.Size.width() > page.Size.height();
+        QSizeF mm(page.Size.width() / ReportUnits::PerMM, page.Size.height() / ReportUnits::PerMM);
+        if (landscape)
+            mm.transpose();
         printer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (first) {
             if (!painter.begin(&printer))
                 throw EData(QStringLiteral("The printer could not be started."));
@@ -149,6 +152,17 @@ bool TReportPrinter::Print(TReport& report, QWidget* owner, const TReportPages* 
     }();
     if (!confirmed)
         return false;
+    // The orientation chosen in the printer dialog is the one printed: the
+    // report is laid out again when it differs.
+    const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    if (landscape != report.Page.Landscape) {
+        report.Page.Landscape = landscape;
+        pages = nullptr;
+        if (const QString room = report.RoomError(); !room.isEmpty()) {
+            UserInterface().ShowInfo(room);
+            return false;
+        }
+    }
     TReportPages own;
     pages = PagesToPrint(report, owner, pages, own);
     if (!pages)

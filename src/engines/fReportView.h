@@ -54,7 +54,8 @@ public:
     // Lays report out into pages with a progress window; false when cancelled.
     static bool LayOut(TReport& report, QWidget* owner, TReportPages& pages);
     // Shows the printer dialog and prints (laid out now unless pages are
-    // given). Answers true when printed; messages go to the user interface.
+    // given, or again when the orientation chosen in the dialog differs from
+    // the report's). Answers true when printed; messages go to the user interface.
     static bool Print(TReport& report, QWidget* owner, const TReportPages* pages = nullptr);
     // Asks for a file name and writes the report there as PDF; true when written.
     static bool SaveAsPdf(TReport& report, QWidget* owner, const TReportPages* pages = nullptr);

@@ -5,6 +5,7 @@
 #include "platform/cTextCodec.h"
 #include "shell/cGeneral.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +17,49 @@ namespace {
 
 const QString FormFeed = QStringLiteral("\f");
 
-// Texts in the data file hold no control characters.
+// The Windows-1252 characters whose bytes are 128 to 159, as ASCII.
+QString AsciiPunctuation(char16_t c)
+{
+    switch (c) {
+    case 0x20AC: return QStringLiteral("EUR");
+    case 0x201A: return QStringLiteral(",");
+    case 0x0192: return QStringLiteral("f");
+    case 0x201E: case 0x201C: case 0x201D: return QStringLiteral("\"");
+    case 0x2026: return QStringLiteral("...");
+    case 0x2020: case 0x2021: return QStringLiteral("+");
+    case 0x02C6: return QStringLiteral("^");
+    case 0x2030: return QStringLiteral("%o");
+    case 0x0160: return QStringLiteral("S");
+    case 0x2039: return QStringLiteral("<");
+    case 0x0152: return QStringLiteral("OE");
+    case 0x017D: return QStringLiteral("Z");
+    case 0x2018: case 0x2019: return QStringLiteral("'");
+    case 0x2022: return QStringLiteral("*");
+    case 0x2013: case 0x2014: return QStringLiteral("-");
+    case 0x02DC: return QStringLiteral("~");
+    case 0x2122: return QStringLiteral("(TM)");
+    case 0x0161: return QStringLiteral("s");
+    case 0x203A: return QStringLiteral(">");
+    case 0x0153: return QStringLiteral("oe");
+    case 0x017E: return QStringLiteral("z");
+    case 0x0178: return QStringLiteral("Y");
+    default: return QString();
+    }
+}
+
+// Texts in the data file hold no control characters and no byte from 127 to
+// 159: the Windows-1252 punctuation there is written as ASCII.
 QString Cleaned(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text)
-        if (c.unicode() >= 32 && (c.unicode() < 127 || c.unicode() > 159))
+    for (const QChar c : text) {
+        const int byte = TextCodec::AnsiByteOf(c.unicode());
+        if (byte >= 127 && byte <= 159)
+            out += AsciiPunctuation(c.unicode());
+        else if (c.unicode() >= 32 && (c.unicode() < 127 || c.unicode() > 159))
             out += c;
+    }
     return out;
 }
 
@@ -106,14 +142,33 @@ QString TCdValet::DataPath() const
     return QDir(FFolder).filePath(DataFileName);
 }
 
-bool TCdValet::Lock(int timeoutMs)
+TCdValet::TLock TCdValet::Lock(int timeoutMs, bool readOnly)
 {
-    FLock = std::make_unique<QLockFile>(QDir(FFolder).filePath(LockFileName));
-    FLock->setStaleLockTime(0);
-    if (FLock->tryLock(timeoutMs))
-        return true;
-    FLock.reset();
-    return false;
+    const auto tryLock = [this, timeoutMs](const QString& path) {
+        FLock = std::make_unique<QLockFile>(path);
+        FLock->setStaleLockTime(0);
+        if (FLock->tryLock(timeoutMs))
+            return TLock::Taken;
+        const TLock result = FLock->error() == QLockFile::LockFailedError ? TLock::Held : TLock::Denied;
+        FLock.reset();
+        return result;
+    };
+    const bool writable = QFileInfo(FFolder).isWritable();
+    const TLock lock = writable ? tryLock(QDir(FFolder).filePath(LockFileName)) : TLock::Denied;
+    if (lock != TLock::Denied || !readOnly)
+        return lock;
+    const QByteArray folder = QFileInfo(FFolder).absoluteFilePath().toUtf8();
+    const QString name = QStringLiteral("CDValet-%1.lock")
+                             .arg(QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16)));
+    return tryLock(QDir(QDir::tempPath()).filePath(name));
+}
+
+QString TCdValet::LockMessage(TLock lock) const
+{
+    if (lock == TLock::Denied)
+        return QStringLiteral("The CDValet database cannot be locked: Music Almanac may not write to the folder \"%1\".")
+            .arg(QDir::toNativeSeparators(FFolder));
+    return LockedMessage();
 }
 
 void TCdValet::Unlock()
@@ -277,8 +332,8 @@ bool TImportFromCdValet::Run()
         return false;
     }
     TCdValet db(folder);
-    if (!db.Lock(LockTimeoutMs)) {
-        ShowInfo(TCdValet::LockedMessage());
+    if (const TCdValet::TLock lock = db.Lock(LockTimeoutMs, true); lock != TCdValet::TLock::Taken) {
+        ShowInfo(db.LockMessage(lock));
         return false;
     }
     if (!QFileInfo(db.IndexPath()).isFile() || !QFileInfo(db.DataPath()).isFile()) {
@@ -366,8 +421,8 @@ bool TExportToCdValet::Run()
     }
     Max = int(Albums.size());
     TCdValet db(folder);
-    if (!db.Lock(LockTimeoutMs)) {
-        ShowInfo(TCdValet::LockedMessage());
+    if (const TCdValet::TLock lock = db.Lock(LockTimeoutMs); lock != TCdValet::TLock::Taken) {
+        ShowInfo(db.LockMessage(lock));
         return false;
     }
     QStringList index;
@@ -450,6 +505,8 @@ bool TExportToCdValet::Run()
     QSaveFile toc(db.IndexPath());
     const QByteArray bytes = TextCodec::EncodeAnsi(index.join(QLatin1StringView("\r\n")) + QLatin1StringView("\r\n"));
     if (!toc.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || toc.write(bytes) != bytes.size() || !toc.commit()) {
+        // The data file goes back to the records the old index names.
+        QFile::resize(db.DataPath(), oldSize);
         ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(db.IndexPath(), toc.errorString()));
         return false;
     }

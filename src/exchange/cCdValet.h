@@ -4,7 +4,9 @@
 // per index line, in the same order, each ended by a line holding only a form
 // feed). Both are Windows-1252 text with CR LF line ends. TImportFromCdValet
 // adds its CDs as albums; TExportToCdValet appends the collection's discs.
-// Both files are used only while the lock "CDValet.lock" beside them is held.
+// Both files are used only while the lock "CDValet.lock" beside them is held
+// (a database only read, in a folder that cannot be written, is locked
+// through a file in the temporary folder).
 
 #include "shell/cProcess.h"
 
@@ -57,9 +59,15 @@ public:
     QString Folder() const { return FFolder; }
     QString IndexPath() const;
     QString DataPath() const;
-    // Takes the lock, waiting at most timeoutMs; false when another program holds it.
-    bool Lock(int timeoutMs);
+    enum class TLock { Taken, Held, Denied };
+    // Takes the lock, waiting at most timeoutMs: Held when another program
+    // holds it, Denied when the lock file cannot be made. To read only, a
+    // folder that cannot be written is locked through a lock file in the
+    // temporary folder, named after the database's folder.
+    TLock Lock(int timeoutMs, bool readOnly = false);
     void Unlock();
+    // The message of a lock that was not taken.
+    QString LockMessage(TLock lock) const;
 
     // The record starting at line `at` of lines; `at` is left after its form
     // feed line (or at the end). False when the record is damaged.

@@ -2,6 +2,7 @@
 
 #include "Music/cMusicData.h"
 #include "platform/cSettingsStore.h"
+#include "platform/cVersion.h"
 #include "shell/cGeneral.h"
 
 #include <QFile>
@@ -252,11 +253,6 @@ void TExportHTML::AppendCell(QLatin1StringView tag, QStringView text)
     EndLine();
 }
 
-QString TExportHTML::WebAddress()
-{
-    return QStringLiteral("https://www.quirlbeckworks.example/musicalmanac/");
-}
-
 void TExportHTML::WriteHeader()
 {
     WriteLine(QStringLiteral("<HTML>"));
@@ -285,7 +281,7 @@ void TExportHTML::WriteFooter()
     WriteLine(QStringLiteral("<TD COLSPAN = %1><font size=1>This list has been created with <a href=\"%2\">"
                              "Quirlbeckworks Music Almanac %3</a></font></TD>")
                   .arg(Fields.size())
-                  .arg(WebAddress(), GetVersionString(true)));
+                  .arg(ProductWebAddress(), GetVersionString(true)));
     WriteLine(QStringLiteral("</TR>"));
     WriteLine(QStringLiteral("</TABLE>"));
     WriteLine(QStringLiteral("</BODY>"));

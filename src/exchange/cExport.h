@@ -106,7 +106,6 @@ public:
     bool Border = true;
 
     bool Prepare() override;
-    static QString WebAddress();
 
 protected:
     void WriteHeader() override;

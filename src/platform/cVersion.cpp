@@ -1,6 +1,7 @@
 #include "platform/cVersion.h"
 
 #include "Version.h"
+#include "platform/cSettingsStore.h"
 
 QString GetVersionString(bool withRelease, const QString& suffix)
 {
@@ -13,3 +14,13 @@ QString GetVersionString(bool withRelease, const QString& suffix)
 }
 
 QString PackageVersionString() { return QStringLiteral(ALMANAC_VERSION_STRING); }
+
+QString ProductWebAddress()
+{
+    static const QString address = [] {
+        const TSettingsStore machine(TSettingsStore::DefaultMachinePath(), true);
+        const QString set = machine.ReadString(QStringLiteral("Product"), QStringLiteral("WebAddress")).trimmed();
+        return set.isEmpty() ? QStringLiteral("https://www.quirlbeckworks.example/musicalmanac/") : set;
+    }();
+    return address;
+}

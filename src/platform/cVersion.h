@@ -11,3 +11,8 @@ QString GetVersionString(bool withRelease = true, const QString& suffix = QStrin
 inline QString VersionString() { return GetVersionString(true); }
 // The whole version as the build and its package name it ("0.1.0").
 QString PackageVersionString();
+
+// The product's web address, as the reports and the HTML export print it:
+// "WebAddress" in section "Product" of the machine's settings, else the
+// program's own.
+QString ProductWebAddress();

@@ -30,6 +30,8 @@ TrpAlbums::TrpAlbums()
     name.Alignment = Qt::AlignHCenter;
     name.OnPrint = [this](const TReportLabel&) { return FAlbum ? FAlbum->GetCaption() : QString(); };
     AlbumName.Height = ReportTextHeight(nameFont) + 6;
+    // The name never stays behind at the foot of a page without its album.
+    AlbumName.KeepWithNext = true;
 
     Cover.Height = 121;
     Cover.Shapes.push_back({QRectF(0, 0, 121, 121), false, Qt::black});
@@ -104,8 +106,10 @@ void TrpAlbums::SetAlbumFields(const TColumnFieldRefList& fields)
         } else {
             const double width = std::max(0, column->Width);
             AlbumFields.AddLabel(x, 8, width, name, caption).Height = 17;
+            AlbumFields.Labels.back().Elide = true;
             TReportLabel& v = AlbumFields.AddLabel(x, 25, width, QString(), value);
             v.Height = 17;
+            v.Elide = true;
             v.Tag = n;
             v.OnPrint = valueText;
             x += width;
@@ -131,9 +135,10 @@ void TrpAlbums::SetTrackFields(const TColumnFieldRefList& fields)
         const int n = int(FTrackFieldOf.size());
         FTrackFieldOf.push_back(column->Field);
         const double width = std::max(0, column->Width);
-        TrackHeader.AddLabel(x, 0, width, column->Field->GetDisplayName(), header);
+        TrackHeader.AddLabel(x, 0, width, column->Field->GetDisplayName(), header).Elide = true;
         for (int level = 0; level < Levels; ++level) {
             TReportLabel& v = LevelBands[size_t(level)].AddLabel(x, 0, width, QString(), value);
+            v.Elide = true;
             v.Tag = n;
             v.OnPrint = [this, level](const TReportLabel& label) {
                 const TMusicItem* item = FCurrent[size_t(level)];
@@ -156,6 +161,11 @@ void TrpAlbums::BeforeReport()
     const double width = Page.PageSize().width() - margins.left() - margins.right();
     AlbumName.Shapes = {{QRectF(QPointF(0, AlbumName.Height - 2), QPointF(width, AlbumName.Height - 2)), true,
                          Qt::black}};
+}
+
+double TrpAlbums::RowHeight() const
+{
+    return (ShowAlbumNameHeader ? AlbumName.Height : 0.0) + LevelHeight;
 }
 
 bool TrpAlbums::NextRow(TReportLayout& layout)

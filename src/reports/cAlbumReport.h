@@ -38,6 +38,8 @@ public:
 
     void BeforeReport() override;
     bool NextRow(TReportLayout& layout) override;
+    // The album name, when it prints, and one row of the tree.
+    double RowHeight() const override;
 
     // Where level (0..3) draws its image and starts its line.
     static double ImageLeft(int level) { return 12.0 * level; }

@@ -2,15 +2,22 @@
 
 #include "platform/cVersion.h"
 
+#include <QSet>
+#include <limits>
+
 namespace {
 const QString ProductName = QStringLiteral("Quirlbeckworks Music Almanac");
-const QString ProductWebAddress = QStringLiteral("https://www.quirlbeckworks.example/music/");
 } // namespace
 
-QString ReportFooterText()
+QString ReportFooterText(const QFont& font, double width)
 {
-    return QStringLiteral("This report has been created with %1 %2, %3")
-        .arg(ProductName, VersionString(), ProductWebAddress);
+    const QString lead = QStringLiteral("This report has been created with %1 %2, ").arg(ProductName, VersionString());
+    const QString address = ProductWebAddress();
+    if (width < 0 || ReportTextWidth(font, lead + address) <= width)
+        return lead + address;
+    // The web address gives way first, then the rest.
+    const QString shortened = ReportElidedText(font, address, width - ReportTextWidth(font, lead));
+    return shortened.isEmpty() ? ReportElidedText(font, lead + address, width) : lead + shortened;
 }
 
 QFont ReportSmallFont(bool bold)
@@ -30,14 +37,22 @@ void SetPageNumberAndFooter(TReport& report)
     number.System = TSystemText::PageNumber;
     number.Alignment = Qt::AlignRight;
     report.PageHeader.Height = h;
-    // The footer text ends where the time of printing begins.
-    TReportLabel& footer = report.PageFooter.AddLabel(0, 0, -ReportTextWidth(small, QStringLiteral("00/00/0000 00:00 MM")),
-                                                      ReportFooterText(), small);
+    // The footer text ends where the time of printing begins, measured as
+    // both print when the page is finished.
+    TReportLabel& footer = report.PageFooter.AddLabel(0, 0, 0, ReportFooterText(), small);
     footer.Color = Qt::gray;
     TReportLabel& time = report.PageFooter.AddLabel(0, 0, 0, QString(), small);
     time.System = TSystemText::DateTime;
     time.Alignment = Qt::AlignRight;
     time.Color = Qt::gray;
+    report.PageFooter.BeforePrint = [&report](TReportBand& band) {
+        TReportLabel& text = band.Labels.front();
+        const double timeWidth = ReportTextWidth(text.Font, ReportDateTimeText(report.PrintTime)) + 2 * ReportCellGap;
+        const QMarginsF margins = report.Page.Margins();
+        const double room = report.Page.PageSize().width() - margins.left() - margins.right() - timeWidth;
+        text.Width = -timeWidth;
+        text.Caption = ReportFooterText(text.Font, room);
+    };
     report.PageFooter.Height = h;
 }
 
@@ -70,6 +85,53 @@ void SortByColumnClick(TSortFieldRefList& sortFields, const TDataField* field)
     }
     sortFields.FreeAll();
     sortFields.AddKey(field, 1);
+}
+
+std::vector<double> ColumnTextWidths(const std::vector<TDataItem*>& items, const TColumnFieldRefList& columns,
+                                     const QFont& font)
+{
+    QFont underlined(font);
+    underlined.setUnderline(true);
+    std::vector<double> widths;
+    for (int c = 0; c < columns.Count(); ++c) {
+        const TDataField* field = columns.Column(c)->Field;
+        double widest = field ? ReportTextWidth(underlined, field->GetDisplayName()) : 0.0;
+        // Columns repeat their values: each text is measured once.
+        QSet<QString> measured;
+        for (TDataItem* item : items) {
+            if (!field)
+                break;
+            const QString text = item->GetValueAsString(*field);
+            if (!measured.contains(text)) {
+                measured.insert(text);
+                widest = std::max(widest, ReportTextWidth(font, text));
+            }
+        }
+        widths.push_back(widest + ReportCellGap);
+    }
+    return widths;
+}
+
+std::vector<int> FitColumnWidths(const std::vector<double>& wanted, double room)
+{
+    std::vector<double> sorted(wanted);
+    std::sort(sorted.begin(), sorted.end());
+    // The share of the widest columns: what is left of the room once the
+    // narrower ones have theirs, divided among them.
+    double cap = std::numeric_limits<double>::max();
+    double left = std::max(0.0, room);
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const double share = left / double(sorted.size() - i);
+        if (sorted[i] > share) {
+            cap = share;
+            break;
+        }
+        left -= sorted[i];
+    }
+    std::vector<int> widths;
+    for (double w : wanted)
+        widths.push_back(int(std::floor(std::min(w, cap))));
+    return widths;
 }
 
 TrpListBase::TrpListBase()
@@ -126,7 +188,9 @@ void TrpListBase::SetColumns(const TColumnFieldRefList& columns)
         const double width = std::max(0, column->Width);
         TReportLabel& header = ColumnHeader.AddLabel(x, 0, width, column->Field->GetDisplayName(), underlined);
         header.Height = Detail.Height;
+        header.Elide = true;
         TReportLabel& data = Detail.AddLabel(x, 0, width, QString(), FDataFont);
+        data.Elide = true;
         data.Tag = int(FColumnFields.size());
         data.OnPrint = [this](const TReportLabel& label) { return DataText(label); };
         FColumnFields.push_back(column->Field);

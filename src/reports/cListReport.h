@@ -7,8 +7,9 @@
 #include "engines/cReportEngine.h"
 
 // "This report has been created with %s %s, %s" filled with the program's
-// name, version and web address.
-QString ReportFooterText();
+// name, version and web address; with a width, the web address is cut with
+// an ellipsis as far as the text must be to fit it in font.
+QString ReportFooterText(const QFont& font = QFont(), double width = -1);
 // The font of the footer and the page number: Arial 8 point.
 QFont ReportSmallFont(bool bold = false);
 // The paper of the locale, the page number at the top right of every page
@@ -28,6 +29,14 @@ QString ListPreviewCell(const std::vector<TDataItem*>& items, int row, const TDa
 // A click on the column of field: the only sort key on that field turns
 // round; otherwise the sort becomes that field, ascending.
 void SortByColumnClick(TSortFieldRefList& sortFields, const TDataField* field);
+
+// The width each column needs to show its widest text whole, header
+// included, in font (page units, with the gap eliding cells keep).
+std::vector<double> ColumnTextWidths(const std::vector<TDataItem*>& items, const TColumnFieldRefList& columns,
+                                     const QFont& font);
+// The wanted widths reduced until together they take no more than room: the
+// widest give way first, down to one width they share; widths that fit stay.
+std::vector<int> FitColumnWidths(const std::vector<double>& wanted, double room);
 
 class TrpListBase : public TReport
 {
@@ -51,6 +60,7 @@ public:
 
     void BeforeReport() override;
     bool NextRow(TReportLayout& layout) override;
+    double RowHeight() const override { return Detail.Height; }
 
 private:
     QString DataText(const TReportLabel& label);

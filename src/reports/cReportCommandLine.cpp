@@ -43,7 +43,6 @@ void Report(const TArgs& args, QTextStream& out)
         list->SetItems(std::vector<TDataItem*>(rows.begin(), rows.end()));
         list->RowShading = args.Has(QStringLiteral("shading"));
         list->HideRepeating = args.Has(QStringLiteral("hide-repeating"));
-        list->Page.Landscape = args.Has(QStringLiteral("landscape"));
         if (args.Has(QStringLiteral("title")))
             list->Title = args.Value(QStringLiteral("title"));
         report = std::move(list);
@@ -65,9 +64,12 @@ void Report(const TArgs& args, QTextStream& out)
         albums->SetAlbums(std::move(selected));
         report = std::move(albums);
     }
+    report->Page.Landscape = args.Has(QStringLiteral("landscape"));
     if (margin >= 0)
         report->Page.TopMargin = report->Page.LeftMargin = report->Page.RightMargin = report->Page.BottomMargin =
             margin;
+    if (const QString room = report->RoomError(); !room.isEmpty())
+        throw ECommand{room};
 
     QElapsedTimer timer;
     timer.start();

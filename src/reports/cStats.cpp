@@ -153,6 +153,11 @@ void Sort(TStatsEntries& entries, int order)
         entries[i] = keyed[i].Entry;
 }
 
+QString ChartTitle(const TDataField& field)
+{
+    return QStringLiteral("Number of items per ") + field.GetDisplayName();
+}
+
 QString BarLabel(const TLookupItem& item)
 {
     const QString caption = item.GetCaption();

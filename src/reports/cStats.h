@@ -67,6 +67,8 @@ TStatsEntries CountTracks(const TMusicRoot& root, const TDataField& field);
 TStatsEntries CountMusic(const TMusicRoot& root, const TDataField& field, int level);
 void Sort(TStatsEntries& entries, int order);
 
+// "Number of items per " and the field's display name: the chart's title.
+QString ChartTitle(const TDataField& field);
 // The text under a value's bar: its caption, cut after MaxLabelLength characters.
 QString BarLabel(const TLookupItem& item);
 

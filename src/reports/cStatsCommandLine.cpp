@@ -1,11 +1,48 @@
 // musicalmanac-cli commands for statistics.
 #include "Shared/cCurrencyText.h"
+#include "engines/cChartImage.h"
 #include "reports/cStats.h"
 #include "shell/cCommandLineSupport.h"
 
 namespace {
 
+// The chart of entries as images: a page of as many bars as the width holds.
+void WriteCharts(const TArgs& args, const TDataField& field, const TStatsEntries& entries, QTextStream& out)
+{
+    const QSize size = args.Has(QStringLiteral("size")) ? ChartImage::ParseSize(args.Value(QStringLiteral("size")))
+                                                        : ChartImage::DefaultSize;
+    if (!size.isValid())
+        throw ECommand{QStringLiteral("--size takes WIDTHxHEIGHT in pixels, 1 to %1 each").arg(ChartImage::MaxSide)};
+    bool ok = true;
+    const int page = args.Value(QStringLiteral("page"), QStringLiteral("1")).toInt(&ok);
+    if (!ok || page < 1)
+        throw ECommand{QStringLiteral("--page takes a page number from 1")};
+    QStringList labels;
+    QList<qint64> values;
+    for (const TStatsEntry& e : entries) {
+        if (e.Count > 0) {
+            labels << Stats::BarLabel(*e.Item);
+            values << e.Count;
+        }
+    }
+    int pages = 1;
+    const TChartPicture chart =
+        ChartImage::Page(Stats::ChartTitle(field), labels, values, size.width(), page, &pages);
+    if (page > pages)
+        throw ECommand{QStringLiteral("The chart has %1 pages at this width").arg(pages)};
+    for (const bool svg : {false, true}) {
+        const QString path = args.Value(svg ? QStringLiteral("svg") : QStringLiteral("png"));
+        if (path.isEmpty())
+            continue;
+        QString error;
+        if (!ChartImage::Write(chart, size, path, svg, error))
+            throw ECommand{error};
+        out << QStringLiteral("page %1 of %2, %3 values: %4\n").arg(page).arg(pages).arg(chart.Labels.size()).arg(path);
+    }
+}
+
 // stats FILE [--field F] [--level album|track] [--order count|name] [--json]
+//            [--png OUT.png] [--svg OUT.svg] [--size WxH] [--page N]
 void PrintStats(const TArgs& args, QTextStream& out)
 {
     const int level = LevelOption(args);
@@ -26,6 +63,8 @@ void PrintStats(const TArgs& args, QTextStream& out)
     const TMusicTotals totals = Stats::ComputeTotals(root);
     const std::vector<TStatsRow> rows = Stats::TotalsRows(totals);
     const QString counted = level == LevelTrack ? QStringLiteral("Tracks") : QStringLiteral("Albums");
+    if (args.Has(QStringLiteral("png")) || args.Has(QStringLiteral("svg")))
+        return WriteCharts(args, field, entries, out);
 
     if (!args.Has(QStringLiteral("json"))) {
         out << Cell(field.GetDisplayName()) << '\t' << counted << '\n';
@@ -92,9 +131,15 @@ void PrintStats(const TArgs& args, QTextStream& out)
 void AddStatsCommands(std::vector<TCommand>& commands)
 {
     commands.push_back(
-        {"stats", "stats FILE [--field F] [--level album|track] [--order count|name] [--json]",
+        {"stats",
+         "stats FILE [--field F] [--level album|track] [--order count|name] [--json] "
+         "[--png OUT.png] [--svg OUT.svg] [--size WxH] [--page N]",
          "How many albums (or tracks) carry each value of a lookup field (the first of the level when none is "
-         "given), by count or by name, and the collection's totals, as the statistics window shows them.",
-         1, {QStringLiteral("field"), QStringLiteral("level"), QStringLiteral("order")}, {QStringLiteral("json")},
+         "given), by count or by name, and the collection's totals, as the statistics window shows them; with "
+         "--png or --svg, a page of the chart as an image (1200x800 unless --size says otherwise).",
+         1,
+         {QStringLiteral("field"), QStringLiteral("level"), QStringLiteral("order"), QStringLiteral("png"),
+          QStringLiteral("svg"), QStringLiteral("size"), QStringLiteral("page")},
+         {QStringLiteral("json")},
          PrintStats});
 }

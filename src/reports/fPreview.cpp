@@ -54,10 +54,17 @@ TfmPreview::TfmPreview(TReport& report, TSettingsStore* store, QWidget* parent)
     btZoomPageWidth->setChecked(true);
     tbPreview->addSeparator();
     btPrint = add("btPrint", QStyle::SP_DialogOkButton, QStringLiteral("Print"));
-    btSaveAsPdf = tbPreview->addAction(QStringLiteral("Save as PDF..."));
+    btSaveAsPdf = tbPreview->addAction(QStringLiteral("Save as P&DF..."));
     btSaveAsPdf->setObjectName(QStringLiteral("btSaveAsPdf"));
     btClose = tbPreview->addAction(QStringLiteral("&Close"));
     btClose->setObjectName(QStringLiteral("btClose"));
+    // A tool bar's buttons take neither their mnemonics nor the focus by
+    // themselves: the three commands get their keys and a place in the Tab order.
+    btPrint->setShortcut(QKeySequence::Print);
+    btSaveAsPdf->setShortcut(QKeySequence(QStringLiteral("Alt+D")));
+    btClose->setShortcut(QKeySequence(QStringLiteral("Alt+C")));
+    for (QAction* a : {btPrint, btSaveAsPdf, btClose})
+        tbPreview->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);
 
     sbPage = new QScrollArea(this);
     sbPage->setObjectName(QStringLiteral("sbPage"));

@@ -3,10 +3,13 @@
 #include "editors/fSelectFields.h"
 #include "engines/fReportView.h"
 #include "platform/cSettingsStore.h"
+#include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -93,11 +97,18 @@ bool AskFont(QFont& font, QWidget* owner)
 {
     if (TfmPrintListBase::FontDialog)
         return TfmPrintListBase::FontDialog(font, owner);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, owner);
-    if (ok)
-        font = chosen;
-    return ok;
+    QFontDialog dialog(font, owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Only fonts that can show text: the dialog's own writing-system filter,
+    // held at Latin, leaves out the symbol fonts.
+    if (auto* systems = dialog.findChild<QComboBox*>()) {
+        systems->setCurrentIndex(QFontDatabase::Latin);
+        systems->setEnabled(false);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.selectedFont();
+    return true;
 }
 
 } // namespace
@@ -142,10 +153,20 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     auto* checks = new QVBoxLayout;
     ckRowShading = new QCheckBox(QStringLiteral("Row S&hading"), top);
     ckRowShading->setObjectName(QStringLiteral("ckRowShading"));
-    ckHideRepeating = new QCheckBox(QStringLiteral("Hide Repeating Sort &Values"), top);
+    ckHideRepeating = new QCheckBox(QStringLiteral("Hide Repeating Sort Val&ues"), top);
     ckHideRepeating->setObjectName(QStringLiteral("ckHideRepeating"));
     checks->addWidget(ckRowShading);
     checks->addWidget(ckHideRepeating);
+    // The width of the current column, for the keyboard.
+    auto* widthRow = new QHBoxLayout;
+    auto* widthLabel = new QLabel(QStringLiteral("Column &Width"), top);
+    seColumnWidth = new QSpinBox(top);
+    seColumnWidth->setObjectName(QStringLiteral("seColumnWidth"));
+    seColumnWidth->setRange(0, 9999);
+    widthLabel->setBuddy(seColumnWidth);
+    widthRow->addWidget(widthLabel);
+    widthRow->addWidget(seColumnWidth);
+    checks->addLayout(widthRow);
     checks->addStretch();
     options->addLayout(checks);
     left->addLayout(options);
@@ -158,7 +179,8 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     btSaveAsPdf = ReportButton(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
     btColumns = ReportButton(top, "btColumns", QStringLiteral("&Columns..."));
     btSortOrder = ReportButton(top, "btSortOrder", QStringLiteral("&Sort Order..."));
-    for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf, btColumns, btSortOrder})
+    btFitColumns = ReportButton(top, "btFitColumns", QStringLiteral("&Fit Columns to Text"));
+    for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf, btColumns, btSortOrder, btFitColumns})
         buttons->addWidget(b);
     buttons->addStretch();
     topBox->addLayout(buttons);
@@ -214,6 +236,15 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btColumns, &QPushButton::clicked, this, &TfmPrintListBase::EditColumns);
     connect(btSortOrder, &QPushButton::clicked, this, &TfmPrintListBase::EditSortOrder);
+    connect(btFitColumns, &QPushButton::clicked, this, &TfmPrintListBase::FitColumns);
+    connect(lvRepDef->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TfmPrintListBase::ShowColumnWidth);
+    connect(lvRepDef->header(), &QHeaderView::sectionResized, this, &TfmPrintListBase::ShowColumnWidth);
+    connect(seColumnWidth, &QSpinBox::valueChanged, this, [this](int width) {
+        const int column = lvRepDef->currentIndex().column();
+        if (column >= 0 && lvRepDef->header()->sectionSize(column) != width)
+            lvRepDef->header()->resizeSection(column, width);
+    });
     LoadSettings();
 }
 
@@ -346,17 +377,44 @@ void TfmPrintListBase::ChooseTitleFont()
         edTitle->setFont(font);
 }
 
+void TfmPrintListBase::ShowColumnWidth()
+{
+    const int column = lvRepDef->currentIndex().column();
+    seColumnWidth->setEnabled(column >= 0);
+    if (column >= 0) {
+        const QSignalBlocker quiet(seColumnWidth);
+        seColumnWidth->setValue(lvRepDef->header()->sectionSize(column));
+    }
+}
+
+void TfmPrintListBase::ApplyPage()
+{
+    FReport.Page.Landscape = rbLandscape->isChecked();
+    gbMargins->Apply(FReport.Page);
+}
+
+void TfmPrintListBase::FitColumns()
+{
+    TBusyCursor busy;
+    ApplyPage();
+    const QMarginsF margins = FReport.Page.Margins();
+    const double room = FReport.Page.PageSize().width() - margins.left() - margins.right();
+    const std::vector<int> widths = FitColumnWidths(ColumnTextWidths(FRows, FColumns, lvRepDef->font()), room);
+    for (int i = 0; i < int(widths.size()); ++i)
+        lvRepDef->header()->resizeSection(i, widths[size_t(i)]);
+    TakeColumnWidths();
+}
+
 void TfmPrintListBase::Prepare()
 {
     TakeColumnWidths();
-    FReport.Page.Landscape = rbLandscape->isChecked();
+    ApplyPage();
     FReport.RowShading = ckRowShading->isChecked();
     FReport.HideRepeating = ckHideRepeating->isChecked();
     FReport.SetFonts(edTitle->font(), lvRepDef->font());
     FReport.SetColumns(FColumns);
     FReport.SetSortFields(FSortFields.Keys());
     FReport.Title = edTitle->text();
-    gbMargins->Apply(FReport.Page);
     SortDataItems(FRows, FSortFields.Keys());
     FReport.SetItems(FRows);
 }

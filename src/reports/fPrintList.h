@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QStatusBar;
 class QTreeView;
 class TListReportModel;
@@ -44,6 +45,8 @@ public:
     void ColumnClicked(int column);
     void ChooseListFont();
     void ChooseTitleFont();
+    // Each column as wide as its widest text, all within the page's width.
+    void FitColumns();
 
     void done(int result) override;
 
@@ -59,6 +62,10 @@ private:
     void Prepare();
     void EditColumns();
     void EditSortOrder();
+    // The width box shows the width of the current column.
+    void ShowColumnWidth();
+    // The page as the dialog sets it: paper, orientation and margins.
+    void ApplyPage();
 
     std::vector<TDataObject*>& FItems;
     std::vector<TDataItem*> FRows;
@@ -81,6 +88,8 @@ private:
     QPushButton* btSaveAsPdf;
     QPushButton* btColumns;
     QPushButton* btSortOrder;
+    QPushButton* btFitColumns;
+    QSpinBox* seColumnWidth;
     QTreeView* lvRepDef;
     TListReportModel* FModel;
     QMenu* pmList;

@@ -82,6 +82,11 @@ bool RunReport(TReportAction action, TReport& report, QWidget* owner, TSettingsS
     }
     try {
         prepare();
+        // Margins that leave no room would print pages without rows.
+        if (const QString room = report.RoomError(); !room.isEmpty()) {
+            UserInterface().ShowInfo(room);
+            return false;
+        }
         switch (action) {
         case TReportAction::Print: return TReportPrinter::Print(report, owner);
         case TReportAction::Preview: TfmPreview::Execute(report, owner, store); break;

@@ -1,5 +1,6 @@
 #include "reports/fStats.h"
 
+#include "engines/cChartImage.h"
 #include "engines/fChart.h"
 #include "platform/cSettingsStore.h"
 #include "platform/cUserInterface.h"
@@ -93,18 +94,21 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     acPrint = AddAction(this, "acPrint", QStringLiteral("&Print..."), QStringLiteral("Print"), QKeySequence::Print);
     acSavePdf = AddAction(this, "acSavePdf", QStringLiteral("Save as &PDF..."), QStringLiteral("Save as PDF"),
                           QKeySequence(QStringLiteral("Ctrl+S")));
+    acSaveImage = AddAction(this, "acSaveImage", QStringLiteral("Save as &Image..."),
+                            QStringLiteral("Save as Image"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     acClose = AddAction(this, "acClose", QStringLiteral("&Close"), QStringLiteral("Close"),
                         QKeySequence(QStringLiteral("Alt+C")));
     connect(acPrint, &QAction::triggered, this, &TfmStatsBase::PrintChart);
     connect(acSavePdf, &QAction::triggered, this, &TfmStatsBase::SaveChartAsPdf);
+    connect(acSaveImage, &QAction::triggered, this, &TfmStatsBase::SaveChartAsImage);
     connect(acClose, &QAction::triggered, this, &QDialog::accept);
-    // Print, with Save as PDF in its menu.
+    // Print, with Save as PDF and Save as Image in its menu.
     auto* btPrint = new QToolButton(tbStats);
     btPrint->setObjectName(QStringLiteral("btPrint"));
     btPrint->setDefaultAction(acPrint);
     btPrint->setPopupMode(QToolButton::MenuButtonPopup);
     auto* pmPrint = new QMenu(btPrint);
-    pmPrint->addActions({acPrint, acSavePdf});
+    pmPrint->addActions({acPrint, acSavePdf, acSaveImage});
     btPrint->setMenu(pmPrint);
     tbStats->addWidget(btPrint);
 
@@ -226,6 +230,10 @@ void TfmStatsBase::showEvent(QShowEvent* event)
     // The splitter has its width only now: the table panel takes its stored share.
     if (FListWidth >= 0) {
         const int total = FSplitter->width() - FSplitter->handleWidth();
+        // Wide enough for the table's columns, unless the chart would have no room.
+        const int columns = lvStats->columnWidth(0) + lvStats->columnWidth(1) + 2 * lvStats->frameWidth() +
+                            lvStats->verticalScrollBar()->sizeHint().width();
+        FListWidth = std::max(FListWidth, std::min(columns, total - 5 * ChartPaging::PixelsPerBar));
         FSplitter->setSizes({qMax(ChartPaging::PixelsPerBar, total - FListWidth), qMin(FListWidth, total)});
         FListWidth = -1;
     }
@@ -315,7 +323,7 @@ void TfmStatsBase::UpdateListMenu()
 void TfmStatsBase::BuildChart()
 {
     chLookup->Clear();
-    chLookup->SetTitle(QStringLiteral("Number of items per ") + FField->GetDisplayName());
+    chLookup->SetTitle(Stats::ChartTitle(*FField));
     for (const TStatsEntry& entry : FEntries)
         if (entry.Count > 0)
             chLookup->AddBar(Stats::BarLabel(*entry.Item), entry.Count);
@@ -370,25 +378,46 @@ void TfmStatsBase::PrintChart()
         UserInterface().ShowInfo(error);
 }
 
-void TfmStatsBase::SaveChartAsPdf()
+QString TfmStatsBase::AskSavePath(const QString& caption, const QString& name, const QString& filter,
+                                 const QString& suffix)
 {
     const QFileInfo collection(FRoot.FileName);
     const QString folder = FRoot.FileName.isEmpty() ? QDir::homePath() : collection.absolutePath();
-    QString path = UserInterface().PickSaveFile(QStringLiteral("Save as PDF"),
-                                                QDir(folder).filePath(QStringLiteral("Statistics.pdf")),
-                                                QStringLiteral("PDF Files (*.pdf)"));
+    QString path = UserInterface().PickSaveFile(caption, QDir(folder).filePath(name), filter);
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // The picker asked about the name typed, not about this one.
+    path += suffix;
+    if (QFileInfo::exists(path) &&
+        !UserInterface().AskYesNo(QStringLiteral("The file \"%1\" exists already. Replace it?").arg(path)))
+        return QString();
+    return path;
+}
+
+void TfmStatsBase::SaveChartAsPdf()
+{
+    const QString path = AskSavePath(QStringLiteral("Save as PDF"), QStringLiteral("Statistics.pdf"),
+                                     QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The picker asked about the name typed, not about this one.
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path) &&
-            !UserInterface().AskYesNo(QStringLiteral("The file \"%1\" exists already. Replace it?").arg(path)))
-            return;
-    }
     QString error;
     TBusyCursor busy;
     if (!chLookup->SaveAsPdf(path, error))
+        UserInterface().ShowInfo(error);
+}
+
+void TfmStatsBase::SaveChartAsImage()
+{
+    const QString path = AskSavePath(QStringLiteral("Save as Image"), QStringLiteral("Statistics.png"),
+                                     QStringLiteral("PNG Images (*.png);;SVG Images (*.svg)"), QStringLiteral(".png"));
+    if (path.isEmpty())
+        return;
+    const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    const TChartPicture chart{chLookup->Title(), chLookup->PageLabels(), chLookup->PageValues(),
+                              chLookup->PointsPerPage()};
+    QString error;
+    TBusyCursor busy;
+    if (!ChartImage::Write(chart, chLookup->size().expandedTo(QSize(1, 1)), path, svg, error))
         UserInterface().ShowInfo(error);
 }
 
@@ -448,6 +477,12 @@ void TfmStats::FillTable()
     lvStats->clear();
     for (const TStatsRow& row : Stats::TotalsRows(FTotals))
         AddTableRow(row.Statistic, row.Value);
+    // Every statistic and value shows whole.
+    for (int c = 0; c < lvStats->columnCount(); ++c) {
+        const int width = lvStats->columnWidth(c);
+        lvStats->resizeColumnToContents(c);
+        lvStats->setColumnWidth(c, std::max(width, lvStats->columnWidth(c)));
+    }
 }
 
 void TfmStats::UpdateButtons()

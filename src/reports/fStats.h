@@ -73,7 +73,12 @@ protected:
     // Pages as many bars as the chart's width holds, and shows page 1.
     void UpdatePaging();
     void PrintChart();
+    // A file name asked of the user, in the collection's folder; suffix is
+    // added when none was typed (asking before a file is replaced).
+    QString AskSavePath(const QString& caption, const QString& name, const QString& filter, const QString& suffix);
     void SaveChartAsPdf();
+    // The page shown, at the chart's size, as a PNG or SVG picture.
+    void SaveChartAsImage();
 
     TRootItem& FRoot;
     const TDataField* FField;
@@ -91,6 +96,7 @@ protected:
     QAction* acSortName;
     QAction* acPrint;
     QAction* acSavePdf;
+    QAction* acSaveImage;
     QAction* acClose;
     QSplitter* FSplitter;
     TBarChart* chLookup;

@@ -4,7 +4,12 @@
 #include "engines/fChart.h"
 #include "support/TestSupport.h"
 
+#include <QBarSeries>
+#include <QChart>
+#include <QChartView>
 #include <QFileInfo>
+#include <QTest>
+#include <QValueAxis>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -118,3 +123,34 @@ TEST_F(ChartFixture, PdfHoldsEveryPageAndReplacesAFileOnlyWhenComplete)
 }
 
 } // namespace
+
+namespace {
+
+QBarSeries* Series(TBarChart& chart)
+{
+    return qobject_cast<QBarSeries*>(chart.findChild<QChartView*>(QStringLiteral("cvChart"))->chart()->series().value(0));
+}
+
+} // namespace
+
+TEST_F(ChartFixture, ValueMarksWiderThanABarTurnUpwardsWithRoomAboveTheBars)
+{
+    chart.resize(600, 400);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    chart.SetPointsPerPage(ChartPaging::PointsPerPage(chart.width()));
+    for (int i = 1; i <= 20; ++i)
+        chart.AddBar(QStringLiteral("Bar %1").arg(i), 9000 + i);
+    chart.SetPage(1);
+    QCoreApplication::processEvents();
+    chart.SetPage(1);  // again, now that the plot area is laid out
+    EXPECT_EQ(Series(chart)->labelsAngle(), -90);
+    auto* axis = qobject_cast<QValueAxis*>(Series(chart)->attachedAxes().value(1));
+    ASSERT_TRUE(axis);
+    EXPECT_GT(axis->max(), 9020 * 1.15);  // the turned marks are longer than the room a flat one needs
+
+    chart.Clear();
+    chart.AddBar(QStringLiteral("Few"), 12);
+    chart.SetPage(1);
+    EXPECT_EQ(Series(chart)->labelsAngle(), 0);
+}

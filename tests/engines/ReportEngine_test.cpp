@@ -36,6 +36,7 @@ public:
 
     TReportBand Detail;
     QList<int> NewPageAt;
+    double RowHeight() const override { return Detail.Height; }
     int BeforeReportCalls = 0;
 
     void BeforeReport() override
@@ -56,6 +57,46 @@ public:
 private:
     int FRows;
     int FRow = 0;
+};
+
+// Per row a heading kept with the body after it; bodies of the given heights,
+// or a memo taller than a page where the height is 0.
+class TKeptReport : public TRowsReport
+{
+public:
+    explicit TKeptReport(QList<double> bodies) : TRowsReport(0), FBodies(std::move(bodies))
+    {
+        Heading.Height = 20;
+        Heading.KeepWithNext = true;
+        Heading.AddLabel(0, 0, 100, QString(), QFont()).OnPrint = [this](const TReportLabel&) {
+            return QStringLiteral("Heading %1").arg(FRow);
+        };
+        TReportLabel& body = Body.AddLabel(0, 0, 200, QString(), QFont());
+        body.WordWrap = true;
+        body.OnPrint = [this](const TReportLabel&) {
+            QString text = QStringLiteral("Body %1").arg(FRow);
+            for (int i = 0; FBodies[FRow - 1] == 0 && i < 400; ++i)
+                text += QStringLiteral(" word%1").arg(i);
+            return text;
+        };
+        Body.BeforePrint = [this](TReportBand& band) { band.Height = std::max(1.0, FBodies[FRow - 1]); };
+    }
+    TReportBand Heading;
+    TReportBand Body;
+
+    bool NextRow(TReportLayout& layout) override
+    {
+        if (FRow >= FBodies.size())
+            return false;
+        ++FRow;
+        layout.PrintBand(Heading);
+        layout.PrintBand(Body);
+        return true;
+    }
+
+private:
+    QList<double> FBodies;
+    qsizetype FRow = 0;
 };
 
 QStringList Rows(const TReportPage& page)
@@ -201,4 +242,92 @@ TEST(ReportEngine, WritesAValidPdfAtomicallyAndReportsWriteErrors)
     EXPECT_EQ(ReadAll(folder.Path(QStringLiteral("keep.pdf"))), QByteArray("old"));
     EXPECT_FALSE(WriteReportPdf(pages, folder.Path(QStringLiteral("no/such/folder/x.pdf")), QString(), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ReportEngine, ElidedCellsEndInAnEllipsisClearOfTheNextColumn)
+{
+    TRowsReport report(1);
+    const QFont font;
+    report.Detail.AddLabel(50, 0, 60, QStringLiteral("Northern Lights, Vol. 2"), font).Elide = true;
+    report.Detail.AddLabel(110, 0, 60, QStringLiteral("Ab"), font).Elide = true;
+    report.Detail.AddLabel(170, 0, 20, QStringLiteral("Not elided"), font);
+    TReportLayout layout(report);
+    const TReportPages& pages = layout.Run();
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList texts = pages[0]->TextStrings();
+    const QStringList cut = texts.filter(QStringLiteral("North"));
+    ASSERT_EQ(cut.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(cut[0].endsWith(QChar(0x2026)));
+    EXPECT_LT(cut[0].size(), 23);
+    EXPECT_LE(ReportTextWidth(font, cut[0]), 60 - ReportCellGap);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ab")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Not elided")));  // drawn clipped, as before
+    EXPECT_EQ(ReportElidedText(font, QStringLiteral("Northern"), 0), QString());
+}
+
+TEST(ReportEngine, ABandKeptWithTheNextMovesWithItAndIsNeverLeftAlone)
+{
+    // Page 1 holds data from 97.8 to 325.2, later pages from 67.8.
+    TKeptReport report({180, 40, 0, 25});
+    TReportLayout layout(report);
+    const TReportPages& pages = layout.Run();
+    ASSERT_GE(pages.size(), 4u);
+    // Heading 2 would fit under body 1, its body would not: both move.
+    EXPECT_EQ(pages[0]->TextStrings().filter(QStringLiteral("Heading")), QStringList{"Heading 1"});
+    EXPECT_TRUE(pages[1]->FindText(QStringLiteral("Heading 2")));
+    // A body taller than a page starts under its heading and runs on.
+    for (const auto& page : pages) {
+        const QStringList texts = page->TextStrings();
+        for (const QString& heading : texts.filter(QStringLiteral("Heading "))) {
+            const QString body = QStringLiteral("Body ") + heading.mid(8);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(body); }))
+                << heading.toStdString() << " alone on page " << page->Number;
+        }
+    }
+    const TPageText* heading3 = nullptr;
+    int heading3Page = 0;
+    for (const auto& page : pages)
+        if (const TPageText* t = page->FindText(QStringLiteral("Heading 3")); t && !heading3) {
+            heading3 = t;
+            heading3Page = page->Number;
+        }
+    ASSERT_TRUE(heading3);
+    EXPECT_LT(heading3Page, int(pages.size()) - 1);  // the memo runs over the pages after it
+    EXPECT_TRUE(pages.back()->FindText(QStringLiteral("Heading 4")));
+}
+
+TEST(ReportEngine, MarginsThatLeaveNoRoomForTheHeadersAndOneRowAreRefused)
+{
+    // The page is 377.95 units square; headers, footer and one row take 100.
+    struct Case
+    {
+        TReportPageSetup::TUnits Units;
+        double Top, Bottom, Left, Right;
+        bool Room;
+    };
+    const Case cases[] = {
+        {TReportPageSetup::Millimeters, 10, 10, 10, 10, true},
+        {TReportPageSetup::Millimeters, 36, 37, 10, 10, true},   // 275.9 of 277.95 left over
+        {TReportPageSetup::Millimeters, 37, 37, 10, 10, false},  // 279.7
+        {TReportPageSetup::Millimeters, 0, 0, 50, 50, false},    // no width at all
+        {TReportPageSetup::Inches, 1.5, 1.5, 0.5, 0.5, false},   // 288
+        {TReportPageSetup::Inches, 1.4, 1.4, 0.5, 0.5, true},
+    };
+    for (const Case& c : cases) {
+        TRowsReport report(3);
+        report.Page.Units = c.Units;
+        report.Page.TopMargin = c.Top;
+        report.Page.BottomMargin = c.Bottom;
+        report.Page.LeftMargin = c.Left;
+        report.Page.RightMargin = c.Right;
+        const QString error = report.RoomError();
+        EXPECT_EQ(error.isEmpty(), c.Room) << c.Top << " " << c.Left << " " << error.toStdString();
+        if (!c.Room) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("The margins leave"))) << error.toStdString();
+        }
+        // Where there is room, every page holds rows.
+        TReportLayout layout(report);
+        for (const auto& page : layout.Run())
+            EXPECT_TRUE(!c.Room || !Rows(*page).isEmpty()) << "page " << page->Number;
+    }
 }

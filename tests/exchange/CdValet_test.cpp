@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QStorageInfo>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +22,19 @@ struct CdValetTest : CatalogueFixture
         exporter.Folder = dir;
         EXPECT_TRUE(exporter.Run());
         return ui.Messages().join(u'|');
+    }
+
+    // An export that is to fail: its one message.
+    QString FailedExport(const QString& dir)
+    {
+        ui.ClearCalls();
+        TExportToCdValet exporter;
+        exporter.Albums = albums;
+        exporter.Folder = dir;
+        exporter.LockTimeoutMs = 50;
+        EXPECT_FALSE(exporter.Run());
+        EXPECT_EQ(ui.Messages().size(), 1);
+        return ui.Messages().value(0);
     }
 
     QStringList Import(TMusicRoot& into, const QString& dir)
@@ -40,6 +55,33 @@ struct CdValetTest : CatalogueFixture
         folder.Write("db/CDValet.dat", dat);
         return folder.Path("db");
     }
+};
+
+// A small memory file system mounted at path for a test (root only), or
+// made read-only; unmounted when the test ends.
+class TSmallDisk
+{
+public:
+    explicit TSmallDisk(const QString& path) : FPath(path)
+    {
+        QDir().mkpath(path);
+        FMounted = geteuid() == 0 &&
+                   QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", path}) == 0;
+    }
+    ~TSmallDisk()
+    {
+        if (FMounted)
+            QProcess::execute(QStringLiteral("umount"), {"-l", FPath});
+    }
+    bool Mounted() const { return FMounted; }
+    bool MakeReadOnly() const
+    {
+        return QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", FPath}) == 0;
+    }
+
+private:
+    QString FPath;
+    bool FMounted = false;
 };
 
 TEST_F(CdValetTest, ExportAppendsOnceAndImportsBack)
@@ -129,16 +171,77 @@ TEST_F(CdValetTest, ALockHeldElsewhereKeepsBothSidesOut)
     EXPECT_EQ(Import(root, dir), QStringList{TCdValet::LockedMessage()});
     EXPECT_TRUE(ui.Calls().size() == 1);  // nothing asked: the files were not read
 
-    ui.ClearCalls();
-    TExportToCdValet exporter;
-    exporter.Albums = albums;
-    exporter.Folder = dir;
-    exporter.LockTimeoutMs = 50;
-    EXPECT_FALSE(exporter.Run());
-    EXPECT_EQ(ui.Messages(), QStringList{TCdValet::LockedMessage()});
+    EXPECT_EQ(FailedExport(dir), TCdValet::LockedMessage());
     EXPECT_EQ(ReadAll(folder.Path("db/CDValet.toc")), "1A2B\r\n");
     other.unlock();
     EXPECT_EQ(Export(dir).left(31), "Added 2 CDs to CDValet database");
+}
+
+TEST_F(CdValetTest, ExportWritesNoByteFrom127To159)
+{
+    // Windows-1252 has punctuation at 128 to 159: written as ASCII; C1
+    // controls and DEL are left out; letters above 159 stay.
+    TAlbum* a = NewAlbum("Price \u20AC5 \u201CQuoted\u201D \u2013 \u2018x\u2019\u2026 \u2122 \u0152uvre \u017E\u0178\u0085\u007F Zo\u00EB");
+    a->Artist = Named(MusicField::Artist, "\u201EBand\u201C \u2020");
+    TDisc* d = AddChild<TDisc>(a, "");
+    d->MsId = 0x5151;
+    d->LeadOut = 9000;
+    AddTrack(d, 1, "\u2014Dash\u2014 \u2030 \u0160\u0161 \u2039\u203A \u02C6\u02DC \u0192 \u2022 \u201A", 150);
+    a->RebuildTrackLists();
+    albums = {a};
+    Export(folder.Root());
+    const QByteArray bytes = ReadAll(folder.Path("CDValet.dat"));
+    ASSERT_FALSE(bytes.isEmpty());
+    for (const char c : bytes)
+        EXPECT_FALSE(uchar(c) >= 127 && uchar(c) <= 159) << "byte " << int(uchar(c));
+    const QByteArray title = "Price EUR5 \"Quoted\" - 'x'... (TM) OEuvre zY Zo\xEB";
+    EXPECT_TRUE(bytes.contains(QByteArray::number(title.size()) + "\r\n" + title + "\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"Band\" +\r\n"));
+    EXPECT_TRUE(bytes.contains("-Dash- %o Ss <> ^~ f * ,\r\n"));
+}
+
+TEST_F(CdValetTest, AReadOnlyDatabaseImportsAndAnExportSaysWhyItCannot)
+{
+    const QString dir = folder.Path("ro");
+    TSmallDisk disk(dir);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system takes root";
+    Export(dir);
+    ASSERT_TRUE(disk.MakeReadOnly());
+    EXPECT_FALSE(QFileInfo(dir).isWritable());
+    TMusicRoot back;
+    EXPECT_EQ(Import(back, dir), QStringList{"Imported 3 CDs"});
+    EXPECT_EQ(back.Albums()->Count(), 3);
+
+    const QString message = FailedExport(dir);
+    EXPECT_TRUE(message.startsWith("The CDValet database cannot be locked: Music Almanac may not write"))
+        << message.toStdString();
+}
+
+TEST_F(CdValetTest, AnIndexThatCannotBeWrittenLeavesBothFilesAsTheyWere)
+{
+    const QString dir = folder.Path("full");
+    TSmallDisk disk(dir);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system takes root";
+    // An index of five pages, a short data file, and two pages left free:
+    // the records fit, the new index does not.
+    QByteArray toc;
+    for (int i = 0; i < 2000; ++i)
+        toc += QByteArray::number(0x90000000 + i, 16).toUpper() + "\r\n";
+    const QByteArray dat = "x\r\n";
+    folder.Write("full/CDValet.toc", toc);
+    folder.Write("full/CDValet.dat", dat);
+    const qint64 free = QStorageInfo(dir).bytesAvailable();
+    ASSERT_GT(free, 8192);
+    folder.Write("full/filler", QByteArray(free - 8192, 'f'));
+    ASSERT_LE(QStorageInfo(dir).bytesAvailable(), 8192);
+
+    const QString message = FailedExport(dir);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not write \"%1\"").arg(folder.Path("full/CDValet.toc"))))
+        << message.toStdString();
+    EXPECT_EQ(ReadAll(folder.Path("full/CDValet.toc")), toc);
+    EXPECT_EQ(ReadAll(folder.Path("full/CDValet.dat")), dat);
 }
 
 TEST_F(CdValetTest, TheFolderComesFromTheWineRegistry)

@@ -202,6 +202,23 @@ TEST_F(AlbumReport, NotesLongerThanAPageContinueOnTheNextPage)
     EXPECT_EQ(memo->Rect.height(), 20 * ReportTextHeight(memo->Font));
 }
 
+TEST_F(AlbumReport, TheAlbumNameGoesToTheNextPageWithACoverBandThatMoves)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Line %1 of the notes").arg(i);
+    plain->Notes = lines.join('\n');
+    report.StartEachAlbumOnNewPage = false;
+    // Two albums fill most of the first page; the third's notes do not fit under them.
+    const TReportPages pages = Run({deep, deep, plain});
+    ASSERT_GE(pages.size(), 2u);
+    for (const auto& page : pages) {
+        const bool name = page->FindText(plain->GetCaption());
+        const bool notes = !page->TextStrings().filter(QStringLiteral("Line 0 of the notes")).isEmpty();
+        EXPECT_EQ(name, notes) << "page " << page->Number << ": " << page->TextStrings().join('|').toStdString();
+    }
+}
+
 TEST_F(AlbumReport, TheCoverIsDrawnFromItsFileReducedOrLeftOutWhenItCannotBeRead)
 {
     QImage picture(1200, 900, QImage::Format_RGB32);

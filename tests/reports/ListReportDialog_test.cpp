@@ -8,6 +8,13 @@
 #include "reports/fPrintList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QListView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
@@ -219,4 +226,103 @@ TEST_F(ListReportDialog, SavesAsPdfWithoutAPrinterAndSaysSoWhenTheListIsEmpty)
     Child<QPushButton>(empty, "btSaveAsPdf")->click();
     EXPECT_EQ(ui.Messages(), QStringList{TReportPrinter::NothingToPrintMessage()});
     EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("empty.pdf"))));
+}
+
+TEST_F(ListReportDialog, FitColumnsToTextWithinThePageAndAWidthBoxForTheCurrentColumn)
+{
+    TAlbum* longOne = AddAlbum("A Title Far Longer Than Ninety Pixels Could Ever Show", "A", "1992");
+    items.push_back(longOne);
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    auto* list = Child<QTreeView>(dialog, "lvRepDef");
+    const QFont font = list->font();
+    // Room enough: every column as wide as its widest text, which then prints whole.
+    Child<QPushButton>(dialog, "btFitColumns")->click();
+    EXPECT_GT(list->header()->sectionSize(2), 90);
+    EXPECT_LT(list->header()->sectionSize(1), 90);  // "1990": narrower than it was
+    ui.QueuePath(folder.Path(QStringLiteral("fit.pdf")));
+    dialog.Run(TReportAction::SaveAsPdf);
+    ASSERT_EQ(dialog.Columns().Column(2)->Width, list->header()->sectionSize(2));
+    EXPECT_GE(dialog.Columns().Column(2)->Width, ReportTextWidth(font, longOne->Title) + ReportCellGap);
+    // Margins leaving 50 mm: the widest column gives way, the others keep theirs.
+    const int year = list->header()->sectionSize(1);
+    Child<QSpinBox>(dialog, "seLeft")->setValue(80);
+    Child<QSpinBox>(dialog, "seRight")->setValue(80);
+    Child<QPushButton>(dialog, "btFitColumns")->click();
+    int total = 0;
+    for (int c = 0; c < 3; ++c)
+        total += list->header()->sectionSize(c);
+    EXPECT_LE(total, 50 * ReportUnits::PerMM);
+    EXPECT_GT(total, 50 * ReportUnits::PerMM - 3);
+    EXPECT_EQ(list->header()->sectionSize(1), year);
+
+    // The width box follows the current column and sets its width.
+    auto* box = Child<QSpinBox>(dialog, "seColumnWidth");
+    list->setCurrentIndex(list->model()->index(0, 1));
+    EXPECT_EQ(box->value(), year);
+    box->setValue(150);
+    EXPECT_EQ(list->header()->sectionSize(1), 150);
+    list->header()->resizeSection(1, 60);
+    EXPECT_EQ(box->value(), 60);
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+}
+
+TEST_F(ListReportDialog, MarginsThatLeaveNoRoomAreRefusedWithTheReasonAndTheDialogStays)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    Child<QSpinBox>(dialog, "seTop")->setValue(150);
+    Child<QSpinBox>(dialog, "seBottom")->setValue(150);
+    Child<QPushButton>(dialog, "btSaveAsPdf")->click();
+    ASSERT_EQ(ui.Messages().size(), 1);
+    EXPECT_TRUE(ui.Messages()[0].startsWith(QStringLiteral("The margins leave too little room"))) << ui.Messages()[0].toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ListReportDialog, EveryAcceleratorIsUsedOnce)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    QStringList keys;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            text = group->title();
+        const qsizetype at = text.indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size())
+            keys << text.mid(at + 1, 1).toLower();
+    }
+    EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size()) << keys.join(' ').toStdString();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);  // the check box clicks itself a moment later
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Child<QCheckBox>(dialog, "ckHideRepeating")->isChecked(); }, 2000));
+}
+
+TEST_F(ListReportDialog, TheFontDialogOffersOnlyFontsThatShowText)
+{
+    TfmPrintListBase dialog(items, LevelAlbum, store);
+    dialog.show();
+    QStringList families;
+    WhenModal<QFontDialog>([&](QFontDialog* fonts) {
+        // The dialog's writing-system filter, held at Latin.
+        auto* systems = fonts->findChild<QComboBox*>();
+        ASSERT_TRUE(systems);
+        EXPECT_EQ(systems->currentIndex(), int(QFontDatabase::Latin));
+        EXPECT_FALSE(systems->isEnabled());
+        for (QListView* view : fonts->findChildren<QListView*>())
+            if (view->model()->rowCount() > 0 && families.isEmpty())
+                for (int r = 0; r < view->model()->rowCount(); ++r)
+                    families << view->model()->index(r, 0).data().toString();
+    });
+    dialog.ChooseListFont();
+    ASSERT_FALSE(families.isEmpty());
+    for (const QString& family : families) {
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+        EXPECT_TRUE(systems.contains(QFontDatabase::Latin)) << family.toStdString();
+    }
 }

@@ -154,3 +154,24 @@ TEST_F(ListReport, AnEmptyListMakesNoPage)
     report.SetItems({});
     EXPECT_TRUE(LayOut(report).empty());
 }
+
+TEST(FitColumnWidths, TheWidestGiveWayFirstUntilTheColumnsFitTheRoom)
+{
+    const struct
+    {
+        std::vector<double> Wanted;
+        double Room;
+        std::vector<int> Widths;
+    } cases[] = {
+        {{50, 100, 300}, 1000, {50, 100, 300}},  // room enough: as wanted
+        {{50, 100, 300}, 450, {50, 100, 300}},
+        {{50, 100, 300}, 300, {50, 100, 150}},   // the widest takes what is left
+        {{50, 100, 300}, 240, {50, 95, 95}},     // two share it
+        {{50, 100, 300}, 90, {30, 30, 30}},
+        {{50.5, 20}, 40, {20, 20}},
+        {{10, 10}, 0, {0, 0}},
+        {{}, 100, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitColumnWidths(c.Wanted, c.Room), c.Widths) << c.Room;
+}

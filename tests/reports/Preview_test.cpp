@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
 
 struct Preview : ReportsFixture
 {
@@ -170,4 +172,45 @@ TEST_F(Preview, SavesTheWholeReportAsPdfWithoutAPrinter)
     EXPECT_EQ(preview.PageCount(), int(LayOut(report).size()));
     EXPECT_TRUE(ui.Messages().isEmpty());
     EXPECT_TRUE(preview.isVisible());
+}
+
+TEST_F(Preview, SaveAsPdfAndCloseHaveKeysAndAPlaceInTheTabOrder)
+{
+    TReportPrinter::PrinterInstalled = [] { return false; };
+    SetAlbums(3);
+    TfmPreview preview(report, &store);
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    ASSERT_TRUE(WaitFor([&] { return preview.ShownPage() == 1; }));
+    auto* bar = preview.findChild<QToolBar*>(QStringLiteral("tbPreview"));
+    for (const char* name : {"btPrint", "btSaveAsPdf", "btClose"})
+        EXPECT_TRUE(bar->widgetForAction(Action(preview, name))->focusPolicy() & Qt::TabFocus) << name;
+    ui.QueuePath(folder.Path(QStringLiteral("keyed.pdf")));
+    QTest::keyClick(&preview, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(PdfPages(folder.Path(QStringLiteral("keyed.pdf"))), 1);
+    QTest::keyClick(&preview, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(Preview, TheOrientationChosenInThePrinterDialogIsTheOnePrinted)
+{
+    SetAlbums(3);
+    const QString printed = folder.Path(QStringLiteral("turned.pdf"));
+    TReportPrinter::PrinterInstalled = [] { return true; };
+    TReportPrinter::PrinterDialog = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    ASSERT_FALSE(report.Page.Landscape);
+    ASSERT_TRUE(TReportPrinter::Print(report, nullptr));
+    EXPECT_TRUE(report.Page.Landscape);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printed});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    // A4 turned: 842 points wide, 595 high.
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 ")))) << out.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "reports/StatsFixture.h"
 #include "support/TestSupport.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,6 +69,42 @@ TEST_F(StatsCliFixture, RefusesWhatCannotBeCharted)
         const TCliRun r = Stats(c.Args);
         EXPECT_EQ(r.Code, 1) << c.Args.join(' ').toStdString();
         EXPECT_EQ(r.Err.trimmed(), c.Message);
+    }
+}
+
+TEST_F(StatsCliFixture, DrawsThePageOfTheChartAsAPngOrAnSvgImage)
+{
+    const QString png = folder.Path(QStringLiteral("chart.png"));
+    const QString svg = folder.Path(QStringLiteral("chart.svg"));
+    TCliRun r = Stats({"--field", "Genre", "--png", png, "--svg", svg});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("page 1 of 1, 2 values: ") + png)) << r.Out.toStdString();
+    EXPECT_TRUE(ReadAll(png).startsWith("\x89PNG\r\n\x1A\n"));
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(1200, 800));
+    // Mostly white, with the red of the bars.
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_TRUE(ReadAll(svg).contains("viewBox=\"0 0 1200 800\""));
+    EXPECT_TRUE(ReadAll(svg).contains("Number of items per Genre"));
+
+    r = Stats({"--png", png, "--size", "640x480"});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(640, 480));
+
+    const struct
+    {
+        QStringList Args;
+        QString Message;
+    } refused[] = {
+        {{"--png", png, "--size", "0x480"}, "--size takes WIDTHxHEIGHT in pixels, 1 to 8000 each"},
+        {{"--png", png, "--size", "big"}, "--size takes WIDTHxHEIGHT in pixels, 1 to 8000 each"},
+        {{"--png", png, "--page", "2"}, "The chart has 1 pages at this width"},
+        {{"--png", folder.Path(QStringLiteral("none/chart.png"))}, "Cannot create the file \"chart.png\""},
+    };
+    for (const auto& c : refused) {
+        const TCliRun no = Stats(c.Args);
+        EXPECT_EQ(no.Code, 1) << c.Args.join(' ').toStdString();
+        EXPECT_TRUE(no.Err.contains(c.Message)) << no.Err.toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinterInfo>
@@ -181,22 +182,29 @@ TEST_F(StatsWindowFixture, SettingsAreStoredOnCloseAndRestored)
 {
     Open(Artist, LevelAlbum);
     EXPECT_EQ(window->SortMode(), Stats::OrderByCount);  // the default
-    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 100);
+    // The design widths (100 for "Statistic") grow until every text shows
+    // whole, and the panel with them.
+    auto* table = window->findChild<QTreeWidget*>("lvStats");
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < table->topLevelItemCount(); ++r)
+            EXPECT_LE(table->fontMetrics().horizontalAdvance(table->topLevelItem(r)->text(c)), table->columnWidth(c))
+                << table->topLevelItem(r)->text(c).toStdString();
+    EXPECT_GE(window->findChild<QWidget*>("pnList")->width(), table->columnWidth(0) + table->columnWidth(1));
     Action("acSortName")->trigger();
-    window->findChild<QTreeWidget*>("lvStats")->setColumnWidth(0, 123);
+    table->setColumnWidth(0, 223);
     Action("acClose")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(store.ReadString("fmStats", "SortMode"), "1");
-    EXPECT_EQ(store.ReadString("fmStats", "Col0Width"), "123");
+    EXPECT_EQ(store.ReadString("fmStats", "Col0Width"), "223");
     EXPECT_TRUE(store.ValueExists("fmStats", "ListWidth"));
     EXPECT_TRUE(store.ValueExists("fmStats", "Col1Width"));
 
-    store.WriteInteger("fmStats", "ListWidth", 240);
+    store.WriteInteger("fmStats", "ListWidth", 460);
     Open(Artist, LevelAlbum);
     EXPECT_EQ(window->SortMode(), Stats::OrderByName);
     EXPECT_EQ(chart->PageLabels(), (QStringList{"Abba", "Beatles", "Cream"}));
-    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 123);
-    EXPECT_EQ(window->findChild<QWidget*>("pnList")->width(), 240);
+    EXPECT_EQ(window->findChild<QTreeWidget*>("lvStats")->columnWidth(0), 223);
+    EXPECT_EQ(window->findChild<QWidget*>("pnList")->width(), 460);
 }
 
 TEST_F(StatsWindowFixture, SaveAsPdfWritesEveryPageOfTheChart)
@@ -267,3 +275,20 @@ TEST_F(StatsCommandFixture, ExplorerOpensStatisticsOnItsFolderFieldAndLevel)
 }
 
 } // namespace
+
+TEST_F(StatsWindowFixture, SaveAsImageWritesThePageShownAtTheChartsSize)
+{
+    AddArtists(70);
+    Open(Artist, LevelAlbum);
+    ui.QueuePath(folder.Path("chart"));  // no extension: a PNG
+    Action("acSaveImage")->trigger();
+    const QImage image(folder.Path("chart.png"));
+    EXPECT_EQ(image.size(), chart->size());
+    EXPECT_TRUE(ReadAll(folder.Path("chart.png")).startsWith("\x89PNG"));
+    ui.QueuePath(folder.Path("chart.svg"));
+    Action("acSaveImage")->trigger();
+    const QByteArray svg = ReadAll(folder.Path("chart.svg"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains(chart->PageLabels().first().toUtf8()));
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('\n').toStdString();
+}
