@@ -1,0 +1,120 @@
+// The quick search: folding, and which albums and tracks a search keeps.
+
+#include "ExplorerFixture.h"
+#include "explorer/cQuickSearch.h"
+
+namespace {
+
+TEST(QuickSearchFold, FoldsCaseAccentsAndLettersWithoutDecomposition)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zoë Ångström", "zoe angstrom"}, {"CAFÉ", "cafe"},           {"Crème Brûlée", "creme brulee"},
+        {"Straße", "strasse"},            {"ØRSTED Łódź", "orsted lodz"}, {"Ærø", "aero"},
+        {"ﬁne", "fine"},                  {"tab\there", "tab here"},  {"ΑΘΗΝΑ", "αθηνα"},
+        {"Plain Ascii 123", "plain ascii 123"},
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(FoldForSearch(QString::fromUtf8(text)), QString::fromUtf8(folded)) << text;
+}
+
+// The explorer's collection and an album with accents, a label number, notes
+// and a track with an artist of its own.
+struct QuickSearchFixture : ExplorerFixture
+{
+    TAlbum* cafe = nullptr;
+    TQuickSearch search;
+
+    QuickSearchFixture()
+    {
+        cafe = Album("Café Society", Named(MusicField::Artist, "Zoë Ångström"), {});
+        cafe->LabelNumber = QStringLiteral("ZX-42");
+        cafe->Notes = QString::fromUtf8("Recorded in a Straße");
+        TDisc* d = Disc(cafe);
+        Track(d, "Øresund", 1);
+        Track(d, "Night Train", 2)->Artist = beatles;
+        cafe->RebuildTrackLists();
+    }
+
+    // The titles of the albums and of the tracks that pass text.
+    std::pair<QStringList, QStringList> Passing(const char* text)
+    {
+        search.SetText(root, QString::fromUtf8(text));
+        QStringList albums, tracks;
+        std::vector<TTrack*> all;
+        root.CollectAllTracks(all);
+        for (int i = 0; i < root.MainList->Count(); ++i)
+            if (search.Passes(*root.Album(i)))
+                albums << root.Album(i)->Title;
+        for (const TTrack* t : all)
+            if (search.Passes(*t))
+                tracks << t->Title;
+        return {albums, tracks};
+    }
+};
+
+TEST_F(QuickSearchFixture, KeepsTheRowsHoldingEveryWordInSomeField)
+{
+    const QStringList everyAlbum = {"Arrival", "Abbey Road", "Disraeli Gears", "Unknown Tapes", "Café Society"};
+    struct TCase
+    {
+        const char* Text;
+        QStringList Albums;
+        QStringList Tracks;
+    };
+    const TCase cases[] = {
+        // case and accents, in the album's artist (which its tracks share)
+        {"zoe angstrom", {"Café Society"}, {"Øresund", "Night Train"}},
+        {"ZOË", {"Café Society"}, {"Øresund", "Night Train"}},
+        {"cafe", {"Café Society"}, {"Øresund", "Night Train"}},
+        {"oresund", {"Café Society"}, {"Øresund"}},
+        // words in different fields: album title and track title
+        {"arrival queen", {"Arrival"}, {"Dancing Queen"}},
+        {"society NIGHT", {"Café Society"}, {"Night Train"}},
+        // a word only in a track of the album, and a track's own artist
+        {"golden", {"Abbey Road"}, {"Golden Slumbers"}},
+        {"money cream", {"Arrival"}, {"Money Money Money"}},
+        {"hiss beatles", {"Unknown Tapes"}, {"Hiss"}},
+        // the album's other fields: genre credits, label number, notes; tracks do not share them
+        {"rock", {"Abbey Road", "Disraeli Gears"}, {}},
+        {"zx-42", {"Café Society"}, {}},
+        {"strasse", {"Café Society"}, {}},
+        // blanks around and between words, a repeated word
+        {"  abba   abba ", {"Arrival"}, {"Dancing Queen", "Money Money Money"}},
+        // no word spans two fields (title "Arrival", artist "Abba")
+        {"arrivalabba", {}, {}},
+        {"nothing like this", {}, {}},
+    };
+    for (const TCase& c : cases) {
+        const auto [albums, tracks] = Passing(c.Text);
+        EXPECT_EQ(albums, c.Albums) << c.Text;
+        EXPECT_EQ(tracks, c.Tracks) << c.Text;
+        EXPECT_TRUE(search.IsActive()) << c.Text;
+    }
+    const auto [albums, tracks] = Passing("   ");
+    EXPECT_FALSE(search.IsActive());
+    EXPECT_EQ(albums, everyAlbum);
+    EXPECT_EQ(tracks.size(), 9);
+}
+
+TEST_F(QuickSearchFixture, FoldsTheCollectionOnceAndAgainOnlyAfterInvalidate)
+{
+    EXPECT_TRUE(search.SetText(root, QStringLiteral("sunshine")));
+    EXPECT_FALSE(search.SetText(root, QStringLiteral("SUNSHINE ")));  // the same words
+    // A change the search was not told of is not seen ...
+    cafe->Child(0)->Child(0)->Title = QStringLiteral("Sunshine Again");
+    EXPECT_EQ(Passing("sunshine").second, QStringList{"Sunshine"});
+    // ... until it is.
+    search.Invalidate();
+    EXPECT_EQ(Passing("sunshine").second, (QStringList{"Sunshine", "Sunshine Again"}));
+    // More than 64 words, in one track's notes: each one must hold.
+    QString many;
+    for (int i = 0; i < 70; ++i)
+        many += QStringLiteral("w%1x ").arg(i);
+    cafe->Child(0)->Child(1)->Notes = many;
+    search.Invalidate();
+    EXPECT_EQ(Passing(many.toUtf8().constData()).second, QStringList{"Night Train"});
+    EXPECT_EQ(Passing((many + QStringLiteral("w70x")).toUtf8().constData()).second, QStringList{});
+    EXPECT_GT(search.MemoryUsage(), 0u);
+}
+
+} // namespace
