@@ -85,6 +85,7 @@ void TExplorerView::SetRoot(TRootItem* root)
 {
     Detach();
     FCaptionMemos.clear();  // the captions of another collection
+    FStateBeforeSearch.Reset();
     FRoot = root;
     FilterFor(2)->SetRoot(root);
     FilterFor(3)->SetRoot(root);
@@ -571,9 +572,11 @@ void TExplorerView::FillRootItems(TExplorerNode* rootNode)
     if (const TSortFieldRefList* sort = SortFieldsFor(ListModeItems); sort && !sort->IsEmpty())
         list->Sort(sort->Keys());
     const TPreparedFilter filter(*FilterFor(2));
+    int all = 0;
     for (int i = 0; i < list->Count(); ++i)
-        if (filter.Passes(*list->Item(i)))
+        if (filter.Passes(*list->Item(i)) && (++all, Searched(*list->Item(i))))
             AddObject(rootNode, list->Item(i), false);
+    NoteAllChildren(rootNode, all);
 }
 
 void TExplorerView::FillFolderItems(TExplorerNode* folderNode, const TDataField& field, TLookupItem* folderItem)
@@ -581,20 +584,64 @@ void TExplorerView::FillFolderItems(TExplorerNode* folderNode, const TDataField&
     const TPreparedFilter filter(*FilterFor(2));
     const bool none = folderItem == FNoneItem.get();
     TDataList* list = FRoot->MainList.get();
+    int all = 0;
     for (int i = 0; i < list->Count(); ++i) {
         TDataItem* item = list->Item(i);
-        if (filter.Passes(*item) && (none ? HoldsNoValue(*item, field) : Holds(*item, field, folderItem)))
+        if (filter.Passes(*item) && (none ? HoldsNoValue(*item, field) : Holds(*item, field, folderItem)) &&
+            (++all, Searched(*item)))
             AddObject(folderNode, item, false);
     }
+    NoteAllChildren(folderNode, all);
     SortChildrenByCaption(folderNode);
 }
 
 void TExplorerView::FillRootFolders(TExplorerNode* rootNode)
 {
     const TPreparedFilter filter(*FilterFor(ViewLevel));
+    AddSearchedFolders(rootNode, filter, [this](const TItemFilter& passing, int& noneCount) {
+        FRoot->CountLookupUsage(*FolderField, &passing, noneCount, true, false);
+    });
+}
+
+namespace {
+
+// Passes what both filters pass.
+class TBothFilters : public TItemFilter
+{
+public:
+    TBothFilters(const TItemFilter& first, const TItemFilter& second) : FFirst(first), FSecond(second) {}
+    bool Passes(const TDataItem& item) const override { return FFirst.Passes(item) && FSecond.Passes(item); }
+
+private:
+    const TItemFilter& FFirst;
+    const TItemFilter& FSecond;
+};
+
+} // namespace
+
+void TExplorerView::AddSearchedFolders(TExplorerNode* rootNode, const TItemFilter& filter,
+                                       const std::function<void(const TItemFilter&, int&)>& count)
+{
     int noneCount = 0;
-    FRoot->CountLookupUsage(*FolderField, &filter, noneCount, true, false);
+    count(filter, noneCount);
+    if (FSearch) {
+        NoteAllChildren(rootNode, ShownFolderCount(*FolderField, noneCount));
+        noneCount = 0;
+        count(TBothFilters(filter, *FSearch), noneCount);
+    }
     AddFolders(rootNode, *FolderField, noneCount);
+}
+
+int TExplorerView::ShownFolderCount(const TDataField& field, int noneCount) const
+{
+    const TLookupList* list = FRoot->GetLookupList(field);
+    const int values = list ? list->Count() : 0;
+    if (ShowEmptyFolders)
+        return 1 + values;
+    int shown = noneCount > 0 ? 1 : 0;
+    for (int i = 0; i < values; ++i)
+        shown += list->Lookup(i)->UseCount > 0 ? 1 : 0;
+    return shown;
 }
 
 void TExplorerView::AddFolders(TExplorerNode* rootNode, const TDataField& field, int noneCount)
@@ -616,6 +663,12 @@ void TExplorerView::AddFolders(TExplorerNode* rootNode, const TDataField& field,
 
 void TExplorerView::Detach()
 {
+    ItemsChanged();
+    DetachNodes();
+}
+
+void TExplorerView::DetachNodes()
+{
     Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
     FSelectedNode = nullptr;
     FRootNode = nullptr;
@@ -631,7 +684,12 @@ void TExplorerView::Detach()
 
 void TExplorerView::RebuildTree()
 {
-    Detach();
+    DetachNodes();
+    if (FSearch) {
+        // The search's answer for the collection as it is now.
+        bool changed = false;
+        FSearch = SearchFor(FQuickSearch, changed);
+    }
     {
         TBusyCursor busy;
         TFlagGuard updating(Updating, true);
@@ -959,7 +1017,10 @@ void TExplorerView::UpdateStatus()
     static const char* const words[] = {"Object", "Group", "Item", "Item"};
     const int n = int(CurrentList.size());
     const QString word = QLatin1String(words[std::clamp(ListMode, 0, 3)]);
-    FCountText = n == 1 ? QStringLiteral("%1 %2").arg(n).arg(word) : QStringLiteral("%1 %2s").arg(n).arg(word);
+    if (FSearch && FSelectedNode && FSelectedNode->AllChildren >= 0)
+        FCountText = QStringLiteral("%1 of %2").arg(n).arg(FSelectedNode->AllChildren);
+    else
+        FCountText = n == 1 ? QStringLiteral("%1 %2").arg(n).arg(word) : QStringLiteral("%1 %2s").arg(n).arg(word);
     const TFilterFieldRefList* filter = FilterFor(ViewLevel);
     FFilterText = filter && filter->IsActive() ? QStringLiteral("Filter: ") + filter->GetDescription()
                                                : QStringLiteral("Filter: [None]");
@@ -1176,6 +1237,12 @@ void TExplorerView::UpdateRootCaption()
 
 void TExplorerView::Reshape()
 {
+    ItemsChanged();
+    ReshapeView();
+}
+
+void TExplorerView::ReshapeView()
+{
     ResetState();
     RebuildTree();
     RestoreState(nullptr);
@@ -1282,7 +1349,7 @@ bool TExplorerView::SetFolderField(const TDataField* field)
         return true;
     FolderField = field;
     FolderFieldChanged();
-    Reshape();
+    ReshapeView();
     return true;
 }
 
@@ -1291,7 +1358,7 @@ void TExplorerView::SetShowEmptyFolders(bool on)
     if (on == ShowEmptyFolders)
         return;
     ShowEmptyFolders = on;
-    Reshape();
+    ReshapeView();
 }
 
 void TExplorerView::SetListViewStyle(int style)
@@ -1313,6 +1380,28 @@ void TExplorerView::Up()
 void TExplorerView::Refresh()
 {
     SaveState();
+    RebuildTree();
+    RestoreState(nullptr);
+}
+
+void TExplorerView::SetQuickSearch(const QString& text)
+{
+    bool changed = false;
+    const TItemFilter* search = SearchFor(text, changed);
+    FQuickSearch = text;
+    if (!changed && (search != nullptr) == (FSearch != nullptr))
+        return;  // the same words: the same rows
+    if (search && !FSearch) {
+        SaveState();
+        FStateBeforeSearch = std::move(State);
+    }
+    if (search) {
+        SaveState();  // the words changed: what is still there stays selected and open
+    } else {
+        State = std::move(FStateBeforeSearch);
+        FStateBeforeSearch.Reset();
+    }
+    FSearch = search;
     RebuildTree();
     RestoreState(nullptr);
 }

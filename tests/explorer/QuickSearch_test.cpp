@@ -118,3 +118,99 @@ TEST_F(QuickSearchFixture, FoldsTheCollectionOnceAndAgainOnlyAfterInvalidate)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- in the explorer
+
+using QuickSearchView = ExplorerViewFixture;
+
+TEST_F(QuickSearchView, NarrowsTheFoldersAndTheirListsAndWorksOnWhatTheFilterLeaves)
+{
+    // Album view by artist: the folders of the searched albums, then their albums.
+    view.SetQuickSearch(QStringLiteral("golden"));  // a track of Abbey Road
+    EXPECT_EQ(Captions(view.RootNode()), QStringList{"Beatles"});
+    EXPECT_EQ(Column(view), QStringList{"Beatles"});
+    EXPECT_EQ(view.CountText(), "1 of 4");
+    Select(Folder(beatles));
+    EXPECT_EQ(view.CurrentList, std::vector<TDataObject*>{abbeyRoad});
+    EXPECT_EQ(view.CountText(), "1 of 1");
+
+    // The filter (titles with "e") and the search ("rock": a genre) together.
+    auto condition = std::make_unique<TStringFilterField>(&F(MusicField::Title));
+    condition->SearchText = "e";
+    view.ItemFilter.AddCondition(std::move(condition));
+    view.ItemFilter.Enabled = true;
+    view.SetQuickSearch(QStringLiteral("ROCK"));
+    view.FilterChanged();
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Beatles", "Cream"}));
+    EXPECT_EQ(view.CountText(), "2 of 3");  // Arrival has no "e"
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    EXPECT_EQ(view.CurrentList, (std::vector<TDataObject*>{abbeyRoad, disraeli}));
+    EXPECT_EQ(view.CountText(), "2 of 3");
+    view.SetQuickSearch(QStringLiteral("queen"));  // on Arrival, which the filter hides
+    EXPECT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(view.CountText(), "0 of 3");
+
+    view.ItemFilter.Enabled = false;
+    view.FilterChanged();
+    EXPECT_EQ(view.CurrentList, std::vector<TDataObject*>{arrival});
+    view.SetQuickSearch(QString());
+    EXPECT_EQ(view.CountText(), "4 Items");
+}
+
+TEST_F(QuickSearchView, TrackViewBuildsOnlyTheTracksLeft)
+{
+    view.SetViewLevel(3);
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    ASSERT_EQ(view.RowCount(), 7);
+    view.SetQuickSearch(QStringLiteral("money cream"));
+    EXPECT_EQ(view.RootNode()->ChildCount(), 1);
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(static_cast<TTrack*>(view.RowObject(0))->Title, "Money Money Money");
+    EXPECT_EQ(view.CountText(), "1 of 7");
+
+    // By artist folders: a track of its own artist and one that inherits the album's.
+    ASSERT_TRUE(view.SetFolderField(&F(MusicField::Artist)));
+    view.SetQuickSearch(QStringLiteral("mon"));
+    EXPECT_EQ(Captions(view.RootNode()), QStringList{"Cream"});
+    view.SetQuickSearch(QStringLiteral("queen"));
+    EXPECT_EQ(Captions(view.RootNode()), QStringList{"Abba"});
+}
+
+TEST_F(QuickSearchView, ClearingBringsBackTheSelectionFromBeforeTheSearch)
+{
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    const auto rowOf = [this](const TDataObject* object) {
+        const auto it = std::find(view.CurrentList.begin(), view.CurrentList.end(), object);
+        return it == view.CurrentList.end() ? -1 : int(it - view.CurrentList.begin());
+    };
+    view.SetSelectedRow(rowOf(disraeli));
+    view.SetQuickSearch(QStringLiteral("gears"));
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), disraeli);
+    view.SetQuickSearch(QStringLiteral("e"));  // still there: still selected
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), disraeli);
+    view.SetQuickSearch(QStringLiteral("queen"));
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), arrival);
+    view.SetQuickSearch(QStringLiteral(" "));
+    EXPECT_EQ(view.RowCount(), 4);
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), disraeli);
+    EXPECT_EQ(view.CountText(), "4 Items");
+}
+
+TEST_F(QuickSearchView, FollowsChangesOfTheCollection)
+{
+    ASSERT_TRUE(view.SetFolderField(nullptr));
+    view.SetQuickSearch(QStringLiteral("sunshine"));
+    ASSERT_EQ(view.CurrentList, std::vector<TDataObject*>{disraeli});
+    view.ReloadCycle([this] { arrival->Child(0)->Child(0)->Title = QStringLiteral("Sunshine Queen"); }, {});
+    EXPECT_EQ(view.CurrentList, (std::vector<TDataObject*>{arrival, disraeli}));
+    // Another collection is searched for the same words.
+    TMusicRoot other;
+    view.SetRoot(&other);
+    EXPECT_EQ(view.RowCount(), 0);
+    view.SetRoot(&root);
+    EXPECT_EQ(view.RowCount(), 2);
+}
+
+} // namespace
