@@ -165,10 +165,10 @@ void TQuickSearch::Build(const TMusicRoot& root)
         EndSegment();
     }
     FChars.shrink_to_fit();
-    // The ordinals by item address, at most half full.
+    // The ordinals by item address, at most 70 % full.
     const size_t entries = FAlbums.size() + FTracks.size();
     size_t capacity = 16;
-    while (capacity < 2 * entries)
+    while (capacity * 7 < entries * 10)
         capacity *= 2;
     FSlots.assign(capacity, 0);
     for (size_t o = 0; o < entries; ++o) {
@@ -184,10 +184,13 @@ long TQuickSearch::Find(const TDataItem* item) const
 {
     if (FSlots.empty())
         return -1;
+    // The items are mostly asked for in the order they were folded in.
+    if (const size_t next = FLastFound + 1; next < FAlbums.size() + FTracks.size() && Entry(next) == item)
+        return long(FLastFound = next);
     const size_t mask = FSlots.size() - 1;
     for (size_t s = HashOf(item) & mask; FSlots[s] != 0; s = (s + 1) & mask)
         if (Entry(FSlots[s] - 1) == item)
-            return long(FSlots[s] - 1);
+            return long(FLastFound = FSlots[s] - 1);
     return -1;
 }
 

@@ -65,6 +65,7 @@ private:
     std::vector<const TTrack*> FTracks;
     std::vector<uint32_t> FAlbumTracks;  // album a's tracks are FTracks[[a] .. [a + 1])
     std::vector<uint32_t> FSlots;        // open addressing: ordinal + 1 by item address, 0 empty
+    mutable size_t FLastFound = 0;       // the ordinal Find answered last
     std::vector<std::string> FWords;     // folded, UTF-8, without repeats
     std::vector<bool> FMatch;            // by ordinal
 };
