@@ -687,8 +687,8 @@ void TExplorerView::RebuildTree()
     DetachNodes();
     if (FSearch) {
         // The search's answer for the collection as it is now.
-        bool changed = false;
-        FSearch = SearchFor(FQuickSearch, changed);
+        TSearchChange change;
+        FSearch = SearchFor(FQuickSearch, change);
     }
     {
         TBusyCursor busy;
@@ -1386,14 +1386,19 @@ void TExplorerView::Refresh()
 
 void TExplorerView::SetQuickSearch(const QString& text)
 {
-    bool changed = false;
-    const TItemFilter* search = SearchFor(text, changed);
+    TSearchChange change;
+    const TItemFilter* search = SearchFor(text, change);
     FQuickSearch = text;
-    if (!changed && (search != nullptr) == (FSearch != nullptr))
+    if (change == TSearchChange::None && (search != nullptr) == (FSearch != nullptr))
         return;  // the same words: the same rows
     if (search && !FSearch) {
         SaveState();
         FStateBeforeSearch = std::move(State);
+    }
+    if (search && change == TSearchChange::Narrower) {
+        FSearch = search;
+        if (NarrowInPlace())
+            return;
     }
     if (search) {
         SaveState();  // the words changed: what is still there stays selected and open
@@ -1404,6 +1409,62 @@ void TExplorerView::SetQuickSearch(const QString& text)
     FSearch = search;
     RebuildTree();
     RestoreState(nullptr);
+}
+
+bool TExplorerView::NarrowInPlace()
+{
+    TExplorerNode* root = FRootNode;
+    if (FolderField || !root || !root->Loaded)
+        return false;
+    const TDataObject* selectedRow = RowObject(FSelectedRow);
+    // The root's child that holds the selected node, if any.
+    const TExplorerNode* selectedBranch = FSelectedNode;
+    while (selectedBranch && selectedBranch->Parent != root)
+        selectedBranch = selectedBranch->Parent;
+    const auto gone = [this](const TExplorerNode* node) {
+        const TDataItem* item = node->Object ? node->Object->AsDataItem() : nullptr;
+        return item && !Searched(*item);
+    };
+    Notify([](IExplorerViewListener& l) { l.TreeAboutToBeReset(); });
+    if (root->AllChildren < 0)
+        root->AllChildren = root->ChildCount();
+    const bool selectionGone = selectedBranch && gone(selectedBranch);
+    std::erase_if(root->Children, gone);
+    for (size_t i = 0; i < root->Children.size(); ++i)
+        root->Children[i]->Row = int(i);
+    if (selectionGone)
+        FSelectedNode = root;
+    Notify([](IExplorerViewListener& l) { l.TreeReset(); });
+    NotifyExpanded(root);
+    ChangeSelection(FSelectedNode);
+    if (FSelectedNode != root && !selectionGone)
+        return true;  // the list shows the contents of an item, which the search does not narrow
+    if (selectionGone) {
+        RefreshList();
+        return true;
+    }
+    std::erase_if(CurrentList, [this](const TDataObject* object) {
+        const TDataItem* item = object->AsDataItem();
+        return item && !Searched(*item);
+    });
+    FRowCount = int(CurrentList.size());
+    FSelectedRow = -1;
+    InvalidateSearch();  // made again when a key asks for it
+    FSearchText.clear();
+    UpdateStatus();
+    Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+    const auto it = std::find(CurrentList.begin(), CurrentList.end(), selectedRow);
+    SelectRow(it == CurrentList.end() ? 0 : int(it - CurrentList.begin()));
+    return true;
+}
+
+void TExplorerView::NotifyExpanded(TExplorerNode* node)
+{
+    if (!node->Expanded)
+        return;
+    Notify([node](IExplorerViewListener& l) { l.NodeExpanded(node); });
+    for (TExplorerNode* child : node->Children)
+        NotifyExpanded(child);
 }
 
 void TExplorerView::OpenRow(int row)

@@ -155,6 +155,10 @@ public:
 
 // ---------------------------------------------------------------- the view
 
+// How the words of a quick search changed: not at all, only narrowing what
+// the last ones found (every earlier word is part of a new one), or otherwise.
+enum class TSearchChange { None, Narrower, Other };
+
 // List modes: what the rows of the list are.
 enum : int { ListModeNone = 0, ListModeFolders = 1, ListModeItems = 2, ListModeMusic = 3 };
 // List view styles.
@@ -341,10 +345,10 @@ protected:
 
     // ---- quick search hooks of the collection kind
     // The matcher of the words of text, or nullptr when there are none (or
-    // the kind has no search); changed says whether they differ from the last ones.
-    virtual const TItemFilter* SearchFor(const QString& /*text*/, bool& changed)
+    // the kind has no search); change says how they differ from the last ones.
+    virtual const TItemFilter* SearchFor(const QString& /*text*/, TSearchChange& change)
     {
-        changed = false;
+        change = TSearchChange::None;
         return nullptr;
     }
     // Items may have changed: the search's texts are to be read again.
@@ -378,6 +382,12 @@ private:
     int ShownFolderCount(const TDataField& field, int noneCount) const;
     // Frees the nodes and empties the list (Detach without telling the search).
     void DetachNodes();
+    // A narrower search where the root lists the items: takes the items
+    // that went out of the tree and the list, keeping their order, instead
+    // of building them again. False when the tree has folders.
+    bool NarrowInPlace();
+    // Tells the window again of the expanded nodes under node (after a reset).
+    void NotifyExpanded(TExplorerNode* node);
     void RecordState(const TExplorerNode* node, TStateNode& state) const;
     void RestoreNode(const TStateNode& state, TExplorerNode* node);
     void InvalidateSearch() const;

@@ -174,8 +174,9 @@ void TMusicExplorerView::FillRootFolders(TExplorerNode* rootNode)
     });
 }
 
-const TItemFilter* TMusicExplorerView::SearchFor(const QString& text, bool& changed)
+const TItemFilter* TMusicExplorerView::SearchFor(const QString& text, TSearchChange& change)
 {
-    changed = FQuickSearch.SetText(*MusicRoot(), text);
+    const bool changed = FQuickSearch.SetText(*MusicRoot(), text);
+    change = !changed ? TSearchChange::None : FQuickSearch.Narrowed() ? TSearchChange::Narrower : TSearchChange::Other;
     return FQuickSearch.IsActive() ? &FQuickSearch : nullptr;
 }

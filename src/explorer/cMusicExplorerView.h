@@ -46,7 +46,7 @@ protected:
     void FillRootFolders(TExplorerNode* rootNode) override;
     QString CaptionColumnTitle(int mode) const override;
     void FolderFieldChanged() override;
-    const TItemFilter* SearchFor(const QString& text, bool& changed) override;
+    const TItemFilter* SearchFor(const QString& text, TSearchChange& change) override;
     void ItemsChanged() override { FQuickSearch.Invalidate(); }
 
 private:

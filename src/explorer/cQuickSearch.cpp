@@ -212,6 +212,11 @@ bool TQuickSearch::SetText(const TMusicRoot& root, const QString& text)
             words.push_back(std::move(word));
     }
     const bool changed = words != FWords || !FBuilt;
+    if (changed)
+        FNarrowed = std::all_of(FWords.begin(), FWords.end(), [&words](const std::string& before) {
+            return std::any_of(words.begin(), words.end(),
+                               [&before](const std::string& w) { return w.find(before) != std::string::npos; });
+        });
     FWords = std::move(words);
     if (FWords.empty()) {
         FMatch = {};

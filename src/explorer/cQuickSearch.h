@@ -33,6 +33,9 @@ public:
     // Whether there are words to look for.
     bool IsActive() const { return !FWords.empty(); }
     const std::vector<std::string>& Words() const { return FWords; }
+    // Whether the last SetText that changed the words only narrowed what the
+    // words before found: each of those is part of one of the new words.
+    bool Narrowed() const { return FNarrowed; }
     // Whether the album or track holds every word. Items the search does not
     // know (discs, headers, folders ...) pass; everything passes without words.
     bool Passes(const TDataItem& item) const override;
@@ -68,4 +71,5 @@ private:
     mutable size_t FLastFound = 0;       // the ordinal Find answered last
     std::vector<std::string> FWords;     // folded, UTF-8, without repeats
     std::vector<bool> FMatch;            // by ordinal
+    bool FNarrowed = false;
 };

@@ -186,9 +186,15 @@ TEST_F(QuickSearchView, ClearingBringsBackTheSelectionFromBeforeTheSearch)
         return it == view.CurrentList.end() ? -1 : int(it - view.CurrentList.begin());
     };
     view.SetSelectedRow(rowOf(disraeli));
-    view.SetQuickSearch(QStringLiteral("gears"));
+    // Narrowing (each word part of a new one) takes rows out in their order;
+    // what is still there stays selected.
+    view.SetQuickSearch(QStringLiteral("S"));
+    EXPECT_EQ(Column(view), (QStringList{"Abbey Road", "Disraeli Gears", "Unknown Tapes"}));
     EXPECT_EQ(view.RowObject(view.SelectedRow()), disraeli);
-    view.SetQuickSearch(QStringLiteral("e"));  // still there: still selected
+    view.SetQuickSearch(QStringLiteral("ars"));
+    EXPECT_EQ(Column(view), (QStringList{"Disraeli Gears"}));
+    EXPECT_EQ(Captions(view.RootNode()), (QStringList{"Disraeli Gears - Cream"}));
+    EXPECT_EQ(view.CountText(), "1 of 4");
     EXPECT_EQ(view.RowObject(view.SelectedRow()), disraeli);
     view.SetQuickSearch(QStringLiteral("queen"));
     EXPECT_EQ(view.RowObject(view.SelectedRow()), arrival);
