@@ -99,6 +99,7 @@ void TQuickSearch::Invalidate()
     FTracks = {};
     FAlbumTracks = {};
     FSlots = {};
+    FByID = {};
     FMatch = {};
 }
 
@@ -165,8 +166,12 @@ void TQuickSearch::Build(const TMusicRoot& root)
         EndSegment();
     }
     FChars.shrink_to_fit();
-    // The ordinals by item address, at most 70 % full.
     const size_t entries = FAlbums.size() + FTracks.size();
+    if (IndexByID(entries)) {
+        FBuilt = true;
+        return;
+    }
+    // Else the ordinals by item address, at most 70 % full.
     size_t capacity = 16;
     while (capacity * 7 < entries * 10)
         capacity *= 2;
@@ -180,8 +185,35 @@ void TQuickSearch::Build(const TMusicRoot& root)
     FBuilt = true;
 }
 
+bool TQuickSearch::IndexByID(size_t entries)
+{
+    int highest = -1;
+    for (size_t o = 0; o < entries; ++o) {
+        const int id = Entry(o)->ID;
+        if (id < 0)
+            return false;  // not given yet (identifiers are given when first asked for, not here)
+        highest = std::max(highest, id);
+    }
+    if (size_t(highest) >= 4 * entries + 1024)
+        return false;  // too sparse to be worth a table
+    FByID.assign(size_t(highest) + 1, 0);
+    for (size_t o = 0; o < entries; ++o) {
+        uint32_t& slot = FByID[size_t(Entry(o)->ID)];
+        if (slot != 0) {
+            FByID = {};  // two items with one identifier (a damaged file)
+            return false;
+        }
+        slot = uint32_t(o + 1);
+    }
+    return true;
+}
+
 long TQuickSearch::Find(const TDataItem* item) const
 {
+    if (!FByID.empty()) {
+        const int id = item->ID;
+        return id >= 0 && size_t(id) < FByID.size() ? long(FByID[size_t(id)]) - 1 : -1;
+    }
     if (FSlots.empty())
         return -1;
     // The items are mostly asked for in the order they were folded in.
@@ -198,7 +230,7 @@ size_t TQuickSearch::MemoryUsage() const
 {
     return FChars.capacity() + FStarts.capacity() * sizeof(uint32_t) + FAlbums.capacity() * sizeof(void*) +
            FTracks.capacity() * sizeof(void*) + FAlbumTracks.capacity() * sizeof(uint32_t) +
-           FSlots.capacity() * sizeof(uint32_t) + FMatch.capacity() / 8;
+           (FSlots.capacity() + FByID.capacity()) * sizeof(uint32_t) + FMatch.capacity() / 8;
 }
 
 // ---------------------------------------------------------------- searching

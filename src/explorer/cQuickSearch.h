@@ -51,6 +51,9 @@ private:
     void EndSegment() { FStarts.push_back(uint32_t(FChars.size())); }
     // The ordinal of an album (0 ..) or track (after the albums), or -1.
     long Find(const TDataItem* item) const;
+    // Fills FByID when the albums and tracks have distinct identifiers, not
+    // too sparse; answers whether it did.
+    bool IndexByID(size_t entries);
     const TDataItem* Entry(size_t ordinal) const
     {
         return ordinal < FAlbums.size() ? static_cast<const TDataItem*>(FAlbums[ordinal])
@@ -67,7 +70,11 @@ private:
     std::vector<const TAlbum*> FAlbums;
     std::vector<const TTrack*> FTracks;
     std::vector<uint32_t> FAlbumTracks;  // album a's tracks are FTracks[[a] .. [a + 1])
-    std::vector<uint32_t> FSlots;        // open addressing: ordinal + 1 by item address, 0 empty
+    // The ordinals: ordinal + 1 by identifier, where the items have distinct
+    // ones (an item of the collection outside the search has an identifier
+    // no album or track has); else by item address with open addressing. 0 none.
+    std::vector<uint32_t> FByID;
+    std::vector<uint32_t> FSlots;
     mutable size_t FLastFound = 0;       // the ordinal Find answered last
     std::vector<std::string> FWords;     // folded, UTF-8, without repeats
     std::vector<bool> FMatch;            // by ordinal

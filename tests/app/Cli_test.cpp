@@ -22,6 +22,13 @@ struct CliTest : ::testing::Test
 {
     TTempFolder dir;
     QString Path(const char* name) const { return dir.Path(QString::fromLatin1(name)); }
+    // The rows list prints for the collection at path, without the header line.
+    static QStringList ListRows(const QString& path, const QStringList& extra)
+    {
+        const TCliRun r = Cli(QStringList{QStringLiteral("list"), path} + extra);
+        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+        return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
+    }
 };
 
 } // namespace
@@ -202,11 +209,7 @@ TEST_F(CliTest, ListSearchKeepsTheRowsHoldingEveryWordAsTheExplorerDoes)
 {
     const QString g = Path("s.mua");
     ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
-    const auto rows = [&](const QStringList& extra) {
-        const TCliRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
-        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
-        return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
-    };
+    const auto rows = [&](const QStringList& extra) { return ListRows(g, extra); };
     // The label number, whatever the case; a word of the field, not of two fields.
     const QStringList albums = rows({"--columns", "LabelNumber,Title", "--sort", "Title", "--search", "LN-7"});
     ASSERT_EQ(albums.size(), 1);
@@ -228,11 +231,7 @@ TEST_F(CliTest, ConditionsReadLengthsAndNameRangesAndRefuseWhatTheyCannotRead)
 {
     const QString g = Path("g.mua");
     ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
-    const auto rows = [&](const QStringList& extra) {
-        const TCliRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
-        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
-        return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
-    };
+    const auto rows = [&](const QStringList& extra) { return ListRows(g, extra); };
     // Lengths as mm:ss: the widest range holds every track.
     const QStringList tracks = rows({"--level", "track", "--columns", "Length"});
     EXPECT_EQ(rows({"--level", "track", "--columns", "Length", "--where", "Length=00:00..99:59"}), tracks);

@@ -3,6 +3,8 @@
 #include "ExplorerFixture.h"
 #include "explorer/cQuickSearch.h"
 
+#include <functional>
+
 namespace {
 
 TEST(QuickSearchFold, FoldsCaseAccentsAndLettersWithoutDecomposition)
@@ -84,16 +86,36 @@ TEST_F(QuickSearchFixture, KeepsTheRowsHoldingEveryWordInSomeField)
         {"arrivalabba", {}, {}},
         {"nothing like this", {}, {}},
     };
-    for (const TCase& c : cases) {
-        const auto [albums, tracks] = Passing(c.Text);
-        EXPECT_EQ(albums, c.Albums) << c.Text;
-        EXPECT_EQ(tracks, c.Tracks) << c.Text;
-        EXPECT_TRUE(search.IsActive()) << c.Text;
+    // The same answers whether the search knows the items by their address (no
+    // identifiers yet), by their identifiers, or by address again where two
+    // items share one.
+    std::vector<TTrack*> tracks;
+    root.CollectAllTracks(tracks);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by address", [] {}},
+        {"by identifier",
+         [&] {
+             for (int i = 0; i < root.MainList->Count(); ++i)
+                 root.Album(i)->GetID();
+             for (const TTrack* t : tracks)
+                 t->GetID();
+         }},
+        {"shared identifier", [&] { tracks[1]->ID = tracks[0]->ID; }},
+    };
+    for (const auto& [way, identify] : ways) {
+        identify();
+        search.Invalidate();
+        for (const TCase& c : cases) {
+            const auto [albums, tracks] = Passing(c.Text);
+            EXPECT_EQ(albums, c.Albums) << c.Text << ", " << way;
+            EXPECT_EQ(tracks, c.Tracks) << c.Text << ", " << way;
+            EXPECT_TRUE(search.IsActive()) << c.Text;
+        }
     }
-    const auto [albums, tracks] = Passing("   ");
+    const auto [albums, passing] = Passing("   ");
     EXPECT_FALSE(search.IsActive());
     EXPECT_EQ(albums, everyAlbum);
-    EXPECT_EQ(tracks.size(), 9);
+    EXPECT_EQ(passing.size(), 9);
 }
 
 TEST_F(QuickSearchFixture, FoldsTheCollectionOnceAndAgainOnlyAfterInvalidate)
