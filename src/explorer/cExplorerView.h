@@ -311,6 +311,8 @@ public:
     // the keys and order of the list's previous sort are reused where the
     // captions did not change, and the memo is updated.
     static void SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo = nullptr);
+    // The identifier of object's item; -1 for the root and the folders.
+    static int IdOf(const TDataObject* object);
     // Reads a column list like TColumnFieldRefList::LoadFromStore and marks the
     // columns whose width is not stored (all of the default columns) as AutoColumnWidth.
     static void LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section);
