@@ -747,7 +747,9 @@ void TExplorerView::SetQuickSearch(const QString& text)
     TSearchChange change;
     const TItemFilter* search = SearchFor(text, change);
     FQuickSearch = text;
-    if (change == TSearchChange::None && (search != nullptr) == (FSearch != nullptr))
+    if (!search && !FSearch)
+        return;  // nothing narrowed, before or now
+    if (search && FSearch && change == TSearchChange::None)
         return;  // the same words: the same rows
     if (search && !FSearch) {
         SaveState();

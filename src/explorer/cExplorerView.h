@@ -283,7 +283,6 @@ public:
     // empty text brings it back.
     void SetQuickSearch(const QString& text);
     QString QuickSearch() const { return FQuickSearch; }
-    bool IsSearching() const { return FSearch != nullptr; }
 
     // ---- rows on demand and texts
     QString CellText(int row, int column) const;

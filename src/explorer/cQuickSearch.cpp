@@ -243,7 +243,7 @@ bool TQuickSearch::SetText(const TMusicRoot& root, const QString& text)
         if (std::find(words.begin(), words.end(), word) == words.end())
             words.push_back(std::move(word));
     }
-    const bool changed = words != FWords || !FBuilt;
+    const bool changed = words != FWords || (!FBuilt && !words.empty());
     if (changed)
         FNarrowed = std::all_of(FWords.begin(), FWords.end(), [&words](const std::string& before) {
             return std::any_of(words.begin(), words.end(),

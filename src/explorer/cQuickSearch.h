@@ -32,7 +32,6 @@ public:
     bool SetText(const TMusicRoot& root, const QString& text);
     // Whether there are words to look for.
     bool IsActive() const { return !FWords.empty(); }
-    const std::vector<std::string>& Words() const { return FWords; }
     // Whether the last SetText that changed the words only narrowed what the
     // words before found: each of those is part of one of the new words.
     bool Narrowed() const { return FNarrowed; }

@@ -208,6 +208,8 @@ TEST_F(QuickSearchView, ClearingBringsBackTheSelectionFromBeforeTheSearch)
         return it == view.CurrentList.end() ? -1 : int(it - view.CurrentList.begin());
     };
     view.SetSelectedRow(rowOf(disraeli));
+    view.SetQuickSearch(QStringLiteral("  "));  // no words: nothing happens
+    EXPECT_EQ(view.RowObject(view.SelectedRow()), disraeli);
     // Narrowing (each word part of a new one) takes rows out in their order;
     // what is still there stays selected.
     view.SetQuickSearch(QStringLiteral("S"));
