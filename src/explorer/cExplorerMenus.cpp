@@ -247,6 +247,7 @@ int DesignedWidth(const TToolBandDef& band)
         case TToolButtonKind::Action: width += ToolArea::ButtonSize; break;
         case TToolButtonKind::DropDown: width += ToolArea::ButtonSize + dropDownArrow; break;
         case TToolButtonKind::FolderButton: width += folderButton; break;
+        case TToolButtonKind::SearchBox: width += ToolArea::SearchBoxWidth; break;
         }
     }
     return width;
@@ -271,7 +272,8 @@ std::vector<TToolBandDef> BuildMusicToolBands()
           Button("btSortFields", "acSortFields")}, {}},
         {"tbSearch", "Search", "acShowSearchBar", false,
          {Button("btEditFilter", "acEditFilter"), Button("btEnableFilter", "acEnableFilter"), Gap(),
-          Button("btFindCdByScanning", "acFindCdByScanning")}, {}},
+          Button("btFindCdByScanning", "acFindCdByScanning"), Gap(),
+          {K::SearchBox, "edSearch", {}, {}, "Quick Search (Ctrl+F)"}}, {}},
         {"tbCDDB", "CDDB", "acShowCddbBar", false,
          {Button("btAddAlbumByScanningQuerying", "acAddAlbumByScanningQuerying"),
           Button("btAddAlbumFromWeb", "acAddAlbumFromWeb"),

@@ -110,6 +110,7 @@ enum class TToolButtonKind
     Action,        // shows its action's image; the action's hint is its tooltip
     DropDown,      // an image that drops down its menu
     FolderButton,  // caption and image of the folder field, drops down its menu
+    SearchBox,     // the quick search's text box; Hint is its tooltip and placeholder
 };
 
 struct TToolButtonDef
@@ -136,6 +137,7 @@ namespace ToolArea {
 constexpr int RowHeight = 30;
 constexpr int ButtonSize = 25;
 constexpr int LogoSize = 56;
+constexpr int SearchBoxWidth = 180;
 } // namespace ToolArea
 
 // The music window's tool bar bands, in the order they are made.

@@ -46,6 +46,8 @@ struct TExplorerNode
     TDataObject* Object = nullptr;
     TExplorerNode* Parent = nullptr;
     int Row = 0;  // position among the parent's children
+    // The children the node would have without the quick search (-1: no search narrowed them).
+    int AllChildren = -1;
     QString Caption;
     int ImageIndex = -1;
     int SelectedIndex = -1;
@@ -101,6 +103,10 @@ struct TState
     int SelectedItemID = -1;
     int SelectedNodeID = -1;
 
+    TState() = default;
+    TState(TState&&) = default;
+    TState& operator=(TState&&) = default;
+
     void Reset()
     {
         Root = TStateNode();
@@ -148,6 +154,10 @@ public:
 };
 
 // ---------------------------------------------------------------- the view
+
+// How the words of a quick search changed: not at all, only narrowing what
+// the last ones found (every earlier word is part of a new one), or otherwise.
+enum class TSearchChange { None, Narrower, Other };
 
 // List modes: what the rows of the list are.
 enum : int { ListModeNone = 0, ListModeFolders = 1, ListModeItems = 2, ListModeMusic = 3 };
@@ -231,7 +241,8 @@ public:
     // every case, also when change or save raises (which is passed on after).
     void ReloadCycle(const std::function<void()>& change, const std::function<void()>& save,
                      const std::function<TDataItem*()>& albumToSelect = {});
-    // A change of the tree's shape: forgets the state, rebuilds, root selected.
+    // A change of the collection and the tree's shape: forgets the state,
+    // rebuilds, root selected.
     void Reshape();
 
     // ---- gestures
@@ -263,7 +274,15 @@ public:
     // Moves one level down into the row's object (double click).
     void OpenRow(int row);
     // Tells the view that the filter of the current level changed.
-    void FilterChanged() { Reshape(); }
+    void FilterChanged() { ReshapeView(); }
+
+    // ---- quick search
+    // Narrows the tree and the list to the items that hold every word of text
+    // (as the collection kind searches them); the folders and the filter
+    // work on what is left. The first words remember the view's state, and an
+    // empty text brings it back.
+    void SetQuickSearch(const QString& text);
+    QString QuickSearch() const { return FQuickSearch; }
 
     // ---- rows on demand and texts
     QString CellText(int row, int column) const;
@@ -291,6 +310,8 @@ public:
     // the keys and order of the list's previous sort are reused where the
     // captions did not change, and the memo is updated.
     static void SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo = nullptr);
+    // The identifier of object's item; -1 for the root and the folders.
+    static int IdOf(const TDataObject* object);
     // Reads a column list like TColumnFieldRefList::LoadFromStore and marks the
     // columns whose width is not stored (all of the default columns) as AutoColumnWidth.
     static void LoadColumns(TColumnFieldRefList& columns, const TSettingsStore& store, const QString& section);
@@ -319,6 +340,29 @@ protected:
     const TDataField* ReadFolderField(const TSettingsStore& store, const QString& key, int def, int level) const;
     // Called after the user chose another folder field.
     virtual void FolderFieldChanged() {}
+    // A change of the tree's shape alone (level, folders, filter): Reshape
+    // without telling the quick search that items changed.
+    void ReshapeView();
+
+    // ---- quick search hooks of the collection kind
+    // The matcher of the words of text, or nullptr when there are none (or
+    // the kind has no search); change says how they differ from the last ones.
+    virtual const TItemFilter* SearchFor(const QString& /*text*/, TSearchChange& change)
+    {
+        change = TSearchChange::None;
+        return nullptr;
+    }
+    // Items may have changed: the search's texts are to be read again.
+    virtual void ItemsChanged() {}
+    // Whether item is left by the quick search.
+    bool Searched(const TDataItem& item) const { return !FSearch || FSearch->Passes(item); }
+    // Notes how many children node would have without the quick search.
+    void NoteAllChildren(TExplorerNode* node, int count) const { node->AllChildren = FSearch ? count : -1; }
+    // The folder nodes under rootNode: count(filter, noneCount) counts the
+    // folder values of the items that pass filter; with a quick search the
+    // folders without a searched item are left out.
+    void AddSearchedFolders(TExplorerNode* rootNode, const TItemFilter& filter,
+                            const std::function<void(const TItemFilter&, int&)>& count);
     // Sorts the children being made for node (or made before) by caption.
     void SortChildrenByCaption(TExplorerNode* node);
     // Expands node (making its children); false when it has none.
@@ -335,6 +379,16 @@ protected:
 
 private:
     void UpdateStatus();
+    // The number of folder nodes AddFolders makes for these counts.
+    int ShownFolderCount(const TDataField& field, int noneCount) const;
+    // Frees the nodes and empties the list (Detach without telling the search).
+    void DetachNodes();
+    // A narrower search where the root lists the items: takes the items
+    // that went out of the tree and the list, keeping their order, instead
+    // of building them again. False when the tree has folders.
+    bool NarrowInPlace();
+    // Tells the window again of the expanded nodes under node (after a reset).
+    void NotifyExpanded(TExplorerNode* node);
     void RecordState(const TExplorerNode* node, TStateNode& state) const;
     void RestoreNode(const TStateNode& state, TExplorerNode* node);
     void InvalidateSearch() const;
@@ -358,6 +412,9 @@ private:
     QString FCountText;
     QString FFilterText;
     QString FSearchText;
+    QString FQuickSearch;
+    const TItemFilter* FSearch = nullptr;  // the quick search's matcher while it has words
+    TState FStateBeforeSearch;
     // Type-ahead index, made with the list's order: the rows' lower-cased
     // texts one after the other, and the rows grouped by the first character
     // of that text, each group in row order.

@@ -24,7 +24,7 @@ void TMusicExplorerView::SetViewLevel(int level)
         return;
     ViewLevel = level;
     FolderField = level == LevelTrack ? TrackFolderField : AlbumFolderField;
-    Reshape();
+    ReshapeView();
 }
 
 void TMusicExplorerView::FolderFieldChanged()
@@ -139,8 +139,11 @@ void TMusicExplorerView::FillRootItems(TExplorerNode* rootNode)
         TExplorerView::FillRootItems(rootNode);
         return;
     }
-    for (TTrack* track : FilteredTracks())
-        AddObject(rootNode, track, true);
+    const std::vector<TTrack*> tracks = FilteredTracks();
+    for (TTrack* track : tracks)
+        if (Searched(*track))
+            AddObject(rootNode, track, true);
+    NoteAllChildren(rootNode, int(tracks.size()));
     SortChildrenByCaption(rootNode);
 }
 
@@ -151,9 +154,11 @@ void TMusicExplorerView::FillFolderItems(TExplorerNode* folderNode, const TDataF
         return;
     }
     const bool none = folderItem == NoneItem();
+    int all = 0;
     for (TTrack* track : FilteredTracks())
-        if (none ? HoldsNoValue(*track, field) : Holds(*track, field, folderItem))
+        if ((none ? HoldsNoValue(*track, field) : Holds(*track, field, folderItem)) && (++all, Searched(*track)))
             AddObject(folderNode, track, true);
+    NoteAllChildren(folderNode, all);
     SortChildrenByCaption(folderNode);
 }
 
@@ -164,7 +169,14 @@ void TMusicExplorerView::FillRootFolders(TExplorerNode* rootNode)
         return;
     }
     const TPreparedFilter filter(TrackFilter);
-    int noneCount = 0;
-    MusicRoot()->CountTrackLookupUsage(*FolderField, &filter, noneCount);
-    AddFolders(rootNode, *FolderField, noneCount);
+    AddSearchedFolders(rootNode, filter, [this](const TItemFilter& passing, int& noneCount) {
+        MusicRoot()->CountTrackLookupUsage(*FolderField, &passing, noneCount);
+    });
+}
+
+const TItemFilter* TMusicExplorerView::SearchFor(const QString& text, TSearchChange& change)
+{
+    const bool changed = FQuickSearch.SetText(*MusicRoot(), text);
+    change = !changed ? TSearchChange::None : FQuickSearch.Narrowed() ? TSearchChange::Narrower : TSearchChange::Other;
+    return FQuickSearch.IsActive() ? &FQuickSearch : nullptr;
 }

@@ -3,6 +3,7 @@
 // own folder field, columns, sort order and filter.
 
 #include "explorer/cExplorerView.h"
+#include "explorer/cQuickSearch.h"
 #include "Music/cMusicData.h"
 
 class TMusicExplorerView : public TExplorerView
@@ -45,8 +46,12 @@ protected:
     void FillRootFolders(TExplorerNode* rootNode) override;
     QString CaptionColumnTitle(int mode) const override;
     void FolderFieldChanged() override;
+    const TItemFilter* SearchFor(const QString& text, TSearchChange& change) override;
+    void ItemsChanged() override { FQuickSearch.Invalidate(); }
 
 private:
     // The tracks of the collection that pass the track filter, in album, disc and track order.
     std::vector<TTrack*> FilteredTracks() const;
+
+    TQuickSearch FQuickSearch;
 };

@@ -24,11 +24,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -329,6 +331,12 @@ bool TfmMainBase::eventFilter(QObject* watched, QEvent* event)
     if (lvMain && watched == lvMain->viewport() && event->type() == QEvent::Resize && !FSyncing &&
         FView.FillColumnWidths(lvMain->viewport()->width()))
         ShowColumnWidths();
+    if (watched == edSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !edSearch->text().isEmpty()) {
+        edSearch->clear();
+        ApplyQuickSearch();
+        return true;
+    }
     if ((watched == lvMain || watched == lvMainIcons) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FView.ListMode == ListModeFolders &&
@@ -852,6 +860,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
                 bar->addWidget(b);
                 break;
             }
+            case TToolButtonKind::SearchBox: AddSearchBox(bar, def, band); break;
             }
         }
         addToolBar(Qt::TopToolBarArea, bar);
@@ -890,6 +899,44 @@ void TfmMainBase::PlaceBands(const std::vector<std::vector<QString>>& lines)
                 bar->setHidden(hidden.value(name));
             }
     }
+}
+
+void TfmMainBase::AddSearchBox(QToolBar* bar, const TToolButtonDef& def, const TToolBandDef& band)
+{
+    edSearch = new QLineEdit(bar);
+    edSearch->setObjectName(def.Name);
+    edSearch->setPlaceholderText(def.Hint);
+    edSearch->setToolTip(def.Hint);
+    edSearch->setClearButtonEnabled(true);
+    edSearch->setFixedWidth(ToolArea::SearchBoxWidth);
+    edSearch->installEventFilter(this);
+    bar->addWidget(edSearch);
+    FSearchPause = new QTimer(this);
+    FSearchPause->setSingleShot(true);
+    FSearchPause->setInterval(QuickSearchPauseMs);
+    connect(FSearchPause, &QTimer::timeout, this, &TfmMainBase::ApplyQuickSearch);
+    connect(edSearch, &QLineEdit::textEdited, FSearchPause, qOverload<>(&QTimer::start));
+    connect(edSearch, &QLineEdit::returnPressed, this, &TfmMainBase::ApplyQuickSearch);
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    find->setObjectName(QStringLiteral("scQuickSearch"));
+    connect(find, &QShortcut::activated, this, [this, bar, name = band.Name, showAction = band.ShowAction] {
+        if (bar->isHidden())
+            if (QAction* show = Action(showAction)) {
+                show->setChecked(true);
+                ShowBand(name, true);
+            }
+        edSearch->setFocus(Qt::ShortcutFocusReason);
+        edSearch->selectAll();
+    });
+}
+
+void TfmMainBase::ApplyQuickSearch()
+{
+    FSearchPause->stop();
+    if (edSearch->text() == FView.QuickSearch())
+        return;
+    TBusyCursor busy;
+    FView.SetQuickSearch(edSearch->text());
 }
 
 void TfmMainBase::ShowBand(const QString& name, bool visible)

@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -56,6 +57,8 @@ public:
 
     // Registers the file type again when the window closes (off in tests).
     bool RegisterOnClose = true;
+    // The quick search follows the typed text once the keys pause this long.
+    static constexpr int QuickSearchPauseMs = 150;
 
     // The image lists live in the global data module; these forwards stay
     // for one release for the code that still names them here.
@@ -130,6 +133,7 @@ protected:
     QLabel* pnCount = nullptr;
     QLabel* pnSearch = nullptr;
     QLabel* pnFilter = nullptr;
+    QLineEdit* edSearch = nullptr;  // the quick search, in its tool bar band
 
 private:
     struct TCommand
@@ -161,11 +165,16 @@ private:
     // The tree's selection reaches the view model: at once after a click,
     // 50 ms after the last of a series of keyboard moves.
     void TreeCurrentChanged();
+    // The quick search box: Ctrl+F goes to it (showing its band), typing
+    // narrows the view once the keys pause, Enter at once, Esc clears it.
+    void AddSearchBox(QToolBar* bar, const TToolButtonDef& def, const TToolBandDef& band);
+    void ApplyQuickSearch();
     // The dialogs behind the field selection and lookup list commands.
     void SetDialogs();
     std::unique_ptr<TExplorerCommands> FCommands;
     std::unique_ptr<TExplorerDrop> FDrop;
     QTimer* FTreeChange = nullptr;
+    QTimer* FSearchPause = nullptr;  // a series of keys in the search box ends
     std::vector<TActionDef> FActionDefs;
     QHash<QString, QAction*> FActions;
     QHash<QString, TCommand> FCommandOf;

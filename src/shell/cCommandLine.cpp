@@ -312,6 +312,8 @@ std::vector<TMusicItem*> SelectRows(const TArgs& args, int level)
     }
     if (filter.IsActive())
         rows = filter.SelectItems(rows);
+    if (args.Has(QStringLiteral("search")))
+        KeepQuickSearchMatches(root, rows, args.Value(QStringLiteral("search")));
     SortDataItems(rows, keys);
     return rows;
 }
@@ -515,11 +517,14 @@ std::vector<TCommand> MakeCommands()
          "The collection as JSON: lookup lists, albums with every field and their discs, headers, tracks and "
          "sub-tracks.",
          1, {QStringLiteral("level"), QStringLiteral("fields")}, {}, DumpCollection},
-        {"list", "list FILE [--level album|track] [--columns F,F...] [--sort F,-F...] [--where COND]... [--any] [--case]",
+        {"list", "list FILE [--level album|track] [--columns F,F...] [--sort F,-F...] [--where COND]... [--any] [--case] "
+                 "[--search \"WORDS\"]",
          "The rows the explorer's list shows for the whole collection, tab-separated. A condition is FIELD~TEXT "
          "(contains), FIELD=VALUE (a lookup value's name, a number, a date yyyy-mm-dd, yes or no) or "
-         "FIELD=LOW..HIGH (either side may be empty); conditions must all hold, or one with --any.",
-         1, {QStringLiteral("level"), QStringLiteral("columns"), QStringLiteral("sort"), QStringLiteral("where")},
+         "FIELD=LOW..HIGH (either side may be empty); conditions must all hold, or one with --any. --search "
+         "keeps the rows holding every word, whatever the case and accents, as the explorer's quick search.",
+         1, {QStringLiteral("level"), QStringLiteral("columns"), QStringLiteral("sort"), QStringLiteral("where"),
+             QStringLiteral("search")},
          {QStringLiteral("any"), QStringLiteral("case")}, List},
         {"new", "new FILE [--force]", "Writes an empty music collection (an existing file only with --force).", 1, {},
          {QStringLiteral("force")},

@@ -85,8 +85,8 @@ QList<const TDataField*> ColumnsOption(const TArgs& args, int level);
 TSortKeys SortKeysFrom(const QString& list);
 // One --where condition (FIELD~TEXT, FIELD=VALUE, FIELD=LOW..HIGH) added to the filter.
 void AddCondition(TFilterFieldRefList& filter, const QString& text);
-// Loads Files[0] and answers its albums or tracks that pass --where (--any, --case),
-// sorted by --sort: the rows the explorer's list would show.
+// Loads Files[0] and answers its albums or tracks that pass --where (--any, --case)
+// and hold the words of --search, sorted by --sort: the rows the explorer's list would show.
 std::vector<TMusicItem*> SelectRows(const TArgs& args, int level);
 // A value on one line: tabs and line breaks become blanks.
 QString Cell(QString text);
@@ -179,3 +179,6 @@ void AddMp3Commands(std::vector<TCommand>& commands);
 void AddExchangeCommands(std::vector<TCommand>& commands);
 void AddReportCommands(std::vector<TCommand>& commands);
 void AddStatsCommands(std::vector<TCommand>& commands);
+// Leaves the rows (albums or tracks of root) that hold every word of words,
+// as the explorer's quick search finds them (explorer/cExplorerCommandLine.cpp).
+void KeepQuickSearchMatches(const TMusicRoot& root, std::vector<TMusicItem*>& rows, const QString& words);

@@ -22,6 +22,13 @@ struct CliTest : ::testing::Test
 {
     TTempFolder dir;
     QString Path(const char* name) const { return dir.Path(QString::fromLatin1(name)); }
+    // The rows list prints for the collection at path, without the header line.
+    static QStringList ListRows(const QString& path, const QStringList& extra)
+    {
+        const TCliRun r = Cli(QStringList{QStringLiteral("list"), path} + extra);
+        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+        return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
+    }
 };
 
 } // namespace
@@ -198,15 +205,33 @@ TEST_F(CliTest, ListFiltersAndSortsWithTheExplorersCode)
     EXPECT_EQ(Cli({"list", g, "--where", "Rating=abc"}).Err.trimmed(), QStringLiteral("\"abc\" is no value for Rating"));
 }
 
+TEST_F(CliTest, ListSearchKeepsTheRowsHoldingEveryWordAsTheExplorerDoes)
+{
+    const QString g = Path("s.mua");
+    ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
+    const auto rows = [&](const QStringList& extra) { return ListRows(g, extra); };
+    // The label number, whatever the case; a word of the field, not of two fields.
+    const QStringList albums = rows({"--columns", "LabelNumber,Title", "--sort", "Title", "--search", "LN-7"});
+    ASSERT_EQ(albums.size(), 1);
+    EXPECT_TRUE(albums.first().startsWith(QStringLiteral("LN-7\t")));
+    EXPECT_EQ(rows({"--columns", "LabelNumber", "--sort", "LabelNumber", "--search", "ln-1"}),
+              (QStringList{"LN-1", "LN-10", "LN-11", "LN-12", "LN-13", "LN-14", "LN-15", "LN-16", "LN-17", "LN-18",
+                           "LN-19"}));
+    // The album's title is a field of its tracks as well; its label number is not.
+    const QString title = albums.first().section(u'\t', 1);
+    const QStringList tracks = rows({"--level", "track", "--columns", "Title", "--search", title.toUpper()});
+    EXPECT_GE(tracks.size(), 15);
+    EXPECT_EQ(rows({"--level", "track", "--search", title + QStringLiteral(" ln-7")}), QStringList{});
+    // Together with a condition: both must hold.
+    EXPECT_EQ(rows({"--where", "Title~" + title, "--search", "ln-7", "--columns", "LabelNumber"}), QStringList{"LN-7"});
+    EXPECT_EQ(rows({"--where", "Title~no such title", "--search", "ln-7"}), QStringList{});
+}
+
 TEST_F(CliTest, ConditionsReadLengthsAndNameRangesAndRefuseWhatTheyCannotRead)
 {
     const QString g = Path("g.mua");
     ASSERT_EQ(Cli({"generate", g, "--albums", "30", "--seed", "4"}).Code, 0);
-    const auto rows = [&](const QStringList& extra) {
-        const TCliRun r = Cli(QStringList{QStringLiteral("list"), g} + extra);
-        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
-        return r.Out.split(u'\n', Qt::SkipEmptyParts).mid(1);
-    };
+    const auto rows = [&](const QStringList& extra) { return ListRows(g, extra); };
     // Lengths as mm:ss: the widest range holds every track.
     const QStringList tracks = rows({"--level", "track", "--columns", "Length"});
     EXPECT_EQ(rows({"--level", "track", "--columns", "Length", "--where", "Length=00:00..99:59"}), tracks);

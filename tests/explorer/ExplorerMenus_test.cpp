@@ -224,6 +224,8 @@ tbSearch "Search" <acShowSearchBar>
   btEnableFilter <acEnableFilter>
   -
   btFindCdByScanning <acFindCdByScanning>
+  -
+  edSearch [search box] Quick Search (Ctrl+F)
 tbCDDB "CDDB" <acShowCddbBar>
   btAddAlbumByScanningQuerying <acAddAlbumByScanningQuerying>
   btAddAlbumFromWeb <acAddAlbumFromWeb>
@@ -444,6 +446,7 @@ TEST(ExplorerMenus, ToolBandsOfTheMusicWindow)
                              .arg(b.Image);
                 EXPECT_NE(FindPopupMenu(b.Menu), nullptr) << b.Menu.toStdString();
                 break;
+            case TToolButtonKind::SearchBox: lines << QStringLiteral("  %1 [search box] %2").arg(b.Name, b.Hint); break;
             }
             if (!b.Name.isEmpty()) {
                 EXPECT_FALSE(names.contains(b.Name)) << b.Name.toStdString();

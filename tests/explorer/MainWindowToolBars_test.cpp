@@ -172,7 +172,7 @@ TEST_F(ToolBarsFixture, MusicBandsHoldTheirButtonsInOrder)
                                               "tbCddbSubmit", "-", "btStartCdPlayer", "-", "btCddbSettings"}));
     EXPECT_EQ(buttons("tbMP3"), (QStringList{"btMp3explorer", "-", "btPlayAudioFile"}));
     EXPECT_EQ(buttons("tbView").mid(0, 3), (QStringList{"btAlbumView", "btTrackView", "-"}));
-    EXPECT_EQ(buttons("tbSearch").mid(2), (QStringList{"-", "btFindCdByScanning"}));
+    EXPECT_EQ(buttons("tbSearch").mid(2), (QStringList{"-", "btFindCdByScanning", "-", "edSearch"}));
     EXPECT_EQ(Bar("tbCDDB")->windowTitle(), "CDDB");
     EXPECT_EQ(Bar("tbMP3")->windowTitle(), "MP3");
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTableView>
 #include <QTest>
@@ -155,3 +156,39 @@ TEST_F(MainWindowFixture, AnUnreadableFileKeepsTheOpenCollection)
 }
 
 } // namespace
+
+TEST_F(MainWindowFixture, QuickSearchBoxTakesCtrlFNarrowsAsTypedAndEscBringsTheViewBack)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* box = window->findChild<QLineEdit*>("edSearch");
+    ASSERT_NE(box, nullptr);
+    const QStringList folders = {"[None]", "Abba", "Beatles", "Cream"};
+    list->setCurrentIndex(list->model()->index(3, 0));  // Cream
+    // Ctrl+F goes to the box, showing its band when it was hidden.
+    window->Action("acShowSearchBar")->trigger();
+    ASSERT_FALSE(box->isVisible());
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    // Typing narrows the tree and the list once the keys pause.
+    QTest::keyClicks(box, "ROAD");
+    EXPECT_EQ(ListColumn(), folders);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListColumn() == QStringList{"Beatles"}; }, 5000));
+    EXPECT_EQ(Pane("pnCount"), "1 of 4");
+    EXPECT_EQ(tree->model()->rowCount(tree->model()->index(0, 0)), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    // Enter does not wait.
+    QTest::keyClicks(box, " tapes");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(ListColumn(), QStringList{});
+    EXPECT_EQ(Pane("pnCount"), "0 of 4");
+
+    // Esc clears the box: every folder again, Cream selected as before.
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(ListColumn(), folders);
+    EXPECT_EQ(list->currentIndex().row(), 3);
+    EXPECT_EQ(Pane("pnCount"), "4 Groups");
+}

@@ -1,0 +1,366 @@
+// The explorer's view model: the list's rows, columns, sort order and status
+// texts, and the type-ahead over the rows.
+
+#include "explorer/cExplorerView.h"
+
+#include "platform/cUserInterface.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------- list
+
+void TExplorerView::RefreshList()
+{
+    CurrentList.clear();
+    FSelectedRow = -1;
+    InvalidateSearch();
+    bool columnsChanged = false;
+    if (FSelectedNode) {
+        LoadChildren(FSelectedNode);
+        TBusyCursor busy;
+        const int mode = ListModeFor(FSelectedNode->Object);
+        if (mode != ListMode) {
+            StoreColumns();
+            ListMode = mode;
+            RebuildColumns();
+            columnsChanged = true;
+        } else if (mode == ListModeFolders || FColumnsMode != mode) {
+            // The folder column is captioned with the folder field, which may have changed.
+            RebuildColumns();
+            columnsChanged = true;
+        }
+        if (ListMode != ListModeNone) {
+            CurrentList.reserve(FSelectedNode->Children.size());
+            for (const auto& c : FSelectedNode->Children)
+                CurrentList.push_back(c->Object);
+        }
+    }
+    FRowCount = int(CurrentList.size());
+    SortList();
+    FSearchText.clear();  // the typed prefix belonged to the rows before
+    UpdateStatus();
+    ListReady = true;
+    Notify([&](IExplorerViewListener& l) { l.ListChanged(columnsChanged); });
+    if (FRowCount == 0) {
+        Notify([](IExplorerViewListener& l) { l.RowSelected(-1); });
+        return;
+    }
+    int row = -1;
+    if (State.SelectedItemID != -1)
+        for (size_t i = 0; i < CurrentList.size(); ++i)
+            if (IdOf(CurrentList[i]) == State.SelectedItemID) {
+                row = int(i);
+                break;
+            }
+    SelectRow(row);
+}
+
+void TExplorerView::SelectRow(int row)
+{
+    if (FRowCount == 0)
+        FSelectedRow = -1;
+    else
+        FSelectedRow = row > 0 && row < FRowCount ? row : 0;
+    const int selected = FSelectedRow;
+    Notify([&](IExplorerViewListener& l) { l.RowSelected(selected); });
+}
+
+void TExplorerView::SortList()
+{
+    InvalidateSearch();
+    if (ListMode == ListModeFolders) {
+        struct TKeyed
+        {
+            QString Sort;
+            int ID;
+            TDataObject* Object;
+        };
+        std::vector<TKeyed> keyed;
+        keyed.reserve(CurrentList.size());
+        for (TDataObject* o : CurrentList) {
+            const auto* li = dynamic_cast<const TLookupItem*>(o);
+            keyed.push_back({li ? li->SortName() : o->GetCaption(), IdOf(o), o});
+        }
+        const int dir = GroupSortOrder < 0 ? -1 : 1;
+        std::stable_sort(keyed.begin(), keyed.end(), [dir](const TKeyed& a, const TKeyed& b) {
+            int c = QString::compare(a.Sort, b.Sort, Qt::CaseInsensitive);
+            if (c == 0)
+                c = a.ID < b.ID ? -1 : a.ID > b.ID ? 1 : 0;
+            return c * dir < 0;
+        });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            CurrentList[i] = keyed[i].Object;
+    } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
+        const TSortFieldRefList* sort = SortFieldsFor(ListMode);
+        std::vector<const TDataItem*> items;
+        items.reserve(CurrentList.size());
+        for (TDataObject* o : CurrentList) {
+            if (!o->AsDataItem())
+                return;  // only data items can be sorted by fields
+            items.push_back(o->AsDataItem());
+        }
+        const std::vector<int> order = SortOrder(items, sort ? sort->Keys() : TSortKeys());
+        std::vector<TDataObject*> sorted;
+        sorted.reserve(CurrentList.size());
+        for (int position : order)
+            sorted.push_back(CurrentList[size_t(position)]);
+        CurrentList.swap(sorted);
+    } else {
+        return;
+    }
+    // The type-ahead index goes with the order, so that no key waits for it.
+    BuildSearchIndex();
+}
+
+void TExplorerView::RebuildColumns()
+{
+    ListReady = false;
+    FColumns.clear();
+    if (ListMode == ListModeFolders) {
+        TListColumn c;
+        c.Caption = FolderField ? FolderField->GetDisplayName() : QString();
+        c.Width = ListWidth - 30 < 0 ? 100 : ListWidth - 30;
+        c.Tag = 0;
+        FColumns.push_back(c);
+    } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
+        if (const TColumnFieldRefList* cols = ColumnsFor(ListMode)) {
+            for (int i = 0; i < cols->Count(); ++i) {
+                const TColumnField* entry = cols->Column(i);
+                if (!entry->Field)
+                    continue;
+                TListColumn c;
+                c.Caption = entry->Field->GetDisplayName();
+                // A negative width (none stored, or the list's own "fit" markers) is fitted to the texts.
+                c.AutoWidth = entry->Width < 0;
+                c.Width = c.AutoWidth ? 100 : entry->Width;
+                c.Tag = entry->Field->ID;
+                c.Field = entry->Field;
+                FColumns.push_back(c);
+            }
+        }
+        if (FColumns.empty()) {
+            // An empty column list still shows the rows: one column of captions, never stored.
+            TListColumn c;
+            c.Caption = CaptionColumnTitle(ListMode);
+            c.Width = 300;
+            c.Tag = -1;
+            FColumns.push_back(c);
+        }
+    }
+    FColumnsMode = ListMode;
+    ListReady = true;
+}
+
+void TExplorerView::StoreColumns()
+{
+    // Only the columns built for the current mode belong to its column list.
+    TColumnFieldRefList* cols = ColumnsFor(ListMode);
+    if (!cols || FColumnsMode != ListMode)
+        return;
+    cols->FreeAll();
+    for (const TListColumn& c : FColumns)
+        if (c.Field)
+            cols->AddColumn(c.Field, c.AutoWidth ? AutoColumnWidth : c.Width);
+}
+
+int TExplorerView::SortMarkerColumn() const
+{
+    if (ListMode == ListModeFolders)
+        return FColumns.empty() ? -1 : 0;
+    if (ListMode != ListModeItems && ListMode != ListModeMusic)
+        return -1;
+    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+    if (!sort || sort->IsEmpty() || !sort->Key(0)->Field)
+        return -1;
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Tag == sort->Key(0)->Field->ID)
+            return int(i);
+    return -1;
+}
+
+bool TExplorerView::SortMarkerAscending() const
+{
+    if (ListMode == ListModeFolders)
+        return GroupSortOrder == 1;
+    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+    return !sort || sort->IsEmpty() || sort->Key(0)->Order == 1;
+}
+
+void TExplorerView::ColumnClick(int column)
+{
+    if (ListMode == ListModeFolders) {
+        GroupSortOrder = -GroupSortOrder;
+    } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
+        if (column < 0 || column >= int(FColumns.size()) || !FColumns[size_t(column)].Field)
+            return;
+        const TDataField* field = FColumns[size_t(column)].Field;
+        TSortFieldRefList* sort = SortFieldsFor(ListMode);
+        if (!sort)
+            return;
+        if (sort->Count() == 1 && sort->Key(0)->Field == field) {
+            sort->Key(0)->Order = -sort->Key(0)->Order;
+        } else {
+            sort->FreeAll();
+            sort->AddKey(field, 1);
+        }
+    } else {
+        return;
+    }
+    SortList();
+    Notify([](IExplorerViewListener& l) { l.ListChanged(false); });
+    SelectRow(0);
+}
+
+TDataObject* TExplorerView::RowObject(int row) const
+{
+    return row >= 0 && row < int(CurrentList.size()) ? CurrentList[size_t(row)] : nullptr;
+}
+
+QString TExplorerView::CellText(int row, int column) const
+{
+    if (!ListReady || ListMode == ListModeNone)
+        return QString();
+    const TDataObject* object = RowObject(row);
+    if (!object || column < 0)
+        return QString();
+    if (ListMode == ListModeFolders || ListViewStyle == ListStyleIcons)
+        return column == 0 ? object->GetCaption() : QString();
+    if (column >= int(FColumns.size()))
+        return QString();
+    const TDataField* field = FColumns[size_t(column)].Field;
+    const TDataItem* item = object->AsDataItem();
+    if (!field || !item)
+        return column == 0 ? object->GetCaption() : QString();
+    return item->GetValueAsString(*field);
+}
+
+int TExplorerView::RowImage(int row) const
+{
+    const TDataObject* object = ListReady ? RowObject(row) : nullptr;
+    if (!object)
+        return -1;
+    return ListViewStyle == ListStyleIcons ? object->GetLargeImageIndex() : object->GetImageIndex();
+}
+
+void TExplorerView::UpdateStatus()
+{
+    static const char* const words[] = {"Object", "Group", "Item", "Item"};
+    const int n = int(CurrentList.size());
+    const QString word = QLatin1String(words[std::clamp(ListMode, 0, 3)]);
+    if (FSearch && FSelectedNode && FSelectedNode->AllChildren >= 0)
+        FCountText = QStringLiteral("%1 of %2").arg(n).arg(FSelectedNode->AllChildren);
+    else
+        FCountText = n == 1 ? QStringLiteral("%1 %2").arg(n).arg(word) : QStringLiteral("%1 %2s").arg(n).arg(word);
+    const TFilterFieldRefList* filter = FilterFor(ViewLevel);
+    FFilterText = filter && filter->IsActive() ? QStringLiteral("Filter: ") + filter->GetDescription()
+                                               : QStringLiteral("Filter: [None]");
+    Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
+}
+
+QString TExplorerView::EmptyListHint() const
+{
+    return FRowCount == 0 && FRoot && FRoot->MainList && FRoot->MainList->Count() == 0 ? EmptyCollectionHint
+                                                                                        : QString();
+}
+
+QString TExplorerView::Caption() const
+{
+    return QStringLiteral("%1 - %2").arg(AppTitle, FRoot->GetCaption());
+}
+
+// ---------------------------------------------------------------- type-ahead
+
+void TExplorerView::InvalidateSearch() const
+{
+    FSearchReady = false;
+    FSearchChars.clear();
+    FSearchStarts.clear();
+    FSearchRows.clear();
+    FSearchGroupStarts.clear();
+}
+
+QString TExplorerView::SearchTextOf(int row, const TDataField* field) const
+{
+    const TDataObject* object = CurrentList[size_t(row)];
+    if (ListMode == ListModeFolders) {
+        const auto* li = dynamic_cast<const TLookupItem*>(object);
+        return li ? li->SortName() : QString();
+    }
+    const TDataItem* item = object->AsDataItem();
+    return field && item ? item->GetValueAsString(*field) : QString();
+}
+
+void TExplorerView::BuildSearchIndex() const
+{
+    InvalidateSearch();
+    FSearchReady = true;
+    const size_t rows = CurrentList.size();
+    FSearchStarts.reserve(rows + 1);
+    FSearchChars.reserve(rows * 16);
+    FSearchStarts.push_back(0);
+    std::vector<int> groupSizes(0x10000 + 1, 0);
+    // Rows of items are searched by the first sort field (none: every text empty).
+    const TDataField* field = nullptr;
+    if (ListMode != ListModeFolders)
+        if (const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+            sort && !sort->IsEmpty())
+            field = sort->Key(0)->Field;
+    for (size_t row = 0; row < rows; ++row) {
+        const QString text = SearchTextOf(int(row), field);
+        const char16_t* p = QStringView(text).utf16();
+        bool ascii = true;
+        for (qsizetype i = 0; i < text.size() && ascii; ++i)
+            ascii = p[i] < 0x80;
+        if (ascii) {
+            // Lower-casing leaves ASCII text ASCII, letter for letter.
+            for (qsizetype i = 0; i < text.size(); ++i)
+                FSearchChars.push_back(p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i]);
+        } else {
+            const QString lower = text.toLower();
+            FSearchChars.insert(FSearchChars.end(), QStringView(lower).utf16(), QStringView(lower).utf16() + lower.size());
+        }
+        FSearchStarts.push_back(FSearchChars.size());
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            ++groupSizes[size_t(FSearchChars[FSearchStarts[row]]) + 1];
+    }
+    // Rows by first character, stably: a counting sort over the 65,536 characters.
+    for (size_t c = 1; c < groupSizes.size(); ++c)
+        groupSizes[c] += groupSizes[c - 1];
+    FSearchGroupStarts = groupSizes;
+    FSearchRows.resize(size_t(groupSizes.back()));
+    for (size_t row = 0; row < rows; ++row)
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            FSearchRows[size_t(groupSizes[FSearchChars[FSearchStarts[row]]]++)] = int(row);
+}
+
+void TExplorerView::PrepareSearch() const
+{
+    if (FSearchReady || !ListReady)
+        return;
+    BuildSearchIndex();
+}
+
+int TExplorerView::FindRow(const QString& prefix)
+{
+    FSearchText = prefix;
+    Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
+    if (!ListReady || prefix.isEmpty() || ListMode == ListModeNone)
+        return -1;
+    if (ListMode != ListModeFolders) {
+        const TSortFieldRefList* sort = SortFieldsFor(ListMode);
+        if (!sort || sort->IsEmpty())
+            return -1;
+    }
+    PrepareSearch();
+    const QString wanted = prefix.toLower();
+    const char16_t* w = QStringView(wanted).utf16();
+    const size_t n = size_t(wanted.size());
+    const size_t first = size_t(w[0]);
+    for (int i = FSearchGroupStarts[first]; i < FSearchGroupStarts[first + 1]; ++i) {
+        const size_t row = size_t(FSearchRows[size_t(i)]);
+        const size_t at = FSearchStarts[row];
+        if (FSearchStarts[row + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
+            return int(row);
+    }
+    return -1;
+}
