@@ -151,11 +151,11 @@ int TAlbum::OwnInteger(const TDataField& field) const
 
 TLookupItem* TAlbum::OwnLookup(const TDataField& field) const
 {
-    TLookupItem** member = const_cast<TAlbum*>(this)->LookupMember(field);
+    TLookupItem* const* member = LookupSlot(field);
     return member ? *member : TMusicItem::OwnLookup(field);
 }
 
-TLookupItem** TAlbum::LookupMember(const TDataField& field)
+TLookupItem** TAlbum::LookupMember(const TDataField& field, bool make)
 {
     switch (field.ID) {
     case MusicField::Format: return &this->Format;
@@ -164,7 +164,7 @@ TLookupItem** TAlbum::LookupMember(const TDataField& field)
     case MusicField::Store: return &this->Store;
     case MusicField::AlbumLookup1: return &this->AlbumLookup1;
     case MusicField::AlbumLookup2: return &this->AlbumLookup2;
-    default: return TMusicItem::LookupMember(field);
+    default: return TMusicItem::LookupMember(field, make);
     }
 }
 
@@ -196,7 +196,7 @@ bool TAlbum::LookupItemUsed(const TDataField& field, const TLookupItem* item, bo
 {
     bool used = false;
     if (field.HasLevel(LevelAlbum))
-        used = field.ID == Genre ? Credits.HasCredit(Genre, item) : GetValueAsLookupItem(field, inherit) == item;
+        used = field.ID == Genre ? Credits().HasCredit(Genre, item) : GetValueAsLookupItem(field, inherit) == item;
     if (!used && recurse && field.HasLevel(LevelTrack))
         for (int i = 0; i < Children.Count() && !used; ++i)
             used = Child(i)->LookupItemUsed(field, item, inherit, recurse);
@@ -216,7 +216,7 @@ void TAlbum::CountLookupUsage(const TDataField& field, bool recurse, int& noneCo
 {
     if (field.HasLevel(LevelAlbum)) {
         if (field.ID == Genre)
-            Credits.CountUsage(Genre, noneCount);
+            Credits().CountUsage(Genre, noneCount);
         else if (TLookupItem* v = GetValueAsLookupItem(field, inherit))
             ++v->UseCount;
         else
@@ -286,8 +286,9 @@ void TAlbum::ApplyDefaults()
         Store = find(MusicField::Store, d->DefaultStore);
     if (!Owner)
         Owner = find(MusicField::Owner, d->DefaultOwner);
-    if (Credits.IsEmpty())
-        Credits.AddCredit(Genre, find(Genre, d->DefaultGenre));
+    if (Credits().IsEmpty())
+        if (TLookupItem* genre = find(Genre, d->DefaultGenre))
+            EditCredits().AddCredit(Genre, genre);
     if (!Format)
         Format = find(MusicField::Format, d->DefaultFormat);
     if (d->UseNowAsPurchaseDate)

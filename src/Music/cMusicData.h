@@ -97,6 +97,34 @@ public:
     TDataObject* AddNew() override { return nullptr; }
 };
 
+// The values most items leave empty. An item keeps them in a block of its
+// own, made when the first of them is set, so that a track costs little more
+// than its title and numbers; an item without the block answers the values
+// of the shared empty block.
+struct TMusicExtras
+{
+    explicit TMusicExtras(TDataObject* owner) : Credits(owner, 2) {}
+    // Whether every value is that of a new block.
+    bool IsEmpty() const;
+
+    QString TitleSort;
+    QString TitleThe;
+    QString Notes;
+    TLookupItem* Studio = nullptr;
+    TLookupItem* Producer = nullptr;
+    TLookupItem* Engineer = nullptr;
+    TLookupItem* Conductor = nullptr;
+    TLookupItem* Orchestra = nullptr;
+    int Genre2Id = 0;
+    TCreditList Credits;  // the genres
+    // Discs, headers, tracks and sub-tracks only.
+    TLookupItem* Songwriter = nullptr;
+    TLookupItem* TrackLookup1 = nullptr;
+    QString LyricsFile;
+    QString TrackText1;
+    int BPM = -1;
+};
+
 class TMusicItem : public TDataItem
 {
 public:
@@ -104,22 +132,43 @@ public:
     ~TMusicItem() override;
 
     QString Title;
-    QString TitleSort;
-    QString TitleThe;
     TLookupItem* Artist = nullptr;
     TLookupItem* Year = nullptr;
-    TCreditList Credits;
-    int GenreId = 0;
-    int Genre2Id = 0;
-    TLookupItem* Studio = nullptr;
-    TLookupItem* Producer = nullptr;
-    TLookupItem* Engineer = nullptr;
-    TLookupItem* Conductor = nullptr;
-    TLookupItem* Orchestra = nullptr;
-    QString Notes;
-    int Rating = -1;  // -1 to 100; -1 not rated
-    int Live = 2;     // 0 no, 1 yes, 2 not set
     TMusicItemList Children;
+    int GenreId = 0;
+    int8_t Rating = -1;  // -1 to 100; -1 not rated
+    int8_t Live = 2;     // 0 no, 1 yes, 2 not set
+
+    // The values kept in the extras block. Setting a value that the block
+    // holds anyway makes no block.
+    const TMusicExtras& Extras() const { return FExtras ? *FExtras : EmptyExtras(); }
+    bool HasExtras() const { return FExtras != nullptr; }
+    const QString& TitleSort() const { return Extras().TitleSort; }
+    const QString& TitleThe() const { return Extras().TitleThe; }
+    const QString& Notes() const { return Extras().Notes; }
+    TLookupItem* Studio() const { return Extras().Studio; }
+    TLookupItem* Producer() const { return Extras().Producer; }
+    TLookupItem* Engineer() const { return Extras().Engineer; }
+    TLookupItem* Conductor() const { return Extras().Conductor; }
+    TLookupItem* Orchestra() const { return Extras().Orchestra; }
+    int Genre2Id() const { return Extras().Genre2Id; }
+    const TCreditList& Credits() const { return Extras().Credits; }
+    void SetTitleSort(const QString& v) { SetExtra(&TMusicExtras::TitleSort, v); }
+    void SetTitleThe(const QString& v) { SetExtra(&TMusicExtras::TitleThe, v); }
+    void SetNotes(const QString& v) { SetExtra(&TMusicExtras::Notes, v); }
+    void SetStudio(TLookupItem* v) { SetExtra(&TMusicExtras::Studio, v); }
+    void SetProducer(TLookupItem* v) { SetExtra(&TMusicExtras::Producer, v); }
+    void SetEngineer(TLookupItem* v) { SetExtra(&TMusicExtras::Engineer, v); }
+    void SetConductor(TLookupItem* v) { SetExtra(&TMusicExtras::Conductor, v); }
+    void SetOrchestra(TLookupItem* v) { SetExtra(&TMusicExtras::Orchestra, v); }
+    void SetGenre2Id(int v) { SetExtra(&TMusicExtras::Genre2Id, v); }
+    // The genre credits for changing; makes the block.
+    TCreditList& EditCredits() { return EditExtras().Credits; }
+    // The extras block for changing several values, made when missing;
+    // DropEmptyExtras gives it back when it is left holding nothing.
+    TMusicExtras& EditExtras();
+    void DropEmptyExtras();
+    void ClearExtras() { FExtras.reset(); }
 
     TMusicItem* Child(int position) const { return Children.As<TMusicItem>(position); }
 
@@ -133,7 +182,7 @@ public:
     QString GetValueAsString(const TDataField& field) const override;
     int GetValueAsInteger(const TDataField& field) const override;
     TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const override;
-    TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
+    const TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
     int GetValueAsBoolean(const TDataField& field) const override;
     void SetValueAsLookupItem(const TDataField& field, TLookupItem* item, int action, TLookupItem* old) override;
     bool IsLookupFieldEmpty(const TDataField& field) const override;
@@ -159,8 +208,21 @@ protected:
     virtual QString OwnString(const TDataField& field) const;
     virtual int OwnInteger(const TDataField& field) const;
     virtual TLookupItem* OwnLookup(const TDataField& field) const;
-    // The member that holds a single-valued lookup field, or nullptr.
-    virtual TLookupItem** LookupMember(const TDataField& field);
+    // The member that holds a single-valued lookup field, or nullptr. For a
+    // member of the extras block the block is made when make is set; without
+    // it the shared empty block's member is answered, which must not be
+    // written.
+    virtual TLookupItem** LookupMember(const TDataField& field, bool make);
+    TLookupItem* const* LookupSlot(const TDataField& field) const
+    {
+        return const_cast<TMusicItem*>(this)->LookupMember(field, false);
+    }
+    template <class T>
+    void SetExtra(T TMusicExtras::*member, const T& value)
+    {
+        if (FExtras || !(value == EmptyExtras().*member))
+            EditExtras().*member = value;
+    }
     // Whether text and lookup answers for field fall back to the parent.
     virtual bool InheritsField(const TDataField& field) const { return field.Inherit; }
     // The parent item that values are inherited from, or nullptr.
@@ -171,6 +233,10 @@ protected:
     void WriteCommon(TCryptWriter& writer) const;
     void ReadCommon(TCryptReader& reader, int fileVersion, int dataVersion);
     TLookupItem* ReadReference(TCryptReader& reader, int fieldID, int fileVersion) const;
+
+private:
+    static const TMusicExtras& EmptyExtras();
+    std::unique_ptr<TMusicExtras> FExtras;
 };
 
 class TCustomTrack : public TMusicItem
@@ -178,12 +244,18 @@ class TCustomTrack : public TMusicItem
 public:
     using TMusicItem::TMusicItem;
 
-    TLookupItem* Songwriter = nullptr;
-    QString LyricsFile;
-    QString TrackText1;
-    TLookupItem* TrackLookup1 = nullptr;
-    int BPM = -1;
     QString AudioFile;
+
+    TLookupItem* Songwriter() const { return Extras().Songwriter; }
+    TLookupItem* TrackLookup1() const { return Extras().TrackLookup1; }
+    const QString& LyricsFile() const { return Extras().LyricsFile; }
+    const QString& TrackText1() const { return Extras().TrackText1; }
+    int BPM() const { return Extras().BPM; }
+    void SetSongwriter(TLookupItem* v) { SetExtra(&TMusicExtras::Songwriter, v); }
+    void SetTrackLookup1(TLookupItem* v) { SetExtra(&TMusicExtras::TrackLookup1, v); }
+    void SetLyricsFile(const QString& v) { SetExtra(&TMusicExtras::LyricsFile, v); }
+    void SetTrackText1(const QString& v) { SetExtra(&TMusicExtras::TrackText1, v); }
+    void SetBPM(int v) { SetExtra(&TMusicExtras::BPM, v); }
 
     QString GetCaption() const override;
     void Clear() override;
@@ -194,7 +266,7 @@ public:
     QString GetValueAsString(const TDataField& field) const override;
     int GetValueAsInteger(const TDataField& field) const override;
     TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const override;
-    TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
+    const TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
     double GetValueAsDate(const TDataField& field) const override;
     double GetValueAsFloat(const TDataField& field) const override;
     int GetValueAsBoolean(const TDataField& field) const override;
@@ -217,8 +289,7 @@ protected:
     QString OwnString(const TDataField& field) const override;
     int OwnInteger(const TDataField& field) const override;
     TLookupItem* OwnLookup(const TDataField& field) const override;
-    TLookupItem** LookupMember(const TDataField& field) override;
-    void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map) override;
+    TLookupItem** LookupMember(const TDataField& field, bool make) override;
     static bool IsAlbumOnly(const TDataField& field);
     void CopyTrackTo(TCustomTrack& copy, bool keepID) const;
     bool TrackEqual(const TCustomTrack& other) const;
@@ -406,7 +477,7 @@ protected:
     QString OwnString(const TDataField& field) const override;
     int OwnInteger(const TDataField& field) const override;
     TLookupItem* OwnLookup(const TDataField& field) const override;
-    TLookupItem** LookupMember(const TDataField& field) override;
+    TLookupItem** LookupMember(const TDataField& field, bool make) override;
 };
 
 class TAlbumList : public TMainDataList

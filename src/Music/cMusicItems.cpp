@@ -24,12 +24,37 @@ int ToInt(qint64 v)
 
 // ---------------------------------------------------------------- TMusicItem
 
-TMusicItem::TMusicItem(TDataObject* parent, TDataObject* ownerList)
-    : TDataItem(parent, ownerList), Credits(this, 2), Children(this)
+TMusicItem::TMusicItem(TDataObject* parent, TDataObject* ownerList) : TDataItem(parent, ownerList), Children(this)
 {
 }
 
 TMusicItem::~TMusicItem() = default;
+
+const TMusicExtras& TMusicItem::EmptyExtras()
+{
+    static const TMusicExtras none(nullptr);
+    return none;
+}
+
+TMusicExtras& TMusicItem::EditExtras()
+{
+    if (!FExtras)
+        FExtras = std::make_unique<TMusicExtras>(this);
+    return *FExtras;
+}
+
+void TMusicItem::DropEmptyExtras()
+{
+    if (FExtras && FExtras->IsEmpty())
+        FExtras.reset();
+}
+
+bool TMusicExtras::IsEmpty() const
+{
+    return TitleSort.isEmpty() && TitleThe.isEmpty() && Notes.isEmpty() && !Studio && !Producer && !Engineer &&
+           !Conductor && !Orchestra && Genre2Id == 0 && Credits.IsEmpty() && !Songwriter && !TrackLookup1 &&
+           LyricsFile.isEmpty() && TrackText1.isEmpty() && BPM == -1;
+}
 
 void TMusicItem::Clear()
 {
@@ -66,19 +91,19 @@ QString TMusicItem::OwnString(const TDataField& field) const
     case MusicField::Title: return Title;
     case MusicField::Length: return FormatLength(GetLength());
     case MusicField::Artist: return CaptionOf(this->Artist);
-    case MusicField::Genre: return Credits.GetText(Genre);
-    case MusicField::Studio: return CaptionOf(this->Studio);
-    case MusicField::Producer: return CaptionOf(this->Producer);
-    case MusicField::Engineer: return CaptionOf(this->Engineer);
-    case MusicField::Conductor: return CaptionOf(this->Conductor);
-    case MusicField::Orchestra: return CaptionOf(this->Orchestra);
+    case MusicField::Genre: return Credits().GetText(Genre);
+    case MusicField::Studio: return CaptionOf(Studio());
+    case MusicField::Producer: return CaptionOf(Producer());
+    case MusicField::Engineer: return CaptionOf(Engineer());
+    case MusicField::Conductor: return CaptionOf(Conductor());
+    case MusicField::Orchestra: return CaptionOf(Orchestra());
     case MusicField::Live: return this->Live == 0 ? QStringLiteral("No") : (this->Live == 1 ? QStringLiteral("Yes") : QString());
     case MusicField::Rating: return this->Rating > 0 ? QString::asprintf("%.2d%%", this->Rating) : QString();
     case MusicField::Year: return CaptionOf(this->Year);
-    case MusicField::Notes: return this->Notes;
+    case MusicField::Notes: return Notes();
     case MusicField::NrTracks: return QString::number(GetTrackCount());
-    case MusicField::TitleSort: return this->TitleSort;
-    case MusicField::TitleThe: return this->TitleThe;
+    case MusicField::TitleSort: return TitleSort();
+    case MusicField::TitleThe: return TitleThe();
     default: return TDataItem::GetValueAsString(field);
     }
 }
@@ -96,21 +121,22 @@ int TMusicItem::OwnInteger(const TDataField& field) const
 TLookupItem* TMusicItem::OwnLookup(const TDataField& field) const
 {
     if (field.ID == Genre)
-        return Credits.FirstLookupItem(Genre);
-    TLookupItem** member = const_cast<TMusicItem*>(this)->LookupMember(field);
+        return Credits().FirstLookupItem(Genre);
+    TLookupItem* const* member = LookupSlot(field);
     return member ? *member : nullptr;
 }
 
-TLookupItem** TMusicItem::LookupMember(const TDataField& field)
+TLookupItem** TMusicItem::LookupMember(const TDataField& field, bool make)
 {
+    TMusicExtras& extras = make ? EditExtras() : const_cast<TMusicExtras&>(Extras());
     switch (field.ID) {
     case MusicField::Artist: return &this->Artist;
     case MusicField::Year: return &this->Year;
-    case MusicField::Studio: return &this->Studio;
-    case MusicField::Producer: return &this->Producer;
-    case MusicField::Engineer: return &this->Engineer;
-    case MusicField::Conductor: return &this->Conductor;
-    case MusicField::Orchestra: return &this->Orchestra;
+    case MusicField::Studio: return &extras.Studio;
+    case MusicField::Producer: return &extras.Producer;
+    case MusicField::Engineer: return &extras.Engineer;
+    case MusicField::Conductor: return &extras.Conductor;
+    case MusicField::Orchestra: return &extras.Orchestra;
     default: return nullptr;
     }
 }
@@ -142,14 +168,14 @@ TLookupItem* TMusicItem::GetValueAsLookupItem(const TDataField& field, bool inhe
     return v;
 }
 
-TCreditList* TMusicItem::GetValueAsCreditList(const TDataField& field, bool inherit) const
+const TCreditList* TMusicItem::GetValueAsCreditList(const TDataField& field, bool inherit) const
 {
     if (field.ID != Genre)
         return TDataItem::GetValueAsCreditList(field, inherit);
-    if (Credits.IsEmpty() && inherit && InheritsField(field))
+    if (Credits().IsEmpty() && inherit && InheritsField(field))
         if (const TDataItem* p = InheritParent())
             return p->GetValueAsCreditList(field, inherit);
-    return const_cast<TCreditList*>(&Credits);
+    return &Credits();
 }
 
 int TMusicItem::GetValueAsBoolean(const TDataField& field) const
@@ -160,11 +186,14 @@ int TMusicItem::GetValueAsBoolean(const TDataField& field) const
 void TMusicItem::SetValueAsLookupItem(const TDataField& field, TLookupItem* item, int action, TLookupItem* old)
 {
     if (field.ID == Genre) {
-        Credits.SetCredit(Genre, item, action, old);
+        // Removing from an empty list changes nothing and makes no block.
+        if (item || !Credits().IsEmpty())
+            EditCredits().SetCredit(Genre, item, action, old);
         return;
     }
-    if (TLookupItem** member = LookupMember(field)) {
-        *member = item;
+    if (TLookupItem* const* slot = LookupSlot(field)) {
+        if (item != *slot)
+            *LookupMember(field, true) = item;
         return;
     }
     TDataItem::SetValueAsLookupItem(field, item, action, old);
@@ -173,8 +202,8 @@ void TMusicItem::SetValueAsLookupItem(const TDataField& field, TLookupItem* item
 bool TMusicItem::IsLookupFieldEmpty(const TDataField& field) const
 {
     if (field.ID == Genre)
-        return Credits.HasNoCredit(Genre);
-    if (TLookupItem** member = const_cast<TMusicItem*>(this)->LookupMember(field))
+        return Credits().HasNoCredit(Genre);
+    if (TLookupItem* const* member = LookupSlot(field))
         return *member == nullptr;
     return TDataItem::IsLookupFieldEmpty(field);
 }
@@ -220,20 +249,30 @@ void TMusicItem::CopyMusicTo(TMusicItem& copy, bool keepID) const
 {
     CopyBaseTo(copy, keepID);
     copy.Title = Title;
-    copy.TitleSort = TitleSort;
-    copy.TitleThe = TitleThe;
     copy.Year = Year;
     copy.Artist = Artist;
-    copy.Credits.FreeAll();
-    copy.Credits.CopyFrom(Credits, keepID);
-    copy.Studio = Studio;
-    copy.Producer = Producer;
-    copy.Engineer = Engineer;
-    copy.Conductor = Conductor;
-    copy.Orchestra = Orchestra;
     copy.Rating = Rating;
     copy.Live = Live;
-    copy.Notes = Notes;
+    copy.FExtras.reset();
+    if (FExtras) {
+        // The block's values (the disc-database genre numbers are not
+        // copied), then the credits, which belong to the copy.
+        TMusicExtras& extras = copy.EditExtras();
+        extras.TitleSort = FExtras->TitleSort;
+        extras.TitleThe = FExtras->TitleThe;
+        extras.Notes = FExtras->Notes;
+        extras.Studio = FExtras->Studio;
+        extras.Producer = FExtras->Producer;
+        extras.Engineer = FExtras->Engineer;
+        extras.Conductor = FExtras->Conductor;
+        extras.Orchestra = FExtras->Orchestra;
+        extras.Songwriter = FExtras->Songwriter;
+        extras.TrackLookup1 = FExtras->TrackLookup1;
+        extras.LyricsFile = FExtras->LyricsFile;
+        extras.TrackText1 = FExtras->TrackText1;
+        extras.BPM = FExtras->BPM;
+        extras.Credits.CopyFrom(FExtras->Credits, keepID);
+    }
     copy.Children.FreeAll();
     for (int i = 0; i < Children.Count(); ++i)
         copy.Children.Add(Child(i)->Copy(&copy, &copy.Children, keepID));
@@ -249,10 +288,11 @@ std::unique_ptr<TDataItem> TMusicItem::Copy(TDataObject* parent, TDataObject* ow
 
 bool TMusicItem::MusicEqual(const TMusicItem& o) const
 {
-    if (Index != o.Index || Title != o.Title || TitleSort != o.TitleSort || TitleThe != o.TitleThe ||
-        Year != o.Year || Artist != o.Artist || !Credits.SameAs(o.Credits) || Studio != o.Studio ||
-        Producer != o.Producer || Engineer != o.Engineer || Conductor != o.Conductor || Orchestra != o.Orchestra ||
-        Rating != o.Rating || Live != o.Live || Notes != o.Notes || Children.Count() != o.Children.Count())
+    if (Index != o.Index || Title != o.Title || TitleSort() != o.TitleSort() || TitleThe() != o.TitleThe() ||
+        Year != o.Year || Artist != o.Artist || !Credits().SameAs(o.Credits()) || Studio() != o.Studio() ||
+        Producer() != o.Producer() || Engineer() != o.Engineer() || Conductor() != o.Conductor() ||
+        Orchestra() != o.Orchestra() || Rating != o.Rating || Live != o.Live || Notes() != o.Notes() ||
+        Children.Count() != o.Children.Count())
         return false;
     for (int i = 0; i < Children.Count(); ++i)
         if (!Child(i)->IsEqual(*o.Child(i)))
@@ -276,7 +316,7 @@ bool TCustomTrack::IsAlbumOnly(const TDataField& field)
 void TCustomTrack::Clear()
 {
     TMusicItem::Clear();
-    BPM = -1;
+    SetBPM(-1);
 }
 
 QString TCustomTrack::GetCaption() const
@@ -301,9 +341,9 @@ QString TCustomTrack::OwnString(const TDataField& field) const
         const TDisc* d = GetDisc();
         return d && d->MsId ? QString::number(d->MsId, 16).toUpper() : QString();
     }
-    case MusicField::Songwriter: return CaptionOf(this->Songwriter);
-    case MusicField::TrackText1: return this->TrackText1;
-    case MusicField::TrackLookup1: return CaptionOf(this->TrackLookup1);
+    case MusicField::Songwriter: return CaptionOf(Songwriter());
+    case MusicField::TrackText1: return TrackText1();
+    case MusicField::TrackLookup1: return CaptionOf(TrackLookup1());
     case MusicField::CddbId: {
         const TDisc* d = GetDisc();
         return d ? QString::number(d->CddbId, 16).rightJustified(8, u'0') : QString();
@@ -320,7 +360,7 @@ QString TCustomTrack::OwnString(const TDataField& field) const
         const TDisc* d = GetDisc();
         return d ? QString::number(d->CddbRevision) : QString();
     }
-    case MusicField::BPM: return this->BPM > 0 ? QString::number(this->BPM) : QString();
+    case MusicField::BPM: return BPM() > 0 ? QString::number(BPM()) : QString();
     case MusicField::Position: return QString();
     case MusicField::Header: {
         const auto* h = dynamic_cast<const THeader*>(Parent);
@@ -330,7 +370,7 @@ QString TCustomTrack::OwnString(const TDataField& field) const
         const TDisc* d = GetDisc();
         return d ? QString::number(d->Index) : QString();
     }
-    case MusicField::LyricsFile: return this->LyricsFile;
+    case MusicField::LyricsFile: return LyricsFile();
     case MusicField::AlbumID: {
         const TAlbum* a = GetAlbum();
         return a ? QString::number(a->GetID()) : QString();
@@ -359,7 +399,7 @@ int TCustomTrack::OwnInteger(const TDataField& field) const
         const TDisc* d = GetDisc();
         return d ? d->CddbRevision : -1;
     }
-    case MusicField::BPM: return this->BPM;
+    case MusicField::BPM: return BPM();
     case MusicField::Position: return 0;
     case MusicField::DiscIndex: {
         const TDisc* d = GetDisc();
@@ -376,19 +416,18 @@ int TCustomTrack::OwnInteger(const TDataField& field) const
 TLookupItem* TCustomTrack::OwnLookup(const TDataField& field) const
 {
     switch (field.ID) {
-    case MusicField::Songwriter: return this->Songwriter;
-    case MusicField::TrackLookup1: return this->TrackLookup1;
+    case MusicField::Songwriter: return Songwriter();
+    case MusicField::TrackLookup1: return TrackLookup1();
     default: return TMusicItem::OwnLookup(field);
     }
 }
 
-TLookupItem** TCustomTrack::LookupMember(const TDataField& field)
+TLookupItem** TCustomTrack::LookupMember(const TDataField& field, bool make)
 {
-    switch (field.ID) {
-    case MusicField::Songwriter: return &this->Songwriter;
-    case MusicField::TrackLookup1: return &this->TrackLookup1;
-    default: return TMusicItem::LookupMember(field);
-    }
+    if (field.ID != MusicField::Songwriter && field.ID != MusicField::TrackLookup1)
+        return TMusicItem::LookupMember(field, make);
+    TMusicExtras& extras = make ? EditExtras() : const_cast<TMusicExtras&>(Extras());
+    return field.ID == MusicField::Songwriter ? &extras.Songwriter : &extras.TrackLookup1;
 }
 
 QString TCustomTrack::GetValueAsString(const TDataField& field) const
@@ -418,7 +457,7 @@ TLookupItem* TCustomTrack::GetValueAsLookupItem(const TDataField& field, bool in
     return TMusicItem::GetValueAsLookupItem(field, inherit);
 }
 
-TCreditList* TCustomTrack::GetValueAsCreditList(const TDataField& field, bool inherit) const
+const TCreditList* TCustomTrack::GetValueAsCreditList(const TDataField& field, bool inherit) const
 {
     if (IsAlbumOnly(field)) {
         const TAlbum* a = GetAlbum();
@@ -474,8 +513,8 @@ bool TCustomTrack::LookupItemUsed(const TDataField& field, const TLookupItem* it
 {
     bool used;
     if (field.ID == Genre) {
-        if (!Credits.IsEmpty()) {
-            used = Credits.HasCredit(Genre, item);
+        if (!Credits().IsEmpty()) {
+            used = Credits().HasCredit(Genre, item);
         } else {
             // The parent answers for itself only: asking it to recurse would
             // come back down to this item.
@@ -494,8 +533,8 @@ bool TCustomTrack::LookupItemUsed(const TDataField& field, const TLookupItem* it
 void TCustomTrack::CountLookupUsage(const TDataField& field, bool recurse, int& noneCount, bool inherit) const
 {
     if (field.ID == Genre) {
-        if (!Credits.IsEmpty()) {
-            Credits.CountUsage(Genre, noneCount);
+        if (!Credits().IsEmpty()) {
+            Credits().CountUsage(Genre, noneCount);
         } else if (inherit) {
             // As for LookupItemUsed: the parent counts for itself, without its children.
             if (const TDataItem* p = InheritParent())
@@ -513,11 +552,7 @@ void TCustomTrack::CountLookupUsage(const TDataField& field, bool recurse, int& 
 
 void TCustomTrack::CopyTrackTo(TCustomTrack& copy, bool) const
 {
-    copy.Songwriter = Songwriter;
-    copy.TrackText1 = TrackText1;
-    copy.TrackLookup1 = TrackLookup1;
-    copy.LyricsFile = LyricsFile;
-    copy.BPM = BPM;
+    // The track values of the extras block came with TMusicItem's copy.
     copy.AudioFile = AudioFile;
 }
 
@@ -531,8 +566,9 @@ std::unique_ptr<TDataItem> TCustomTrack::Copy(TDataObject* parent, TDataObject* 
 
 bool TCustomTrack::TrackEqual(const TCustomTrack& o) const
 {
-    return MusicEqual(o) && Songwriter == o.Songwriter && TrackText1 == o.TrackText1 &&
-           TrackLookup1 == o.TrackLookup1 && LyricsFile == o.LyricsFile && BPM == o.BPM && AudioFile == o.AudioFile;
+    return MusicEqual(o) && Songwriter() == o.Songwriter() && TrackText1() == o.TrackText1() &&
+           TrackLookup1() == o.TrackLookup1() && LyricsFile() == o.LyricsFile() && BPM() == o.BPM() &&
+           AudioFile == o.AudioFile;
 }
 
 bool TCustomTrack::IsEqual(const TDataItem& other) const

@@ -324,9 +324,9 @@ private:
             track->Position = FNumbered ? file->Track : ++FLastPosition;
             track->Artist = Lookup(MusicField::Artist, file->Artist);
             if (TLookupItem* genre = Lookup(MusicField::Genre, file->GenreName()))
-                track->Credits.AddCredit(MusicField::Genre, genre);
+                track->EditCredits().AddCredit(MusicField::Genre, genre);
             track->Year = Lookup(MusicField::Year, file->Year);
-            track->Notes = file->Comment;
+            track->SetNotes(file->Comment);
             track->Length = file->Duration();
             track->AudioFile = AudioFileOf(*file);
         }
@@ -369,11 +369,10 @@ void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFol
     // A fresh album: the identifier and index number stay, everything else goes.
     const int id = ID, index = Index;
     Children.FreeAll();
-    Credits.FreeAll();
+    ClearExtras();
     Title.clear();
-    Artist = Year = Studio = Producer = Engineer = Conductor = Orchestra = nullptr;
+    Artist = Year = nullptr;
     Format = Label = Owner = Store = AlbumLookup1 = AlbumLookup2 = nullptr;
-    Notes.clear();
     Clear();
     ID = id;
     Index = index;
@@ -404,7 +403,7 @@ void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFol
     Year = builder.Lookup(MusicField::Year, MostCommon(files, [](const TMP3File& f) { return f.Year; }));
     const QString genre = MostCommon(files, [](const TMP3File& f) { return f.GenreName(); });
     if (TLookupItem* item = genre.isEmpty() ? nullptr : builder.Lookup(MusicField::Genre, genre))
-        Credits.AddCredit(MusicField::Genre, item);
+        EditCredits().AddCredit(MusicField::Genre, item);
     // The album title the files agree on, else the folder's name.
     QString title = files.empty() ? QString() : files.front()->Album;
     if (std::any_of(files.begin(), files.end(), [&](const TMP3File* f) { return f->Album != title; }))

@@ -60,19 +60,20 @@ void TMusicItem::WriteCommon(TCryptWriter& writer) const
 {
     WritePrefix(writer);
     writer.WriteScrambled(Title);
-    writer.WriteScrambled(TitleSort);
-    writer.WriteScrambled(TitleThe);
+    const TMusicExtras& extras = Extras();
+    writer.WriteScrambled(extras.TitleSort);
+    writer.WriteScrambled(extras.TitleThe);
     WriteReference(writer, Year);
     WriteReference(writer, Artist);
-    Credits.SaveToStream(writer);
+    extras.Credits.SaveToStream(writer);
     writer.WriteInteger(GenreId);
-    writer.WriteInteger(Genre2Id);
-    WriteReference(writer, Studio);
-    WriteReference(writer, Producer);
-    WriteReference(writer, Engineer);
-    WriteReference(writer, Conductor);
-    WriteReference(writer, Orchestra);
-    writer.WriteScrambled(Notes);
+    writer.WriteInteger(extras.Genre2Id);
+    WriteReference(writer, extras.Studio);
+    WriteReference(writer, extras.Producer);
+    WriteReference(writer, extras.Engineer);
+    WriteReference(writer, extras.Conductor);
+    WriteReference(writer, extras.Orchestra);
+    writer.WriteScrambled(extras.Notes);
     writer.WriteInteger(Rating);
     writer.WriteInteger(Live);
 }
@@ -85,8 +86,8 @@ void TMusicItem::ReadCommon(TCryptReader& reader, int fileVersion, int dataVersi
         ReadPrefix(reader, fileVersion);
     Title = reader.ReadScrambled();
     if (dataVersion >= 320) {
-        TitleSort = reader.ReadScrambled();
-        TitleThe = reader.ReadScrambled();
+        SetTitleSort(reader.ReadScrambled());
+        SetTitleThe(reader.ReadScrambled());
     }
     if (dataVersion >= 410) {
         Year = ReadReference(reader, MusicField::Year, fileVersion);
@@ -99,22 +100,23 @@ void TMusicItem::ReadCommon(TCryptReader& reader, int fileVersion, int dataVersi
     }
     Artist = ReadReference(reader, MusicField::Artist, fileVersion);
     if (dataVersion >= 400) {
-        Credits.LoadFromStream(reader, fileVersion, dataVersion);
+        EditCredits().LoadFromStream(reader, fileVersion, dataVersion);
         GenreId = reader.ReadInteger();
-        Genre2Id = reader.ReadInteger();
+        SetGenre2Id(reader.ReadInteger());
     } else {
-        Credits.AddCredit(Genre, ReadReference(reader, Genre, fileVersion));
-        if (dataVersion >= 320)
-            Credits.AddCredit(Genre, ReadReference(reader, Genre, fileVersion));
+        for (int i = dataVersion >= 320 ? 2 : 1; i > 0; --i)
+            if (TLookupItem* genre = ReadReference(reader, Genre, fileVersion))
+                EditCredits().AddCredit(Genre, genre);
     }
-    Studio = ReadReference(reader, MusicField::Studio, fileVersion);
-    Producer = ReadReference(reader, MusicField::Producer, fileVersion);
-    Engineer = ReadReference(reader, MusicField::Engineer, fileVersion);
-    Conductor = ReadReference(reader, MusicField::Conductor, fileVersion);
-    Orchestra = ReadReference(reader, MusicField::Orchestra, fileVersion);
-    Notes = reader.ReadScrambled();
-    Rating = ReadRanged(reader, -1, 100);
-    Live = ReadRanged(reader, 0, 2);
+    SetStudio(ReadReference(reader, MusicField::Studio, fileVersion));
+    SetProducer(ReadReference(reader, MusicField::Producer, fileVersion));
+    SetEngineer(ReadReference(reader, MusicField::Engineer, fileVersion));
+    SetConductor(ReadReference(reader, MusicField::Conductor, fileVersion));
+    SetOrchestra(ReadReference(reader, MusicField::Orchestra, fileVersion));
+    SetNotes(reader.ReadScrambled());
+    Rating = int8_t(ReadRanged(reader, -1, 100));
+    Live = int8_t(ReadRanged(reader, 0, 2));
+    DropEmptyExtras();
 }
 
 void TMusicItem::SaveToStream(TCryptWriter& writer) const
@@ -129,11 +131,12 @@ void TMusicItem::LoadFromStream(TCryptReader& reader, int fileVersion, int dataV
 
 void TCustomTrack::WriteTrackCommon(TCryptWriter& writer) const
 {
-    WriteReference(writer, Songwriter);
-    writer.WriteScrambled(LyricsFile);
-    writer.WriteScrambled(TrackText1);
-    WriteReference(writer, TrackLookup1);
-    writer.WriteInteger(BPM);
+    const TMusicExtras& extras = Extras();
+    WriteReference(writer, extras.Songwriter);
+    writer.WriteScrambled(extras.LyricsFile);
+    writer.WriteScrambled(extras.TrackText1);
+    WriteReference(writer, extras.TrackLookup1);
+    writer.WriteInteger(extras.BPM);
     writer.WriteScrambled(AudioFile);
     writer.WriteListBegin();
     for (int i = 0; i < Children.Count(); ++i) {
@@ -146,11 +149,11 @@ void TCustomTrack::WriteTrackCommon(TCryptWriter& writer) const
 
 void TCustomTrack::ReadTrackCommon(TCryptReader& reader, int fileVersion, int dataVersion)
 {
-    Songwriter = ReadReference(reader, MusicField::Songwriter, fileVersion);
-    LyricsFile = reader.ReadScrambled();
-    TrackText1 = reader.ReadScrambled();
-    TrackLookup1 = ReadReference(reader, MusicField::TrackLookup1, fileVersion);
-    BPM = reader.ReadInteger();
+    SetSongwriter(ReadReference(reader, MusicField::Songwriter, fileVersion));
+    SetLyricsFile(reader.ReadScrambled());
+    SetTrackText1(reader.ReadScrambled());
+    SetTrackLookup1(ReadReference(reader, MusicField::TrackLookup1, fileVersion));
+    SetBPM(reader.ReadInteger());
     AudioFile = reader.ReadScrambled();
     reader.ReadListBegin();
     TDepthGuard depth(reader);
@@ -355,31 +358,27 @@ void TMusicRoot::LoadRootData(TCryptReader& reader, int fileVersion, int dataVer
 
 void TMusicItem::RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map)
 {
-    for (TLookupItem** member : {&Artist, &Year, &Studio, &Producer, &Engineer, &Conductor, &Orchestra})
+    std::vector<TLookupItem**> members = {&Artist, &Year};
+    if (FExtras)
+        members.insert(members.end(), {&FExtras->Studio, &FExtras->Producer, &FExtras->Engineer, &FExtras->Conductor,
+                                       &FExtras->Orchestra, &FExtras->Songwriter, &FExtras->TrackLookup1});
+    for (TLookupItem** member : members)
         if (*member)
             if (TLookupItem* m = map.value(*member))
                 *member = m;
-    for (int i = Credits.Count() - 1; i >= 0; --i) {
-        TCreditItem* c = Credits.Credit(i);
+    TCreditList* credits = FExtras ? &FExtras->Credits : nullptr;
+    for (int i = credits ? credits->Count() - 1 : -1; i >= 0; --i) {
+        TCreditItem* c = credits->Credit(i);
         TLookupItem* m = c->LookupItem ? map.value(c->LookupItem) : nullptr;
         if (!m)
             continue;
-        if (Credits.HasCredit(c->FieldID, m))
-            Credits.Delete(i);  // the value is there already: never twice
+        if (credits->HasCredit(c->FieldID, m))
+            credits->Delete(i);  // the value is there already: never twice
         else
             c->LookupItem = m;
     }
     for (int i = 0; i < Children.Count(); ++i)
         Child(i)->RemapLookups(map);
-}
-
-void TCustomTrack::RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map)
-{
-    TMusicItem::RemapLookups(map);
-    for (TLookupItem** member : {&Songwriter, &TrackLookup1})
-        if (*member)
-            if (TLookupItem* m = map.value(*member))
-                *member = m;
 }
 
 void TAlbum::RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map)
@@ -394,8 +393,8 @@ void TAlbum::RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map)
 void TMusicItem::ResetIDs()
 {
     ID = -1;
-    for (int i = 0; i < Credits.Count(); ++i)
-        Credits.Credit(i)->ID = -1;
+    for (int i = 0; i < Credits().Count(); ++i)
+        Credits().Credit(i)->ID = -1;
     for (int i = 0; i < Children.Count(); ++i)
         Child(i)->ResetIDs();
 }
@@ -420,14 +419,17 @@ uint16_t U16(const char* p)
 
 bool Read(TCryptReader& reader, QByteArray& bytes)
 {
-    const char* start = reader.ReadRaw(14).data();
-    if (start[0] != 'B' || start[1] != 'M')
+    // The reader's bytes are valid only until its next read: the headers are
+    // copied out as they come.
+    bytes = reader.ReadRaw(18).toByteArray();
+    if (bytes[0] != 'B' || bytes[1] != 'M')
         throw EReadError(QStringLiteral("Thumbnail is not a bitmap"));
-    const uint32_t offBits = U32(start + 10);
-    const uint32_t infoSize = U32(reader.ReadRaw(4).data());
+    const uint32_t offBits = U32(bytes.constData() + 10);
+    const uint32_t infoSize = U32(bytes.constData() + 14);
     if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 && infoSize != 124)
         throw EReadError(QStringLiteral("Unknown bitmap header"));
-    const char* info = reader.ReadRaw(qsizetype(infoSize) - 4).data() - 4;
+    bytes.append(reader.ReadRaw(qsizetype(infoSize) - 4));
+    const char* info = bytes.constData() + 14;
     qint64 width, height;
     uint16_t planes, depth;
     uint32_t compression = 0, clrUsed = 0;
@@ -465,8 +467,7 @@ bool Read(TCryptReader& reader, QByteArray& bytes)
     const qint64 consumed = 14 + qint64(infoSize);
     if (total - consumed > reader.Remaining())
         throw EReadError(QStringLiteral("Bitmap larger than the file"));
-    reader.ReadRaw(total - consumed);
-    bytes = QByteArray(start, total);
+    bytes.append(reader.ReadRaw(total - consumed));
     // Only uncompressed 32 x 32 pictures are usable as thumbnails.
     return compression == 0 && width == 32 && rows == 32;
 }

@@ -60,14 +60,14 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionOptions& option
         album->Title = Phrase(rng, 3);
         album->Artist = artistItems[size_t(artistPick(rng))];
         album->Year = years->Lookup(yearPick(rng));
-        album->Credits.AddCredit(MusicField::Genre, genreItems[size_t(genrePick(rng))]);
+        album->EditCredits().AddCredit(MusicField::Genre, genreItems[size_t(genrePick(rng))]);
         album->Label = labelItems[size_t(labelPick(rng))];
         album->Format = cd;
         album->LabelNumber = QStringLiteral("LN-%1").arg(n);
         album->Price = 99900 + n % 1000 * 100;
         album->PurchaseDate = 36000 + n % 5000;
         album->Rating = ratingPick(rng);
-        album->Notes = n % 3 == 0 ? Phrase(rng, 8) : QString();
+        album->SetNotes(n % 3 == 0 ? Phrase(rng, 8) : QString());
         if (options.Thumbnails && n % 2 == 0) {
             thumb.fill(qRgb(n & 0xFF, (n >> 8) & 0xFF, 128));
             album->SetThumbnail(thumb);

@@ -3,6 +3,7 @@
 #include "platform/cFloatCodec.h"
 #include "platform/cTextCodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -212,11 +213,49 @@ void TCryptWriter::WriteRaw(const char* data, qsizetype size)
 
 // ---------------------------------------------------------------- reader
 
-TCryptReader::TCryptReader(const char* data, qsizetype size) : FData(data), FSize(size < 0 ? 0 : size) {}
+TCryptReader::TCryptReader(const char* data, qsizetype size)
+    : FData(data), FSize(size < 0 ? 0 : size), FTotal(FSize)
+{
+}
+
+TCryptReader::TCryptReader(QIODevice& device, qsizetype size)
+    : FData(nullptr), FSize(0), FTotal(size < 0 ? 0 : size), FDevice(&device)
+{
+}
+
+TCryptReader::~TCryptReader() = default;
 
 void TCryptReader::Fail() const
 {
-    throw EReadError(QStringLiteral("Read error at offset %1").arg(FPos));
+    throw EReadError(QStringLiteral("Read error at offset %1").arg(Position()));
+}
+
+void TCryptReader::Refill(qsizetype size) const
+{
+    if (size < 0 || size > Remaining() || !FDevice)
+        Fail();
+    // Keep the bytes not yet read, then fill the window up from the device:
+    // a whole window, or more when one value is larger.
+    const qsizetype kept = FSize - FPos;
+    const qsizetype want = std::min(std::max(size, WindowSize), Remaining());
+    if (FWindow.size() < size_t(want)) {
+        std::vector<char> larger(static_cast<size_t>(want));
+        if (kept > 0)
+            std::memcpy(larger.data(), FData + FPos, size_t(kept));
+        FWindow.swap(larger);
+    } else if (kept > 0) {
+        std::memmove(FWindow.data(), FData + FPos, size_t(kept));
+    }
+    FBase += FPos;
+    FPos = 0;
+    FData = FWindow.data();
+    FSize = kept;
+    while (FSize < want) {
+        const qint64 got = FDevice->read(FWindow.data() + FSize, want - FSize);
+        if (got <= 0)
+            Fail();
+        FSize += got;
+    }
 }
 
 

@@ -2,8 +2,8 @@
 // The tagged binary values of the collection file and the scrambling of texts.
 //
 // TCryptWriter writes values into a device through a buffer; TCryptReader reads
-// them from bytes held in memory and checks every tag, length and count against
-// the bytes that remain. Every read error raises EReadError, which the root
+// them from bytes held in memory or from a device through a window, and checks
+// every tag, length and count against the bytes that remain. Every read error raises EReadError, which the root
 // turns into the format's own message.
 
 #include "platform/cErrors.h"
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 enum class TValueTag : uint8_t {
     Null = 0x00,  // end of list
@@ -103,6 +104,15 @@ public:
     TCryptReader(const char* data, qsizetype size);
     explicit TCryptReader(const QByteArray& bytes) : TCryptReader(bytes.constData(), bytes.size()) {}
     TCryptReader(QByteArray&&) = delete;  // the bytes must outlive the reader
+    // Reads the next size bytes of device through a window of about
+    // WindowSize bytes, so that a whole file is never held in memory. A device
+    // that ends early or fails raises EReadError like truncated data.
+    TCryptReader(QIODevice& device, qsizetype size);
+    ~TCryptReader();
+    TCryptReader(const TCryptReader&) = delete;
+    TCryptReader& operator=(const TCryptReader&) = delete;
+
+    static constexpr qsizetype WindowSize = qsizetype(1) << 20;
 
     // When true (on creation) ReadScrambled unscrambles; legacy files switch it off.
     bool Scrambled = true;
@@ -114,13 +124,13 @@ public:
     TValueTag NextValue() const  // the next tag, not consumed
     {
         if (FPos >= FSize)
-            Fail();
+            Refill(1);
         return TValueTag(uint8_t(FData[FPos]));
     }
     bool EndOfList() const { return NextValue() == TValueTag::Null; }
-    bool AtEnd() const { return FPos >= FSize; }
-    qsizetype Position() const { return FPos; }
-    qsizetype Remaining() const { return FSize - FPos; }
+    bool AtEnd() const { return Remaining() <= 0; }
+    qsizetype Position() const { return FBase + FPos; }
+    qsizetype Remaining() const { return FTotal - Position(); }
 
     int32_t ReadInteger();
     bool ReadBoolean();
@@ -134,23 +144,27 @@ public:
     void ReadListBegin();
     void ReadListEnd();
     void SkipValue();
-    // Raw bytes between two values; raises EReadError when fewer remain.
+    // Raw bytes between two values; raises EReadError when fewer remain. The
+    // bytes stay valid until the next read.
     QByteArrayView ReadRaw(qsizetype size);
 
     static constexpr int MaxSkipDepth = 64;
 
 private:
     [[noreturn]] void Fail() const;
+    // Makes at least size bytes from the position lie in the window, reading
+    // from the device; raises EReadError when the data has fewer.
+    void Refill(qsizetype size) const;
     uint8_t ReadTag()
     {
         if (FPos >= FSize)
-            Fail();
+            Refill(1);
         return uint8_t(FData[FPos++]);
     }
     const char* Take(qsizetype size)
     {
         if (size < 0 || size > FSize - FPos)
-            Fail();
+            Refill(size);
         const char* p = FData + FPos;
         FPos += size;
         return p;
@@ -159,7 +173,13 @@ private:
     QByteArrayView ReadStringBytes();
     void SkipValue(int depth);
 
-    const char* FData;
-    qsizetype FSize;
-    qsizetype FPos = 0;
+    // The window: FSize bytes at FData, the first of them at offset FBase of
+    // the data; FTotal bytes in all.
+    mutable const char* FData;
+    mutable qsizetype FSize;
+    mutable qsizetype FPos = 0;
+    mutable qsizetype FBase = 0;
+    qsizetype FTotal;
+    QIODevice* FDevice = nullptr;
+    mutable std::vector<char> FWindow;
 };

@@ -112,7 +112,7 @@ public:
     virtual QString GetValueAsString(const TDataField& field) const;
     virtual int GetValueAsInteger(const TDataField& field) const;
     virtual TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const;
-    virtual TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const;
+    virtual const TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const;
     virtual double GetValueAsDate(const TDataField& field) const;  // days since 1899-12-30
     virtual double GetValueAsFloat(const TDataField& field) const;
     virtual int GetValueAsBoolean(const TDataField& field) const;  // 0 no, 1 yes, 2 not set
@@ -133,6 +133,63 @@ protected:
     void ReadPrefix(TCryptReader& reader, int fileVersion, bool withIndex = true);
     // Copies the identifier (when keepID) and the index number into copy.
     void CopyBaseTo(TDataItem& copy, bool keepID) const;
+};
+
+// The objects a list owns, in order: a vector that takes one pointer while
+// the list is empty and has never held anything, since most lists (a track's
+// sub-tracks and credits) stay so.
+class TOwnedObjects
+{
+public:
+    using TVector = std::vector<std::unique_ptr<TDataObject>>;
+
+    size_t size() const { return FV ? FV->size() : 0; }
+    bool empty() const { return !FV || FV->empty(); }
+    const std::unique_ptr<TDataObject>& operator[](size_t i) const { return (*FV)[i]; }
+    std::unique_ptr<TDataObject>& operator[](size_t i) { return (*FV)[i]; }
+    const std::unique_ptr<TDataObject>& at(size_t i) const { return Vector().at(i); }
+    std::unique_ptr<TDataObject>& at(size_t i) { return const_cast<std::unique_ptr<TDataObject>&>(Vector().at(i)); }
+    TVector::const_iterator begin() const { return Vector().begin(); }
+    TVector::const_iterator end() const { return Vector().end(); }
+    TVector::iterator begin() { return FV ? FV->begin() : TVector::iterator(); }
+    TVector::iterator end() { return FV ? FV->end() : TVector::iterator(); }
+
+    void push_back(std::unique_ptr<TDataObject>&& o) { Make().push_back(std::move(o)); }
+    void insert(size_t i, std::unique_ptr<TDataObject>&& o) { Make().insert(Make().begin() + qsizetype(i), std::move(o)); }
+    void erase(size_t i) { FV->erase(FV->begin() + qsizetype(i)); }
+    void pop_back() { FV->pop_back(); }
+    void reserve(size_t n)
+    {
+        if (n > 0)
+            Make().reserve(n);
+    }
+    // Gives back unused room; an empty list gives back its vector too.
+    void shrink_to_fit()
+    {
+        if (FV && FV->empty())
+            FV.reset();
+        else if (FV)
+            FV->shrink_to_fit();
+    }
+    TVector TakeAll()
+    {
+        TVector out;
+        if (FV)
+            out.swap(*FV);
+        FV.reset();
+        return out;
+    }
+    void swap(TVector& other) { Make().swap(other); }
+    const TVector& Vector() const;
+
+private:
+    TVector& Make()
+    {
+        if (!FV)
+            FV = std::make_unique<TVector>();
+        return *FV;
+    }
+    std::unique_ptr<TVector> FV;
 };
 
 // An ordered list that owns its objects.
@@ -156,7 +213,7 @@ public:
     const std::vector<std::unique_ptr<TDataObject>>& Items() const
     {
         Settled();
-        return FItems;
+        return FItems.Vector();
     }
 
     int IndexOf(const TDataObject* object) const;
@@ -205,7 +262,7 @@ protected:
     }
     virtual void Settle() {}
 
-    std::vector<std::unique_ptr<TDataObject>> FItems;
+    TOwnedObjects FItems;
     mutable bool FUnsettled = false;
 };
 
@@ -289,6 +346,8 @@ public:
     // Reads a whole collection from bytes (what LoadFromFile does after reading
     // the file); raises on failure, leaving the collection cleared.
     void LoadFromBytes(const QByteArray& bytes);
+    // The same from a reader over the bytes or over the file.
+    void LoadFromReader(TCryptReader& reader);
     // Whether another program wrote FileName after this collection last
     // loaded or saved it (its modification time or size differ). A file that
     // is gone or was never named is not taken as changed.

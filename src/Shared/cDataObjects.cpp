@@ -98,7 +98,7 @@ TLookupItem* TDataItem::GetValueAsLookupItem(const TDataField&, bool) const
     return nullptr;
 }
 
-TCreditList* TDataItem::GetValueAsCreditList(const TDataField&, bool) const
+const TCreditList* TDataItem::GetValueAsCreditList(const TDataField&, bool) const
 {
     return nullptr;
 }
@@ -169,6 +169,12 @@ void TDataItem::LoadFromStream(TCryptReader& reader, int fileVersion, int)
 
 // ---------------------------------------------------------------- TDataList
 
+const TOwnedObjects::TVector& TOwnedObjects::Vector() const
+{
+    static const TVector none;
+    return FV ? *FV : none;
+}
+
 TDataList::~TDataList() = default;
 
 int TDataList::IndexOf(const TDataObject* object) const
@@ -216,7 +222,7 @@ std::unique_ptr<TDataObject> TDataList::Delete(int position)
 {
     Settled();
     std::unique_ptr<TDataObject> o = std::move(FItems.at(size_t(position)));
-    FItems.erase(FItems.begin() + position);
+    FItems.erase(size_t(position));
     ListChanged();
     return o;
 }
@@ -224,8 +230,7 @@ std::unique_ptr<TDataObject> TDataList::Delete(int position)
 std::vector<std::unique_ptr<TDataObject>> TDataList::RemoveAll()
 {
     Settled();
-    std::vector<std::unique_ptr<TDataObject>> out = std::move(FItems);
-    FItems.clear();
+    std::vector<std::unique_ptr<TDataObject>> out = FItems.TakeAll();
     ListChanged();
     return out;
 }
@@ -262,7 +267,7 @@ int TDataList::InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObjec
     const int i = IndexOf(before);
     if (i < 0)
         return -1;
-    FItems.insert(FItems.begin() + i, std::move(item));
+    FItems.insert(size_t(i), std::move(item));
     ListChanged();
     return i;
 }
@@ -498,10 +503,15 @@ void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
 
 void TRootItem::LoadFromBytes(const QByteArray& bytes)
 {
+    TCryptReader reader(bytes);
+    LoadFromReader(reader);
+}
+
+void TRootItem::LoadFromReader(TCryptReader& reader)
+{
     TGlobalDataFieldList* catalogue = FieldCatalogue();
     const QStringList namesBefore = catalogue ? catalogue->UserNames() : QStringList();
     try {
-        TCryptReader reader(bytes);
         LoadFromStream(reader, 0, 0);
     } catch (...) {
         // A failed load leaves no trace: neither items nor field names of the bad file.
@@ -530,13 +540,19 @@ bool TRootItem::LoadFromFile(const QString& path)
     try {
         if (file.size() > MaxFileSize)
             throw EData(QStringLiteral("This is not a valid collection"));
-        const QByteArray bytes = file.readAll();
-        if (bytes.size() != file.size())
-            throw EData(QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
         // The reader may look at the name (a kind may read other files by
         // their extension) and may clear it (a file that is not written back).
         FileName = path;
-        LoadFromBytes(bytes);
+        // Read through a window, so that the file's bytes and the items made
+        // of them are never in memory at the same time.
+        TCryptReader reader(file, file.size());
+        try {
+            LoadFromReader(reader);
+        } catch (const EAlmanacError&) {
+            if (file.error() != QFileDevice::NoError)
+                throw EData(QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
+            throw;
+        }
         if (!FileName.isEmpty()) {
             FileDate = info.lastModified();
             FileSize = info.size();

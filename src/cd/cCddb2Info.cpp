@@ -127,8 +127,8 @@ struct TApplier
     {
         for (const QString* name : {&rec.Genre, &rec.SecondaryGenre})
             if (TLookupItem* genre = Lookup(MusicField::Genre, *name))
-                if (!item.Credits.HasCredit(MusicField::Genre, genre) && !item.Credits.IsFull())
-                    item.Credits.AddCredit(MusicField::Genre, genre);
+                if (!item.Credits().HasCredit(MusicField::Genre, genre) && !item.Credits().IsFull())
+                    item.EditCredits().AddCredit(MusicField::Genre, genre);
     }
 };
 
@@ -188,8 +188,8 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         for (TMusicItem* item : {static_cast<TMusicItem*>(&album), static_cast<TMusicItem*>(target)})
             if (item->Title.isEmpty()) {
                 item->Title = rec->Title;
-                item->TitleSort = rec->SortTitle;
-                item->TitleThe = rec->TitleThe;
+                item->SetTitleSort(rec->SortTitle);
+                item->SetTitleThe(rec->TitleThe);
             }
         if (TLookupItem* artist = apply.Artist(rec->ArtistName, *rec, true)) {
             if (!album.Artist)
@@ -205,7 +205,7 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         }
         for (TMusicItem* item : {static_cast<TMusicItem*>(&album), static_cast<TMusicItem*>(target)}) {
             item->GenreId = rec->GenreId;
-            item->Genre2Id = rec->SecondaryGenreId;
+            item->SetGenre2Id(rec->SecondaryGenreId);
         }
         apply.AddGenres(album, *rec);
         if (!album.Label)
@@ -217,10 +217,10 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
                 if (const QString error = KeepFetchedCover(album, *entry, CoversFolder()); !error.isEmpty())
                     UserInterface().ShowInfo(error);
         }
-        if (album.Notes.isEmpty())
-            album.Notes = rec->Notes;
-        else if (target->Notes.isEmpty())
-            target->Notes = rec->Notes;
+        if (album.Notes().isEmpty())
+            album.SetNotes(rec->Notes);
+        else if (target->Notes().isEmpty())
+            target->SetNotes(rec->Notes);
     }
 
     target->RebuildTrackList();
@@ -246,18 +246,18 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         }
         if (track->Title.isEmpty()) {
             track->Title = TitleOf(rt, disc.TitleContent, disc.TitleSeparator);
-            track->TitleSort = rt.SortTitle;
-            track->TitleThe = rt.TitleThe;
+            track->SetTitleSort(rt.SortTitle);
+            track->SetTitleThe(rt.TitleThe);
         }
         if (!track->Year)
             track->Year = apply.Lookup(MusicField::Year, rt.Year);
         track->GenreId = rt.GenreId;
-        track->Genre2Id = rt.SecondaryGenreId;
+        track->SetGenre2Id(rt.SecondaryGenreId);
         apply.AddGenres(*track, rt);
-        if (track->Notes.isEmpty())
-            track->Notes = NotesOf(rt, disc.TrackNotesMode);
-        if (track->BPM <= 0 && rt.Bpm > 0)
-            track->BPM = rt.Bpm;
+        if (track->Notes().isEmpty())
+            track->SetNotes(NotesOf(rt, disc.TrackNotesMode));
+        if (track->BPM() <= 0 && rt.Bpm > 0)
+            track->SetBPM(rt.Bpm);
     }
     if (newAlbum)
         album.ApplyDefaults();

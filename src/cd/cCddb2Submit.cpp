@@ -13,8 +13,8 @@ QString NameOf(const TLookupItem* item)
 std::pair<QString, QString> GenresOf(const TMusicItem& item)
 {
     QStringList names;
-    for (int i = 0; i < item.Credits.Count() && names.size() < 2; ++i)
-        if (const TCreditItem* c = item.Credits.Credit(i); c->FieldID == MusicField::Genre && c->LookupItem)
+    for (int i = 0; i < item.Credits().Count() && names.size() < 2; ++i)
+        if (const TCreditItem* c = item.Credits().Credit(i); c->FieldID == MusicField::Genre && c->LookupItem)
             names << c->LookupItem->Name;
     return {names.value(0), names.value(1)};
 }
@@ -70,23 +70,23 @@ void BuildSubmissionRecord(const TAlbum& album, TScanDisc& scanned, int position
     switch (options.TitleMode) {
     case SubmitTitle::DiscTitle:
         rec->Title = disc->Title;
-        rec->SortTitle = disc->TitleSort;
-        rec->TitleThe = disc->TitleThe;
+        rec->SortTitle = disc->TitleSort();
+        rec->TitleThe = disc->TitleThe();
         break;
     case SubmitTitle::AlbumAndDiscTitle:
         rec->Title = Joined(album.Title, disc->Title);
-        rec->SortTitle = Joined(album.TitleSort, disc->TitleSort);
-        rec->TitleThe = album.TitleThe;
+        rec->SortTitle = Joined(album.TitleSort(), disc->TitleSort());
+        rec->TitleThe = album.TitleThe();
         break;
     default:
         if (album.DiscCount() == 1) {
             rec->Title = album.Title;
-            rec->SortTitle = album.TitleSort;
+            rec->SortTitle = album.TitleSort();
         } else {
             rec->Title = QStringLiteral("%1 (Disc %2)").arg(album.Title).arg(position + 1);
-            rec->SortTitle = QStringLiteral("%1 (Disc %2)").arg(album.TitleSort).arg(position + 1);
+            rec->SortTitle = QStringLiteral("%1 (Disc %2)").arg(album.TitleSort()).arg(position + 1);
         }
-        rec->TitleThe = album.TitleThe;
+        rec->TitleThe = album.TitleThe();
         break;
     }
     const TLookupItem* discArtist = disc->Artist ? disc->Artist : album.Artist;
@@ -94,10 +94,10 @@ void BuildSubmissionRecord(const TAlbum& album, TScanDisc& scanned, int position
     rec->Year = NameOf(album.Year);
     std::tie(rec->Genre, rec->SecondaryGenre) = GenresOf(album);
     rec->GenreId = album.GenreId;
-    rec->SecondaryGenreId = album.Genre2Id;
+    rec->SecondaryGenreId = album.Genre2Id();
     rec->Label = NameOf(album.Label);
     if (options.Notes)
-        rec->Notes = album.Notes;
+        rec->Notes = album.Notes();
     rec->Id1 = disc->DiscDbId1;
     rec->Id2 = disc->DiscDbId2;
     rec->Id3 = disc->DiscDbId3;
@@ -111,12 +111,12 @@ void BuildSubmissionRecord(const TAlbum& album, TScanDisc& scanned, int position
         const THeader* header = options.Headers ? HeaderOf(*track) : nullptr;
         if (header && !header->Title.isEmpty()) {
             rt.Title = Joined(header->Title, track->Title);
-            rt.SortTitle = header->TitleSort.isEmpty() ? track->TitleSort : Joined(header->TitleSort, track->TitleSort);
-            rt.TitleThe = header->TitleThe;
+            rt.SortTitle = header->TitleSort().isEmpty() ? track->TitleSort() : Joined(header->TitleSort(), track->TitleSort());
+            rt.TitleThe = header->TitleThe();
         } else {
             rt.Title = track->Title;
-            rt.SortTitle = track->TitleSort;
-            rt.TitleThe = track->TitleThe;
+            rt.SortTitle = track->TitleSort();
+            rt.TitleThe = track->TitleThe();
         }
         const TLookupItem* artist = InheritedArtist(track);
         if (artist && artist != discArtist)
@@ -124,10 +124,10 @@ void BuildSubmissionRecord(const TAlbum& album, TScanDisc& scanned, int position
         rt.Year = NameOf(track->Year);
         std::tie(rt.Genre, rt.SecondaryGenre) = GenresOf(*track);
         rt.GenreId = track->GenreId;
-        rt.SecondaryGenreId = track->Genre2Id;
+        rt.SecondaryGenreId = track->Genre2Id();
         if (options.TrackNotes)
-            rt.Notes = rt.ExtraText = track->Notes;  // the extra text is what the database keeps
-        rt.Bpm = qMax(0, track->BPM);
+            rt.Notes = rt.ExtraText = track->Notes();  // the extra text is what the database keeps
+        rt.Bpm = qMax(0, track->BPM());
     }
     scanned.AddMatch(std::move(rec));
     scanned.SelectMatch(0);

@@ -250,7 +250,7 @@ TAlbum* FindReleaseAlbum(const TMusicRoot& root, const QString& mbid)
     const QString note = ReleaseNote + mbid;
     for (int i = 0; i < root.Albums()->Count(); ++i) {
         TAlbum* album = root.Album(i);
-        if (album->Notes.contains(note))
+        if (album->Notes().contains(note))
             return album;
         for (int d = 0; d < album->DiscCount(); ++d)
             if (album->Disc(d)->DiscDbId1 == MusicBrainz::ServiceId && album->Disc(d)->DiscDbId2 == mbid)
@@ -281,12 +281,12 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
     if (!release.Media.empty())
         take(album.Format, lookup(MusicField::Format, ReleaseSearch::FormatKind(release.Media.front().Format)));
     QStringList notes;
-    if (!album.Notes.isEmpty())
-        notes << album.Notes;
+    if (!album.Notes().isEmpty())
+        notes << album.Notes();
     notes << ReleaseNote + head.Id;
     if (!head.Barcode.isEmpty())
         notes << BarcodeNote + head.Barcode;
-    album.Notes = notes.join(QStringLiteral("\r\n"));
+    album.SetNotes(notes.join(QStringLiteral("\r\n")));
 
     for (const TReleaseMedium& medium : release.Media) {
         auto* disc = new TDisc(&album, &album.Children);

@@ -8,11 +8,11 @@ TAlbumValues LoadAlbumValues(const TAlbum& a)
 {
     TAlbumValues v;
     v.Title = a.Title;
-    v.TitleSort = a.TitleSort;
-    v.TitleThe = a.TitleThe;
+    v.TitleSort = a.TitleSort();
+    v.TitleThe = a.TitleThe();
     v.Artist = TLookupChoice::Of(a.Artist);
-    v.Conductor = TLookupChoice::Of(a.Conductor);
-    v.Orchestra = TLookupChoice::Of(a.Orchestra);
+    v.Conductor = TLookupChoice::Of(a.Conductor());
+    v.Orchestra = TLookupChoice::Of(a.Orchestra());
     v.Soloists = a.Soloists;
     v.Label = TLookupChoice::Of(a.Label);
     v.IndexText = QString::number(a.Index);
@@ -21,24 +21,24 @@ TAlbumValues LoadAlbumValues(const TAlbum& a)
     v.InCollection = a.InCollection;
     v.Rare = a.Rare;
     v.LabelNumber = a.LabelNumber;
-    v.Studio = TLookupChoice::Of(a.Studio);
-    v.Producer = TLookupChoice::Of(a.Producer);
-    v.Engineer = TLookupChoice::Of(a.Engineer);
+    v.Studio = TLookupChoice::Of(a.Studio());
+    v.Producer = TLookupChoice::Of(a.Producer());
+    v.Engineer = TLookupChoice::Of(a.Engineer());
     v.RecordingDate = DaysToDate(a.RecordingDate);
     v.Tourname = a.Tourname;
     v.Mono = a.Mono;
     v.Live = a.Live >= 0 && a.Live <= 2 ? a.Live : 2;
     v.AD = a.AD >= 0 && a.AD <= 4 ? a.AD : 4;
-    v.Genre = TLookupChoice::Of(NthCredit(a.Credits, Genre, 0));
-    v.Genre2 = TLookupChoice::Of(NthCredit(a.Credits, Genre, 1));
+    v.Genre = TLookupChoice::Of(NthCredit(a.Credits(), Genre, 0));
+    v.Genre2 = TLookupChoice::Of(NthCredit(a.Credits(), Genre, 1));
     v.Owner = TLookupChoice::Of(a.Owner);
     v.Location = a.Location;
     v.PurchaseDate = DaysToDate(a.PurchaseDate);
     v.PriceText = PriceText(a.Price);
     v.Store = TLookupChoice::Of(a.Store);
-    v.Rating = std::clamp(a.Rating, 0, 100);
+    v.Rating = std::clamp(int(a.Rating), 0, 100);
     v.CoverFile = a.CoverFile;
-    v.Notes = a.Notes;
+    v.Notes = a.Notes();
     v.AlbumText1 = a.AlbumText1;
     v.AlbumText2 = a.AlbumText2;
     v.AlbumLookup1 = TLookupChoice::Of(a.AlbumLookup1);
@@ -73,13 +73,14 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
             return false;
     }
     const TChangedValues store(a.GetRoot());
+    TMusicExtras& x = a.EditExtras();
 
     store.Text(a.Title, v.Title, loaded.Title);
-    store.Text(a.TitleSort, v.TitleSort, loaded.TitleSort);
-    store.Text(a.TitleThe, v.TitleThe, loaded.TitleThe);
+    store.Text(x.TitleSort, v.TitleSort, loaded.TitleSort);
+    store.Text(x.TitleThe, v.TitleThe, loaded.TitleThe);
     store.Lookup(a.Artist, v.Artist, loaded.Artist, Artist);
-    store.Lookup(a.Conductor, v.Conductor, loaded.Conductor, Conductor);
-    store.Lookup(a.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
+    store.Lookup(x.Conductor, v.Conductor, loaded.Conductor, Conductor);
+    store.Lookup(x.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
     store.Text(a.Soloists, v.Soloists, loaded.Soloists);
     store.Lookup(a.Label, v.Label, loaded.Label, Label);
     if (v.IndexText != loaded.IndexText) {
@@ -93,9 +94,9 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
     store.Value(a.Rare, v.Rare, loaded.Rare);
     store.Text(a.LabelNumber, v.LabelNumber, loaded.LabelNumber);
 
-    store.Lookup(a.Studio, v.Studio, loaded.Studio, Studio);
-    store.Lookup(a.Producer, v.Producer, loaded.Producer, Producer);
-    store.Lookup(a.Engineer, v.Engineer, loaded.Engineer, Engineer);
+    store.Lookup(x.Studio, v.Studio, loaded.Studio, Studio);
+    store.Lookup(x.Producer, v.Producer, loaded.Producer, Producer);
+    store.Lookup(x.Engineer, v.Engineer, loaded.Engineer, Engineer);
     if (v.RecordingDate != loaded.RecordingDate)
         a.RecordingDate = DateToDays(v.RecordingDate);
     store.Text(a.Tourname, v.Tourname, loaded.Tourname);
@@ -103,7 +104,7 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
     store.Value(a.Live, v.Live, loaded.Live);
     store.Value(a.AD, v.AD, loaded.AD);
 
-    store.Credits(a.Credits, Genre, {v.Genre, v.Genre2}, {loaded.Genre, loaded.Genre2});
+    store.Credits(x.Credits, Genre, {v.Genre, v.Genre2}, {loaded.Genre, loaded.Genre2});
     store.Lookup(a.Owner, v.Owner, loaded.Owner, Owner);
     store.Text(a.Location, v.Location, loaded.Location);
     if (v.PurchaseDate != loaded.PurchaseDate)
@@ -114,11 +115,12 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
     store.Value(a.Rating, v.Rating, loaded.Rating);
 
     store.Text(a.CoverFile, v.CoverFile, loaded.CoverFile);
-    store.Text(a.Notes, v.Notes, loaded.Notes);
+    store.Text(x.Notes, v.Notes, loaded.Notes);
     store.Text(a.AlbumText1, v.AlbumText1, loaded.AlbumText1);
     store.Text(a.AlbumText2, v.AlbumText2, loaded.AlbumText2);
     store.Lookup(a.AlbumLookup1, v.AlbumLookup1, loaded.AlbumLookup1, AlbumLookup1);
     store.Lookup(a.AlbumLookup2, v.AlbumLookup2, loaded.AlbumLookup2, AlbumLookup2);
+    a.DropEmptyExtras();
     a.RebuildTrackLists();
     return true;
 }

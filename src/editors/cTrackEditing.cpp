@@ -185,26 +185,26 @@ TTrackValues LoadTrackValues(const TCustomTrack& t)
 {
     TTrackValues v;
     v.Title = t.Title;
-    v.TitleSort = t.TitleSort;
-    v.TitleThe = t.TitleThe;
+    v.TitleSort = t.TitleSort();
+    v.TitleThe = t.TitleThe();
     v.Year = TLookupChoice::Of(t.Year);
     v.Artist = TLookupChoice::Of(t.Artist);
     v.LengthText = FormatLength(t.GetLength());
-    v.Songwriter = TLookupChoice::Of(t.Songwriter);
-    v.Conductor = TLookupChoice::Of(t.Conductor);
-    v.Orchestra = TLookupChoice::Of(t.Orchestra);
-    v.Studio = TLookupChoice::Of(t.Studio);
-    v.Producer = TLookupChoice::Of(t.Producer);
-    v.Engineer = TLookupChoice::Of(t.Engineer);
-    v.BPM = std::clamp(t.BPM, 0, 1000);
+    v.Songwriter = TLookupChoice::Of(t.Songwriter());
+    v.Conductor = TLookupChoice::Of(t.Conductor());
+    v.Orchestra = TLookupChoice::Of(t.Orchestra());
+    v.Studio = TLookupChoice::Of(t.Studio());
+    v.Producer = TLookupChoice::Of(t.Producer());
+    v.Engineer = TLookupChoice::Of(t.Engineer());
+    v.BPM = std::clamp(t.BPM(), 0, 1000);
     v.Live = t.Live >= 0 && t.Live <= 2 ? t.Live : 2;
-    v.Genre = TLookupChoice::Of(NthCredit(t.Credits, Genre, 0));
-    v.Genre2 = TLookupChoice::Of(NthCredit(t.Credits, Genre, 1));
-    v.Notes = t.Notes;
-    v.TrackText1 = t.TrackText1;
-    v.TrackLookup1 = TLookupChoice::Of(t.TrackLookup1);
-    v.Rating = std::clamp(t.Rating, 0, 100);
-    v.LyricsFile = t.LyricsFile;
+    v.Genre = TLookupChoice::Of(NthCredit(t.Credits(), Genre, 0));
+    v.Genre2 = TLookupChoice::Of(NthCredit(t.Credits(), Genre, 1));
+    v.Notes = t.Notes();
+    v.TrackText1 = t.TrackText1();
+    v.TrackLookup1 = TLookupChoice::Of(t.TrackLookup1());
+    v.Rating = std::clamp(int(t.Rating), 0, 100);
+    v.LyricsFile = t.LyricsFile();
     v.AudioFile = t.AudioFile;
     if (const auto* disc = dynamic_cast<const TDisc*>(&t))
         v.DiscIds = TDiscIds{disc->MsId, disc->CddbId, disc->CddbRevision};
@@ -214,33 +214,35 @@ TTrackValues LoadTrackValues(const TCustomTrack& t)
 void StoreTrackValues(const TTrackValues& v, const TTrackValues& loaded, TCustomTrack& t, TRootItem* root)
 {
     const TChangedValues store(root);
+    TMusicExtras& x = t.EditExtras();
 
     store.Text(t.Title, v.Title, loaded.Title);
-    store.Text(t.TitleSort, v.TitleSort, loaded.TitleSort);
-    store.Text(t.TitleThe, v.TitleThe, loaded.TitleThe);
+    store.Text(x.TitleSort, v.TitleSort, loaded.TitleSort);
+    store.Text(x.TitleThe, v.TitleThe, loaded.TitleThe);
     store.Lookup(t.Year, v.Year, loaded.Year, Year);
     store.Lookup(t.Artist, v.Artist, loaded.Artist, Artist);
     if (v.LengthText != loaded.LengthText && HasOwnLength(&t))
         t.SetLength(ParseLengthBox(v.LengthText).Total());
-    store.Lookup(t.Songwriter, v.Songwriter, loaded.Songwriter, Songwriter);
-    store.Lookup(t.Conductor, v.Conductor, loaded.Conductor, Conductor);
-    store.Lookup(t.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
+    store.Lookup(x.Songwriter, v.Songwriter, loaded.Songwriter, Songwriter);
+    store.Lookup(x.Conductor, v.Conductor, loaded.Conductor, Conductor);
+    store.Lookup(x.Orchestra, v.Orchestra, loaded.Orchestra, Orchestra);
 
-    store.Lookup(t.Studio, v.Studio, loaded.Studio, Studio);
-    store.Lookup(t.Producer, v.Producer, loaded.Producer, Producer);
-    store.Lookup(t.Engineer, v.Engineer, loaded.Engineer, Engineer);
+    store.Lookup(x.Studio, v.Studio, loaded.Studio, Studio);
+    store.Lookup(x.Producer, v.Producer, loaded.Producer, Producer);
+    store.Lookup(x.Engineer, v.Engineer, loaded.Engineer, Engineer);
     if (v.BPM != loaded.BPM)
-        t.BPM = v.BPM > 0 ? v.BPM : -1;  // 0 in the box is "none"
+        x.BPM = v.BPM > 0 ? v.BPM : -1;  // 0 in the box is "none"
     store.Value(t.Live, v.Live, loaded.Live);
 
-    store.Credits(t.Credits, Genre, {v.Genre, v.Genre2}, {loaded.Genre, loaded.Genre2});
-    store.Text(t.Notes, v.Notes, loaded.Notes);
-    store.Text(t.TrackText1, v.TrackText1, loaded.TrackText1);
-    store.Lookup(t.TrackLookup1, v.TrackLookup1, loaded.TrackLookup1, TrackLookup1);
+    store.Credits(x.Credits, Genre, {v.Genre, v.Genre2}, {loaded.Genre, loaded.Genre2});
+    store.Text(x.Notes, v.Notes, loaded.Notes);
+    store.Text(x.TrackText1, v.TrackText1, loaded.TrackText1);
+    store.Lookup(x.TrackLookup1, v.TrackLookup1, loaded.TrackLookup1, TrackLookup1);
     store.Value(t.Rating, v.Rating, loaded.Rating);
 
-    store.Text(t.LyricsFile, v.LyricsFile, loaded.LyricsFile);
+    store.Text(x.LyricsFile, v.LyricsFile, loaded.LyricsFile);
     store.Text(t.AudioFile, v.AudioFile, loaded.AudioFile);
+    t.DropEmptyExtras();
     if (auto* disc = dynamic_cast<TDisc*>(&t); disc && v.DiscIds && v.DiscIds != loaded.DiscIds) {
         disc->MsId = v.DiscIds->MsId;
         disc->CddbId = v.DiscIds->CddbId;

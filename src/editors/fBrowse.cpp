@@ -319,7 +319,7 @@ void TfmBrowse::ShowDetails(TDataItem* item)
     imCover->setVisible(!FCover.isNull());
     imCover->setPixmap(FCover.isNull() ? QPixmap() : QPixmap::fromImage(FCover));
     FitCover();
-    mmComments->setPlainText(album ? album->Notes : QString());
+    mmComments->setPlainText(album ? album->Notes() : QString());
 }
 
 void TfmBrowse::FitCover()

@@ -379,14 +379,14 @@ bool TImportFromCdValet::Run()
             } else {
                 known.insert(*id);
                 TDisc* disc = Catalogues::AddAlbum(FRoot, *id, record.Artist, record.Title);
-                disc->GetAlbum()->Notes = record.Notes;
+                disc->GetAlbum()->SetNotes(record.Notes);
                 disc->LeadOut = std::max(0, record.LeadOut);
                 for (size_t t = 0; t < record.Tracks.size(); ++t) {
                     const TCdValetRecord::TTrack& in = record.Tracks[t];
                     QString artist, title;
                     TCdValet::SplitTrackText(in.Text, artist, title);
                     TTrack* track = Catalogues::AddTrack(*disc, int(t + 1), title, artist);
-                    track->Notes = in.Notes;
+                    track->SetNotes(in.Notes);
                     track->StartFrame = std::max(0, in.StartFrame);
                     const qint64 next = t + 1 < record.Tracks.size() ? record.Tracks[t + 1].StartFrame : record.LeadOut;
                     track->Length = int(std::max<qint64>(0, (next - in.StartFrame) / 75));

@@ -141,7 +141,7 @@ QString ReleaseIdOf(const TAlbum& album)
 {
     static const QRegularExpression line(QStringLiteral("^Discogs release: (\\d{1,12})$"),
                                          QRegularExpression::MultilineOption);
-    return line.match(album.Notes).captured(1);
+    return line.match(album.Notes()).captured(1);
 }
 
 } // namespace Discogs
@@ -275,7 +275,7 @@ bool TImportDiscogs::Run()
             notes << Discogs::ReleaseNote + release;
             present.insert(release);
         }
-        album->Notes = notes.join(QStringLiteral("\r\n"));
+        album->SetNotes(notes.join(QStringLiteral("\r\n")));
         Added.push_back(album);
         ++Imported;
     }

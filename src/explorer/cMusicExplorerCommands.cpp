@@ -60,10 +60,10 @@ TInfoPanelContent InfoPanelContent(const TMusicExplorerView& view)
         return content;
     content.HasAlbum = true;
     const TCustomTrack* track = view.CurrentTrack();
-    const QString lyrics = track && !track->LyricsFile.isEmpty()
-                               ? ResolveFile(track->LyricsFile, TrackEditing::LyricsFolder()).FullPath
+    const QString lyrics = track && !track->LyricsFile().isEmpty()
+                               ? ResolveFile(track->LyricsFile(), TrackEditing::LyricsFolder()).FullPath
                                : QString();
-    content.Notes = !lyrics.isEmpty() && QFileInfo(lyrics).isFile() ? TrackEditing::ReadLyrics(lyrics) : album->Notes;
+    content.Notes = !lyrics.isEmpty() && QFileInfo(lyrics).isFile() ? TrackEditing::ReadLyrics(lyrics) : album->Notes();
     if (!album->CoverFile.isEmpty()) {
         const QString cover = ResolveFile(album->CoverFile, CoversFolder()).FullPath;
         if (QFileInfo(cover).isFile())

@@ -118,14 +118,14 @@ void TQuickSearch::AddField(QStringView text)
 void TQuickSearch::AddItemTexts(const TMusicItem& item)
 {
     AddLookup(item.Year);
-    AddLookup(item.Studio);
-    AddLookup(item.Producer);
-    AddLookup(item.Engineer);
-    AddLookup(item.Conductor);
-    AddLookup(item.Orchestra);
-    for (int i = 0; i < item.Credits.Count(); ++i)  // genres and the other credits
-        AddLookup(item.Credits.Credit(i)->LookupItem);
-    AddField(item.Notes);
+    AddLookup(item.Studio());
+    AddLookup(item.Producer());
+    AddLookup(item.Engineer());
+    AddLookup(item.Conductor());
+    AddLookup(item.Orchestra());
+    for (int i = 0; i < item.Credits().Count(); ++i)  // genres and the other credits
+        AddLookup(item.Credits().Credit(i)->LookupItem);
+    AddField(item.Notes());
 }
 
 void TQuickSearch::Build(const TMusicRoot& root)
@@ -160,9 +160,9 @@ void TQuickSearch::Build(const TMusicRoot& root)
         AddField(t->Title);
         AddLookup(t->Artist);
         AddItemTexts(*t);
-        AddLookup(t->Songwriter);
-        AddLookup(t->TrackLookup1);
-        AddField(t->TrackText1);
+        AddLookup(t->Songwriter());
+        AddLookup(t->TrackLookup1());
+        AddField(t->TrackText1());
         EndSegment();
     }
     FChars.shrink_to_fit();

@@ -38,7 +38,7 @@ TrpAlbums::TrpAlbums()
     Cover.Images.push_back({QRectF(8, 8, 105, 105), QImage(), QString(), false});
     TReportLabel& notes = Cover.AddLabel(129, 0, 0, QString(), ArialFont(8, true));
     notes.WordWrap = true;
-    notes.OnPrint = [this](const TReportLabel&) { return FAlbum ? FAlbum->Notes : QString(); };
+    notes.OnPrint = [this](const TReportLabel&) { return FAlbum ? FAlbum->Notes() : QString(); };
     Cover.BeforePrint = [this](TReportBand& band) {
         TReportImage& image = band.Images.front();
         const TMusicPrefs* prefs = MusicPrefs();

@@ -65,8 +65,8 @@ private:
         FW->WriteInteger(m.Index);
         FW->WriteString(m.Title);
         if (FVersion >= 320) {
-            FW->WriteString(m.TitleSort);
-            FW->WriteString(m.TitleThe);
+            FW->WriteString(m.TitleSort());
+            FW->WriteString(m.TitleThe());
         }
         if (FVersion >= 410)
             Ref(m.Year);
@@ -75,8 +75,8 @@ private:
         Ref(m.Artist);
         if (FVersion >= 400) {
             FW->WriteListBegin();
-            for (int i = 0; i < m.Credits.Count(); ++i) {
-                const TCreditItem& c = *m.Credits.Credit(i);
+            for (int i = 0; i < m.Credits().Count(); ++i) {
+                const TCreditItem& c = *m.Credits().Credit(i);
                 FW->WriteInteger(c.GetID());
                 FW->WriteInteger(c.Index);
                 FW->WriteInteger(c.FieldID);
@@ -84,20 +84,20 @@ private:
             }
             FW->WriteListEnd();
             FW->WriteInteger(m.GenreId);
-            FW->WriteInteger(m.Genre2Id);
+            FW->WriteInteger(m.Genre2Id());
         } else {
             std::vector<const TLookupItem*> genres;
-            for (int i = 0; i < m.Credits.Count(); ++i)
-                if (m.Credits.Credit(i)->FieldID == MusicField::Genre)
-                    genres.push_back(m.Credits.Credit(i)->LookupItem);
+            for (int i = 0; i < m.Credits().Count(); ++i)
+                if (m.Credits().Credit(i)->FieldID == MusicField::Genre)
+                    genres.push_back(m.Credits().Credit(i)->LookupItem);
             genres.resize(2, nullptr);
             Ref(genres[0]);
             if (FVersion >= 320)
                 Ref(genres[1]);
         }
-        for (const TLookupItem* item : {m.Studio, m.Producer, m.Engineer, m.Conductor, m.Orchestra})
+        for (const TLookupItem* item : {m.Studio(), m.Producer(), m.Engineer(), m.Conductor(), m.Orchestra()})
             Ref(item);
-        FW->WriteString(m.Notes);
+        FW->WriteString(m.Notes());
         FW->WriteInteger(m.Rating);
         FW->WriteInteger(m.Live);
     }
@@ -105,11 +105,11 @@ private:
     void TrackCommon(const TCustomTrack& t)
     {
         Common(t);
-        Ref(t.Songwriter);
-        FW->WriteString(t.LyricsFile);
-        FW->WriteString(t.TrackText1);
-        Ref(t.TrackLookup1);
-        FW->WriteInteger(t.BPM);
+        Ref(t.Songwriter());
+        FW->WriteString(t.LyricsFile());
+        FW->WriteString(t.TrackText1());
+        Ref(t.TrackLookup1());
+        FW->WriteInteger(t.BPM());
         FW->WriteString(t.AudioFile);
         FW->WriteListBegin();
         for (int i = 0; i < t.Children.Count(); ++i) {

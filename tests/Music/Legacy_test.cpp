@@ -38,16 +38,16 @@ struct LegacySource
         auto* a = static_cast<TAlbum*>(source.MainList->AddNew());
         a->Index = 7;
         a->Title = QStringLiteral("Blue");
-        a->TitleSort = QStringLiteral("Blue Album");
+        a->SetTitleSort(QStringLiteral("Blue Album"));
         a->Artist = anna;
         a->Year = years.FindByName(QStringLiteral("1999"));
-        a->Credits.AddCredit(Genre, rock);
-        a->Credits.AddCredit(Genre, jazz);
+        a->EditCredits().AddCredit(Genre, rock);
+        a->EditCredits().AddCredit(Genre, jazz);
         a->Label = label;
         a->Rating = 80;
         a->Price = 199900;
         a->PurchaseDate = 36526.25;
-        a->Notes = QStringLiteral("Caf\u00e9 notes");
+        a->SetNotes(QStringLiteral("Caf\u00e9 notes"));
         QImage thumb(32, 32, QImage::Format_RGB32);
         thumb.fill(qRgb(10, 20, 30));
         a->SetThumbnail(thumb);
@@ -108,22 +108,22 @@ TEST_P(LegacyImport, ReadsTheVersionIntoANewUnnamedCollection)
     TAlbum* a = root.Album(0);
     TAlbum* bare = root.Album(1);
     EXPECT_EQ(a->Title, QStringLiteral("Blue"));
-    EXPECT_EQ(a->Notes, QStringLiteral("Caf\u00e9 notes"));  // read as stored, not unscrambled
-    EXPECT_EQ(a->TitleSort, version >= 320 ? QStringLiteral("Blue Album") : QString());
+    EXPECT_EQ(a->Notes(), QStringLiteral("Caf\u00e9 notes"));  // read as stored, not unscrambled
+    EXPECT_EQ(a->TitleSort(), version >= 320 ? QStringLiteral("Blue Album") : QString());
     ASSERT_NE(a->Artist, nullptr);
     EXPECT_EQ(a->Artist->Name, QStringLiteral("Anna Berg"));
     EXPECT_EQ(a->Artist->LastName, QStringLiteral("Berg"));
     EXPECT_EQ(a->Artist->FirstName, QStringLiteral("Anna"));
     EXPECT_EQ(a->Label->Name, QStringLiteral("Blue Note"));
     // Genres: one reference at 300, two below 400, credits from 400 on.
-    EXPECT_EQ(a->Credits.GetText(Genre), version == 300 ? QStringLiteral("Rock") : QStringLiteral("Rock; Jazz"));
+    EXPECT_EQ(a->Credits().GetText(Genre), version == 300 ? QStringLiteral("Rock") : QStringLiteral("Rock; Jazz"));
     EXPECT_EQ(a->GenreId, 0);
     // The reference 0 is no value.
-    EXPECT_EQ(a->Studio, nullptr);
+    EXPECT_EQ(a->Studio(), nullptr);
     EXPECT_EQ(bare->Artist, nullptr);
     EXPECT_EQ(bare->Label, nullptr);
     EXPECT_EQ(bare->Year, nullptr);
-    EXPECT_EQ(bare->Credits.Count(), 0);
+    EXPECT_EQ(bare->Credits().Count(), 0);
     // Years: found in the default list or added to it below 410, read from the file at 410.
     TLookupList& years = List(Year);
     EXPECT_EQ(years.Count(), 57);  // 1950 to 2005 and 1850
@@ -255,7 +255,7 @@ TEST_F(LegacyImport, CommandLineConvertsAndReportsALegacyDatabase)
     const auto [copyCode, copyOut] = cli({QStringLiteral("copy"), old, converted});
     ASSERT_EQ(copyCode, 0) << copyOut.toStdString();
     ASSERT_TRUE(root.LoadFromFile(converted));
-    EXPECT_EQ(root.Album(0)->Credits.GetText(Genre), QStringLiteral("Rock; Jazz"));
+    EXPECT_EQ(root.Album(0)->Credits().GetText(Genre), QStringLiteral("Rock; Jazz"));
     EXPECT_EQ(root.NextIndex, 8);
 
     const auto [infoCode, info] = cli({QStringLiteral("info"), old});

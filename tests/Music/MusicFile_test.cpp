@@ -1,4 +1,6 @@
 #include "MusicFixture.h"
+#include "Music/cSampleCollection.h"
+#include "Shared/cCryptStream.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -72,8 +74,8 @@ struct MusicFile : MusicFixture
         a->Index = 1;
         a->Year = Named(Year, "1999");
         a->Artist = anna;
-        a->Credits.AddCredit(Genre, Named(Genre, "Rock"));
-        a->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+        a->EditCredits().AddCredit(Genre, Named(Genre, "Rock"));
+        a->EditCredits().AddCredit(Genre, Named(Genre, "Jazz"));
         a->Rating = 80;
         a->Format = Named(Format, "CD");
         a->LabelNumber = QStringLiteral("LN 1");
@@ -147,7 +149,7 @@ TEST_F(MusicFile, SmallCollectionHasTheExactBytesAndIsAFixedPoint)
 
     ASSERT_TRUE(root.LoadFromFile(path));
     TAlbum* a = root.Album(0);
-    EXPECT_EQ(a->Credits.GetText(Genre), QStringLiteral("Rock; Jazz"));
+    EXPECT_EQ(a->Credits().GetText(Genre), QStringLiteral("Rock; Jazz"));
     EXPECT_EQ(a->Price, 199900);
     EXPECT_EQ(a->GetThumbnail().pixel(5, 5), qRgb(10, 20, 30));
     EXPECT_EQ(a->Disc(0)->Tracks.size(), 1u);
@@ -262,7 +264,7 @@ TEST_F(MusicFile, OlderDataVersionsRead)
     TAlbum* a = root.Album(0);
     EXPECT_EQ(a->Index, 4);
     EXPECT_EQ(a->ID, -1);
-    EXPECT_EQ(a->Credits.GetText(Genre), QStringLiteral("Rock; Jazz"));
+    EXPECT_EQ(a->Credits().GetText(Genre), QStringLiteral("Rock; Jazz"));
     EXPECT_EQ(a->Year->Name, QStringLiteral("2011"));
     EXPECT_EQ(List(Year).Count(), 57);  // the defaults and the file's year
     EXPECT_EQ(a->Artist->Name, QStringLiteral("Anna Berg"));
@@ -282,8 +284,8 @@ TEST_F(MusicFile, MergingMovesNewAlbumsAndMergesLookups)
         auto* green = static_cast<TAlbum*>(other.MainList->AddNew());
         green->Title = QStringLiteral("Green");
         green->Artist = anna;
-        green->Credits.AddCredit(Genre, other.LookupListByID(Genre)->FindOrAdd(QStringLiteral("rock")));
-        green->Credits.AddCredit(Genre, other.LookupListByID(Genre)->FindOrAdd(QStringLiteral("ROCK")));
+        green->EditCredits().AddCredit(Genre, other.LookupListByID(Genre)->FindOrAdd(QStringLiteral("rock")));
+        green->EditCredits().AddCredit(Genre, other.LookupListByID(Genre)->FindOrAdd(QStringLiteral("ROCK")));
         green->Label = other.LookupListByID(Label)->FindOrAdd(QStringLiteral("New Label"));
         QImage thumb(32, 32, QImage::Format_RGB32);
         thumb.fill(Qt::green);
@@ -305,8 +307,8 @@ TEST_F(MusicFile, MergingMovesNewAlbumsAndMergesLookups)
     TAlbum* green = root.Album(1);
     EXPECT_EQ(green->Title, QStringLiteral("Green"));
     EXPECT_EQ(green->Artist, blue->Artist);  // matched by name
-    EXPECT_EQ(green->Credits.Count(), 1);    // never the same genre twice
-    EXPECT_EQ(green->Credits.FirstLookupItem(Genre), rock);
+    EXPECT_EQ(green->Credits().Count(), 1);    // never the same genre twice
+    EXPECT_EQ(green->Credits().FirstLookupItem(Genre), rock);
     EXPECT_EQ(green->Label->Name, QStringLiteral("New Label"));
     EXPECT_EQ(green->Label->OwnerList, &List(Label));
     EXPECT_EQ(green->ID, -1);  // draws a fresh identifier here
@@ -332,4 +334,36 @@ TEST_F(MusicFile, LookupItemsOfDataVersion300HoldTwoPlainTexts)
     EXPECT_EQ(artists.Lookup(0)->SortName(), QStringLiteral("Berg, Anna"));
     EXPECT_EQ(artists.Lookup(1)->Name, QStringLiteral("Hollows!"));
     EXPECT_EQ(artists.Lookup(1)->The, QStringLiteral("The"));
+}
+
+// The file is read through a window, not whole: values and thumbnails that
+// cross the window's edges read as from the bytes, and a file cut short is
+// refused and leaves nothing behind.
+TEST_F(MusicFile, AFileLargerThanTheReadingWindowReadsExactly)
+{
+    TSampleCollectionOptions options;
+    options.Albums = 800;
+    options.Artists = 50;
+    options.Thumbnails = true;
+    GenerateCollection(root, options);
+    static_cast<TAlbum*>(root.MainList->Item(3))->SetNotes(QString(70000, u'n'));  // a value longer than a byte count
+    const QString path = dir.Path(QStringLiteral("large.mua"));
+    ASSERT_TRUE(root.SaveToFile(path));
+    const QByteArray bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 2 * TCryptReader::WindowSize);
+
+    ASSERT_TRUE(root.LoadFromFile(path)) << ui.Messages().join(u'\n').toStdString();
+    EXPECT_EQ(root.MainList->Count(), 800);
+    EXPECT_EQ(root.Album(3)->Notes().size(), 70000);
+    const QString again = dir.Path(QStringLiteral("again.mua"));
+    ASSERT_TRUE(root.SaveToFile(again));
+    EXPECT_TRUE(ReadAll(again) == bytes);
+
+    for (const qsizetype cut : {TCryptReader::WindowSize - 1, TCryptReader::WindowSize + 7, bytes.size() - 1}) {
+        ui.ClearCalls();
+        const QString shortFile = dir.Write(QStringLiteral("short.mua"), bytes.left(cut));
+        EXPECT_FALSE(root.LoadFromFile(shortFile)) << cut;
+        EXPECT_EQ(root.MainList->Count(), 0) << cut;
+        EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("This is not a valid collection\n") + shortFile}) << cut;
+    }
 }

@@ -1,5 +1,6 @@
 #include "MusicFixture.h"
 #include "Shared/cPrefs.h"
+#include "support/TestSupport.h"
 
 using namespace MusicField;
 
@@ -30,7 +31,7 @@ struct MusicItems : MusicFixture
         album->Price = 199900;
         album->PurchaseDate = 36526;
         album->Label = Named(Label, "Label A");
-        album->Credits.AddCredit(Genre, Named(Genre, "Rock"));
+        album->EditCredits().AddCredit(Genre, Named(Genre, "Rock"));
         disc->RebuildTrackList();
     }
 };
@@ -105,8 +106,8 @@ TEST_F(MusicItems, TracksInheritAndShowTheirAlbumsValues)
 TEST_F(MusicItems, LookupUseAcrossLevels)
 {
     TLookupItem* jazz = Named(Genre, "Jazz");
-    TLookupItem* rock = album->Credits.FirstLookupItem(Genre);
-    t2->Credits.AddCredit(Genre, jazz);
+    TLookupItem* rock = album->Credits().FirstLookupItem(Genre);
+    t2->EditCredits().AddCredit(Genre, jazz);
     EXPECT_TRUE(t3->LookupItemUsed(F(Genre), rock, true, false));   // inherited from the album
     EXPECT_FALSE(t3->LookupItemUsed(F(Genre), rock, false, false));
     EXPECT_FALSE(album->LookupItemUsed(F(Genre), jazz, true, false));
@@ -147,7 +148,7 @@ TEST_F(MusicItems, CopiesAreDeepAndCompareEqual)
     EXPECT_EQ(c->Disc(0)->Tracks.size(), 4u);
     EXPECT_NE(c->Disc(0)->Tracks[0], t1);  // its own tracks
     EXPECT_EQ(c->Disc(0)->GenreId, 0);     // disc database numbers are not copied
-    EXPECT_EQ(c->Credits.FirstLookupItem(Genre), album->Credits.FirstLookupItem(Genre));
+    EXPECT_EQ(c->Credits().FirstLookupItem(Genre), album->Credits().FirstLookupItem(Genre));
     static_cast<TTrack*>(c->Disc(0)->Tracks[3])->Length = 1;
     EXPECT_FALSE(c->IsEqual(*album));
 
@@ -234,7 +235,7 @@ TEST_F(MusicItems, ThumbnailsDefaultsAndMediaIdentity)
     fresh->ApplyDefaults();
     fresh->ApplyDefaults();
     SetMusicDefaults(nullptr);
-    EXPECT_EQ(fresh->Credits.Count(), 1);
+    EXPECT_EQ(fresh->Credits().Count(), 1);
     EXPECT_EQ(fresh->Rating, -1);
     EXPECT_EQ(fresh->Price, 5000);
     EXPECT_EQ(fresh->Format->Name, QStringLiteral("CD"));
@@ -255,10 +256,10 @@ TEST_F(MusicItems, FieldComparisonsFoldOnlyAToZAndFallBack)
 {
     // Title sorts by Title Sort where it is filled in, by the title elsewhere.
     t1->Title = QStringLiteral("Zulu");
-    t1->TitleSort = QStringLiteral("alpha");
+    t1->SetTitleSort(QStringLiteral("alpha"));
     t2->Title = QStringLiteral("beta");
     EXPECT_LT(F(Title).Compare(*t1, *t2), 0);
-    t1->TitleSort.clear();
+    t1->SetTitleSort(QString());
     EXPECT_GT(F(Title).Compare(*t1, *t2), 0);
     // Lookup values compare by sort name; no value sorts before any value.
     TLookupItem* berg = Named(Artist, "Zed");
@@ -272,6 +273,43 @@ TEST_F(MusicItems, FieldComparisonsFoldOnlyAToZAndFallBack)
     EXPECT_GT(F(Artist).Compare(*t1, *album), 0);  // "Berg, Anna" after the album's "Anna Berg"
     // Genres compare by their sort names joined; a track without genres uses its album's.
     EXPECT_EQ(F(Genre).Compare(*t1, *album), 0);
-    t1->Credits.AddCredit(Genre, Named(Genre, "Acid"));
+    t1->EditCredits().AddCredit(Genre, Named(Genre, "Acid"));
     EXPECT_LT(F(Genre).Compare(*t1, *album), 0);
+}
+
+// The values most items leave empty take room only once one is set: setting
+// "no value", through a member or a field, makes no block, and an item read
+// from a file without such values has none.
+TEST_F(MusicItems, RarelySetValuesTakeRoomOnlyOnceSet)
+{
+    t2->SetNotes(QString());
+    t2->SetBPM(-1);
+    t2->SetStudio(nullptr);
+    t2->SetValueAsLookupItem(F(Studio), nullptr, 2, nullptr);
+    t2->SetValueAsLookupItem(F(Genre), nullptr, 2, nullptr);
+    EXPECT_FALSE(t2->HasExtras());
+    EXPECT_EQ(t2->GetValueAsCreditList(F(Genre), false)->Count(), 0);
+    EXPECT_EQ(t2->GetValueAsCreditList(F(Genre), true)->Count(), 1);  // the album's
+
+    t2->SetValueAsLookupItem(F(Conductor), Named(Conductor, "Ida Lind"), 0, nullptr);
+    t1->SetBPM(120);
+    t3->EditCredits().AddCredit(Genre, Named(Genre, "Jazz"));
+    EXPECT_EQ(t2->GetValueAsString(F(Conductor)), QStringLiteral("Ida Lind"));
+    EXPECT_EQ(t1->GetValueAsString(F(BPM)), QStringLiteral("120"));
+    EXPECT_EQ(t3->GetValueAsString(F(Genre)), QStringLiteral("Jazz"));
+    t1->SetBPM(-1);
+    t1->DropEmptyExtras();
+    EXPECT_FALSE(t1->HasExtras());
+
+    TTempFolder dir;
+    const QString path = dir.Path(QStringLiteral("extras.mua"));
+    ASSERT_TRUE(root.SaveToFile(path));
+    ASSERT_TRUE(root.LoadFromFile(path));
+    const TDisc* d = root.Album(0)->Disc(0);
+    EXPECT_EQ(d->Tracks[1]->Conductor()->Name, QStringLiteral("Ida Lind"));
+    EXPECT_EQ(d->Tracks[2]->Credits().GetText(Genre), QStringLiteral("Jazz"));
+    EXPECT_TRUE(root.Album(0)->HasExtras());  // its genre
+    EXPECT_FALSE(d->HasExtras());
+    EXPECT_FALSE(d->Tracks[0]->HasExtras());
+    EXPECT_FALSE(d->Tracks[3]->HasExtras());
 }

@@ -77,7 +77,7 @@ TEST_F(MusicMp3, FilesOnlyMakeOneDiscNamedLikeTheAlbum)
     EXPECT_EQ(t->Length, 61);
     EXPECT_EQ(t->ArtistCaption(), "Band");
     EXPECT_EQ(t->Year->Name, "1999");
-    EXPECT_EQ(t->Notes, "a note");
+    EXPECT_EQ(t->Notes(), "a note");
     EXPECT_EQ(t->GetValueAsString(F(MusicField::Genre)), "Rock");
     EXPECT_EQ(t->AudioFile, "Best Of/01.mp3");  // relative to the audio folder
 }

@@ -35,14 +35,14 @@ struct FilterFixture : TMusicFixture, ::testing::Test
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         A->Artist = Lookup(Artist, QStringLiteral("The Lanterns"));
         A->Year = Y1999;
-        A->Credits.AddCredit(Genre, Pop);
-        A->Credits.AddCredit(Genre, Rock);
+        A->EditCredits().AddCredit(Genre, Pop);
+        A->EditCredits().AddCredit(Genre, Rock);
         A->Rating = 75;
         A->PurchaseDate = 36526.5;
         A->Price = 129900;
         A->InCollection = true;
         A->Index = 1999;
-        A->Notes = QStringLiteral("live at the Rock Café");
+        A->SetNotes(QStringLiteral("live at the Rock Café"));
         B->Rating = -1;
         B->Price = 0;
         B->PurchaseDate = 0;

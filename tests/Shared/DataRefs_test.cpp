@@ -30,16 +30,16 @@ struct SortFixture : TMusicFixture, ::testing::Test
         };
         for (const Row& r : rows) {
             TAlbum* a = AddAlbum(QString::fromLatin1(r.title));
-            a->TitleSort = QString::fromLatin1(r.titleSort);
+            a->SetTitleSort(QString::fromLatin1(r.titleSort));
             a->Artist = *r.artist ? Lookup(Artist, QString::fromLatin1(r.artist)) : nullptr;
             a->Rating = r.rating;
             a->RecordingDate = r.date;
             a->GetID();
             Albums.push_back(a);
         }
-        Albums[0]->Credits.AddCredit(Genre, Lookup(Genre, QStringLiteral("Rock")));
-        Albums[0]->Credits.AddCredit(Genre, Lookup(Genre, QStringLiteral("Pop")));
-        Albums[1]->Credits.AddCredit(Genre, Lookup(Genre, QStringLiteral("Pop")));
+        Albums[0]->EditCredits().AddCredit(Genre, Lookup(Genre, QStringLiteral("Rock")));
+        Albums[0]->EditCredits().AddCredit(Genre, Lookup(Genre, QStringLiteral("Pop")));
+        Albums[1]->EditCredits().AddCredit(Genre, Lookup(Genre, QStringLiteral("Pop")));
     }
 
     QStringList Titles() const
@@ -125,18 +125,18 @@ TEST(KeyedSort, GivesExactlyTheOrderOfTheDefinition)
     for (int n = 0; n < 120; ++n) {
         TAlbum* a = f.AddAlbum(words[pick(words.size())]);
         if (pick(4) == 0)
-            a->TitleSort = words[pick(words.size())];
+            a->SetTitleSort(words[pick(words.size())]);
         if (pick(5) != 0)
             a->Artist = f.Lookup(Artist, artists[pick(artists.size())]);
         a->Rating = QList<int>{-1, 10, 50, 50, 90}[pick(5)];
         a->PurchaseDate = QList<double>{0, -0.0, std::nan(""), 36000.25, 36000.75, -2.5}[pick(6)];
         a->Price = QList<qint64>{0, 99900, 150000}[pick(3)];
         a->InCollection = pick(2) == 0;
-        a->Notes = words[pick(words.size())];
+        a->SetNotes(words[pick(words.size())]);
         a->Year = pick(3) == 0 ? nullptr : f.Lookup(Year, QString::number(1990 + pick(4)));
         for (int g = pick(3); g > 0; --g)
-            if (!a->Credits.IsFull())
-                a->Credits.AddCredit(Genre, f.Lookup(Genre, genres[pick(genres.size())]));
+            if (!a->Credits().IsFull())
+                a->EditCredits().AddCredit(Genre, f.Lookup(Genre, genres[pick(genres.size())]));
         TDisc* d = f.AddDisc(a);
         for (int t = 0; t < 3; ++t) {
             TTrack* track = f.AddTrack(d, words[pick(words.size())]);

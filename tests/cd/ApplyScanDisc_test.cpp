@@ -128,10 +128,10 @@ TEST_F(ApplyScanDiscTest, ARecordFillsTheEmptyAlbumAndItsTracks)
     EXPECT_EQ(album->Artist->LastName, QStringLiteral("Hollow"));
     EXPECT_EQ(album->Year->Name, QStringLiteral("1999"));
     EXPECT_EQ(album->Label->Name, QStringLiteral("Quiet Label"));
-    EXPECT_EQ(album->Notes, QStringLiteral("Record notes"));
+    EXPECT_EQ(album->Notes(), QStringLiteral("Record notes"));
     EXPECT_EQ(album->GenreId, 10);
-    EXPECT_EQ(d->Genre2Id, 1000);
-    EXPECT_EQ(album->Credits.GetText(MusicField::Genre), QStringLiteral("Rock; Art Rock"));
+    EXPECT_EQ(d->Genre2Id(), 1000);
+    EXPECT_EQ(album->Credits().GetText(MusicField::Genre), QStringLiteral("Rock; Art Rock"));
     EXPECT_EQ(d->DiscDbId1, QStringLiteral("rock"));
     EXPECT_EQ(d->DiscDbId2, QStringLiteral("2e0c8f04"));
     EXPECT_EQ(d->CddbRevision, 7);
@@ -142,14 +142,14 @@ TEST_F(ApplyScanDiscTest, ARecordFillsTheEmptyAlbumAndItsTracks)
     // Content 1 without the separator: the whole title, and no artist at all.
     EXPECT_EQ(d->Tracks[1]->Title, QStringLiteral("Second"));
     EXPECT_EQ(d->Tracks[1]->Artist, nullptr);
-    EXPECT_EQ(d->Tracks[2]->Notes, QStringLiteral("Sung live"));
-    EXPECT_EQ(d->Tracks[2]->BPM, 120);
-    EXPECT_EQ(d->Tracks[1]->BPM, -1);
+    EXPECT_EQ(d->Tracks[2]->Notes(), QStringLiteral("Sung live"));
+    EXPECT_EQ(d->Tracks[2]->BPM(), 120);
+    EXPECT_EQ(d->Tracks[1]->BPM(), -1);
 
     // Applied again: genres are not added twice, existing values stay.
     d->Tracks[1]->Title = QStringLiteral("Renamed");
     ApplyScanDisc(*album, Disc, 0, false);
-    EXPECT_EQ(album->Credits.GetText(MusicField::Genre), QStringLiteral("Rock; Art Rock"));
+    EXPECT_EQ(album->Credits().GetText(MusicField::Genre), QStringLiteral("Rock; Art Rock"));
     EXPECT_EQ(album->Disc(0)->Tracks[1]->Title, QStringLiteral("Renamed"));
     EXPECT_EQ(album->Disc(0)->Tracks.size(), 3u);
     EXPECT_EQ(List(MusicField::Genre).FindByName(QStringLiteral("Rock")), List(MusicField::Genre).FindOrAdd(QStringLiteral("Rock")));
@@ -160,7 +160,7 @@ TEST_F(ApplyScanDiscTest, AnAlbumWithValuesKeepsThemAndTheDiscTakesTheRecords)
     TAlbum* album = NewAlbum("Kept Title");
     album->Artist = Named(MusicField::Artist, "Kept Artist");
     album->Year = Named(MusicField::Year, "1970");
-    album->Notes = QStringLiteral("Kept notes");
+    album->SetNotes(QStringLiteral("Kept notes"));
     TDisc* first = AddChild<TDisc>(album, "");
     TDisc* second = AddChild<TDisc>(album, "");
     AddChild<TTrack>(second, "Existing track");
@@ -170,11 +170,11 @@ TEST_F(ApplyScanDiscTest, AnAlbumWithValuesKeepsThemAndTheDiscTakesTheRecords)
     EXPECT_EQ(album->Title, QStringLiteral("Kept Title"));
     EXPECT_EQ(album->Artist->Name, QStringLiteral("Kept Artist"));
     EXPECT_EQ(album->Year->Name, QStringLiteral("1970"));
-    EXPECT_EQ(album->Notes, QStringLiteral("Kept notes"));
+    EXPECT_EQ(album->Notes(), QStringLiteral("Kept notes"));
     EXPECT_EQ(second->Title, QStringLiteral("Record Title"));
     EXPECT_EQ(second->Artist->Name, QStringLiteral("Mara Hollow"));
     EXPECT_EQ(second->Year->Name, QStringLiteral("1999"));
-    EXPECT_EQ(second->Notes, QStringLiteral("Record notes"));
+    EXPECT_EQ(second->Notes(), QStringLiteral("Record notes"));
     EXPECT_TRUE(first->Title.isEmpty());
     ASSERT_EQ(second->Tracks.size(), 3u);
     EXPECT_EQ(second->Tracks[0]->Title, QStringLiteral("Existing track"));
@@ -199,5 +199,5 @@ TEST_F(ApplyScanDiscTest, NotesAsArtistGiveTheTrackItsArtist)
     const TTrack* third = album->Disc(0)->Tracks[2];
     ASSERT_NE(third->Artist, nullptr);
     EXPECT_EQ(third->Artist->Name, QStringLiteral("Sung live"));
-    EXPECT_TRUE(third->Notes.isEmpty());
+    EXPECT_TRUE(third->Notes().isEmpty());
 }

@@ -48,18 +48,18 @@ struct Cddb2Submit : MusicFixture
         };
 
         Album = NewAlbum("Stone Road");
-        Album->TitleSort = QStringLiteral("Stone Road, The");
+        Album->SetTitleSort(QStringLiteral("Stone Road, The"));
         Album->Artist = DiscArtist;
         Album->Year = Named(MusicField::Year, "2003");
         Album->Label = Named(MusicField::Label, "Quill Records");
-        Album->Notes = QStringLiteral("Album notes");
-        Album->Credits.AddCredit(MusicField::Genre, Named(MusicField::Genre, "folk"));
-        Album->Credits.AddCredit(MusicField::Genre, Named(MusicField::Genre, "Rock"));
+        Album->SetNotes(QStringLiteral("Album notes"));
+        Album->EditCredits().AddCredit(MusicField::Genre, Named(MusicField::Genre, "folk"));
+        Album->EditCredits().AddCredit(MusicField::Genre, Named(MusicField::Genre, "Rock"));
         TDisc* d1 = AddChild<TDisc>(Album, "");
         d1->DiscDbId1 = QStringLiteral("folk");
         d1->DiscDbId2 = QStringLiteral("1e0c8f03");
         THeader* act = AddChild<THeader>(d1, "Act I");
-        AddTrack(act, "Opening", 150)->Notes = QStringLiteral("first notes");
+        AddTrack(act, "Opening", 150)->SetNotes(QStringLiteral("first notes"));
         AddTrack(act, "Second", 17912)->Artist = DiscArtist;
         AddTrack(d1, "Duet", 34077)->Artist = Named(MusicField::Artist, "Piet Quill");
         TDisc* d2 = AddChild<TDisc>(Album, "Bonus");

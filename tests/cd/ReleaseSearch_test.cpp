@@ -114,7 +114,7 @@ TEST_F(ReleaseDb, ATwoDiscCdBecomesAnAlbumWithDiscsTracksIdsAndCover)
     EXPECT_EQ(album->Label->Name, QStringLiteral("Lantern Records"));
     EXPECT_EQ(album->LabelNumber, QStringLiteral("LNT 042"));
     EXPECT_EQ(album->Format->Name, QStringLiteral("CD"));
-    EXPECT_EQ(album->Notes, QStringLiteral("MusicBrainz release: %1\r\nBarcode: 0123456789005").arg(ReleaseCd));
+    EXPECT_EQ(album->Notes(), QStringLiteral("MusicBrainz release: %1\r\nBarcode: 0123456789005").arg(ReleaseCd));
     ASSERT_EQ(album->DiscCount(), 2);
     EXPECT_EQ(album->Disc(0)->Title, QStringLiteral("Evening"));
     EXPECT_EQ(album->Disc(1)->Title, QStringLiteral("Morning"));
@@ -161,7 +161,7 @@ TEST_F(ReleaseDb, AVinylLpWithoutACoverBecomesAVinylAlbum)
     EXPECT_TRUE(album->CoverFile.isEmpty());
     EXPECT_FALSE(album->HasThumbnail());
     EXPECT_TRUE(ui.Messages().isEmpty());
-    EXPECT_EQ(album->Notes, QStringLiteral("MusicBrainz release: %1").arg(ReleaseLp));  // no barcode
+    EXPECT_EQ(album->Notes(), QStringLiteral("MusicBrainz release: %1").arg(ReleaseLp));  // no barcode
 }
 
 TEST_F(ReleaseDb, AReleaseAlreadyThereIsAddedAgainOnlyWhenTheUserSaysYes)

@@ -16,7 +16,7 @@ struct AlbumEditingFixture : MusicFixture
     {
         album->Artist = Named(Artist, "Miles Ahead");
         album->Year = Named(Year, "1959");
-        album->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+        album->EditCredits().AddCredit(Genre, Named(Genre, "Jazz"));
         album->Price = 123456;               // 12.3456: more decimals than the box shows
         album->RecordingDate = 21673.75;     // a date with a time of day
         album->Rating = -1;                  // not rated
@@ -65,15 +65,15 @@ TEST_F(AlbumEditingFixture, ChangedValuesAreStored)
     EXPECT_EQ(List(Artist).Count(), artists + 1);
     EXPECT_EQ(album->Label, Named(Label, "Blue Spot"));
     EXPECT_EQ(album->Year, nullptr);
-    EXPECT_EQ(album->Credits.Count(), 1);
-    EXPECT_EQ(album->Credits.Credit(0)->LookupItem->Name, QStringLiteral("Cool"));
+    EXPECT_EQ(album->Credits().Count(), 1);
+    EXPECT_EQ(album->Credits().Credit(0)->LookupItem->Name, QStringLiteral("Cool"));
     EXPECT_EQ(album->Price, 199900);
     EXPECT_EQ(album->RecordingDate, 0);
     EXPECT_EQ(DaysToDate(album->PurchaseDate), QDate(2001, 2, 3));
     EXPECT_EQ(album->Rating, 80);
     EXPECT_EQ(album->Live, 1);
     EXPECT_EQ(album->Index, 0);
-    EXPECT_EQ(album->Notes, QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(album->Notes(), QStringLiteral("line 1\nline 2"));
 }
 
 TEST_F(AlbumEditingFixture, InvalidPriceStoresNothing)

@@ -125,8 +125,8 @@ TEST_F(AlbumEditorFixture, AddsAnAlbum)
     EXPECT_EQ(added->Artist->Name, QStringLiteral("Lee Morning"));
     EXPECT_EQ(added->Label, Named(Label, "Blue Spot"));
     EXPECT_EQ(added->Year->Name, QStringLiteral("1957"));
-    ASSERT_EQ(added->Credits.Count(), 1);
-    EXPECT_EQ(added->Credits.Credit(0)->LookupItem, Named(Genre, "Jazz"));
+    ASSERT_EQ(added->Credits().Count(), 1);
+    EXPECT_EQ(added->Credits().Credit(0)->LookupItem, Named(Genre, "Jazz"));
     EXPECT_EQ(added->Price, 199900);
     EXPECT_EQ(DaysToDate(added->PurchaseDate), QDate(2020, 5, 6));
     EXPECT_EQ(added->Rating, 90);
@@ -451,14 +451,14 @@ TEST_F(AlbumEditorFixture, DISABLED_ShowForScreenshot)
     a->Year = Named(Year, "1998");
     a->Label = Named(Label, "Fjordline Records");
     a->Format = Named(Format, "CD");
-    a->Conductor = nullptr;
-    a->Orchestra = Named(Orchestra, "Bergen Chamber Strings");
+    a->SetConductor(nullptr);
+    a->SetOrchestra(Named(Orchestra, "Bergen Chamber Strings"));
     a->Soloists = QStringLiteral("Marta Lindqvist (piano), Ole Haugen (double bass)");
     a->LabelNumber = QStringLiteral("FJR 1042-2");
     a->Index = 1042;
     a->Rating = 80;
     a->Rare = true;
-    a->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+    a->EditCredits().AddCredit(Genre, Named(Genre, "Jazz"));
     const char* const titles[] = {"Aurora", "Polar Night", "Midnight Sun", "Tromsø Blues", "Snowfield",
                                   "The Long Winter", "Ice Harbour", "Borealis (Reprise)"};
     for (int disc = 0; disc < 2; ++disc) {
@@ -508,7 +508,7 @@ TEST_F(AlbumEditorFixture, AValueChangedBackAfterATakenBackCancelIsKept)
 {
     const QString cover = WriteCover("kept.jpg", {20, 20});
     album->CoverFile = QFileInfo(cover).fileName();
-    album->Credits.AddCredit(Genre, Named(Genre, "Jazz"));
+    album->EditCredits().AddCredit(Genre, Named(Genre, "Jazz"));
     Named(Genre, "Polka");
     Named(Artist, "Abandoned Artist");
     struct Case

@@ -86,7 +86,7 @@ struct BrowseWindowFixture : TMainWindowBase
     BrowseWindowFixture()
     {
         for (TAlbum* a : {arrival, abbeyRoad, disraeli, unknown})
-            a->Notes = QStringLiteral("Notes on ") + a->Title;
+            a->SetNotes(QStringLiteral("Notes on ") + a->Title);
         ShowWindow();
         window->MusicView().SetFolderField(nullptr);
     }

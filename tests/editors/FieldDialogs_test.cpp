@@ -223,7 +223,7 @@ TEST_F(FieldDialogsFixture, DefaultsStayOpenOnABadPriceAndApplyToANewAlbum)
     auto* fresh = static_cast<TAlbum*>(window->Root()->Albums()->AddNew());
     fresh->ApplyDefaults();
     EXPECT_EQ(fresh->Year->Name, "1999");
-    EXPECT_EQ(fresh->Credits.GetText(MusicField::Genre), "Rock");
+    EXPECT_EQ(fresh->Credits().GetText(MusicField::Genre), "Rock");
     EXPECT_EQ(fresh->Price, 99900);
     EXPECT_EQ(fresh->Rating, 40);
 }

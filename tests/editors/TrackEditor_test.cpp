@@ -124,7 +124,7 @@ TEST(TrackLength, BoxTextToMinutesAndSeconds)
 
 TEST_F(TrackFixture, UnchangedControlsStoreWhatWasLoaded)
 {
-    one->BPM = -1;
+    one->SetBPM(-1);
     one->Rating = -1;
     const std::unique_ptr<TDataItem> before = one->Copy(nullptr, nullptr, false);
     const TTrackValues loaded = LoadTrackValues(*one);
@@ -133,14 +133,14 @@ TEST_F(TrackFixture, UnchangedControlsStoreWhatWasLoaded)
     EXPECT_TRUE(one->IsEqual(*before));
 
     // A BPM set to 0 is none again; a typed artist is added to its list.
-    one->BPM = 120;
+    one->SetBPM(120);
     TTrackValues was = LoadTrackValues(*one);
     TTrackValues now = was;
     now.BPM = 0;
     now.Artist = {nullptr, QStringLiteral("Ada Vale")};
     now.LengthText = QStringLiteral("03:75");
     StoreTrackValues(now, was, *one, &root);
-    EXPECT_EQ(one->BPM, -1);
+    EXPECT_EQ(one->BPM(), -1);
     EXPECT_EQ(one->Artist, List(Artist).FindOrAdd(QStringLiteral("Ada Vale")));
     EXPECT_EQ(one->Length, 255);
     EXPECT_EQ(FormatLength(one->GetLength()), QStringLiteral("04:15"));
@@ -402,7 +402,7 @@ TEST_F(TrackEditorFixture, EditModeStepsThroughTheTree)
         });
         EXPECT_EQ(disc1->Title, QStringLiteral("First Disc"));
         EXPECT_EQ(one->Length, 255);
-        EXPECT_EQ(one->BPM, -1);
+        EXPECT_EQ(one->BPM(), -1);
         EXPECT_EQ(Questions(), 0);
     });
 }
@@ -518,7 +518,7 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFileAndAudioDialogRemember
     const QString existing = folder.Write(QStringLiteral("Up Down_Two.txt"), "Verse one\n");
     const QString runnable = folder.Write(QStringLiteral("run.txt"), "words\n");
     QFile::setPermissions(runnable, QFile::permissions(runnable) | QFileDevice::ExeOwner);
-    two->LyricsFile = QStringLiteral("gone.txt");
+    two->SetLyricsFile(QStringLiteral("gone.txt"));
     InAlbumEditor([&](TfmAlbum& a) {
         InTrackEditor(a, two, a.acEdit, [&](TfmTrack& t) {
             EXPECT_EQ(t.mmLyrics->toPlainText(), QStringLiteral("[File not found]"));
@@ -550,7 +550,7 @@ TEST_F(TrackEditorFixture, LyricsCreateKeepsAnExistingFileAndAudioDialogRemember
             t.btOk->click();
         });
     });
-    EXPECT_EQ(two->LyricsFile, QStringLiteral("run.txt"));
+    EXPECT_EQ(two->LyricsFile(), QStringLiteral("run.txt"));
     EXPECT_EQ(two->AudioFile, QStringLiteral("missing.wav"));
     const TSettingsStore& store = prefs.Store();
     EXPECT_EQ(store.ReadString(QStringLiteral("fmTrack"), QStringLiteral("LyricsOpenInitialFolder")), folder.Root());
@@ -571,7 +571,7 @@ TEST_F(TrackEditorFixture, FileNamesStoredWithBackslashesAreFound)
     QDir().mkpath(folder.Path(QStringLiteral("Old")));
     folder.Write(QStringLiteral("Old/words.txt"), "Sung words\n");
     const QString take = folder.Write(QStringLiteral("Old/take.ape"), "MAC \x96\x0f");
-    two->LyricsFile = QStringLiteral("Old\\words.txt");
+    two->SetLyricsFile(QStringLiteral("Old\\words.txt"));
     two->AudioFile = QStringLiteral("Old\\take.ape");
     InAlbumEditor([&](TfmAlbum& a) {
         InTrackEditor(a, two, a.acEdit, [&](TfmTrack& t) {
@@ -586,7 +586,7 @@ TEST_F(TrackEditorFixture, FileNamesStoredWithBackslashesAreFound)
 
 TEST_F(TrackEditorFixture, RenamingAnEntryThroughItsButtonChangesTheAlbum)
 {
-    two->Songwriter = Named(Songwriter, "Ann Writer");
+    two->SetSongwriter(Named(Songwriter, "Ann Writer"));
     TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem& entry, const QString&, TLookupList&) {
         entry.Name = QStringLiteral("Ann Writer-Smith");
         return true;
@@ -603,7 +603,7 @@ TEST_F(TrackEditorFixture, RenamingAnEntryThroughItsButtonChangesTheAlbum)
     });
     EXPECT_TRUE(TfmAlbum::Execute(nullptr, album, 1));
     EXPECT_EQ(Questions(), 1);
-    EXPECT_EQ(two->Songwriter->Name, QStringLiteral("Ann Writer-Smith"));
+    EXPECT_EQ(two->Songwriter()->Name, QStringLiteral("Ann Writer-Smith"));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct CatalogueFixture : MusicFixture
     {
         TAlbum* a = NewAlbum("Café Songs");
         a->Artist = Named(MusicField::Artist, "Anna Berg");
-        a->Notes = QStringLiteral("not exported");
+        a->SetNotes(QStringLiteral("not exported"));
         TDisc* d = AddChild<TDisc>(a, "");
         d->MsId = 0x1A2B;
         d->LeadOut = 40000;

@@ -122,7 +122,7 @@ TEST_F(CdValetTest, ImportReadsLongTitlesNotesAndArtistsAndSkipsDamagedRecords)
     ASSERT_EQ(root.Albums()->Count(), before + 2);
     const TAlbum* a = root.Album(before);
     EXPECT_EQ(a->Title, "A title written over two lines of twenty.");
-    EXPECT_EQ(a->Notes, "Two lines");
+    EXPECT_EQ(a->Notes(), "Two lines");
     EXPECT_EQ(a->Artist->Name, "Hanna Ivers");
     EXPECT_EQ(a->Disc(0)->LeadOut, 45150);
     const QStringList all = Tracks(root);
@@ -131,7 +131,7 @@ TEST_F(CdValetTest, ImportReadsLongTitlesNotesAndArtistsAndSkipsDamagedRecords)
                            "A title written over two lines of twenty.|c0ffee||AC/DC Cover|2|15150|200",
                            "A title written over two lines of twenty.|c0ffee||Closer|3|30150|200",
                            "|7||Minus|1|0|0"}));
-    EXPECT_EQ(a->Disc(0)->Tracks[1]->Notes, "short");
+    EXPECT_EQ(a->Disc(0)->Tracks[1]->Notes(), "short");
     EXPECT_EQ(root.Album(before + 1)->Artist, nullptr);
 }
 

@@ -42,7 +42,7 @@ TEST_F(ReleaseDb, ImportedAlbumsAreCompletedFromMusicBrainzKeepingTheirValues)
     EXPECT_EQ(songs->Label->Name, QStringLiteral("Lantern Records"));
     EXPECT_EQ(songs->Artist->Name, QStringLiteral("Mara Hollow"));  // its own
     EXPECT_EQ(songs->CoverFile, ReleaseCd + QStringLiteral(".jpg"));
-    EXPECT_EQ(songs->Notes, QStringLiteral("Discogs release: 1001\r\nMusicBrainz release: %1\r\nBarcode: 0123456789005")
+    EXPECT_EQ(songs->Notes(), QStringLiteral("Discogs release: 1001\r\nMusicBrainz release: %1\r\nBarcode: 0123456789005")
                                 .arg(ReleaseCd));
     const TAlbum* forest = root.Album(1);
     ASSERT_EQ(forest->DiscCount(), 1);

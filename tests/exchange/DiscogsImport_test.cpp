@@ -119,7 +119,7 @@ TEST_F(DiscogsImport, EveryRowBecomesAnAlbumWithItsValuesAndNotes)
     EXPECT_EQ(songs->Format->Name, QStringLiteral("CD"));
     EXPECT_EQ(songs->Rating, 80);
     EXPECT_EQ(FloatCodec::DaysToDateTime(songs->PurchaseDate).date(), QDate(2019, 3, 14));
-    EXPECT_EQ(songs->Notes, QStringLiteral("Signed, \"mint\"\r\nsecond line\r\nMedia condition: Near Mint (NM or M-)\r\n"
+    EXPECT_EQ(songs->Notes(), QStringLiteral("Signed, \"mint\"\r\nsecond line\r\nMedia condition: Near Mint (NM or M-)\r\n"
                                            "Sleeve condition: Very Good Plus (VG+)\r\nDiscogs folder: Uncategorized\r\n"
                                            "Discogs release: 1001"));
     EXPECT_EQ(songs->DiscCount(), 0);  // no track lists in the file

@@ -185,7 +185,7 @@ TEST_F(CommandsFixture, FilterValuesCarryOverByNameOrGo)
         genres.FindOrAdd("Rock")->GetID();
         auto* a = static_cast<TAlbum*>(other.MainList->AddNew());
         a->Title = "Kind of Rock";
-        a->Credits.AddCredit(MusicField::Genre, genres.FindByName("Rock"));
+        a->EditCredits().AddCredit(MusicField::Genre, genres.FindByName("Rock"));
         other.SaveToFile(Path("other.mua"));
     }
     TFilterFieldRefList& albums = *view.FilterFor(2);

@@ -23,8 +23,8 @@ QString Describe(const TAlbum* album)
     if (!album)
         return QStringLiteral("<missing>");
     QStringList genres;
-    for (int i = 0; i < album->Credits.Count(); ++i)
-        genres << album->Credits.Credit(i)->LookupItem->Name;
+    for (int i = 0; i < album->Credits().Count(); ++i)
+        genres << album->Credits().Credit(i)->LookupItem->Name;
     QString text = (album->Artist ? album->Artist->Name : QString()) + " | " + genres.join(", ") + " |";
     for (int d = 0; d < album->DiscCount(); ++d) {
         QStringList tracks;

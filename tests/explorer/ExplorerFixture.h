@@ -61,7 +61,7 @@ struct ExplorerFixture : MusicFixture
         TAlbum* a = NewAlbum(title);
         a->Artist = artist;
         for (TLookupItem* g : genres)
-            a->Credits.AddCredit(MusicField::Genre, g);
+            a->EditCredits().AddCredit(MusicField::Genre, g);
         return a;
     }
     static TDisc* Disc(TAlbum* album) { return AddChild<TDisc>(album, ""); }

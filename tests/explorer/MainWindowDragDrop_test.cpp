@@ -125,8 +125,8 @@ TEST_F(DragWindowFixture, AMultiValuedFolderAsksWithTheDragActionDialog)
     EXPECT_EQ(entries, (QStringList{"&Add Genre \"Rock\"", "&Replace Genre \"Pop\" by \"Rock\""}));
     EXPECT_TRUE(preset);
     TAlbum* arrival = WindowAlbum("Arrival");
-    ASSERT_EQ(arrival->Credits.Count(), 2);
-    EXPECT_EQ(arrival->Credits.Credit(1)->LookupItem->Name, "Rock");
+    ASSERT_EQ(arrival->Credits().Count(), 2);
+    EXPECT_EQ(arrival->Credits().Credit(1)->LookupItem->Name, "Rock");
 }
 
 TEST_F(DragWindowFixture, KeyMovesInTheTreeReachTheListAfterAPause)

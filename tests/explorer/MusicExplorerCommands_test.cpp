@@ -93,13 +93,13 @@ TEST_F(MusicCommandsFixture, InfoPanelShowsLyricsElseNotesAndAnExistingCover)
 {
     EXPECT_FALSE(InfoPanelContent(view).HasAlbum);  // the root: no album
 
-    arrival->Notes = QStringLiteral("Recorded in Stockholm.");
+    arrival->SetNotes(QStringLiteral("Recorded in Stockholm."));
     arrival->CoverFile = QStringLiteral("missing.jpg");
     TTrack* queen = arrival->Disc(0)->Tracks[0];
     TTrack* money = arrival->Disc(0)->Tracks[1];
-    queen->LyricsFile = QStringLiteral("queen.txt");
+    queen->SetLyricsFile(QStringLiteral("queen.txt"));
     folder.Write(QStringLiteral("queen.txt"), "You can dance\n");
-    money->LyricsFile = QStringLiteral("not-there.txt");
+    money->SetLyricsFile(QStringLiteral("not-there.txt"));
 
     SelectTrack(arrival, queen);
     TInfoPanelContent c = InfoPanelContent(view);
@@ -111,7 +111,7 @@ TEST_F(MusicCommandsFixture, InfoPanelShowsLyricsElseNotesAndAnExistingCover)
     arrival->CoverFile = QStringLiteral("arrival.jpg");
     SelectTrack(arrival, money);
     c = InfoPanelContent(view);
-    EXPECT_EQ(c.Notes, arrival->Notes);
+    EXPECT_EQ(c.Notes, arrival->Notes());
     EXPECT_EQ(c.CoverFile, cover);
 }
 

@@ -190,11 +190,11 @@ TEST_F(MusicWindowFixture, RepairWithoutCoverFilesKeepsThumbnailsSavesAndRebuild
 
 TEST_F(MusicWindowFixture, InfoPanelShowsCoverAndLyricsOrNotes)
 {
-    arrival->Notes = QStringLiteral("Recorded in Stockholm.");
+    arrival->SetNotes(QStringLiteral("Recorded in Stockholm."));
     WriteCover("arrival.jpg", {200, 100});
     arrival->CoverFile = QStringLiteral("arrival.jpg");
     TTrack* queen = arrival->Disc(0)->Tracks[0];
-    queen->LyricsFile = QStringLiteral("queen.txt");
+    queen->SetLyricsFile(QStringLiteral("queen.txt"));
     folder.Write(QStringLiteral("queen.txt"), "You can dance");
     ShowWindow();
     auto* panel = window->findChild<QTabWidget*>(QStringLiteral("pcInfoPanel"));
@@ -216,7 +216,7 @@ TEST_F(MusicWindowFixture, InfoPanelShowsCoverAndLyricsOrNotes)
     EXPECT_EQ(cover->width(), shown.width());
 
     Choose(DiscNode(arrival), Shown(arrival)->Disc(0)->Tracks[1]);
-    EXPECT_EQ(notes->toPlainText(), arrival->Notes);
+    EXPECT_EQ(notes->toPlainText(), arrival->Notes());
     Choose(DiscNode(abbeyRoad));  // no cover file
     EXPECT_TRUE(cover->isHidden());
 
@@ -449,8 +449,8 @@ TEST_F(MusicWindowFixture, Screenshot)
     const QString out = qEnvironmentVariable("ALMANAC_SCREENSHOT");
     if (out.isEmpty())
         GTEST_SKIP() << "set ALMANAC_SCREENSHOT to a file name";
-    arrival->Notes = QStringLiteral("Recorded at Metronome Studio, Stockholm, in the autumn of 1976.\n"
-                                    "The fourth album of the group; mixed in one week.");
+    arrival->SetNotes(QStringLiteral("Recorded at Metronome Studio, Stockholm, in the autumn of 1976.\n"
+                                     "The fourth album of the group; mixed in one week."));
     QImage cover(300, 300, QImage::Format_RGB32);
     for (int y = 0; y < cover.height(); ++y)
         for (int x = 0; x < cover.width(); ++x)

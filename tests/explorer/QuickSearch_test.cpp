@@ -30,7 +30,7 @@ struct QuickSearchFixture : ExplorerFixture
     {
         cafe = Album("Café Society", Named(MusicField::Artist, "Zoë Ångström"), {});
         cafe->LabelNumber = QStringLiteral("ZX-42");
-        cafe->Notes = QString::fromUtf8("Recorded in a Straße");
+        cafe->SetNotes(QString::fromUtf8("Recorded in a Straße"));
         TDisc* d = Disc(cafe);
         Track(d, "Øresund", 1);
         Track(d, "Night Train", 2)->Artist = beatles;
@@ -132,7 +132,7 @@ TEST_F(QuickSearchFixture, FoldsTheCollectionOnceAndAgainOnlyAfterInvalidate)
     QString many;
     for (int i = 0; i < 70; ++i)
         many += QStringLiteral("w%1x ").arg(i);
-    cafe->Child(0)->Child(1)->Notes = many;
+    cafe->Child(0)->Child(1)->SetNotes(many);
     search.Invalidate();
     EXPECT_EQ(Passing(many.toUtf8().constData()).second, QStringList{"Night Train"});
     EXPECT_EQ(Passing((many + QStringLiteral("w70x")).toUtf8().constData()).second, QStringList{});

@@ -23,7 +23,7 @@ struct AlbumReport : ReportsFixture
         };
         report.Page.PaperMM = QSizeF(210, 297);
         deep = AddAlbum("Deep", "A", "1990");
-        deep->Notes = QStringLiteral("Recorded live");
+        deep->SetNotes(QStringLiteral("Recorded live"));
         TDisc* disc = AddChild<TDisc>(deep, "");
         AddChild<TTrack>(disc, "On Disc");
         THeader* header = AddChild<THeader>(disc, "Suite");
@@ -177,7 +177,7 @@ TEST_F(AlbumReport, NotesLongerThanAPageContinueOnTheNextPage)
     QStringList lines;
     for (int i = 0; i < 300; ++i)
         lines << QStringLiteral("Line %1 of the notes").arg(i);
-    plain->Notes = lines.join('\n');
+    plain->SetNotes(lines.join('\n'));
     const TReportPages pages = Run({plain});
     ASSERT_GE(pages.size(), 2u);
     QString printed;
@@ -185,7 +185,7 @@ TEST_F(AlbumReport, NotesLongerThanAPageContinueOnTheNextPage)
         for (const TPageText& t : page->Texts)
             if (t.Flags & Qt::TextWordWrap)
                 printed += t.Text + QLatin1Char('\n');
-    EXPECT_EQ(printed.simplified(), plain->Notes.simplified());
+    EXPECT_EQ(printed.simplified(), plain->Notes().simplified());
     // The tracks follow the notes on the last page.
     EXPECT_TRUE(pages.back()->TextStrings().contains(QStringLiteral("Only")));
 
@@ -194,7 +194,7 @@ TEST_F(AlbumReport, NotesLongerThanAPageContinueOnTheNextPage)
     QStringList shortLines;
     for (int i = 0; i < 20; ++i)
         shortLines << QString::number(i);
-    plain->Notes = shortLines.join(QStringLiteral("\n")).replace(QStringLiteral("9\n"), QStringLiteral("9\r\n"));
+    plain->SetNotes(shortLines.join(QStringLiteral("\n")).replace(QStringLiteral("9\n"), QStringLiteral("9\r\n")));
     const TReportPages shortNotes = Run({plain});
     const auto memo = std::find_if(shortNotes[0]->Texts.begin(), shortNotes[0]->Texts.end(),
                                    [](const TPageText& t) { return t.Flags & Qt::TextWordWrap; });
@@ -207,7 +207,7 @@ TEST_F(AlbumReport, TheAlbumNameGoesToTheNextPageWithACoverBandThatMoves)
     QStringList lines;
     for (int i = 0; i < 40; ++i)
         lines << QStringLiteral("Line %1 of the notes").arg(i);
-    plain->Notes = lines.join('\n');
+    plain->SetNotes(lines.join('\n'));
     report.StartEachAlbumOnNewPage = false;
     // Two albums fill most of the first page; the third's notes do not fit under them.
     const TReportPages pages = Run({deep, deep, plain});

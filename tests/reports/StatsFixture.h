@@ -15,7 +15,7 @@ struct StatsFixture : ExplorerFixture
         for (TLookupItem* e : {beatles, cream, abba, zappa, rock, pop, disco})
             e->GetID();
         // Money Money Money (Arrival, Pop) is Disco itself.
-        arrival->Disc(0)->Tracks.at(1)->Credits.AddCredit(MusicField::Genre, disco);
+        arrival->Disc(0)->Tracks.at(1)->EditCredits().AddCredit(MusicField::Genre, disco);
         abbeyRoad->Price = 199900;  // 19.99
         disraeli->Price = 50050;    // 5.005
     }
