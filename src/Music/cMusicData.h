@@ -97,6 +97,73 @@ public:
     TDataObject* AddNew() override { return nullptr; }
 };
 
+// A music item's children. Most tracks have none, so the list is made when
+// it is first changed or asked for by address (List); until then the member
+// holds only its owner, in one pointer, and reads as an empty list.
+class TMusicChildren
+{
+public:
+    explicit TMusicChildren(TDataObject* owner) : FBits(reinterpret_cast<uintptr_t>(owner) | NoList) {}
+    ~TMusicChildren() { delete Made(); }
+    TMusicChildren(const TMusicChildren&) = delete;
+    TMusicChildren& operator=(const TMusicChildren&) = delete;
+
+    // The list, made when missing (to own new children, or to be their owner list).
+    TMusicItemList* List();
+    const TMusicItemList& View() const { return Made() ? *Made() : Empty(); }
+
+    int Count() const { return Made() ? Made()->Count() : 0; }
+    bool IsEmpty() const { return Count() == 0; }
+    TDataObject* Get(int position) const { return View().Get(position); }
+    TDataItem* Item(int position) const { return View().Item(position); }
+    template <class T>
+    T* As(int position) const { return View().template As<T>(position); }
+    const std::vector<std::unique_ptr<TDataObject>>& Items() const { return View().Items(); }
+    int IndexOf(const TDataObject* object) const { return Made() ? Made()->IndexOf(object) : -1; }
+    void AddChildrenToTree(ITreeSink& tree, TTreeNode node) const
+    {
+        if (Made())
+            Made()->AddChildrenToTree(tree, node);
+    }
+
+    int Add(std::unique_ptr<TDataObject>&& item) { return List()->Add(std::move(item)); }
+    int InsertBefore(std::unique_ptr<TDataObject>& item, const TDataObject* before)
+    {
+        return List()->InsertBefore(item, before);
+    }
+    std::unique_ptr<TDataObject> Remove(const TDataObject* object) { return Made() ? Made()->Remove(object) : nullptr; }
+    std::unique_ptr<TDataObject> Delete(int position) { return List()->Delete(position); }
+    std::vector<std::unique_ptr<TDataObject>> RemoveAll()
+    {
+        return Made() ? Made()->RemoveAll() : std::vector<std::unique_ptr<TDataObject>>();
+    }
+    void FreeAll()
+    {
+        if (Made())
+            Made()->FreeAll();
+    }
+    void SetCapacity(int capacity)
+    {
+        if (Made())
+            Made()->SetCapacity(capacity);
+    }
+    template <class Less>
+    void SortItems(Less less)
+    {
+        if (Made())
+            Made()->SortItems(less);
+    }
+
+private:
+    static constexpr uintptr_t NoList = 1;
+    TMusicItemList* Made() const
+    {
+        return (FBits & NoList) ? nullptr : reinterpret_cast<TMusicItemList*>(FBits);
+    }
+    static const TMusicItemList& Empty();
+    uintptr_t FBits;
+};
+
 // The values most items leave empty. An item keeps them in a block of its
 // own, made when the first of them is set, so that a track costs little more
 // than its title and numbers; an item without the block answers the values
@@ -134,7 +201,7 @@ public:
     QString Title;
     TLookupItem* Artist = nullptr;
     TLookupItem* Year = nullptr;
-    TMusicItemList Children;
+    TMusicChildren Children;
     int GenreId = 0;
     int8_t Rating = -1;  // -1 to 100; -1 not rated
     int8_t Live = 2;     // 0 no, 1 yes, 2 not set
@@ -244,7 +311,7 @@ class TCustomTrack : public TMusicItem
 public:
     using TMusicItem::TMusicItem;
 
-    QString AudioFile;
+    TText AudioFile;
 
     TLookupItem* Songwriter() const { return Extras().Songwriter; }
     TLookupItem* TrackLookup1() const { return Extras().TrackLookup1; }
@@ -366,9 +433,9 @@ public:
     uint32_t CddbId = 0;
     int CddbRevision = 0;
     int LeadOut = 0;
-    QString DiscDbId1;
-    QString DiscDbId2;
-    QString DiscDbId3;
+    TText DiscDbId1;
+    TText DiscDbId2;
+    TText DiscDbId3;
     QString TocString;
     // Every track of the disc at any depth, in order; not owning.
     std::vector<TTrack*> Tracks;
@@ -414,23 +481,23 @@ public:
     TLookupItem* Label = nullptr;
     QString LabelNumber;
     TLookupItem* Owner = nullptr;
-    QString Location;
+    TText Location;
     double PurchaseDate = 0;  // days since 1899-12-30; 0 when not set
     qint64 Price = 0;         // ten-thousandths
     TLookupItem* Store = nullptr;
-    QString Soloists;
-    QString Tourname;
+    TText Soloists;
+    TText Tourname;
     double RecordingDate = 0;
     int AD = 3;  // 0 AAD, 1 ADD, 2 DAD, 3 DDD, 4 N/A
     bool Mono = false;
     bool Rare = false;
     int ThumbnailIndex = 0;
     bool InCollection = true;
-    QString AlbumText1;
-    QString AlbumText2;
+    TText AlbumText1;
+    TText AlbumText2;
     TLookupItem* AlbumLookup1 = nullptr;
     TLookupItem* AlbumLookup2 = nullptr;
-    QString CoverFile;
+    TText CoverFile;
 
     TDisc* Disc(int position) const { return Children.As<TDisc>(position); }
 

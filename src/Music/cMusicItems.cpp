@@ -30,6 +30,19 @@ TMusicItem::TMusicItem(TDataObject* parent, TDataObject* ownerList) : TDataItem(
 
 TMusicItem::~TMusicItem() = default;
 
+TMusicItemList* TMusicChildren::List()
+{
+    if (!Made())
+        FBits = reinterpret_cast<uintptr_t>(new TMusicItemList(reinterpret_cast<TDataObject*>(FBits & ~NoList)));
+    return Made();
+}
+
+const TMusicItemList& TMusicChildren::Empty()
+{
+    static const TMusicItemList none(nullptr);
+    return none;
+}
+
 const TMusicExtras& TMusicItem::EmptyExtras()
 {
     static const TMusicExtras none(nullptr);
@@ -275,7 +288,7 @@ void TMusicItem::CopyMusicTo(TMusicItem& copy, bool keepID) const
     }
     copy.Children.FreeAll();
     for (int i = 0; i < Children.Count(); ++i)
-        copy.Children.Add(Child(i)->Copy(&copy, &copy.Children, keepID));
+        copy.Children.Add(Child(i)->Copy(&copy, copy.Children.List(), keepID));
 }
 
 std::unique_ptr<TDataItem> TMusicItem::Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const

@@ -217,7 +217,7 @@ public:
 
     template <class T> static T* Add(TMusicItem& parent, int index, const QString& title)
     {
-        auto* item = new T(&parent, &parent.Children);
+        auto* item = new T(&parent, parent.Children.List());
         parent.Children.Add(std::unique_ptr<TDataObject>(item));
         item->Index = index;
         item->Title = title;

@@ -161,10 +161,10 @@ void TCustomTrack::ReadTrackCommon(TCryptReader& reader, int fileVersion, int da
         depth.CheckChild();
         std::unique_ptr<TCustomTrack> child;
         switch (reader.ReadInteger()) {
-        case 0: child = std::make_unique<TTrack>(this, &Children); break;
-        case 1: child = std::make_unique<THeader>(this, &Children); break;
+        case 0: child = std::make_unique<TTrack>(this, Children.List()); break;
+        case 1: child = std::make_unique<THeader>(this, Children.List()); break;
         case 2: throw EData(QStringLiteral("TCustomTrack.LoadFromStream: detail is disc"));
-        case 3: child = std::make_unique<TSubTrack>(this, &Children); break;
+        case 3: child = std::make_unique<TSubTrack>(this, Children.List()); break;
         default: throw EReadError(QStringLiteral("Unknown kind of track record"));
         }
         TCustomTrack* raw = child.get();
@@ -327,7 +327,7 @@ void TAlbum::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersi
     CoverFile = reader.ReadScrambled();
     reader.ReadListBegin();
     while (!reader.EndOfList()) {
-        auto disc = std::make_unique<TDisc>(this, &Children);
+        auto disc = std::make_unique<TDisc>(this, Children.List());
         TDisc* raw = disc.get();
         Children.Add(std::move(disc));
         raw->LoadFromStream(reader, fileVersion, dataVersion);

@@ -72,14 +72,14 @@ void GenerateCollection(TMusicRoot& root, const TSampleCollectionOptions& option
             thumb.fill(qRgb(n & 0xFF, (n >> 8) & 0xFF, 128));
             album->SetThumbnail(thumb);
         }
-        auto* disc = new TDisc(album, &album->Children);
+        auto* disc = new TDisc(album, album->Children.List());
         album->Children.Add(std::unique_ptr<TDataObject>(disc));
         disc->Index = 1;
         disc->MsId = uint32_t(rng());
         disc->CddbId = uint32_t(rng());
         int frame = 150;
         for (int t = 0; t < options.TracksPerAlbum; ++t) {
-            auto* track = new TTrack(disc, &disc->Children);
+            auto* track = new TTrack(disc, disc->Children.List());
             disc->Children.Add(std::unique_ptr<TDataObject>(track));
             track->Position = t + 1;
             track->Index = t + 1;

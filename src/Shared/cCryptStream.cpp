@@ -218,8 +218,8 @@ TCryptReader::TCryptReader(const char* data, qsizetype size)
 {
 }
 
-TCryptReader::TCryptReader(QIODevice& device, qsizetype size)
-    : FData(nullptr), FSize(0), FTotal(size < 0 ? 0 : size), FDevice(&device)
+TCryptReader::TCryptReader(QIODevice& device, qsizetype size, qsizetype window)
+    : FData(nullptr), FSize(0), FTotal(size < 0 ? 0 : size), FDevice(&device), FWindowSize(std::max<qsizetype>(window, 1))
 {
 }
 
@@ -237,7 +237,7 @@ void TCryptReader::Refill(qsizetype size) const
     // Keep the bytes not yet read, then fill the window up from the device:
     // a whole window, or more when one value is larger.
     const qsizetype kept = FSize - FPos;
-    const qsizetype want = std::min(std::max(size, WindowSize), Remaining());
+    const qsizetype want = std::min(std::max(size, FWindowSize), Remaining());
     if (FWindow.size() < size_t(want)) {
         std::vector<char> larger(static_cast<size_t>(want));
         if (kept > 0)

@@ -104,10 +104,10 @@ public:
     TCryptReader(const char* data, qsizetype size);
     explicit TCryptReader(const QByteArray& bytes) : TCryptReader(bytes.constData(), bytes.size()) {}
     TCryptReader(QByteArray&&) = delete;  // the bytes must outlive the reader
-    // Reads the next size bytes of device through a window of about
-    // WindowSize bytes, so that a whole file is never held in memory. A device
-    // that ends early or fails raises EReadError like truncated data.
-    TCryptReader(QIODevice& device, qsizetype size);
+    // Reads the next size bytes of device through a window of about window
+    // bytes, so that a whole file is never held in memory. A device that ends
+    // early or fails raises EReadError like truncated data.
+    TCryptReader(QIODevice& device, qsizetype size, qsizetype window = WindowSize);
     ~TCryptReader();
     TCryptReader(const TCryptReader&) = delete;
     TCryptReader& operator=(const TCryptReader&) = delete;
@@ -181,5 +181,6 @@ private:
     mutable qsizetype FBase = 0;
     qsizetype FTotal;
     QIODevice* FDevice = nullptr;
+    qsizetype FWindowSize = 0;
     mutable std::vector<char> FWindow;
 };

@@ -23,6 +23,40 @@ class TRootItem;
 // Source name used in the assertion messages of this unit.
 inline constexpr const char* DataUnitName = "Shared\\cData";
 
+// ---------------------------------------------------------------- texts
+
+// A text member that most items leave empty: one pointer wide while empty,
+// read as a QString.
+class TText
+{
+public:
+    TText() = default;
+    TText(const QString& text) { *this = text; }
+    TText(const TText& other) : TText(other.Str()) {}
+    TText& operator=(const TText& other) { return *this = other.Str(); }
+    TText& operator=(const QString& text)
+    {
+        if (text.isEmpty())
+            F.reset();
+        else if (F)
+            *F = text;
+        else
+            F = std::make_unique<QString>(text);
+        return *this;
+    }
+
+    const QString& Str() const { return F ? *F : Empty(); }
+    operator const QString&() const { return Str(); }
+    bool isEmpty() const { return !F; }
+    qsizetype size() const { return Str().size(); }
+    friend bool operator==(const TText& a, const TText& b) { return a.Str() == b.Str(); }
+    friend bool operator==(const TText& a, const QString& b) { return a.Str() == b; }
+
+private:
+    static const QString& Empty();
+    std::unique_ptr<QString> F;
+};
+
 // ---------------------------------------------------------------- tree sink
 
 // The tree that AddToTree fills; a window or a view model implements it.

@@ -169,6 +169,12 @@ void TDataItem::LoadFromStream(TCryptReader& reader, int fileVersion, int)
 
 // ---------------------------------------------------------------- TDataList
 
+const QString& TText::Empty()
+{
+    static const QString none;
+    return none;
+}
+
 const TOwnedObjects::TVector& TOwnedObjects::Vector() const
 {
     static const TVector none;

@@ -170,7 +170,7 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
     album.Format = apply.Lookup(MusicField::Format, QStringLiteral("CD"));
     TDisc* target = position >= 0 && position < album.DiscCount() ? album.Disc(position) : nullptr;
     if (!target) {
-        target = new TDisc(&album, &album.Children);
+        target = new TDisc(&album, album.Children.List());
         album.Children.Add(std::unique_ptr<TDataObject>(target));
         target->Index = album.Children.Count();
     }
@@ -228,7 +228,7 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         const TScanTrack& scanned = disc.Tracks[size_t(i)];
         TTrack* track = i < int(target->Tracks.size()) ? target->Tracks[size_t(i)] : nullptr;
         if (!track) {
-            track = new TTrack(target, &target->Children);
+            track = new TTrack(target, target->Children.List());
             target->Children.Add(std::unique_ptr<TDataObject>(track));
             track->Index = i + 1;
             track->Position = i + 1;

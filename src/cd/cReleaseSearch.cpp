@@ -289,14 +289,14 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
     album.SetNotes(notes.join(QStringLiteral("\r\n")));
 
     for (const TReleaseMedium& medium : release.Media) {
-        auto* disc = new TDisc(&album, &album.Children);
+        auto* disc = new TDisc(&album, album.Children.List());
         album.Children.Add(std::unique_ptr<TDataObject>(disc));
         disc->Index = album.Children.Count();
         disc->Title = medium.Title;
         disc->DiscDbId1 = MusicBrainz::ServiceId;
         disc->DiscDbId2 = head.Id;
         for (const TReleaseTrack& t : medium.Tracks) {
-            auto* track = new TTrack(disc, &disc->Children);
+            auto* track = new TTrack(disc, disc->Children.List());
             disc->Children.Add(std::unique_ptr<TDataObject>(track));
             track->Index = disc->Children.Count();
             track->Position = t.Position;

@@ -141,7 +141,7 @@ void EnsureAlbumHasDisc(TAlbum& album)
 {
     if (album.Children.Count() > 0)
         return;
-    auto disc = std::make_unique<TDisc>(&album, &album.Children);
+    auto disc = std::make_unique<TDisc>(&album, album.Children.List());
     disc->Index = 1;
     album.Children.Add(std::move(disc));
 }

@@ -53,12 +53,6 @@ TLookupList* TChangedValues::List(int fieldID) const
     return FRoot ? FRoot->LookupListByID(fieldID) : nullptr;
 }
 
-void TChangedValues::Text(QString& member, const QString& now, const QString& was) const
-{
-    if (now != was)
-        member = now;
-}
-
 void TChangedValues::Lookup(TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was,
                             int fieldID) const
 {

@@ -55,7 +55,12 @@ public:
     explicit TChangedValues(const TRootItem* root) : FRoot(root) {}
 
     TLookupList* List(int fieldID) const;
-    void Text(QString& member, const QString& now, const QString& was) const;
+    template <class S>  // QString or TText
+    void Text(S& member, const QString& now, const QString& was) const
+    {
+        if (now != was)
+            member = now;
+    }
     void Lookup(TLookupItem*& member, const TLookupChoice& now, const TLookupChoice& was, int fieldID) const;
     template <class T, class V>
     void Value(T& member, const V& now, const V& was) const

@@ -91,10 +91,10 @@ std::unique_ptr<TCustomTrack> NewItem(int mode, TMusicItem* parent)
     if (!parent)
         return nullptr;
     switch (mode) {
-    case AddDiscs: return std::make_unique<TDisc>(parent, &parent->Children);
-    case AddHeaders: return std::make_unique<THeader>(parent, &parent->Children);
-    case AddTracks: return std::make_unique<TTrack>(parent, &parent->Children);
-    case AddSubTracks: return std::make_unique<TSubTrack>(parent, &parent->Children);
+    case AddDiscs: return std::make_unique<TDisc>(parent, parent->Children.List());
+    case AddHeaders: return std::make_unique<THeader>(parent, parent->Children.List());
+    case AddTracks: return std::make_unique<TTrack>(parent, parent->Children.List());
+    case AddSubTracks: return std::make_unique<TSubTrack>(parent, parent->Children.List());
     default: return nullptr;
     }
 }

@@ -327,7 +327,7 @@ TDisc* AddAlbum(TMusicRoot& root, uint32_t id, const QString& artist, const QStr
     album->Artist = root.LookupListByID(MusicField::Artist)->FindOrAdd(artist.trimmed());
     album->Title = title;
     album->Format = root.LookupListByID(MusicField::Format)->FindOrAdd(QStringLiteral("CD"));
-    auto* disc = new TDisc(album, &album->Children);
+    auto* disc = new TDisc(album, album->Children.List());
     album->Children.Add(std::unique_ptr<TDataObject>(disc));
     disc->Index = 1;
     disc->MsId = id;
@@ -337,7 +337,7 @@ TDisc* AddAlbum(TMusicRoot& root, uint32_t id, const QString& artist, const QStr
 
 TTrack* AddTrack(TDisc& disc, int number, const QString& title, const QString& artist)
 {
-    auto* track = new TTrack(&disc, &disc.Children);
+    auto* track = new TTrack(&disc, disc.Children.List());
     disc.Children.Add(std::unique_ptr<TDataObject>(track));
     track->Index = number;
     track->Position = number;

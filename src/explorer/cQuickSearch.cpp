@@ -151,8 +151,8 @@ void TQuickSearch::Build(const TMusicRoot& root)
         AddItemTexts(*a);
         for (const TLookupItem* l : {a->Format, a->Label, a->Owner, a->Store, a->AlbumLookup1, a->AlbumLookup2})
             AddLookup(l);
-        for (const QString* s : {&a->LabelNumber, &a->Location, &a->Soloists, &a->Tourname, &a->AlbumText1,
-                                 &a->AlbumText2})
+        for (const QString* s : {&a->LabelNumber, &a->Location.Str(), &a->Soloists.Str(), &a->Tourname.Str(),
+                                 &a->AlbumText1.Str(), &a->AlbumText2.Str()})
             AddField(*s);
         EndSegment();
     }

@@ -162,7 +162,7 @@ private:
             FW->WriteInteger(d.CddbRevision);
             FW->WriteInteger(d.LeadOut);
             if (FVersion >= 320)
-                for (const QString* text : {&d.DiscDbId1, &d.DiscDbId2, &d.DiscDbId3, &d.TocString})
+                for (const QString* text : {&d.DiscDbId1.Str(), &d.DiscDbId2.Str(), &d.DiscDbId3.Str(), &d.TocString})
                     FW->WriteString(*text);
         }
         FW->WriteListEnd();

@@ -290,7 +290,7 @@ TEST_F(MusicFile, MergingMovesNewAlbumsAndMergesLookups)
         QImage thumb(32, 32, QImage::Format_RGB32);
         thumb.fill(Qt::green);
         green->SetThumbnail(thumb);
-        auto* disc = new TDisc(green, &green->Children);
+        auto* disc = new TDisc(green, green->Children.List());
         green->Children.Add(std::unique_ptr<TDataObject>(disc));
         catalogue.FieldByID(Title)->SetUserName(QStringLiteral("Their Title"));
         other.SaveToFile(dir.Path(QStringLiteral("other.mua")));

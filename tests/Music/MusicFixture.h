@@ -30,7 +30,7 @@ struct MusicFixture : ::testing::Test
     template <class T>
     static T* AddChild(TMusicItem* parent, const char* title)
     {
-        auto* child = new T(parent, &parent->Children);
+        auto* child = new T(parent, parent->Children.List());
         parent->Children.Add(std::unique_ptr<TDataObject>(child));
         child->Title = QString::fromUtf8(title);
         child->Index = parent->Children.Count();

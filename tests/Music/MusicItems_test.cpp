@@ -152,7 +152,7 @@ TEST_F(MusicItems, CopiesAreDeepAndCompareEqual)
     static_cast<TTrack*>(c->Disc(0)->Tracks[3])->Length = 1;
     EXPECT_FALSE(c->IsEqual(*album));
 
-    auto dup = t1->Copy(disc, &disc->Children, false);
+    auto dup = t1->Copy(disc, disc->Children.List(), false);
     EXPECT_EQ(dup->ID, -1);
     EXPECT_EQ(static_cast<TTrack*>(dup.get())->Position, 7);
     EXPECT_FALSE(header->IsEqual(*t1));

@@ -32,14 +32,14 @@ struct TMusicFixture
 
     TDisc* AddDisc(TAlbum* album)
     {
-        auto* disc = new TDisc(album, &album->Children);
+        auto* disc = new TDisc(album, album->Children.List());
         album->Children.Add(std::unique_ptr<TDataObject>(disc));
         return disc;
     }
 
     TTrack* AddTrack(TDisc* disc, const QString& title)
     {
-        auto* track = new TTrack(disc, &disc->Children);
+        auto* track = new TTrack(disc, disc->Children.List());
         disc->Children.Add(std::unique_ptr<TDataObject>(track));
         track->Title = title;
         disc->RebuildTrackList();

@@ -351,7 +351,7 @@ TEST_F(AlbumEditorFixture, CoverPickerStartsInTheFolderOfTheAlbumsAudioFiles)
     there->AudioFile = folder.Write("Album/b.mp3", "x");
     album->RebuildTrackLists();
     EXPECT_EQ(TrackEditing::AlbumAudioFolder(*album), folder.Path("Album"));
-    there->AudioFile.clear();
+    there->AudioFile = QString();
     EXPECT_EQ(TrackEditing::AlbumAudioFolder(*album), "");
 }
 
