@@ -73,7 +73,7 @@ bool TAlbum::CanDropOn(const TDataObject* target) const
     const auto* li = dynamic_cast<const TLookupItem*>(target);
     if (!li)
         return false;
-    const auto* list = dynamic_cast<const TLookupList*>(li->OwnerList);
+    const auto* list = dynamic_cast<const TLookupList*>(li->OwnerList());
     if (!list)
         return true;  // the "[None]" placeholder
     const TDataField* field = FieldCatalogue() ? FieldCatalogue()->FieldByID(list->FieldID) : nullptr;

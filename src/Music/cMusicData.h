@@ -174,21 +174,22 @@ struct TMusicExtras
     // Whether every value is that of a new block.
     bool IsEmpty() const;
 
-    QString TitleSort;
-    QString TitleThe;
-    QString Notes;
+    TText TitleSort;
+    TText TitleThe;
+    TText Notes;
     TLookupItem* Studio = nullptr;
     TLookupItem* Producer = nullptr;
     TLookupItem* Engineer = nullptr;
     TLookupItem* Conductor = nullptr;
     TLookupItem* Orchestra = nullptr;
+    int GenreId = 0;  // the disc database's genre numbers
     int Genre2Id = 0;
     TCreditList Credits;  // the genres
     // Discs, headers, tracks and sub-tracks only.
     TLookupItem* Songwriter = nullptr;
     TLookupItem* TrackLookup1 = nullptr;
-    QString LyricsFile;
-    QString TrackText1;
+    TText LyricsFile;
+    TText TrackText1;
     int BPM = -1;
 };
 
@@ -202,9 +203,6 @@ public:
     TLookupItem* Artist = nullptr;
     TLookupItem* Year = nullptr;
     TMusicChildren Children;
-    int GenreId = 0;
-    int8_t Rating = -1;  // -1 to 100; -1 not rated
-    int8_t Live = 2;     // 0 no, 1 yes, 2 not set
 
     // The values kept in the extras block. Setting a value that the block
     // holds anyway makes no block.
@@ -218,6 +216,7 @@ public:
     TLookupItem* Engineer() const { return Extras().Engineer; }
     TLookupItem* Conductor() const { return Extras().Conductor; }
     TLookupItem* Orchestra() const { return Extras().Orchestra; }
+    int GenreId() const { return Extras().GenreId; }
     int Genre2Id() const { return Extras().Genre2Id; }
     const TCreditList& Credits() const { return Extras().Credits; }
     void SetTitleSort(const QString& v) { SetExtra(&TMusicExtras::TitleSort, v); }
@@ -228,6 +227,7 @@ public:
     void SetEngineer(TLookupItem* v) { SetExtra(&TMusicExtras::Engineer, v); }
     void SetConductor(TLookupItem* v) { SetExtra(&TMusicExtras::Conductor, v); }
     void SetOrchestra(TLookupItem* v) { SetExtra(&TMusicExtras::Orchestra, v); }
+    void SetGenreId(int v) { SetExtra(&TMusicExtras::GenreId, v); }
     void SetGenre2Id(int v) { SetExtra(&TMusicExtras::Genre2Id, v); }
     // The genre credits for changing; makes the block.
     TCreditList& EditCredits() { return EditExtras().Credits; }
@@ -238,6 +238,7 @@ public:
     void ClearExtras() { FExtras.reset(); }
 
     TMusicItem* Child(int position) const { return Children.As<TMusicItem>(position); }
+    TDataObject* ChildList() override { return Children.List(); }
 
     void Clear() override;
     void SaveToStream(TCryptWriter& writer) const override;
@@ -284,8 +285,8 @@ protected:
     {
         return const_cast<TMusicItem*>(this)->LookupMember(field, false);
     }
-    template <class T>
-    void SetExtra(T TMusicExtras::*member, const T& value)
+    template <class M, class T>
+    void SetExtra(M TMusicExtras::*member, const T& value)
     {
         if (FExtras || !(value == EmptyExtras().*member))
             EditExtras().*member = value;
@@ -304,14 +305,20 @@ protected:
 private:
     static const TMusicExtras& EmptyExtras();
     std::unique_ptr<TMusicExtras> FExtras;
+
+public:
+    // The audio file of a disc, header, track or sub-track (albums have
+    // none). It is kept here, with the two one-byte values after it, so that
+    // a track's numbers fill the room behind them.
+    TText AudioFile;
+    int8_t Rating = -1;  // -1 to 100; -1 not rated
+    int8_t Live = 2;     // 0 no, 1 yes, 2 not set
 };
 
 class TCustomTrack : public TMusicItem
 {
 public:
     using TMusicItem::TMusicItem;
-
-    TText AudioFile;
 
     TLookupItem* Songwriter() const { return Extras().Songwriter; }
     TLookupItem* TrackLookup1() const { return Extras().TrackLookup1; }

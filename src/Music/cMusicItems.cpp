@@ -65,7 +65,7 @@ void TMusicItem::DropEmptyExtras()
 bool TMusicExtras::IsEmpty() const
 {
     return TitleSort.isEmpty() && TitleThe.isEmpty() && Notes.isEmpty() && !Studio && !Producer && !Engineer &&
-           !Conductor && !Orchestra && Genre2Id == 0 && Credits.IsEmpty() && !Songwriter && !TrackLookup1 &&
+           !Conductor && !Orchestra && GenreId == 0 && Genre2Id == 0 && Credits.IsEmpty() && !Songwriter && !TrackLookup1 &&
            LyricsFile.isEmpty() && TrackText1.isEmpty() && BPM == -1;
 }
 

@@ -66,7 +66,7 @@ void TMusicItem::WriteCommon(TCryptWriter& writer) const
     WriteReference(writer, Year);
     WriteReference(writer, Artist);
     extras.Credits.SaveToStream(writer);
-    writer.WriteInteger(GenreId);
+    writer.WriteInteger(extras.GenreId);
     writer.WriteInteger(extras.Genre2Id);
     WriteReference(writer, extras.Studio);
     WriteReference(writer, extras.Producer);
@@ -101,7 +101,7 @@ void TMusicItem::ReadCommon(TCryptReader& reader, int fileVersion, int dataVersi
     Artist = ReadReference(reader, MusicField::Artist, fileVersion);
     if (dataVersion >= 400) {
         EditCredits().LoadFromStream(reader, fileVersion, dataVersion);
-        GenreId = reader.ReadInteger();
+        SetGenreId(reader.ReadInteger());
         SetGenre2Id(reader.ReadInteger());
     } else {
         for (int i = dataVersion >= 320 ? 2 : 1; i > 0; --i)

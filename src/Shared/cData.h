@@ -95,7 +95,9 @@ public:
 class TDataObject
 {
 public:
-    TDataObject(TDataObject* parent, TDataObject* ownerList) : Parent(parent), OwnerList(ownerList) {}
+    // ownerList is the list that holds (or will hold) the object. It is not
+    // kept: it follows from the parent (OwnerList).
+    TDataObject(TDataObject* parent, [[maybe_unused]] TDataObject* ownerList) : Parent(parent) {}
 
     // This object as a data item, or nullptr (cheaper than a dynamic_cast).
     virtual class TDataItem* AsDataItem() { return nullptr; }
@@ -106,7 +108,14 @@ public:
     TDataObject& operator=(const TDataObject&) = delete;
 
     TDataObject* Parent = nullptr;
-    TDataObject* OwnerList = nullptr;
+
+    // The list that holds this object: its parent, for an object in a list
+    // and for a list in an item; for an item below an item, the list the
+    // parent keeps its children in.
+    virtual TDataObject* OwnerList() const { return Parent; }
+    // The list this object keeps its children in, made when missing; none
+    // for an object without children of its own.
+    virtual TDataObject* ChildList() { return nullptr; }
 
     virtual TRootItem* GetRoot() const;
     virtual QString GetCaption() const;
@@ -127,6 +136,7 @@ public:
     TDataItem(TDataObject* parent, TDataObject* ownerList) : TDataObject(parent, ownerList) {}
 
     TDataItem* AsDataItem() override { return this; }
+    TDataObject* OwnerList() const override;
 
     // -1 until allocated from the root's counter on first GetID.
     mutable int ID = -1;

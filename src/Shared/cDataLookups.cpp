@@ -446,7 +446,6 @@ void TLookupList::MergeFrom(TLookupList& otherList, TDataList& otherMainList,
             std::unique_ptr<TDataObject> owned = otherList.Delete(position);
             o->ID = -1;
             o->Parent = this;
-            o->OwnerList = this;
             AppendIndexed(std::move(owned));
         }
     }

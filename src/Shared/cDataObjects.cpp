@@ -162,6 +162,12 @@ void TDataItem::SaveToStream(TCryptWriter& writer) const
     WritePrefix(writer);
 }
 
+TDataObject* TDataItem::OwnerList() const
+{
+    TDataItem* parent = Parent ? Parent->AsDataItem() : nullptr;
+    return parent ? parent->ChildList() : Parent;
+}
+
 void TDataItem::LoadFromStream(TCryptReader& reader, int fileVersion, int)
 {
     ReadPrefix(reader, fileVersion);
@@ -619,6 +625,5 @@ void TRootItem::MergeItem(TRootItem& otherRoot, TDataItem* item, int position)
 {
     std::unique_ptr<TDataObject> owned = otherRoot.MainList->Delete(position);
     item->Parent = MainList.get();
-    item->OwnerList = MainList.get();
     MainList->Add(std::move(owned));
 }

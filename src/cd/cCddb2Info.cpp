@@ -204,7 +204,7 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
                 target->Year = year;
         }
         for (TMusicItem* item : {static_cast<TMusicItem*>(&album), static_cast<TMusicItem*>(target)}) {
-            item->GenreId = rec->GenreId;
+            item->SetGenreId(rec->GenreId);
             item->SetGenre2Id(rec->SecondaryGenreId);
         }
         apply.AddGenres(album, *rec);
@@ -251,7 +251,7 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         }
         if (!track->Year)
             track->Year = apply.Lookup(MusicField::Year, rt.Year);
-        track->GenreId = rt.GenreId;
+        track->SetGenreId(rt.GenreId);
         track->SetGenre2Id(rt.SecondaryGenreId);
         apply.AddGenres(*track, rt);
         if (track->Notes().isEmpty())

@@ -93,7 +93,7 @@ void BuildSubmissionRecord(const TAlbum& album, TScanDisc& scanned, int position
     SetArtist(*rec, discArtist);
     rec->Year = NameOf(album.Year);
     std::tie(rec->Genre, rec->SecondaryGenre) = GenresOf(album);
-    rec->GenreId = album.GenreId;
+    rec->GenreId = album.GenreId();
     rec->SecondaryGenreId = album.Genre2Id();
     rec->Label = NameOf(album.Label);
     if (options.Notes)
@@ -123,7 +123,7 @@ void BuildSubmissionRecord(const TAlbum& album, TScanDisc& scanned, int position
             SetArtist(rt, artist);
         rt.Year = NameOf(track->Year);
         std::tie(rt.Genre, rt.SecondaryGenre) = GenresOf(*track);
-        rt.GenreId = track->GenreId;
+        rt.GenreId = track->GenreId();
         rt.SecondaryGenreId = track->Genre2Id();
         if (options.TrackNotes)
             rt.Notes = rt.ExtraText = track->Notes();  // the extra text is what the database keeps

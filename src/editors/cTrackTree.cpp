@@ -152,7 +152,6 @@ bool TTrackTreeModel::Drop(TCustomTrack* dragged, TCustomTrack* target)
         beginMoveRows(IndexOf(source), sourceRow, sourceRow, IndexOf(destination), destinationRow);
         std::unique_ptr<TDataObject> owned = source->Children.Remove(dragged);
         owned->Parent = destination;
-        owned->OwnerList = destination->Children.List();
         if (before)
             destination->Children.InsertBefore(owned, target);
         else
@@ -172,7 +171,6 @@ void TTrackTreeModel::Append(std::unique_ptr<TCustomTrack> item, TMusicItem* par
     const int row = parent->Children.Count();
     beginInsertRows(IndexOf(parent), row, row);
     item->Parent = parent;
-    item->OwnerList = parent->Children.List();
     parent->Children.Add(std::move(item));
     endInsertRows();
     Renumber();

@@ -358,7 +358,7 @@ bool TExplorerCommands::EditItem()
     TDataItem* item = FView.CurrentItem();
     if (!item || !EditItemDialog)
         return false;
-    std::unique_ptr<TDataObject> copy = item->Copy(item->Parent, item->OwnerList, true);
+    std::unique_ptr<TDataObject> copy = item->Copy(item->Parent, item->OwnerList(), true);
     if (!EditItemDialog(static_cast<TDataItem&>(*copy), 1))
         return false;
     // The copy takes the original's place, so the list keeps its order.
@@ -379,7 +379,7 @@ bool TExplorerCommands::DuplicateItem()
     ChangeAndSave(
         [&] {
             TMainDataList& list = *Root()->MainList;
-            std::unique_ptr<TDataItem> copy = item->Copy(item->Parent, item->OwnerList, false);
+            std::unique_ptr<TDataItem> copy = item->Copy(item->Parent, item->OwnerList(), false);
             dup = copy.get();
             list.AssignNextIndex(*dup);
             list.Add(std::move(copy));

@@ -203,7 +203,6 @@ bool TExplorerDrop::DropDiscOnAlbum(TDataObject* discObject, TDataObject* albumO
         if (!moved)
             return;
         disc->Parent = album;
-        disc->OwnerList = album->Children.List();
         album->Children.Add(std::move(moved));
         disc->Index = album->DiscCount();
         from->RebuildTrackLists();

@@ -83,7 +83,7 @@ private:
                 Ref(c.LookupItem);
             }
             FW->WriteListEnd();
-            FW->WriteInteger(m.GenreId);
+            FW->WriteInteger(m.GenreId());
             FW->WriteInteger(m.Genre2Id());
         } else {
             std::vector<const TLookupItem*> genres;

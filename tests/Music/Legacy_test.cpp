@@ -117,7 +117,7 @@ TEST_P(LegacyImport, ReadsTheVersionIntoANewUnnamedCollection)
     EXPECT_EQ(a->Label->Name, QStringLiteral("Blue Note"));
     // Genres: one reference at 300, two below 400, credits from 400 on.
     EXPECT_EQ(a->Credits().GetText(Genre), version == 300 ? QStringLiteral("Rock") : QStringLiteral("Rock; Jazz"));
-    EXPECT_EQ(a->GenreId, 0);
+    EXPECT_EQ(a->GenreId(), 0);
     // The reference 0 is no value.
     EXPECT_EQ(a->Studio(), nullptr);
     EXPECT_EQ(bare->Artist, nullptr);

@@ -310,7 +310,7 @@ TEST_F(MusicFile, MergingMovesNewAlbumsAndMergesLookups)
     EXPECT_EQ(green->Credits().Count(), 1);    // never the same genre twice
     EXPECT_EQ(green->Credits().FirstLookupItem(Genre), rock);
     EXPECT_EQ(green->Label->Name, QStringLiteral("New Label"));
-    EXPECT_EQ(green->Label->OwnerList, &List(Label));
+    EXPECT_EQ(green->Label->OwnerList(), &List(Label));
     EXPECT_EQ(green->ID, -1);  // draws a fresh identifier here
     EXPECT_GE(green->GetID(), 100);
     EXPECT_EQ(green->GetThumbnail().pixel(0, 0), QColor(Qt::green).rgb());

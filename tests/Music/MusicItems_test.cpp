@@ -140,14 +140,14 @@ TEST_F(MusicItems, LookupUseAcrossLevels)
 
 TEST_F(MusicItems, CopiesAreDeepAndCompareEqual)
 {
-    disc->GenreId = 17;
+    disc->SetGenreId(17);
     auto copy = album->Copy(&root, root.MainList.get(), true);
     auto* c = static_cast<TAlbum*>(copy.get());
     EXPECT_TRUE(c->IsEqual(*album));
     EXPECT_EQ(c->ID, album->ID);
     EXPECT_EQ(c->Disc(0)->Tracks.size(), 4u);
     EXPECT_NE(c->Disc(0)->Tracks[0], t1);  // its own tracks
-    EXPECT_EQ(c->Disc(0)->GenreId, 0);     // disc database numbers are not copied
+    EXPECT_EQ(c->Disc(0)->GenreId(), 0);     // disc database numbers are not copied
     EXPECT_EQ(c->Credits().FirstLookupItem(Genre), album->Credits().FirstLookupItem(Genre));
     static_cast<TTrack*>(c->Disc(0)->Tracks[3])->Length = 1;
     EXPECT_FALSE(c->IsEqual(*album));

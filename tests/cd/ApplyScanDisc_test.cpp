@@ -129,7 +129,7 @@ TEST_F(ApplyScanDiscTest, ARecordFillsTheEmptyAlbumAndItsTracks)
     EXPECT_EQ(album->Year->Name, QStringLiteral("1999"));
     EXPECT_EQ(album->Label->Name, QStringLiteral("Quiet Label"));
     EXPECT_EQ(album->Notes(), QStringLiteral("Record notes"));
-    EXPECT_EQ(album->GenreId, 10);
+    EXPECT_EQ(album->GenreId(), 10);
     EXPECT_EQ(d->Genre2Id(), 1000);
     EXPECT_EQ(album->Credits().GetText(MusicField::Genre), QStringLiteral("Rock; Art Rock"));
     EXPECT_EQ(d->DiscDbId1, QStringLiteral("rock"));

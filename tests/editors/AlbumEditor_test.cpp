@@ -67,7 +67,7 @@ struct AlbumEditorFixture : MusicFixture
     // The explorer's way of editing: a copy in the album's place.
     std::unique_ptr<TAlbum> EditCopy() const
     {
-        return std::unique_ptr<TAlbum>(static_cast<TAlbum*>(album->Copy(album->Parent, album->OwnerList, true).release()));
+        return std::unique_ptr<TAlbum>(static_cast<TAlbum*>(album->Copy(album->Parent, album->OwnerList(), true).release()));
     }
     QString WriteCover(const char* name, QSize size) const
     {
@@ -484,7 +484,7 @@ TEST_F(AlbumEditorFixture, DISABLED_ShowForScreenshot)
     cover.save(folder.Path(QStringLiteral("northern.jpg")), "JPG");
     a->CoverFile = QStringLiteral("northern.jpg");
 
-    auto copy = std::unique_ptr<TAlbum>(static_cast<TAlbum*>(a->Copy(a->Parent, a->OwnerList, true).release()));
+    auto copy = std::unique_ptr<TAlbum>(static_cast<TAlbum*>(a->Copy(a->Parent, a->OwnerList(), true).release()));
     TfmDataItemBase::LookupItemEditor = [](QWidget*, TLookupItem&, const QString&, TLookupList&) { return false; };
     const int seconds = qEnvironmentVariableIntValue("ALMANAC_SHOW_SECONDS");
     const QString page = qEnvironmentVariable("ALMANAC_SHOW_PAGE");

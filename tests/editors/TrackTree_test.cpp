@@ -80,7 +80,7 @@ TEST_F(TrackTreeFixture, DropsMoveAndRenumber)
     // Onto a header of another disc: appended to it.
     ASSERT_TRUE(model.Drop(three, intro));
     EXPECT_EQ(three->Parent, intro);
-    EXPECT_EQ(three->OwnerList, intro->Children.List());
+    EXPECT_EQ(three->OwnerList(), intro->Children.List());
     // Onto a track: before it.
     ASSERT_TRUE(model.Drop(four, one));
     EXPECT_EQ(Titles(), QStringList({"Disc 1", "Intro", "Four#1", "One#2", "One/a", "Three#3", "Two#4", "Disc 2",
