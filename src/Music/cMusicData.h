@@ -219,16 +219,16 @@ public:
     int GenreId() const { return Extras().GenreId; }
     int Genre2Id() const { return Extras().Genre2Id; }
     const TCreditList& Credits() const { return Extras().Credits; }
-    void SetTitleSort(const QString& v) { SetExtra(&TMusicExtras::TitleSort, v); }
-    void SetTitleThe(const QString& v) { SetExtra(&TMusicExtras::TitleThe, v); }
-    void SetNotes(const QString& v) { SetExtra(&TMusicExtras::Notes, v); }
-    void SetStudio(TLookupItem* v) { SetExtra(&TMusicExtras::Studio, v); }
-    void SetProducer(TLookupItem* v) { SetExtra(&TMusicExtras::Producer, v); }
-    void SetEngineer(TLookupItem* v) { SetExtra(&TMusicExtras::Engineer, v); }
-    void SetConductor(TLookupItem* v) { SetExtra(&TMusicExtras::Conductor, v); }
-    void SetOrchestra(TLookupItem* v) { SetExtra(&TMusicExtras::Orchestra, v); }
-    void SetGenreId(int v) { SetExtra(&TMusicExtras::GenreId, v); }
-    void SetGenre2Id(int v) { SetExtra(&TMusicExtras::Genre2Id, v); }
+    void SetTitleSort(const QString& v) { SetExtra(&TMusicExtras::TitleSort, v, v.isEmpty()); }
+    void SetTitleThe(const QString& v) { SetExtra(&TMusicExtras::TitleThe, v, v.isEmpty()); }
+    void SetNotes(const QString& v) { SetExtra(&TMusicExtras::Notes, v, v.isEmpty()); }
+    void SetStudio(TLookupItem* v) { SetExtra(&TMusicExtras::Studio, v, !v); }
+    void SetProducer(TLookupItem* v) { SetExtra(&TMusicExtras::Producer, v, !v); }
+    void SetEngineer(TLookupItem* v) { SetExtra(&TMusicExtras::Engineer, v, !v); }
+    void SetConductor(TLookupItem* v) { SetExtra(&TMusicExtras::Conductor, v, !v); }
+    void SetOrchestra(TLookupItem* v) { SetExtra(&TMusicExtras::Orchestra, v, !v); }
+    void SetGenreId(int v) { SetExtra(&TMusicExtras::GenreId, v, v == 0); }
+    void SetGenre2Id(int v) { SetExtra(&TMusicExtras::Genre2Id, v, v == 0); }
     // The genre credits for changing; makes the block.
     TCreditList& EditCredits() { return EditExtras().Credits; }
     // The extras block for changing several values, made when missing;
@@ -286,9 +286,9 @@ protected:
         return const_cast<TMusicItem*>(this)->LookupMember(field, false);
     }
     template <class M, class T>
-    void SetExtra(M TMusicExtras::*member, const T& value)
+    void SetExtra(M TMusicExtras::*member, const T& value, bool unset)
     {
-        if (FExtras || !(value == EmptyExtras().*member))
+        if (FExtras || !unset)
             EditExtras().*member = value;
     }
     // Whether text and lookup answers for field fall back to the parent.
@@ -303,7 +303,11 @@ protected:
     TLookupItem* ReadReference(TCryptReader& reader, int fieldID, int fileVersion) const;
 
 private:
-    static const TMusicExtras& EmptyExtras();
+    static const TMusicExtras& EmptyExtras()
+    {
+        static const TMusicExtras none(nullptr);
+        return none;
+    }
     std::unique_ptr<TMusicExtras> FExtras;
 
 public:
@@ -325,11 +329,11 @@ public:
     const QString& LyricsFile() const { return Extras().LyricsFile; }
     const QString& TrackText1() const { return Extras().TrackText1; }
     int BPM() const { return Extras().BPM; }
-    void SetSongwriter(TLookupItem* v) { SetExtra(&TMusicExtras::Songwriter, v); }
-    void SetTrackLookup1(TLookupItem* v) { SetExtra(&TMusicExtras::TrackLookup1, v); }
-    void SetLyricsFile(const QString& v) { SetExtra(&TMusicExtras::LyricsFile, v); }
-    void SetTrackText1(const QString& v) { SetExtra(&TMusicExtras::TrackText1, v); }
-    void SetBPM(int v) { SetExtra(&TMusicExtras::BPM, v); }
+    void SetSongwriter(TLookupItem* v) { SetExtra(&TMusicExtras::Songwriter, v, !v); }
+    void SetTrackLookup1(TLookupItem* v) { SetExtra(&TMusicExtras::TrackLookup1, v, !v); }
+    void SetLyricsFile(const QString& v) { SetExtra(&TMusicExtras::LyricsFile, v, v.isEmpty()); }
+    void SetTrackText1(const QString& v) { SetExtra(&TMusicExtras::TrackText1, v, v.isEmpty()); }
+    void SetBPM(int v) { SetExtra(&TMusicExtras::BPM, v, v == -1); }
 
     QString GetCaption() const override;
     void Clear() override;

@@ -43,12 +43,6 @@ const TMusicItemList& TMusicChildren::Empty()
     return none;
 }
 
-const TMusicExtras& TMusicItem::EmptyExtras()
-{
-    static const TMusicExtras none(nullptr);
-    return none;
-}
-
 TMusicExtras& TMusicItem::EditExtras()
 {
     if (!FExtras)

@@ -100,7 +100,11 @@ void TMusicItem::ReadCommon(TCryptReader& reader, int fileVersion, int dataVersi
     }
     Artist = ReadReference(reader, MusicField::Artist, fileVersion);
     if (dataVersion >= 400) {
-        EditCredits().LoadFromStream(reader, fileVersion, dataVersion);
+        // Most items have no genre of their own: an empty list makes no block.
+        reader.ReadListBegin();
+        if (!reader.EndOfList())
+            EditCredits().LoadEntries(reader, fileVersion, dataVersion);
+        reader.ReadListEnd();
         SetGenreId(reader.ReadInteger());
         SetGenre2Id(reader.ReadInteger());
     } else {
@@ -116,7 +120,7 @@ void TMusicItem::ReadCommon(TCryptReader& reader, int fileVersion, int dataVersi
     SetNotes(reader.ReadScrambled());
     Rating = int8_t(ReadRanged(reader, -1, 100));
     Live = int8_t(ReadRanged(reader, 0, 2));
-    DropEmptyExtras();
+    DropEmptyExtras();  // credits that could not be resolved
 }
 
 void TMusicItem::SaveToStream(TCryptWriter& writer) const

@@ -53,7 +53,11 @@ public:
     friend bool operator==(const TText& a, const QString& b) { return a.Str() == b; }
 
 private:
-    static const QString& Empty();
+    static const QString& Empty()
+    {
+        static const QString none;
+        return none;
+    }
     std::unique_ptr<QString> F;
 };
 

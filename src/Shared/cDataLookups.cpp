@@ -515,16 +515,21 @@ bool TCreditItem::IsDuplicateOf(const TDataItem& other) const
 
 void TCreditList::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion)
 {
+    reader.ReadListBegin();
+    LoadEntries(reader, fileVersion, dataVersion);
+    reader.ReadListEnd();
+}
+
+void TCreditList::LoadEntries(TCryptReader& reader, int fileVersion, int dataVersion)
+{
     // A credit whose value cannot be resolved is dropped, and so is one that
     // the list has no room for; either is still read in full.
-    reader.ReadListBegin();
     while (!reader.EndOfList()) {
         auto credit = std::make_unique<TCreditItem>(this, this);
         credit->LoadFromStream(reader, fileVersion, dataVersion);
         if (credit->LookupItem && !IsFull())
             Add(std::move(credit));
     }
-    reader.ReadListEnd();
     SetCapacity(Count());
 }
 

@@ -139,6 +139,8 @@ public:
     TCreditItem* Credit(int position) const { return As<TCreditItem>(position); }
 
     void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
+    // The entries of the stored list, between its beginning and its end.
+    void LoadEntries(TCryptReader& reader, int fileVersion, int dataVersion);
     int Add(std::unique_ptr<TDataObject>&& item) override;  // raises ECreditlistLimit when full
     TDataObject* AddNew() override;                         // none when full
 

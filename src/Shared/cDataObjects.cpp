@@ -10,6 +10,22 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+
+namespace {
+
+// A collection is hundreds of thousands of small items, freed together when
+// it is closed. glibc's fast bins would keep them unmerged, and the next
+// collection read would pay for merging them on its first larger request
+// (opening a collection after another took half as long again). Without the
+// fast bins they are merged as they are freed; the per-thread cache still
+// serves the short-lived small blocks.
+[[maybe_unused]] const bool HeapTuned = mallopt(M_MXFAST, 0) == 1;
+
+} // namespace
+#endif
+
 // ---------------------------------------------------------------- TDataObject
 
 TRootItem* TDataObject::GetRoot() const
@@ -174,12 +190,6 @@ void TDataItem::LoadFromStream(TCryptReader& reader, int fileVersion, int)
 }
 
 // ---------------------------------------------------------------- TDataList
-
-const QString& TText::Empty()
-{
-    static const QString none;
-    return none;
-}
 
 const TOwnedObjects::TVector& TOwnedObjects::Vector() const
 {
