@@ -237,6 +237,13 @@ TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int i
     // The children of the node being loaded are announced to the window all at
     // once when they are complete; deeper nodes are not visible before that.
     std::vector<TExplorerNode*>& into = p == FLoading ? FStaged : p->Children;
+    if (p == FLoading && FLoadingMemo && !FLoadingCheck.TooMany) {
+        const size_t i = FStaged.size();
+        if (i >= FLoadingMemo->Count() || FLoadingMemo->Text(i) != QStringView(caption)) {
+            FLoadingCheck.Changed.push_back(uint32_t(i));
+            FLoadingCheck.TooMany = FLoadingCheck.Changed.size() > FLoadingMemo->Count() / 64;
+        }
+    }
     n->Row = int(into.size());
     into.push_back(n);
     return n;
@@ -440,6 +447,8 @@ bool TExplorerView::LoadChildren(TExplorerNode* node)
         TFlagGuard updating(Updating, true);
         FLoading = node;
         FStaged.clear();
+        FLoadingMemo = MemoOf(node);
+        FLoadingCheck = TCaptionCheck();
         try {
             TDataObject* object = node->Object;
             if (object == FRoot) {
@@ -456,10 +465,12 @@ bool TExplorerView::LoadChildren(TExplorerNode* node)
             }
         } catch (...) {
             FLoading = nullptr;
+            FLoadingMemo = nullptr;
             FStaged.clear();
             throw;
         }
         FLoading = nullptr;
+        FLoadingMemo = nullptr;
         node->Loaded = true;
         if (!FStaged.empty()) {
             const bool announce = !FResetting;
@@ -499,8 +510,10 @@ void TExplorerView::SaveState()
 {
     TBusyCursor busy;
     State.Reset();
-    if (!CurrentList.empty() && FSelectedRow >= 0)
-        State.SelectedItemID = FSelectedRow < int(CurrentList.size()) ? IdOf(CurrentList[size_t(FSelectedRow)]) : -1;
+    if (!CurrentList.empty() && FSelectedRow >= 0 && FSelectedRow < int(CurrentList.size())) {
+        State.SelectedItemID = IdOf(CurrentList[size_t(FSelectedRow)]);
+        State.SelectedObject = reinterpret_cast<uintptr_t>(CurrentList[size_t(FSelectedRow)]);
+    }
     if (FSelectedNode)
         State.SelectedNodeID = FSelectedNode == FRootNode ? -1 : IdOf(FSelectedNode->Object);
     if (FRootNode)
@@ -556,8 +569,10 @@ void TExplorerView::RestoreState(TDataItem* album)
         if (!FSelectedNode)
             ChangeSelection(FRootNode);
     }
-    if (album)
+    if (album) {
         State.SelectedItemID = album->GetID();
+        State.SelectedObject = reinterpret_cast<uintptr_t>(static_cast<TDataObject*>(album));
+    }
     RefreshList();
 }
 
