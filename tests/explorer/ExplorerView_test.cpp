@@ -568,7 +568,7 @@ TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
     view.SetSelectedRow(view.RowCount() / 2);
     const TDataObject* selected = view.RowObject(view.SelectedRow());
     std::mt19937 rng(5);
-    for (int round = 1; round <= 150; ++round) {
+    for (int round = 1; round <= 300; ++round) {
         view.ReloadCycle(
             [&] {
                 for (int i = 0; i < 8; ++i) {
@@ -578,7 +578,7 @@ TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
                 }
             },
             {});
-        if (round % 50 != 0)
+        if (round % 100 != 0)
             continue;
         SCOPED_TRACE(round);
         TMusicExplorerView fresh(&root);
