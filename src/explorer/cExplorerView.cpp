@@ -60,6 +60,20 @@ private:
 
 } // namespace
 
+void PrefetchAhead(const std::vector<TExplorerNode*>& nodes, size_t i, bool objects)
+{
+#if defined(__GNUC__)
+    if (i + 32 < nodes.size())
+        __builtin_prefetch(nodes[i + 32]);
+    if (objects && i + 16 < nodes.size())
+        __builtin_prefetch(nodes[i + 16]->Object);
+#else
+    (void)nodes;
+    (void)i;
+    (void)objects;
+#endif
+}
+
 // ---------------------------------------------------------------- construction
 
 TExplorerView::TExplorerView(TRootItem* root)
@@ -398,6 +412,7 @@ void TExplorerView::DetachNodes()
     FNodes.Clear();
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     CurrentList.clear();
+    FRowNodes.clear();
     FRowCount = 0;
     FSelectedRow = -1;
     ListReady = false;
@@ -524,11 +539,13 @@ void TExplorerView::RecordState(const TExplorerNode* node, TStateNode& state) co
 {
     state.ItemID = node == FRootNode ? -1 : IdOf(node->Object);
     state.HoldsSelection = FSelectedNode && FSelectedNode->Parent == node;
-    for (const auto& c : node->Children)
-        if (c->Expanded) {
+    for (size_t i = 0; i < node->Children.size(); ++i) {
+        PrefetchAhead(node->Children, i, false);
+        if (const TExplorerNode* c = node->Children[i]; c->Expanded) {
             state.ExpandedChildren.push_back(std::make_unique<TStateNode>());
             RecordState(c, *state.ExpandedChildren.back());
         }
+    }
 }
 
 void TExplorerView::RestoreNode(const TStateNode& state, TExplorerNode* node)
@@ -804,9 +821,19 @@ bool TExplorerView::NarrowInPlace()
     if (root->AllChildren < 0)
         root->AllChildren = root->ChildCount();
     const bool selectionGone = selectedBranch && gone(selectedBranch);
-    std::erase_if(root->Children, gone);
-    for (size_t i = 0; i < root->Children.size(); ++i)
-        root->Children[i]->Row = int(i);
+    // Each child is asked once; the list's rows follow their nodes.
+    std::vector<uint32_t> newPlace(root->Children.size(), UINT32_MAX);
+    size_t kept = 0;
+    for (size_t i = 0; i < root->Children.size(); ++i) {
+        PrefetchAhead(root->Children, i, true);
+        if (!gone(root->Children[i])) {
+            newPlace[i] = uint32_t(kept);
+            root->Children[kept] = root->Children[i];
+            root->Children[kept]->Row = int(kept);
+            ++kept;
+        }
+    }
+    root->Children.resize(kept);
     if (selectionGone)
         FSelectedNode = root;
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
@@ -818,10 +845,21 @@ bool TExplorerView::NarrowInPlace()
         RefreshList();
         return true;
     }
-    std::erase_if(CurrentList, [this](const TDataObject* object) {
-        const TDataItem* item = object->AsDataItem();
-        return item && !Searched(*item);
-    });
+    if (FRowsOf == root && FRowNodes.size() == CurrentList.size()) {
+        size_t row = 0;
+        for (size_t r = 0; r < CurrentList.size(); ++r)
+            if (const uint32_t place = newPlace[FRowNodes[r]]; place != UINT32_MAX) {
+                CurrentList[row] = CurrentList[r];
+                FRowNodes[row++] = place;
+            }
+        CurrentList.resize(row);
+        FRowNodes.resize(row);
+    } else {
+        std::erase_if(CurrentList, [this](const TDataObject* object) {
+            const TDataItem* item = object->AsDataItem();
+            return item && !Searched(*item);
+        });
+    }
     FRowCount = int(CurrentList.size());
     FSelectedRow = -1;
     InvalidateSearch();  // made again when a key asks for it

@@ -56,6 +56,12 @@ struct TCaptionCheck
 
 // ---------------------------------------------------------------- tree nodes
 
+struct TExplorerNode;
+// Asks early for the node some places ahead of nodes[i] and, with objects,
+// for the object of a nearer one: the nodes of a sorted child list, and their
+// objects, lie all over memory, and reading them one by one waits for each.
+void PrefetchAhead(const std::vector<TExplorerNode*>& nodes, size_t i, bool objects);
+
 // A node of the folder tree: one data object with its caption and images; its
 // children are made when the node is first expanded or selected.
 struct TExplorerNode
@@ -459,6 +465,10 @@ private:
     mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
+    // Row r of the list shows FRowsOf's child FRowNodes[r] (empty when the
+    // rows are not a node's children, or not known to be).
+    std::vector<uint32_t> FRowNodes;
+    const TExplorerNode* FRowsOf = nullptr;
     // The rows of the last sort of the items (as they came, never followed)
     // and the place each one got.
     struct TListSortMemo

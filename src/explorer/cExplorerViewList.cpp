@@ -19,6 +19,7 @@ constexpr size_t MinRememberedRows = 256;
 void TExplorerView::RefreshList()
 {
     CurrentList.clear();
+    FRowNodes.clear();
     FSelectedRow = -1;
     InvalidateSearch();
     bool columnsChanged = false;
@@ -38,8 +39,14 @@ void TExplorerView::RefreshList()
         }
         if (ListMode != ListModeNone) {
             CurrentList.reserve(FSelectedNode->Children.size());
-            for (const auto& c : FSelectedNode->Children)
-                CurrentList.push_back(c->Object);
+            FRowNodes.reserve(FSelectedNode->Children.size());
+            FRowsOf = FSelectedNode;
+            const std::vector<TExplorerNode*>& children = FSelectedNode->Children;
+            for (size_t i = 0; i < children.size(); ++i) {
+                PrefetchAhead(children, i, false);
+                FRowNodes.push_back(uint32_t(i));
+                CurrentList.push_back(children[i]->Object);
+            }
         }
     }
     FRowCount = int(CurrentList.size());
@@ -87,7 +94,10 @@ void TExplorerView::SelectRow(int row)
 void TExplorerView::SortList()
 {
     InvalidateSearch();
+    if (FRowNodes.size() != CurrentList.size())
+        FRowNodes.clear();
     if (ListMode == ListModeFolders) {
+        FRowNodes.clear();
         struct TKeyed
         {
             QString Sort;
@@ -124,6 +134,8 @@ void TExplorerView::SortList()
         const std::vector<int> order = SortOrder(items, sort ? sort->Keys() : TSortKeys());
         std::vector<TDataObject*> sorted;
         sorted.reserve(CurrentList.size());
+        std::vector<uint32_t> rowNodes;
+        rowNodes.reserve(FRowNodes.size());
         // Short lists (an empty one while the tree is built) leave the memo
         // to the long list shown before.
         const bool remember = CurrentList.size() >= MinRememberedRows;
@@ -134,12 +146,15 @@ void TExplorerView::SortList()
         for (size_t rank = 0; rank < order.size(); ++rank) {
             const uint32_t position = hinted[size_t(order[rank])];
             sorted.push_back(CurrentList[position]);
+            if (!FRowNodes.empty())
+                rowNodes.push_back(FRowNodes[position]);
             if (remember) {
                 FListSortMemo.Rows[position] = reinterpret_cast<uintptr_t>(CurrentList[position]);
                 FListSortMemo.Rank[position] = uint32_t(rank);
             }
         }
         CurrentList.swap(sorted);
+        FRowNodes.swap(rowNodes);
     } else {
         return;
     }
