@@ -1,6 +1,6 @@
 // The explorer's reload cycle (rebuild the tree, refresh the list, restore the
 // state; saving excluded), type-ahead and opening, on the generated
-// 20,000-album, 300,000-track collection.
+// 20,000-album, 300,000-track collection; opening also on 100,000 albums.
 
 #include "BenchCollection.h"
 #include "explorer/cMusicExplorerView.h"
@@ -84,6 +84,18 @@ void BM_ReloadTrackViewNoFolders(benchmark::State& state)
     Reload(state, *view);
 }
 
+// Track view grouped by artist: an artist folder open and selected, one of
+// its tracks selected (the folder's tracks are picked from all 300,000).
+void BM_ReloadTrackViewByArtist(benchmark::State& state)
+{
+    auto view = MakeView(LevelTrack, Fixture().Field(MusicField::Artist));
+    TExplorerNode* folder = view->RootNode()->Child(view->RootNode()->ChildCount() / 2);
+    view->SelectNode(folder);
+    view->SetExpanded(folder, true);
+    view->SetSelectedRow(view->RowCount() / 2);
+    Reload(state, *view);
+}
+
 // The same after an edit: one track renamed before each reload, so that the
 // tree's order has to be found again (its sort keys are mostly reused).
 void BM_ReloadTrackViewAfterEdit(benchmark::State& state)
@@ -133,12 +145,22 @@ void BM_TypeAheadFirstKey(benchmark::State& state)
 
 // Opening the collection file and building what the window first shows: the
 // album view grouped by artist with the root selected (the window's own
-// drawing is not counted).
+// drawing is not counted). The argument is the number of albums (15 tracks each).
 void BM_OpenAndShowAlbumView(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.mua"));
-    Fixture().Root.SaveToFile(path);
+    const int albums = int(state.range(0));
+    if (albums == Fixture().Root.MainList->Count()) {
+        Fixture().Root.SaveToFile(path);
+    } else {
+        TMusicRoot generated;
+        TBenchCollectionOptions options;
+        options.Albums = albums;
+        options.Artists = albums / 4;
+        GenerateCollection(generated, options);
+        generated.SaveToFile(path);
+    }
     for (auto _ : state) {
         {
             TMusicRoot root;
@@ -151,7 +173,10 @@ void BM_OpenAndShowAlbumView(benchmark::State& state)
             view.AlbumFolderField = view.FolderField = Fixture().Field(MusicField::Artist);
             view.RebuildColumns();
             view.Reshape();
-            benchmark::DoNotOptimize(view.RowCount());
+            // The rows a window shows first.
+            for (int row = 0; row < std::min(view.RowCount(), 40); ++row)
+                for (int column = 0; column < int(view.Columns().size()); ++column)
+                    benchmark::DoNotOptimize(view.CellText(row, column));
             // Freeing the collection is part of closing, not of opening.
             state.PauseTiming();
         }
@@ -161,10 +186,11 @@ void BM_OpenAndShowAlbumView(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenAndShowAlbumView)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenAndShowAlbumView)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReloadAlbumViewByArtist)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadAlbumViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadTrackViewNoFolders)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ReloadTrackViewByArtist)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReloadTrackViewAfterEdit)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_TypeAheadPerKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeAheadFirstKey)->Unit(benchmark::kMicrosecond)->Iterations(20);

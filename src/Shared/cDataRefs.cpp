@@ -258,6 +258,19 @@ void AppendCompareCodes(const QString& text, std::vector<uint8_t>& bytes)
     }
 }
 
+// Asks for the item at items[i + 16] early: the items of a sorted list lie
+// all over memory, and reading them one by one waits for each.
+inline void PrefetchAhead(std::span<const TDataItem* const> items, size_t i)
+{
+#if defined(__GNUC__)
+    if (i + 16 < items.size())
+        __builtin_prefetch(items[i + 16]);
+#else
+    (void)items;
+    (void)i;
+#endif
+}
+
 void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& field, TKeyColumn& column)
 {
     // Each item's value, as a slot in the list of distinct values.
@@ -319,7 +332,9 @@ TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataFie
     } else {
         column.Numbers.reserve(items.size());
     }
-    for (const TDataItem* item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TDataItem* item = items[i];
+        PrefetchAhead(items, i);
         switch (kind) {
         case TFieldKind::Lookup: break;
         case TFieldKind::Credit: AppendCompareCodes(CreditSortText(*item, field), column.Bytes); break;
@@ -375,6 +390,41 @@ uint64_t PackedKey(const TKeyColumn& column, size_t i)
     return column.Sign < 0 ? ~key : key;
 }
 
+// Sorts entries by before. Entries that mostly come in order already (a
+// list sorted again, a caller that hands the last order back) cost one pass
+// and the sort of the few that break it: each entry that sorts before the last
+// one kept takes that one out with it, so that those kept stay in order, and
+// the entries taken out are sorted and merged back. When too many break the
+// order, a sort of the whole is cheaper.
+template <class TBefore>
+void SortNearlyOrdered(std::vector<TEntry>& entries, const TBefore& before)
+{
+    const size_t limit = entries.size() / 4;
+    std::vector<TEntry> kept, moved;
+    if (entries.size() >= 64) {
+        kept.reserve(entries.size());
+        for (const TEntry& e : entries) {
+            if (!kept.empty() && before(e, kept.back())) {
+                moved.push_back(kept.back());
+                kept.pop_back();
+                moved.push_back(e);
+                if (moved.size() > limit)
+                    break;
+            } else {
+                kept.push_back(e);
+            }
+        }
+    }
+    if (kept.empty() || moved.size() > limit) {
+        std::sort(entries.begin(), entries.end(), before);
+        return;
+    }
+    if (moved.empty())
+        return;  // in order as they came
+    std::sort(moved.begin(), moved.end(), before);
+    std::merge(kept.begin(), kept.end(), moved.begin(), moved.end(), entries.begin(), before);
+}
+
 } // namespace
 
 std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortKeys& keys)
@@ -397,9 +447,10 @@ std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortK
         if (longText)
             e.Key[1] = columns[0].Sign < 0 ? ~columns[0].Packed(i, 8) : columns[0].Packed(i, 8);
         e.Index = int(i);
+        PrefetchAhead(items, i);
         e.ID = items[i]->GetID();
     }
-    std::sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
+    const auto before = [&](const TEntry& a, const TEntry& b) {
         for (size_t k = 0; k < columns.size(); ++k) {
             const TKeyColumn& column = columns[k];
             if (k < packed) {
@@ -416,7 +467,8 @@ std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortK
                 return c * column.Sign < 0;
         }
         return a.ID < b.ID;
-    });
+    };
+    SortNearlyOrdered(entries, before);
     std::vector<int> order;
     order.reserve(entries.size());
     for (const TEntry& e : entries)

@@ -60,6 +60,20 @@ private:
 
 } // namespace
 
+void PrefetchAhead(const std::vector<TExplorerNode*>& nodes, size_t i, bool objects)
+{
+#if defined(__GNUC__)
+    if (i + 32 < nodes.size())
+        __builtin_prefetch(nodes[i + 32]);
+    if (objects && i + 16 < nodes.size())
+        __builtin_prefetch(nodes[i + 16]->Object);
+#else
+    (void)nodes;
+    (void)i;
+    (void)objects;
+#endif
+}
+
 // ---------------------------------------------------------------- construction
 
 TExplorerView::TExplorerView(TRootItem* root)
@@ -237,6 +251,13 @@ TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int i
     // The children of the node being loaded are announced to the window all at
     // once when they are complete; deeper nodes are not visible before that.
     std::vector<TExplorerNode*>& into = p == FLoading ? FStaged : p->Children;
+    if (p == FLoading && FLoadingMemo && !FLoadingCheck.TooMany) {
+        const size_t i = FStaged.size();
+        if (i >= FLoadingMemo->Count() || FLoadingMemo->Text(i) != QStringView(caption)) {
+            FLoadingCheck.Changed.push_back(uint32_t(i));
+            FLoadingCheck.TooMany = FLoadingCheck.Changed.size() > FLoadingMemo->Count() / 64;
+        }
+    }
     n->Row = int(into.size());
     into.push_back(n);
     return n;
@@ -391,6 +412,7 @@ void TExplorerView::DetachNodes()
     FNodes.Clear();
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     CurrentList.clear();
+    FRowNodes.clear();
     FRowCount = 0;
     FSelectedRow = -1;
     ListReady = false;
@@ -440,6 +462,8 @@ bool TExplorerView::LoadChildren(TExplorerNode* node)
         TFlagGuard updating(Updating, true);
         FLoading = node;
         FStaged.clear();
+        FLoadingMemo = MemoOf(node);
+        FLoadingCheck = TCaptionCheck();
         try {
             TDataObject* object = node->Object;
             if (object == FRoot) {
@@ -456,10 +480,12 @@ bool TExplorerView::LoadChildren(TExplorerNode* node)
             }
         } catch (...) {
             FLoading = nullptr;
+            FLoadingMemo = nullptr;
             FStaged.clear();
             throw;
         }
         FLoading = nullptr;
+        FLoadingMemo = nullptr;
         node->Loaded = true;
         if (!FStaged.empty()) {
             const bool announce = !FResetting;
@@ -499,8 +525,10 @@ void TExplorerView::SaveState()
 {
     TBusyCursor busy;
     State.Reset();
-    if (!CurrentList.empty() && FSelectedRow >= 0)
-        State.SelectedItemID = FSelectedRow < int(CurrentList.size()) ? IdOf(CurrentList[size_t(FSelectedRow)]) : -1;
+    if (!CurrentList.empty() && FSelectedRow >= 0 && FSelectedRow < int(CurrentList.size())) {
+        State.SelectedItemID = IdOf(CurrentList[size_t(FSelectedRow)]);
+        State.SelectedObject = reinterpret_cast<uintptr_t>(CurrentList[size_t(FSelectedRow)]);
+    }
     if (FSelectedNode)
         State.SelectedNodeID = FSelectedNode == FRootNode ? -1 : IdOf(FSelectedNode->Object);
     if (FRootNode)
@@ -511,11 +539,13 @@ void TExplorerView::RecordState(const TExplorerNode* node, TStateNode& state) co
 {
     state.ItemID = node == FRootNode ? -1 : IdOf(node->Object);
     state.HoldsSelection = FSelectedNode && FSelectedNode->Parent == node;
-    for (const auto& c : node->Children)
-        if (c->Expanded) {
+    for (size_t i = 0; i < node->Children.size(); ++i) {
+        PrefetchAhead(node->Children, i, false);
+        if (const TExplorerNode* c = node->Children[i]; c->Expanded) {
             state.ExpandedChildren.push_back(std::make_unique<TStateNode>());
             RecordState(c, *state.ExpandedChildren.back());
         }
+    }
 }
 
 void TExplorerView::RestoreNode(const TStateNode& state, TExplorerNode* node)
@@ -556,8 +586,10 @@ void TExplorerView::RestoreState(TDataItem* album)
         if (!FSelectedNode)
             ChangeSelection(FRootNode);
     }
-    if (album)
+    if (album) {
         State.SelectedItemID = album->GetID();
+        State.SelectedObject = reinterpret_cast<uintptr_t>(static_cast<TDataObject*>(album));
+    }
     RefreshList();
 }
 
@@ -789,9 +821,19 @@ bool TExplorerView::NarrowInPlace()
     if (root->AllChildren < 0)
         root->AllChildren = root->ChildCount();
     const bool selectionGone = selectedBranch && gone(selectedBranch);
-    std::erase_if(root->Children, gone);
-    for (size_t i = 0; i < root->Children.size(); ++i)
-        root->Children[i]->Row = int(i);
+    // Each child is asked once; the list's rows follow their nodes.
+    std::vector<uint32_t> newPlace(root->Children.size(), UINT32_MAX);
+    size_t kept = 0;
+    for (size_t i = 0; i < root->Children.size(); ++i) {
+        PrefetchAhead(root->Children, i, true);
+        if (!gone(root->Children[i])) {
+            newPlace[i] = uint32_t(kept);
+            root->Children[kept] = root->Children[i];
+            root->Children[kept]->Row = int(kept);
+            ++kept;
+        }
+    }
+    root->Children.resize(kept);
     if (selectionGone)
         FSelectedNode = root;
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
@@ -803,10 +845,21 @@ bool TExplorerView::NarrowInPlace()
         RefreshList();
         return true;
     }
-    std::erase_if(CurrentList, [this](const TDataObject* object) {
-        const TDataItem* item = object->AsDataItem();
-        return item && !Searched(*item);
-    });
+    if (FRowsOf == root && FRowNodes.size() == CurrentList.size()) {
+        size_t row = 0;
+        for (size_t r = 0; r < CurrentList.size(); ++r)
+            if (const uint32_t place = newPlace[FRowNodes[r]]; place != UINT32_MAX) {
+                CurrentList[row] = CurrentList[r];
+                FRowNodes[row++] = place;
+            }
+        CurrentList.resize(row);
+        FRowNodes.resize(row);
+    } else {
+        std::erase_if(CurrentList, [this](const TDataObject* object) {
+            const TDataItem* item = object->AsDataItem();
+            return item && !Searched(*item);
+        });
+    }
     FRowCount = int(CurrentList.size());
     FSelectedRow = -1;
     InvalidateSearch();  // made again when a key asks for it

@@ -23,21 +23,44 @@ class TSettingsStore;
 // captions alone, never on which objects the nodes stand for.
 struct TCaptionSortMemo
 {
+    // Where caption i's text or key lies in its buffer. A caption changed in
+    // place gets its text and key written at the end of the buffers, so
+    // the buffers hold unused stretches until they are written afresh.
+    struct TSpan
+    {
+        size_t Start = 0;
+        size_t Length = 0;
+    };
     QString Locale;                      // the collator the keys were made with
-    std::vector<char16_t> Texts;         // the captions in the order the nodes came, one after the other
-    std::vector<size_t> TextStarts;      // caption i is Texts[[i] .. [i + 1])
-    std::vector<uint8_t> Keys;           // the sort keys one after the other
-    std::vector<size_t> KeyStarts;       // caption i's key is Keys[[i] .. [i + 1])
+    std::vector<char16_t> Texts;         // the captions' texts
+    std::vector<TSpan> TextSpans;        // caption i in the order the nodes came
+    std::vector<uint8_t> Keys;           // the captions' sort keys
+    std::vector<TSpan> KeySpans;
     std::vector<uint32_t> Order;         // the positions in sorted order
 
-    size_t Count() const { return TextStarts.empty() ? 0 : TextStarts.size() - 1; }
+    size_t Count() const { return TextSpans.size(); }
     QStringView Text(size_t i) const
     {
-        return QStringView(Texts.data() + TextStarts[i], qsizetype(TextStarts[i + 1] - TextStarts[i]));
+        return QStringView(Texts.data() + TextSpans[i].Start, qsizetype(TextSpans[i].Length));
     }
 };
 
+// The captions of a child list compared with a memo's, in the same places,
+// while the nodes were made (their strings then at hand): the positions that
+// differ, unless there were too many to be worth a list.
+struct TCaptionCheck
+{
+    bool TooMany = false;
+    std::vector<uint32_t> Changed;
+};
+
 // ---------------------------------------------------------------- tree nodes
+
+struct TExplorerNode;
+// Asks early for the node some places ahead of nodes[i] and, with objects,
+// for the object of a nearer one: the nodes of a sorted child list, and their
+// objects, lie all over memory, and reading them one by one waits for each.
+void PrefetchAhead(const std::vector<TExplorerNode*>& nodes, size_t i, bool objects);
 
 // A node of the folder tree: one data object with its caption and images; its
 // children are made when the node is first expanded or selected.
@@ -101,6 +124,9 @@ struct TState
 {
     TStateNode Root;
     int SelectedItemID = -1;
+    // The object of that row as it was (compared with the rows, never
+    // followed): found without asking each row for its identifier.
+    uintptr_t SelectedObject = 0;
     int SelectedNodeID = -1;
 
     TState() = default;
@@ -111,6 +137,7 @@ struct TState
     {
         Root = TStateNode();
         SelectedItemID = -1;
+        SelectedObject = 0;
         SelectedNodeID = -1;
     }
 };
@@ -309,7 +336,10 @@ public:
     // Sort keys of node captions in the platform's tree ordering. With memo,
     // the keys and order of the list's previous sort are reused where the
     // captions did not change, and the memo is updated.
-    static void SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo = nullptr);
+    // A check of the captions against the memo, made while the nodes were
+    // made, spares comparing them again.
+    static void SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo = nullptr,
+                              const TCaptionCheck* check = nullptr);
     // The identifier of object's item; -1 for the root and the folders.
     static int IdOf(const TDataObject* object);
     // Reads a column list like TColumnFieldRefList::LoadFromStore and marks the
@@ -365,6 +395,8 @@ protected:
                             const std::function<void(const TItemFilter&, int&)>& count);
     // Sorts the children being made for node (or made before) by caption.
     void SortChildrenByCaption(TExplorerNode* node);
+    // The caption memo of node's children, when a sort left one.
+    TCaptionSortMemo* MemoOf(const TExplorerNode* node);
     // Expands node (making its children); false when it has none.
     bool ExpandNode(TExplorerNode* node);
     void ChangeSelection(TExplorerNode* node);
@@ -395,6 +427,12 @@ private:
     // The text row is searched by: a folder's sort form, else the value of field.
     QString SearchTextOf(int row, const TDataField* field) const;
     void BuildSearchIndex() const;
+    // The positions of CurrentList's rows in the order the last sort of the
+    // items gave them (rows it did not hold last), or as they are when the
+    // rows are mostly others. Only a hint to the sort, which compares them all.
+    std::vector<uint32_t> HintedOrder() const;
+    // The row of the remembered selected item, or -1.
+    int RememberedRow() const;
 
     IExplorerViewListener* FListener = nullptr;
     TExplorerNodeStore FNodes;  // every node of the tree
@@ -403,6 +441,10 @@ private:
     TExplorerNode* FSelectedNode = nullptr;
     TExplorerNode* FLoading = nullptr;  // node whose children are being made
     std::vector<TExplorerNode*> FStaged;
+    // The caption memo of the node being loaded, if it has one, and the
+    // check of the staged captions against it.
+    TCaptionSortMemo* FLoadingMemo = nullptr;
+    TCaptionCheck FLoadingCheck;
     bool FFullLoad = false;   // nodes made now get their children at once
     bool FResetting = false;  // inside a reset of the whole tree: no insertions announced
     int FSelectedRow = -1;
@@ -423,6 +465,17 @@ private:
     mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
+    // Row r of the list shows FRowsOf's child FRowNodes[r] (empty when the
+    // rows are not a node's children, or not known to be).
+    std::vector<uint32_t> FRowNodes;
+    const TExplorerNode* FRowsOf = nullptr;
+    // The rows of the last sort of the items (as they came, never followed)
+    // and the place each one got.
+    struct TListSortMemo
+    {
+        std::vector<uintptr_t> Rows;
+        std::vector<uint32_t> Rank;
+    } FListSortMemo;
     // The caption sorts of the long child lists, by the object of their parent
     // node and the view level (the root holds albums in one, tracks in the other).
     std::map<std::pair<const TDataObject*, int>, TCaptionSortMemo> FCaptionMemos;

@@ -9,9 +9,17 @@
 
 // ---------------------------------------------------------------- list
 
+namespace {
+
+// Lists shorter than this sort quickly without the last sort's order.
+constexpr size_t MinRememberedRows = 256;
+
+} // namespace
+
 void TExplorerView::RefreshList()
 {
     CurrentList.clear();
+    FRowNodes.clear();
     FSelectedRow = -1;
     InvalidateSearch();
     bool columnsChanged = false;
@@ -31,8 +39,14 @@ void TExplorerView::RefreshList()
         }
         if (ListMode != ListModeNone) {
             CurrentList.reserve(FSelectedNode->Children.size());
-            for (const auto& c : FSelectedNode->Children)
-                CurrentList.push_back(c->Object);
+            FRowNodes.reserve(FSelectedNode->Children.size());
+            FRowsOf = FSelectedNode;
+            const std::vector<TExplorerNode*>& children = FSelectedNode->Children;
+            for (size_t i = 0; i < children.size(); ++i) {
+                PrefetchAhead(children, i, false);
+                FRowNodes.push_back(uint32_t(i));
+                CurrentList.push_back(children[i]->Object);
+            }
         }
     }
     FRowCount = int(CurrentList.size());
@@ -45,14 +59,26 @@ void TExplorerView::RefreshList()
         Notify([](IExplorerViewListener& l) { l.RowSelected(-1); });
         return;
     }
-    int row = -1;
-    if (State.SelectedItemID != -1)
+    SelectRow(RememberedRow());
+}
+
+int TExplorerView::RememberedRow() const
+{
+    if (State.SelectedItemID == -1)
+        return -1;
+    // The remembered object where it still has the identifier, else the
+    // first row with the identifier.
+    if (State.SelectedObject)
         for (size_t i = 0; i < CurrentList.size(); ++i)
-            if (IdOf(CurrentList[i]) == State.SelectedItemID) {
-                row = int(i);
+            if (reinterpret_cast<uintptr_t>(CurrentList[i]) == State.SelectedObject) {
+                if (IdOf(CurrentList[i]) == State.SelectedItemID)
+                    return int(i);
                 break;
             }
-    SelectRow(row);
+    for (size_t i = 0; i < CurrentList.size(); ++i)
+        if (IdOf(CurrentList[i]) == State.SelectedItemID)
+            return int(i);
+    return -1;
 }
 
 void TExplorerView::SelectRow(int row)
@@ -68,7 +94,10 @@ void TExplorerView::SelectRow(int row)
 void TExplorerView::SortList()
 {
     InvalidateSearch();
+    if (FRowNodes.size() != CurrentList.size())
+        FRowNodes.clear();
     if (ListMode == ListModeFolders) {
+        FRowNodes.clear();
         struct TKeyed
         {
             QString Sort;
@@ -92,24 +121,85 @@ void TExplorerView::SortList()
             CurrentList[i] = keyed[i].Object;
     } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
         const TSortFieldRefList* sort = SortFieldsFor(ListMode);
-        std::vector<const TDataItem*> items;
-        items.reserve(CurrentList.size());
-        for (TDataObject* o : CurrentList) {
+        for (const TDataObject* o : CurrentList)
             if (!o->AsDataItem())
                 return;  // only data items can be sorted by fields
-            items.push_back(o->AsDataItem());
-        }
+        // The rows go to the sort in the order the last sort gave them, so
+        // that a list sorted again costs about one pass.
+        const std::vector<uint32_t> hinted = HintedOrder();
+        std::vector<const TDataItem*> items;
+        items.reserve(CurrentList.size());
+        for (uint32_t position : hinted)
+            items.push_back(CurrentList[position]->AsDataItem());
         const std::vector<int> order = SortOrder(items, sort ? sort->Keys() : TSortKeys());
         std::vector<TDataObject*> sorted;
         sorted.reserve(CurrentList.size());
-        for (int position : order)
-            sorted.push_back(CurrentList[size_t(position)]);
+        std::vector<uint32_t> rowNodes;
+        rowNodes.reserve(FRowNodes.size());
+        // Short lists (an empty one while the tree is built) leave the memo
+        // to the long list shown before.
+        const bool remember = CurrentList.size() >= MinRememberedRows;
+        if (remember) {
+            FListSortMemo.Rows.resize(CurrentList.size());
+            FListSortMemo.Rank.resize(CurrentList.size());
+        }
+        for (size_t rank = 0; rank < order.size(); ++rank) {
+            const uint32_t position = hinted[size_t(order[rank])];
+            sorted.push_back(CurrentList[position]);
+            if (!FRowNodes.empty())
+                rowNodes.push_back(FRowNodes[position]);
+            if (remember) {
+                FListSortMemo.Rows[position] = reinterpret_cast<uintptr_t>(CurrentList[position]);
+                FListSortMemo.Rank[position] = uint32_t(rank);
+            }
+        }
         CurrentList.swap(sorted);
+        FRowNodes.swap(rowNodes);
     } else {
         return;
     }
     // The type-ahead index goes with the order, so that no key waits for it.
     BuildSearchIndex();
+}
+
+std::vector<uint32_t> TExplorerView::HintedOrder() const
+{
+    const size_t count = CurrentList.size();
+    std::vector<uint32_t> hinted;
+    hinted.reserve(count);
+    static const std::vector<uintptr_t> none;
+    const std::vector<uintptr_t>& last = count >= MinRememberedRows ? FListSortMemo.Rows : none;
+    // Each row is looked for in the last sort's rows a little ahead of the
+    // row found before, as both come in the tree's order: rows that went are
+    // passed over, rows that came or moved far are not found.
+    constexpr size_t Ahead = 64;
+    const size_t giveUp = count / 4 + Ahead;
+    std::vector<uint32_t> byRank(last.size(), UINT32_MAX);
+    std::vector<uint32_t> unmatched;
+    size_t from = 0;
+    for (size_t i = 0; i < count && unmatched.size() <= giveUp; ++i) {
+        const auto row = reinterpret_cast<uintptr_t>(CurrentList[i]);
+        const size_t end = std::min(last.size(), from + Ahead);
+        size_t at = from;
+        while (at < end && last[at] != row)
+            ++at;
+        if (at < end) {
+            byRank[FListSortMemo.Rank[at]] = uint32_t(i);
+            from = at + 1;
+        } else {
+            unmatched.push_back(uint32_t(i));
+        }
+    }
+    if (last.empty() || unmatched.size() > giveUp) {
+        for (size_t i = 0; i < count; ++i)
+            hinted.push_back(uint32_t(i));
+        return hinted;
+    }
+    for (uint32_t position : byRank)
+        if (position != UINT32_MAX)
+            hinted.push_back(position);
+    hinted.insert(hinted.end(), unmatched.begin(), unmatched.end());
+    return hinted;
 }
 
 void TExplorerView::RebuildColumns()
@@ -306,17 +396,23 @@ void TExplorerView::BuildSearchIndex() const
             sort && !sort->IsEmpty())
             field = sort->Key(0)->Field;
     for (size_t row = 0; row < rows; ++row) {
+#if defined(__GNUC__)
+        if (row + 16 < rows)
+            __builtin_prefetch(CurrentList[row + 16]);
+#endif
         const QString text = SearchTextOf(int(row), field);
         const char16_t* p = QStringView(text).utf16();
-        bool ascii = true;
-        for (qsizetype i = 0; i < text.size() && ascii; ++i)
-            ascii = p[i] < 0x80;
-        if (ascii) {
-            // Lower-casing leaves ASCII text ASCII, letter for letter.
-            for (qsizetype i = 0; i < text.size(); ++i)
-                FSearchChars.push_back(p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i]);
-        } else {
+        const size_t n = size_t(text.size());
+        // Lower-casing leaves ASCII text ASCII, letter for letter: written in place.
+        const size_t at = FSearchChars.size();
+        FSearchChars.resize(at + n);
+        char16_t* out = FSearchChars.data() + at;
+        size_t i = 0;
+        for (; i < n && p[i] < 0x80; ++i)
+            out[i] = p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i];
+        if (i < n) {
             const QString lower = text.toLower();
+            FSearchChars.resize(at);
             FSearchChars.insert(FSearchChars.end(), QStringView(lower).utf16(), QStringView(lower).utf16() + lower.size());
         }
         FSearchStarts.push_back(FSearchChars.size());

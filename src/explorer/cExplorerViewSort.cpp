@@ -147,7 +147,129 @@ private:
 
 } // namespace
 
-void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo)
+namespace {
+
+// Puts the nodes in order (positions in sorted order) and numbers their rows.
+void PlaceNodes(std::vector<TExplorerNode*>& nodes, const std::vector<size_t>& order)
+{
+    std::vector<TExplorerNode*> sorted(nodes.size());
+    std::vector<int> rows(nodes.size());
+    for (size_t row = 0; row < order.size(); ++row) {
+        sorted[row] = nodes[order[row]];
+        rows[order[row]] = int(row);
+    }
+    // The rows are written in the order the nodes came, which is the order
+    // they lie in memory.
+    for (size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->Row = rows[i];
+    nodes.swap(sorted);
+}
+
+// The memo's texts afresh: the nodes' captions one after the other.
+void WriteTexts(const std::vector<TExplorerNode*>& nodes, TCaptionSortMemo& memo)
+{
+    size_t total = 0;
+    for (const TExplorerNode* node : nodes)
+        total += size_t(node->Caption.size());
+    memo.Texts.resize(total);
+    memo.TextSpans.resize(nodes.size());
+    size_t at = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const QString& caption = nodes[i]->Caption;
+        std::copy_n(QStringView(caption).utf16(), caption.size(), memo.Texts.data() + at);
+        memo.TextSpans[i] = {at, size_t(caption.size())};
+        at += size_t(caption.size());
+    }
+}
+
+// The sort of a list whose captions are the memo's in the same places, but
+// for a few (a reload after an edit, or after none): the captions that
+// changed get new keys and are put in among the others, which keep the
+// memo's order. Answers false, leaving the memo as it was, for any other list.
+bool SortChangedInPlace(const std::vector<TExplorerNode*>& nodes, TCaptionSortMemo& memo,
+                        const TCaptionCollator& icu, const TCaptionCheck* check, std::vector<size_t>& order)
+{
+    const size_t count = nodes.size();
+    if (memo.Count() != count || memo.Order.size() != count || (check && check->TooMany))
+        return false;
+    std::vector<uint32_t> changed;
+    if (check) {
+        changed = check->Changed;
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            if (memo.Text(i) != QStringView(nodes[i]->Caption)) {
+                changed.push_back(uint32_t(i));
+                if (changed.size() > count / 64)
+                    return false;
+            }
+    }
+    if (changed.empty()) {
+        order.assign(memo.Order.begin(), memo.Order.end());
+        return true;
+    }
+    // The new texts and keys after the buffers' ends; the old ones stay unused there.
+    for (uint32_t i : changed) {
+        const QString& caption = nodes[i]->Caption;
+        const size_t at = memo.Texts.size();
+        memo.Texts.insert(memo.Texts.end(), QStringView(caption).utf16(), QStringView(caption).utf16() + caption.size());
+        memo.TextSpans[i] = {at, size_t(caption.size())};
+        const size_t keyAt = memo.Keys.size();
+        memo.KeySpans[i] = {keyAt, icu.AppendKey(caption, memo.Keys)};
+    }
+    const uint8_t* keys = memo.Keys.data();
+    const auto before = [&](uint32_t a, uint32_t b) {
+        const TCaptionSortMemo::TSpan ka = memo.KeySpans[a], kb = memo.KeySpans[b];
+        const int c = std::memcmp(keys + ka.Start, keys + kb.Start, std::min(ka.Length, kb.Length));
+        if (c != 0)
+            return c < 0;
+        if (ka.Length != kb.Length)
+            return ka.Length < kb.Length;
+        return a < b;
+    };
+    std::vector<bool> isChanged(count, false);
+    for (uint32_t i : changed)
+        isChanged[i] = true;
+    std::sort(changed.begin(), changed.end(), before);
+    // The others keep their order; each changed caption goes where a search among them puts it.
+    std::vector<uint32_t> kept;
+    kept.reserve(count - changed.size());
+    for (uint32_t i : memo.Order)
+        if (!isChanged[i])
+            kept.push_back(i);
+    order.clear();
+    order.reserve(count);
+    auto from = kept.begin();
+    for (uint32_t i : changed) {
+        const auto to = std::upper_bound(from, kept.end(), i, before);
+        order.insert(order.end(), from, to);
+        order.push_back(i);
+        from = to;
+    }
+    order.insert(order.end(), from, kept.end());
+    memo.Order.assign(order.begin(), order.end());
+    // Written afresh once the unused stretches outgrow what is used.
+    size_t usedKeys = 0;
+    for (const TCaptionSortMemo::TSpan& k : memo.KeySpans)
+        usedKeys += k.Length;
+    if (memo.Keys.size() > 2 * usedKeys + 4096) {
+        std::vector<uint8_t> compact;
+        compact.reserve(usedKeys);
+        for (TCaptionSortMemo::TSpan& k : memo.KeySpans) {
+            const size_t at = compact.size();
+            compact.insert(compact.end(), memo.Keys.begin() + ptrdiff_t(k.Start),
+                           memo.Keys.begin() + ptrdiff_t(k.Start + k.Length));
+            k.Start = at;
+        }
+        memo.Keys.swap(compact);
+        WriteTexts(nodes, memo);
+    }
+    return true;
+}
+
+} // namespace
+
+void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSortMemo* memo,
+                                  const TCaptionCheck* check)
 {
     if (nodes.size() < 2)
         return;
@@ -162,6 +284,10 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
         const QString locale = QLocale().bcp47Name();
         if (memo && memo->Locale != locale)
             *memo = TCaptionSortMemo();  // keys of another collator
+        if (memo && SortChangedInPlace(nodes, *memo, icu, check, order)) {
+            PlaceNodes(nodes, order);
+            return;
+        }
         std::vector<uint8_t> keys;
         keys.reserve(memo && !memo->Keys.empty() ? memo->Keys.size() + memo->Keys.size() / 8 : nodes.size() * 48);
         std::vector<size_t> starts(nodes.size() + 1, 0);
@@ -188,9 +314,9 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
                     comeAgainAt[size_t(j)] = long(i);
                 }
                 if (j >= 0) {
-                    const uint8_t* from = memo->Keys.data() + memo->KeyStarts[size_t(j)];
-                    const uint8_t* to = memo->Keys.data() + memo->KeyStarts[size_t(j) + 1];
-                    keys.insert(keys.end(), from, to);
+                    const TCaptionSortMemo::TSpan key = memo->KeySpans[size_t(j)];
+                    const uint8_t* from = memo->Keys.data() + key.Start;
+                    keys.insert(keys.end(), from, from + key.Length);
                 } else {
                     icu.AppendKey(caption, keys);
                 }
@@ -249,15 +375,11 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
         }
         if (memo) {
             memo->Locale = locale;
-            memo->Texts.clear();
-            memo->TextStarts.assign(1, 0);
-            for (const auto& node : nodes) {
-                const char16_t* text = QStringView(node->Caption).utf16();
-                memo->Texts.insert(memo->Texts.end(), text, text + node->Caption.size());
-                memo->TextStarts.push_back(memo->Texts.size());
-            }
+            WriteTexts(nodes, *memo);
             memo->Keys.swap(keys);
-            memo->KeyStarts.swap(starts);
+            memo->KeySpans.resize(nodes.size());
+            for (size_t i = 0; i < nodes.size(); ++i)
+                memo->KeySpans[i] = {starts[i], starts[i + 1] - starts[i]};
             if (!same)
                 memo->Order.assign(order.begin(), order.end());
         }
@@ -270,13 +392,7 @@ void TExplorerView::SortByCaption(std::vector<TExplorerNode*>& nodes, TCaptionSo
             return collator.compare(nodes[a]->Caption, nodes[b]->Caption) < 0;
         });
     }
-    std::vector<TExplorerNode*> sorted;
-    sorted.reserve(nodes.size());
-    for (size_t i : order) {
-        sorted.push_back(nodes[i]);
-        sorted.back()->Row = int(sorted.size()) - 1;
-    }
-    nodes.swap(sorted);
+    PlaceNodes(nodes, order);
 }
 
 void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
@@ -290,5 +406,12 @@ void TExplorerView::SortChildrenByCaption(TExplorerNode* node)
             FCaptionMemos.clear();
         memo = &FCaptionMemos[key];
     }
-    SortByCaption(nodes, memo);
+    const bool checked = node == FLoading && memo && memo == FLoadingMemo;
+    SortByCaption(nodes, memo, checked ? &FLoadingCheck : nullptr);
+}
+
+TCaptionSortMemo* TExplorerView::MemoOf(const TExplorerNode* node)
+{
+    const auto it = FCaptionMemos.find({node->Object, ViewLevel});
+    return it == FCaptionMemos.end() || it->second.Count() == 0 ? nullptr : &it->second;
 }

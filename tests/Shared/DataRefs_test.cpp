@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -354,4 +355,57 @@ TEST_F(RefStore, CopiesAndListsRefuseTheWrongKind)
     EXPECT_EQ(keys.IndexOfField(Field(Rating)), 1);
     EXPECT_EQ(keys.IndexOfField(Field(Year)), -1);
     EXPECT_EQ(keys.IndexOfField(nullptr), -1);
+}
+
+TEST(KeyedSort, RowsNearlyInOrderSortExactlyAsShuffledOnes)
+{
+    // A list sorted again, or handed over in the order of an earlier sort,
+    // takes the pass that keeps the rows in order and sorts the few that are
+    // not: whatever was moved, added or changed, the result is the full sort's.
+    TMusicFixture f;
+    std::mt19937 rng(77);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const QStringList words = {"echo", "Echo", "river", "Rïver", "", "riverbank blues", "Ωmega", "Zulu", "alpha"};
+    std::vector<TTrack*> tracks;
+    TDisc* d = f.AddDisc(f.AddAlbum("A"));
+    for (int n = 0; n < 600; ++n)
+        tracks.push_back(f.AddTrack(d, words[pick(words.size())] + QString::number(pick(40))));
+    for (TTrack* t : tracks)
+        t->GetID();
+    for (int order : {1, -1}) {
+        const TSortKeys keys{{f.Field(Title), order}, {f.Field(Length), 1}};
+        const auto reference = [&](std::vector<TTrack*> rows) {
+            std::sort(rows.begin(), rows.end(),
+                      [&](const TTrack* a, const TTrack* b) { return DefinedLess(*a, *b, keys); });
+            return rows;
+        };
+        const struct
+        {
+            const char* name;
+            std::function<void(std::vector<TTrack*>&)> change;
+        } cases[] = {
+            {"in order", [](auto&) {}},
+            {"one row moved to the front", [](auto& r) { std::rotate(r.begin(), r.begin() + 400, r.begin() + 401); }},
+            {"one row moved to the end", [](auto& r) { std::rotate(r.begin() + 3, r.begin() + 4, r.end()); }},
+            {"a few rows renamed in place", [&](auto& r) {
+                 for (int i = 0; i < 6; ++i)
+                     r[size_t(pick(600))]->Title = words[pick(words.size())] + "x";
+             }},
+            {"new rows at the end", [&](auto& r) { std::shuffle(r.end() - 40, r.end(), rng); }},
+            {"a tenth moved anywhere", [&](auto& r) {
+                 for (int i = 0; i < 60; ++i)
+                     std::swap(r[size_t(pick(600))], r[size_t(pick(600))]);
+             }},
+            {"reversed", [](auto& r) { std::reverse(r.begin(), r.end()); }},
+            {"shuffled", [&](auto& r) { std::shuffle(r.begin(), r.end(), rng); }},
+        };
+        for (const auto& tc : cases) {
+            SCOPED_TRACE(tc.name);
+            std::vector<TTrack*> rows = reference(tracks);
+            tc.change(rows);
+            const std::vector<TTrack*> expected = reference(rows);
+            SortDataItems(rows, keys);
+            ASSERT_EQ(rows, expected) << "order " << order;
+        }
+    }
 }

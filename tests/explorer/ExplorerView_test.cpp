@@ -5,6 +5,7 @@
 #include "ExplorerFixture.h"
 #include "Music/cSampleCollection.h"
 
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -495,8 +496,9 @@ TEST_F(ExplorerViewFixture, DetachLeavesNothingThatRefersToItems)
     EXPECT_EQ(view.FindRow("a"), -1);
 }
 
-// A long list reuses what its last caption sort found: after edits and view
-// changes the tree must still be exactly that of a view made afresh.
+// A long list reuses what its last caption sort found, and the list what its
+// last sort found: after edits and view changes the tree and the list must
+// still be exactly those of a view made afresh.
 TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
 {
     // A locale the collator's sort keys serve (the C locale compares directly).
@@ -511,10 +513,17 @@ TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
     std::vector<TTrack*> tracks;
     root.CollectAllTracks(tracks);
     ASSERT_GT(tracks.size(), 1024u);
-    const auto open = [&root](TMusicExplorerView& view) {
+    const auto open = [&](TMusicExplorerView& view) {
         view.AlbumFolderField = view.TrackFolderField = view.FolderField = nullptr;
+        view.TrackSortFields.AddKey(catalogue.FieldByID(MusicField::Title), 1);
         view.Reshape();
         view.SetViewLevel(LevelTrack);
+    };
+    const auto rows = [](const TExplorerView& view) {
+        std::vector<const TDataObject*> out;
+        for (int r = 0; r < view.RowCount(); ++r)
+            out.push_back(view.RowObject(r));
+        return out;
     };
     TMusicExplorerView view(&root);
     open(view);
@@ -531,6 +540,7 @@ TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
                  tracks[i]->Title = "Live " + tracks[i]->Title;
          }},
         {"two titles swapped", [&] { std::swap(tracks[10]->Title, tracks[1700]->Title); }},
+        {"a track's position", [&] { tracks[42]->Position = 99; }},
         {"an album gone", [&] { root.MainList->Remove(root.MainList->Item(7)); }},
         {"most titles", [&] {
              for (size_t i = 0; i < tracks.size(); i += 2)
@@ -545,10 +555,37 @@ TEST(ExplorerViewLongLists, ReloadsAfterEditsShowTheTreeOfAFreshView)
         TMusicExplorerView fresh(&root);
         open(fresh);
         EXPECT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+        EXPECT_EQ(rows(view), rows(fresh));
         // Album view holds albums under the same root; back in track view the tracks are as fresh.
         view.SetViewLevel(LevelAlbum);
         view.SetViewLevel(LevelTrack);
         EXPECT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+        EXPECT_EQ(rows(view), rows(fresh));
+    }
+
+    // Many reloads, each after a few titles changed: what the sorts keep of
+    // the changed captions piles up and is written afresh now and then.
+    view.SetSelectedRow(view.RowCount() / 2);
+    const TDataObject* selected = view.RowObject(view.SelectedRow());
+    std::mt19937 rng(5);
+    for (int round = 1; round <= 300; ++round) {
+        view.ReloadCycle(
+            [&] {
+                for (int i = 0; i < 8; ++i) {
+                    TTrack* t = tracks[std::uniform_int_distribution<size_t>(0, tracks.size() - 1)(rng)];
+                    if (t != selected)
+                        t->Title = QStringLiteral("Round %1 %2").arg(round).arg(t->Title.left(12));
+                }
+            },
+            {});
+        if (round % 100 != 0)
+            continue;
+        SCOPED_TRACE(round);
+        TMusicExplorerView fresh(&root);
+        open(fresh);
+        ASSERT_EQ(ExplorerFixture::Captions(view.RootNode()), ExplorerFixture::Captions(fresh.RootNode()));
+        ASSERT_EQ(rows(view), rows(fresh));
+        EXPECT_EQ(view.RowObject(view.SelectedRow()), selected);
     }
 }
 
