@@ -279,6 +279,7 @@ void TMusicItem::CopyMusicTo(TMusicItem& copy, bool keepID) const
         extras.TrackText1 = FExtras->TrackText1;
         extras.BPM = FExtras->BPM;
         extras.Credits.CopyFrom(FExtras->Credits, keepID);
+        copy.DropEmptyExtras();
     }
     copy.Children.FreeAll();
     for (int i = 0; i < Children.Count(); ++i)
