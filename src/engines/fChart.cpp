@@ -1,5 +1,7 @@
 #include "engines/fChart.h"
 
+#include <memory>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -116,6 +118,9 @@ private:
 TBarChart::TBarChart(QWidget* parent) : QWidget(parent), FView(new QChartView(this)), FScene(new TChartScene)
 {
     FView->setObjectName(QStringLiteral("cvChart"));
+    // The view makes a chart of its own and lets go of it for ours: it is
+    // ours to free.
+    std::unique_ptr<QChart> made(FView->chart());
     FView->setChart(FScene->Chart);
     FView->setRenderHint(QPainter::Antialiasing);
     FView->setRubberBand(QChartView::NoRubberBand);
