@@ -49,7 +49,7 @@ std::unique_ptr<TDataItem> TAlbum::CreateNew(TDataObject* parent, TDataObject* o
 QString TAlbum::GetCaption() const
 {
     if (Year)
-        return WithBracketed(TitleAndArtist(Title, ArtistCaption()), Year->GetCaption());
+        return TitleArtistAndBracketed(Title, ArtistCaption(), Year->GetCaption());
     return TitleAndArtist(Title, ArtistCaption());
 }
 

@@ -31,10 +31,15 @@ enum : int { LevelAlbum = 2, LevelTrack = 3 };
 
 // "%.2d:%.2d" of minutes and seconds (75 gives 01:15, 6000 gives 100:00).
 QString FormatLength(qint64 seconds);
+// FormatLength written into text where it has five characters (a length
+// below 100 minutes); empty otherwise.
+QStringView ShortLength(qint64 seconds, char16_t (&text)[5]);
 // "title - artist", or whichever of the two is not empty.
 QString TitleAndArtist(const QString& title, const QString& artist);
 // "text (extra)", or "(extra)" when text is empty.
 QString WithBracketed(const QString& text, const QString& extra);
+// WithBracketed(TitleAndArtist(title, artist), extra), made in one string.
+QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra);
 
 // The length of a track or album in seconds, read and typed as "mm:ss" (the
 // seconds below 60) or as plain seconds.
@@ -248,6 +253,7 @@ public:
     std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
 
     QString GetValueAsString(const TDataField& field) const override;
+    const QString* StoredString(const TDataField& field) const override;
     int GetValueAsInteger(const TDataField& field) const override;
     TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const override;
     const TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;
@@ -342,6 +348,7 @@ public:
     std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
 
     QString GetValueAsString(const TDataField& field) const override;
+    const QString* StoredString(const TDataField& field) const override;
     int GetValueAsInteger(const TDataField& field) const override;
     TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const override;
     const TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const override;

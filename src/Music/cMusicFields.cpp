@@ -13,15 +13,25 @@ TMusicDefaults* CurrentDefaults = nullptr;
 
 } // namespace
 
+QStringView ShortLength(qint64 seconds, char16_t (&text)[5])
+{
+    if (seconds < 0 || seconds >= 100 * 60)
+        return {};
+    const qint64 m = seconds / 60, s = seconds % 60;
+    text[0] = char16_t(u'0' + m / 10);
+    text[1] = char16_t(u'0' + m % 10);
+    text[2] = u':';
+    text[3] = char16_t(u'0' + s / 10);
+    text[4] = char16_t(u'0' + s % 10);
+    return QStringView(text, 5);
+}
+
 QString FormatLength(qint64 seconds)
 {
-    if (seconds >= 0 && seconds < 100 * 60) {
-        // The common case without the format parser: two digits each.
-        const qint64 m = seconds / 60, s = seconds % 60;
-        const char16_t text[5] = {char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u':', char16_t(u'0' + s / 10),
-                                  char16_t(u'0' + s % 10)};
-        return QString(reinterpret_cast<const QChar*>(text), 5);
-    }
+    // The common case without the format parser: two digits each.
+    char16_t text[5];
+    if (const QStringView shortText = ShortLength(seconds, text); !shortText.isEmpty())
+        return shortText.toString();
     return QString::asprintf("%.2lld:%.2lld", static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
 }
 

@@ -87,6 +87,39 @@ QString WithBracketed(const QString& text, const QString& extra)
     return text.isEmpty() ? QStringLiteral("(%1)").arg(extra) : text + QStringLiteral(" (%1)").arg(extra);
 }
 
+namespace {
+
+// Copies text to out and moves out past it. A plain loop: for the short texts
+// of a caption, a library copy per piece measured several times slower.
+void PutChars(QStringView text, char16_t*& out)
+{
+    const char16_t* p = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        *out++ = p[i];
+}
+
+} // namespace
+
+QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra)
+{
+    // Written in one string of the final size: the track view makes a
+    // caption for every track.
+    const bool dash = !title.isEmpty() && !artist.isEmpty();
+    const qsizetype head = title.size() + (dash ? 3 : 0) + artist.size();
+    QString text(head + (head > 0 ? 1 : 0) + extra.size() + 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    PutChars(title, out);
+    if (dash)
+        PutChars(u" - ", out);
+    PutChars(artist, out);
+    if (head > 0)
+        *out++ = u' ';
+    *out++ = u'(';
+    PutChars(extra, out);
+    *out = u')';
+    return text;
+}
+
 QString TMusicItem::ArtistCaption() const
 {
     return CaptionOf(Artist);
@@ -155,6 +188,18 @@ QString TMusicItem::GetValueAsString(const TDataField& field) const
         if (const TDataItem* p = InheritParent())
             return p->GetValueAsString(field);
     return s;
+}
+
+const QString* TMusicItem::StoredString(const TDataField& field) const
+{
+    const QString* stored = nullptr;
+    switch (field.ID) {
+    case MusicField::Title: stored = &Title; break;
+    case MusicField::TitleSort: stored = &TitleSort(); break;
+    default: return nullptr;
+    }
+    // An empty value may be the parent's.
+    return stored->isEmpty() && InheritsField(field) ? nullptr : stored;
 }
 
 int TMusicItem::GetValueAsInteger(const TDataField& field) const
@@ -329,7 +374,15 @@ void TCustomTrack::Clear()
 
 QString TCustomTrack::GetCaption() const
 {
-    return WithBracketed(TitleAndArtist(Title, ArtistCaption()), FormatLength(GetLength()));
+    const qint64 seconds = GetLength();
+    char16_t shortText[5];
+    QStringView length = ShortLength(seconds, shortText);
+    QString longText;
+    if (length.isEmpty()) {
+        longText = FormatLength(seconds);
+        length = longText;
+    }
+    return TitleArtistAndBracketed(Title, ArtistCaption(), length);
 }
 
 TDisc* TCustomTrack::GetDisc() const
@@ -445,6 +498,11 @@ QString TCustomTrack::GetValueAsString(const TDataField& field) const
         return a ? a->GetValueAsString(field) : QString();
     }
     return TMusicItem::GetValueAsString(field);
+}
+
+const QString* TCustomTrack::StoredString(const TDataField& field) const
+{
+    return IsAlbumOnly(field) ? nullptr : TMusicItem::StoredString(field);
 }
 
 int TCustomTrack::GetValueAsInteger(const TDataField& field) const

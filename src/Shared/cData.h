@@ -158,6 +158,10 @@ public:
 
     // The value interface. "No value" is empty text, -1, none, -1.0 or 2.
     virtual QString GetValueAsString(const TDataField& field) const;
+    // The string GetValueAsString(field) answers, where the item holds it as
+    // it is, for passes over many items (sorting, searching) that would copy
+    // every value; nullptr where the value is made or may come from elsewhere.
+    virtual const QString* StoredString(const TDataField&) const { return nullptr; }
     virtual int GetValueAsInteger(const TDataField& field) const;
     virtual TLookupItem* GetValueAsLookupItem(const TDataField& field, bool inherit) const;
     virtual const TCreditList* GetValueAsCreditList(const TDataField& field, bool inherit) const;

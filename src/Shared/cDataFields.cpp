@@ -131,16 +131,22 @@ TStringDataField::TStringDataField(int id, QString name, TFieldLevels levels, in
 
 QString TStringDataField::SortText(const TDataItem& item) const
 {
+    QString scratch;
+    return SortTextOf(item, scratch);
+}
+
+const QString& TStringDataField::SortTextOf(const TDataItem& item, QString& scratch) const
+{
     if (SortFieldID != -1 && !FSortFieldResolved) {
         FSortField = Catalogue ? Catalogue->FieldByID(SortFieldID) : nullptr;
         FSortFieldResolved = FSortField != nullptr;
     }
     if (SortFieldID != -1 && FSortField) {
-        QString text = item.GetValueAsString(*FSortField);
+        const QString& text = StringValueOf(item, *FSortField, scratch);
         if (!text.isEmpty())
             return text;
     }
-    return item.GetValueAsString(*this);
+    return StringValueOf(item, *this, scratch);
 }
 
 int TStringDataField::Compare(const TDataItem& a, const TDataItem& b) const

@@ -59,6 +59,8 @@ public:
     int Compare(const TDataItem& a, const TDataItem& b) const override;
     // The text an item sorts by in this field.
     QString SortText(const TDataItem& item) const;
+    // The same, read in place where the item stores it and made in scratch otherwise.
+    const QString& SortTextOf(const TDataItem& item, QString& scratch) const;
 
 private:
     mutable const TDataField* FSortField = nullptr;
@@ -168,6 +170,30 @@ protected:
 // field (joined without separator), empty for none.
 QString LookupSortText(const TDataItem& item, const TDataField& field);
 QString CreditSortText(const TDataItem& item, const TDataField& field);
+// item's GetValueAsString(field), read in place where the item stores it and
+// made in scratch otherwise.
+inline const QString& StringValueOf(const TDataItem& item, const TDataField& field, QString& scratch)
+{
+    if (const QString* stored = item.StoredString(field))
+        return *stored;
+    scratch = item.GetValueAsString(field);
+    return scratch;
+}
+
+// Asks early for the characters of item's stored value of field (the item
+// itself asked for before): the items of a sorted list, and their strings,
+// lie all over memory, and reading them one by one waits for each.
+inline void PrefetchStoredString(const TDataItem& item, const TDataField& field)
+{
+#if defined(__GNUC__)
+    if (const QString* stored = item.StoredString(field))
+        __builtin_prefetch(stored->constData());
+#else
+    (void)item;
+    (void)field;
+#endif
+}
+
 // Numbers as the numeric fields compare them: -1, 0 or 1; a value that is not
 // a number sorts before every number and equals another such value.
 int CompareFieldNumbers(double a, double b);

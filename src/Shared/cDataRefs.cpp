@@ -244,7 +244,16 @@ struct TKeyColumn
 void AppendCompareCodes(const QString& text, std::vector<uint8_t>& bytes)
 {
     const char16_t* p = QStringView(text).utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const size_t n = size_t(text.size());
+    // ASCII (most text) is a byte a character, written in place.
+    const size_t at = bytes.size();
+    bytes.resize(at + n);
+    uint8_t* out = bytes.data() + at;
+    size_t i = 0;
+    for (; i < n && p[i] < 0x80; ++i)
+        out[i] = uint8_t(p[i] >= u'a' && p[i] <= u'z' ? p[i] - 32 : p[i]);
+    bytes.resize(at + i);
+    for (; i < n; ++i) {
         const char16_t c = p[i];
         const int code = c < 0x80 ? (c >= u'a' && c <= u'z' ? c - 32 : c) : TextCodec::SortCodeAZ(c);
         if (code < 0xFF) {
@@ -271,7 +280,8 @@ inline void PrefetchAhead(std::span<const TDataItem* const> items, size_t i)
 #endif
 }
 
-void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& field, TKeyColumn& column)
+void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& field, TKeyColumn& column,
+                     const TItemVisit& visit)
 {
     // Each item's value, as a slot in the list of distinct values.
     QHash<const TLookupItem*, int> slotOf;
@@ -279,7 +289,11 @@ void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& 
     column.Ranks.reserve(items.size());
     const TLookupItem* last = nullptr;
     int lastSlot = -1;
-    for (const TDataItem* item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TDataItem* item = items[i];
+        PrefetchAhead(items, i);
+        if (visit)
+            visit(i, *item);
         const TLookupItem* v = item->GetValueAsLookupItem(field, true);
         if (v != last || lastSlot < 0) {  // neighbours (tracks of one album) often share the value
             auto it = slotOf.constFind(v);
@@ -313,7 +327,10 @@ void TakeLookupRanks(std::span<const TDataItem* const> items, const TDataField& 
         r = rankOfSlot[size_t(r)];
 }
 
-TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataField& field, int order)
+// The key values of items in field; visit (when given) is called for each
+// item as it is read.
+TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataField& field, int order,
+                         const TItemVisit& visit)
 {
     TKeyColumn column;
     column.Sign = order < 0 ? -1 : 1;
@@ -321,7 +338,7 @@ TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataFie
     if (kind == TFieldKind::Lookup) {
         // The sort text of a lookup field is LookupSortText: the value's sort name.
         column.Kind = TKeyColumn::Rank;
-        TakeLookupRanks(items, field, column);
+        TakeLookupRanks(items, field, column, visit);
         return column;
     }
     column.Kind = field.IsStringKind() ? TKeyColumn::Text : TKeyColumn::Number;
@@ -332,16 +349,22 @@ TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataFie
     } else {
         column.Numbers.reserve(items.size());
     }
+    QString scratch;
     for (size_t i = 0; i < items.size(); ++i) {
         const TDataItem* item = items[i];
         PrefetchAhead(items, i);
+        if (visit)
+            visit(i, *item);
         switch (kind) {
         case TFieldKind::Lookup: break;
         case TFieldKind::Credit: AppendCompareCodes(CreditSortText(*item, field), column.Bytes); break;
         case TFieldKind::String:
         case TFieldKind::Boolean:
         case TFieldKind::FileReference:
-            AppendCompareCodes(static_cast<const TStringDataField&>(field).SortText(*item), column.Bytes);
+            // The string of an item asked for eight items ago.
+            if (i + 8 < items.size())
+                PrefetchStoredString(*items[i + 8], field);
+            AppendCompareCodes(static_cast<const TStringDataField&>(field).SortTextOf(*item, scratch), column.Bytes);
             break;
         case TFieldKind::Integer: column.Numbers.push_back(double(item->GetValueAsInteger(field))); break;
         case TFieldKind::Date: column.Numbers.push_back(item->GetValueAsDate(field)); break;
@@ -427,15 +450,28 @@ void SortNearlyOrdered(std::vector<TEntry>& entries, const TBefore& before)
 
 } // namespace
 
-std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortKeys& keys)
+std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortKeys& keys,
+                           const TItemVisit& alongside)
 {
+    // The identifiers, in list order so that items without one draw them in
+    // a definite order, are taken in the first pass over the items, with what
+    // the caller takes of them: each pass waits for every item anew.
+    std::vector<int> ids(items.size());
+    const TItemVisit first = [&](size_t i, const TDataItem& item) {
+        ids[i] = item.GetID();
+        if (alongside)
+            alongside(i, item);
+    };
     std::vector<TKeyColumn> columns;
     for (const TSortKey& key : keys)
         if (key.Field && key.Order != 0)  // an order of 0 makes every comparison of the key 0
-            columns.push_back(TakeKeyValues(items, *key.Field, key.Order));
+            columns.push_back(TakeKeyValues(items, *key.Field, key.Order, columns.empty() ? first : nullptr));
+    if (columns.empty())
+        for (size_t i = 0; i < items.size(); ++i) {
+            PrefetchAhead(items, i);
+            first(i, *items[i]);
+        }
 
-    // Identifiers in list order, so that items without one draw them in a
-    // definite order.
     const size_t packed = std::min(columns.size(), PackedKeys);
     // A single text key has the second packed slot for its next eight bytes.
     const bool longText = columns.size() == 1 && columns[0].Kind == TKeyColumn::Text;
@@ -447,8 +483,7 @@ std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortK
         if (longText)
             e.Key[1] = columns[0].Sign < 0 ? ~columns[0].Packed(i, 8) : columns[0].Packed(i, 8);
         e.Index = int(i);
-        PrefetchAhead(items, i);
-        e.ID = items[i]->GetID();
+        e.ID = ids[i];
     }
     const auto before = [&](const TEntry& a, const TEntry& b) {
         for (size_t k = 0; k < columns.size(); ++k) {

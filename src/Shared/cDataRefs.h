@@ -4,6 +4,7 @@
 // store, plus the sort that orders items by a list of keys. Included through
 // cData.h.
 
+#include <functional>
 #include <span>
 
 class TSettingsStore;
@@ -126,7 +127,13 @@ protected:
 // item's key values and identifier are taken once, before the sort runs, so
 // the sort costs one value request per item and key. Answers the positions of
 // items in sorted order.
-std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortKeys& keys);
+// alongside, when given, is called with each item's position and the item in
+// the first pass over the items, while each is at hand: a caller that needs a
+// value of every item takes it there rather than in a pass of its own. The
+// items come in list order.
+using TItemVisit = std::function<void(size_t, const TDataItem&)>;
+std::vector<int> SortOrder(std::span<const TDataItem* const> items, const TSortKeys& keys,
+                           const TItemVisit& alongside = nullptr);
 
 // Sorts items (any vector of data item pointers) by keys, as SortOrder orders them.
 template <class T>

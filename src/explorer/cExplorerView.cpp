@@ -242,6 +242,7 @@ TTreeNode TExplorerView::AddNode(TTreeNode parent, const QString& caption, int i
 {
     TExplorerNode* n = FNodes.New();
     n->Object = object;
+    n->IsItem = object && object->AsDataItem();
     n->Caption = caption;
     n->ImageIndex = imageIndex;
     n->SelectedIndex = selectedIndex;
@@ -413,6 +414,7 @@ void TExplorerView::DetachNodes()
     Notify([](IExplorerViewListener& l) { l.TreeReset(); });
     CurrentList.clear();
     FRowNodes.clear();
+    FRowsAreItems = false;
     FRowCount = 0;
     FSelectedRow = -1;
     ListReady = false;

@@ -76,6 +76,7 @@ struct TExplorerNode
     int SelectedIndex = -1;
     int StateIndex = -1;  // -1 none
     bool HasChildren = false;
+    bool IsItem = false;  // the object is a data item
     bool Loaded = false;
     bool Expanded = false;
     std::vector<TExplorerNode*> Children;  // held by the view's node store
@@ -425,8 +426,15 @@ private:
     void RestoreNode(const TStateNode& state, TExplorerNode* node);
     void InvalidateSearch() const;
     // The text row is searched by: a folder's sort form, else the value of field.
-    QString SearchTextOf(int row, const TDataField* field) const;
+    const QString& SearchTextOf(int row, const TDataField* field, QString& scratch) const;
+    // The field rows of items are searched by: the first sort field (none: every text empty).
+    const TDataField* SearchField() const;
     void BuildSearchIndex() const;
+    // The type-ahead index is made in three steps: the texts, one for each
+    // slot, then the slot of each row.
+    void StartSearchTexts(size_t count) const;
+    void AddSearchText(const QString& text) const;
+    void FinishSearchIndex(std::vector<int> slotOfRow) const;
     // The positions of CurrentList's rows in the order the last sort of the
     // items gave them (rows it did not hold last), or as they are when the
     // rows are mostly others. Only a hint to the sort, which compares them all.
@@ -458,16 +466,19 @@ private:
     const TItemFilter* FSearch = nullptr;  // the quick search's matcher while it has words
     TState FStateBeforeSearch;
     // Type-ahead index, made with the list's order: the rows' lower-cased
-    // texts one after the other, and the rows grouped by the first character
-    // of that text, each group in row order.
+    // texts one after the other (in the order they were read), and the rows
+    // grouped by the first character of their text, each group in row order.
     mutable bool FSearchReady = false;
     mutable std::vector<char16_t> FSearchChars;
-    mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
+    mutable std::vector<size_t> FSearchStarts;     // slot s's text is FSearchChars[FSearchStarts[s] .. [s + 1])
+    mutable std::vector<int> FSearchSlots;         // row r's text is slot FSearchSlots[r]
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
     // Row r of the list shows FRowsOf's child FRowNodes[r] (empty when the
     // rows are not a node's children, or not known to be).
     std::vector<uint32_t> FRowNodes;
+    // Every row is a data item (known from the nodes, without asking the rows).
+    bool FRowsAreItems = false;
     const TExplorerNode* FRowsOf = nullptr;
     // The rows of the last sort of the items (as they came, never followed)
     // and the place each one got.

@@ -6,6 +6,7 @@
 #include "platform/cUserInterface.h"
 
 #include <algorithm>
+#include <numeric>
 
 // ---------------------------------------------------------------- list
 
@@ -20,6 +21,7 @@ void TExplorerView::RefreshList()
 {
     CurrentList.clear();
     FRowNodes.clear();
+    FRowsAreItems = false;
     FSelectedRow = -1;
     InvalidateSearch();
     bool columnsChanged = false;
@@ -42,11 +44,14 @@ void TExplorerView::RefreshList()
             FRowNodes.reserve(FSelectedNode->Children.size());
             FRowsOf = FSelectedNode;
             const std::vector<TExplorerNode*>& children = FSelectedNode->Children;
+            bool items = true;
             for (size_t i = 0; i < children.size(); ++i) {
                 PrefetchAhead(children, i, false);
                 FRowNodes.push_back(uint32_t(i));
                 CurrentList.push_back(children[i]->Object);
+                items = items && children[i]->IsItem;
             }
+            FRowsAreItems = items;
         }
     }
     FRowCount = int(CurrentList.size());
@@ -121,17 +126,28 @@ void TExplorerView::SortList()
             CurrentList[i] = keyed[i].Object;
     } else if (ListMode == ListModeItems || ListMode == ListModeMusic) {
         const TSortFieldRefList* sort = SortFieldsFor(ListMode);
-        for (const TDataObject* o : CurrentList)
-            if (!o->AsDataItem())
-                return;  // only data items can be sorted by fields
         // The rows go to the sort in the order the last sort gave them, so
         // that a list sorted again costs about one pass.
         const std::vector<uint32_t> hinted = HintedOrder();
         std::vector<const TDataItem*> items;
         items.reserve(CurrentList.size());
-        for (uint32_t position : hinted)
-            items.push_back(CurrentList[position]->AsDataItem());
-        const std::vector<int> order = SortOrder(items, sort ? sort->Keys() : TSortKeys());
+        for (uint32_t position : hinted) {
+            TDataObject* row = CurrentList[position];
+            // Rows known to be items are not asked: each would be waited for.
+            const TDataItem* item = FRowsAreItems ? static_cast<const TDataItem*>(row) : row->AsDataItem();
+            if (!item)
+                return;  // only data items can be sorted by fields
+            items.push_back(item);
+        }
+        // The type-ahead texts are read in the sort's pass over the items.
+        const TDataField* searchField = SearchField();
+        StartSearchTexts(items.size());
+        QString scratch;
+        static const QString none;
+        const std::vector<int> order =
+            SortOrder(items, sort ? sort->Keys() : TSortKeys(), [&](size_t, const TDataItem& item) {
+                AddSearchText(searchField ? StringValueOf(item, *searchField, scratch) : none);
+            });
         std::vector<TDataObject*> sorted;
         sorted.reserve(CurrentList.size());
         std::vector<uint32_t> rowNodes;
@@ -155,11 +171,11 @@ void TExplorerView::SortList()
         }
         CurrentList.swap(sorted);
         FRowNodes.swap(rowNodes);
-    } else {
-        return;
+        // The type-ahead index goes with the order, so that no key waits for it.
+        FinishSearchIndex(order);
+    } else if (ListMode == ListModeFolders) {
+        BuildSearchIndex();
     }
-    // The type-ahead index goes with the order, so that no key waits for it.
-    BuildSearchIndex();
 }
 
 std::vector<uint32_t> TExplorerView::HintedOrder() const
@@ -365,68 +381,103 @@ void TExplorerView::InvalidateSearch() const
     FSearchReady = false;
     FSearchChars.clear();
     FSearchStarts.clear();
+    FSearchSlots.clear();
     FSearchRows.clear();
     FSearchGroupStarts.clear();
 }
 
-QString TExplorerView::SearchTextOf(int row, const TDataField* field) const
+const QString& TExplorerView::SearchTextOf(int row, const TDataField* field, QString& scratch) const
 {
     const TDataObject* object = CurrentList[size_t(row)];
+    scratch.clear();
     if (ListMode == ListModeFolders) {
-        const auto* li = dynamic_cast<const TLookupItem*>(object);
-        return li ? li->SortName() : QString();
+        if (const auto* li = dynamic_cast<const TLookupItem*>(object))
+            scratch = li->SortName();
+        return scratch;
     }
     const TDataItem* item = object->AsDataItem();
-    return field && item ? item->GetValueAsString(*field) : QString();
+    return field && item ? StringValueOf(*item, *field, scratch) : scratch;
+}
+
+const TDataField* TExplorerView::SearchField() const
+{
+    if (ListMode == ListModeFolders)
+        return nullptr;
+    const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
+    return sort && !sort->IsEmpty() ? sort->Key(0)->Field : nullptr;
 }
 
 void TExplorerView::BuildSearchIndex() const
 {
-    InvalidateSearch();
-    FSearchReady = true;
     const size_t rows = CurrentList.size();
-    FSearchStarts.reserve(rows + 1);
-    FSearchChars.reserve(rows * 16);
-    FSearchStarts.push_back(0);
-    std::vector<int> groupSizes(0x10000 + 1, 0);
-    // Rows of items are searched by the first sort field (none: every text empty).
-    const TDataField* field = nullptr;
-    if (ListMode != ListModeFolders)
-        if (const TSortFieldRefList* sort = const_cast<TExplorerView*>(this)->SortFieldsFor(ListMode);
-            sort && !sort->IsEmpty())
-            field = sort->Key(0)->Field;
+    const TDataField* field = SearchField();
+    StartSearchTexts(rows);
+    QString scratch;
     for (size_t row = 0; row < rows; ++row) {
 #if defined(__GNUC__)
         if (row + 16 < rows)
             __builtin_prefetch(CurrentList[row + 16]);
 #endif
-        const QString text = SearchTextOf(int(row), field);
-        const char16_t* p = QStringView(text).utf16();
-        const size_t n = size_t(text.size());
-        // Lower-casing leaves ASCII text ASCII, letter for letter: written in place.
-        const size_t at = FSearchChars.size();
-        FSearchChars.resize(at + n);
-        char16_t* out = FSearchChars.data() + at;
-        size_t i = 0;
-        for (; i < n && p[i] < 0x80; ++i)
-            out[i] = p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i];
-        if (i < n) {
-            const QString lower = text.toLower();
-            FSearchChars.resize(at);
-            FSearchChars.insert(FSearchChars.end(), QStringView(lower).utf16(), QStringView(lower).utf16() + lower.size());
-        }
-        FSearchStarts.push_back(FSearchChars.size());
-        if (FSearchStarts[row + 1] > FSearchStarts[row])
-            ++groupSizes[size_t(FSearchChars[FSearchStarts[row]]) + 1];
+        // The string of a row whose item was asked for eight rows ago.
+        if (field && row + 8 < rows)
+            if (const TDataItem* ahead = CurrentList[row + 8]->AsDataItem())
+                PrefetchStoredString(*ahead, *field);
+        AddSearchText(SearchTextOf(int(row), field, scratch));
     }
+    std::vector<int> slotOfRow(rows);
+    std::iota(slotOfRow.begin(), slotOfRow.end(), 0);
+    FinishSearchIndex(std::move(slotOfRow));
+}
+
+void TExplorerView::StartSearchTexts(size_t count) const
+{
+    InvalidateSearch();
+    FSearchStarts.reserve(count + 1);
+    FSearchChars.reserve(count * 16);
+    FSearchStarts.push_back(0);
+}
+
+void TExplorerView::AddSearchText(const QString& text) const
+{
+    const char16_t* p = QStringView(text).utf16();
+    const size_t n = size_t(text.size());
+    // Lower-casing leaves ASCII text ASCII, letter for letter: written in place.
+    const size_t at = FSearchChars.size();
+    FSearchChars.resize(at + n);
+    char16_t* out = FSearchChars.data() + at;
+    size_t i = 0;
+    for (; i < n && p[i] < 0x80; ++i)
+        out[i] = p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i];
+    if (i < n) {
+        const QString lower = text.toLower();
+        FSearchChars.resize(at);
+        FSearchChars.insert(FSearchChars.end(), QStringView(lower).utf16(), QStringView(lower).utf16() + lower.size());
+    }
+    FSearchStarts.push_back(FSearchChars.size());
+}
+
+void TExplorerView::FinishSearchIndex(std::vector<int> slotOfRow) const
+{
+    FSearchSlots = std::move(slotOfRow);
+    // Each slot's first character (-1: an empty text), read in the slots' order.
+    const size_t count = FSearchStarts.size() - 1;
+    std::vector<int> firstOf(count, -1);
+    for (size_t s = 0; s < count; ++s)
+        if (FSearchStarts[s + 1] > FSearchStarts[s])
+            firstOf[s] = FSearchChars[FSearchStarts[s]];
     // Rows by first character, stably: a counting sort over the 65,536 characters.
+    std::vector<int> groupSizes(0x10000 + 1, 0);
+    for (int slot : FSearchSlots)
+        if (const int c = firstOf[size_t(slot)]; c >= 0)
+            ++groupSizes[size_t(c) + 1];
     for (size_t c = 1; c < groupSizes.size(); ++c)
         groupSizes[c] += groupSizes[c - 1];
     FSearchGroupStarts = groupSizes;
     FSearchRows.resize(size_t(groupSizes.back()));
-    for (size_t row = 0; row < rows; ++row)
-        if (FSearchStarts[row + 1] > FSearchStarts[row])
-            FSearchRows[size_t(groupSizes[FSearchChars[FSearchStarts[row]]]++)] = int(row);
+    for (size_t row = 0; row < FSearchSlots.size(); ++row)
+        if (const int c = firstOf[size_t(FSearchSlots[row])]; c >= 0)
+            FSearchRows[size_t(groupSizes[size_t(c)]++)] = int(row);
+    FSearchReady = true;
 }
 
 void TExplorerView::PrepareSearch() const
@@ -454,8 +505,9 @@ int TExplorerView::FindRow(const QString& prefix)
     const size_t first = size_t(w[0]);
     for (int i = FSearchGroupStarts[first]; i < FSearchGroupStarts[first + 1]; ++i) {
         const size_t row = size_t(FSearchRows[size_t(i)]);
-        const size_t at = FSearchStarts[row];
-        if (FSearchStarts[row + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
+        const size_t slot = size_t(FSearchSlots[row]);
+        const size_t at = FSearchStarts[slot];
+        if (FSearchStarts[slot + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
             return int(row);
     }
     return -1;

@@ -10,6 +10,25 @@ namespace {
 
 const QString MainSection = QStringLiteral("fmMain");
 
+// Asks early for the track sixteen places after tracks[i], and for the title
+// and artist of the one eight places after it: each track's caption reads all
+// three, and reading them one by one waits for each.
+void PrefetchCaption(const std::vector<TTrack*>& tracks, size_t i)
+{
+#if defined(__GNUC__)
+    if (i + 16 < tracks.size())
+        __builtin_prefetch(tracks[i + 16]);
+    if (i + 8 < tracks.size()) {
+        const TTrack* track = tracks[i + 8];
+        __builtin_prefetch(track->Title.constData());
+        __builtin_prefetch(track->Artist);
+    }
+#else
+    (void)tracks;
+    (void)i;
+#endif
+}
+
 } // namespace
 
 TMusicExplorerView::TMusicExplorerView(TMusicRoot* root) : TExplorerView(root), TrackFilter(root)
@@ -140,9 +159,11 @@ void TMusicExplorerView::FillRootItems(TExplorerNode* rootNode)
         return;
     }
     const std::vector<TTrack*> tracks = FilteredTracks();
-    for (TTrack* track : tracks)
-        if (Searched(*track))
-            AddObject(rootNode, track, true);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        PrefetchCaption(tracks, i);
+        if (Searched(*tracks[i]))
+            AddObject(rootNode, tracks[i], true);
+    }
     NoteAllChildren(rootNode, int(tracks.size()));
     SortChildrenByCaption(rootNode);
 }

@@ -280,6 +280,29 @@ TEST_F(MusicItems, FieldComparisonsFoldOnlyAToZAndFallBack)
 // The values most items leave empty take room only once one is set: setting
 // "no value", through a member or a field, makes no block, and an item read
 // from a file without such values has none.
+// Sorting and type-ahead read stored strings in place; each must be the value
+// the item shows, also where a value is empty or another item's.
+TEST_F(MusicItems, StoredStringsAreTheValuesShown)
+{
+    t2->Title.clear();
+    t3->SetTitleSort(QStringLiteral("Three, The"));
+    const std::vector<const TDataItem*> items{album, disc, t1, t2, header, t3, t4, sub};
+    int stored = 0;
+    for (const TDataItem* item : items)
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            const TDataField& field = *catalogue.Field(i);
+            if (const QString* value = item->StoredString(field)) {
+                ++stored;
+                EXPECT_EQ(*value, item->GetValueAsString(field)) << field.Name.toStdString();
+            }
+        }
+    EXPECT_GE(stored, 2 * int(items.size()));  // the title and the sort title at least
+    QString scratch;
+    const auto& title = static_cast<const TStringDataField&>(F(Title));
+    EXPECT_EQ(title.SortTextOf(*t3, scratch), QStringLiteral("Three, The"));
+    EXPECT_EQ(title.SortTextOf(*t1, scratch), QStringLiteral("One"));
+}
+
 TEST_F(MusicItems, RarelySetValuesTakeRoomOnlyOnceSet)
 {
     t2->SetNotes(QString());
