@@ -38,8 +38,10 @@ QStringView ShortLength(qint64 seconds, char16_t (&text)[5]);
 QString TitleAndArtist(const QString& title, const QString& artist);
 // "text (extra)", or "(extra)" when text is empty.
 QString WithBracketed(const QString& text, const QString& extra);
-// WithBracketed(TitleAndArtist(title, artist), extra), made in one string.
-QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra);
+// WithBracketed(TitleAndArtist(title, artist), extra), made in one string;
+// after number and a space when number is not empty.
+QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra,
+                                QStringView number = {});
 
 // The length of a track or album in seconds, read and typed as "mm:ss" (the
 // seconds below 60) or as plain seconds.
@@ -376,6 +378,8 @@ protected:
     TLookupItem* OwnLookup(const TDataField& field) const override;
     TLookupItem** LookupMember(const TDataField& field, bool make) override;
     static bool IsAlbumOnly(const TDataField& field);
+    // "number title - artist (length)", number and its space left out when empty.
+    QString CaptionWithLength(QStringView number) const;
     void CopyTrackTo(TCustomTrack& copy, bool keepID) const;
     bool TrackEqual(const TCustomTrack& other) const;
     void WriteTrackCommon(TCryptWriter& writer) const;

@@ -100,14 +100,19 @@ void PutChars(QStringView text, char16_t*& out)
 
 } // namespace
 
-QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra)
+QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra, QStringView number)
 {
     // Written in one string of the final size: the track view makes a
     // caption for every track.
     const bool dash = !title.isEmpty() && !artist.isEmpty();
     const qsizetype head = title.size() + (dash ? 3 : 0) + artist.size();
-    QString text(head + (head > 0 ? 1 : 0) + extra.size() + 2, Qt::Uninitialized);
+    const qsizetype lead = number.isEmpty() ? 0 : number.size() + 1;
+    QString text(lead + head + (head > 0 ? 1 : 0) + extra.size() + 2, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    if (lead > 0) {
+        PutChars(number, out);
+        *out++ = u' ';
+    }
     PutChars(title, out);
     if (dash)
         PutChars(u" - ", out);
@@ -374,6 +379,11 @@ void TCustomTrack::Clear()
 
 QString TCustomTrack::GetCaption() const
 {
+    return CaptionWithLength({});
+}
+
+QString TCustomTrack::CaptionWithLength(QStringView number) const
+{
     const qint64 seconds = GetLength();
     char16_t shortText[5];
     QStringView length = ShortLength(seconds, shortText);
@@ -382,7 +392,7 @@ QString TCustomTrack::GetCaption() const
         longText = FormatLength(seconds);
         length = longText;
     }
-    return TitleArtistAndBracketed(Title, ArtistCaption(), length);
+    return TitleArtistAndBracketed(Title, ArtistCaption(), length, number);
 }
 
 TDisc* TCustomTrack::GetDisc() const
@@ -662,30 +672,19 @@ void TTrack::Clear()
 
 QString TTrack::GetCaption() const
 {
-    // "%.2d %1 - %2 (%3)" put together piece by piece: a tree of many tracks asks for every caption.
-    // An empty title or artist leaves out its separator.
-    const QString artist = ArtistCaption();
-    const QString length = FormatLength(GetLength());
-    QString caption;
-    caption.reserve(3 + Title.size() + 3 + artist.size() + 2 + length.size() + 1);
+    // "%.2d %1 - %2 (%3)"; an empty title or artist leaves out its separator.
+    char16_t shortNumber[2];
+    QStringView number;
+    QString longNumber;
     if (Position >= 0 && Position <= 99) {
-        caption += QChar(u'0' + Position / 10);
-        caption += QChar(u'0' + Position % 10);
+        shortNumber[0] = char16_t(u'0' + Position / 10);
+        shortNumber[1] = char16_t(u'0' + Position % 10);
+        number = QStringView(shortNumber, 2);
     } else {
-        caption += QString::asprintf("%.2d", Position);
+        longNumber = QString::asprintf("%.2d", Position);
+        number = longNumber;
     }
-    if (!Title.isEmpty()) {
-        caption += u' ';
-        caption += Title;
-    }
-    if (!artist.isEmpty()) {
-        caption += Title.isEmpty() ? QLatin1String(" ") : QLatin1String(" - ");
-        caption += artist;
-    }
-    caption += QLatin1String(" (");
-    caption += length;
-    caption += u')';
-    return caption;
+    return CaptionWithLength(number);
 }
 
 std::unique_ptr<TDataItem> TTrack::CreateNew(TDataObject* parent, TDataObject* ownerList) const
