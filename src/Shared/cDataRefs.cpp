@@ -361,7 +361,7 @@ TKeyColumn TakeKeyValues(std::span<const TDataItem* const> items, const TDataFie
         case TFieldKind::String:
         case TFieldKind::Boolean:
         case TFieldKind::FileReference:
-            // The string of an item asked for eight items ago.
+            // Asks for the string of the item eight places on, itself asked for eight items ago.
             if (i + 8 < items.size())
                 PrefetchStoredString(*items[i + 8], field);
             AppendCompareCodes(static_cast<const TStringDataField&>(field).SortTextOf(*item, scratch), column.Bytes);

@@ -418,7 +418,7 @@ void TExplorerView::BuildSearchIndex() const
         if (row + 16 < rows)
             __builtin_prefetch(CurrentList[row + 16]);
 #endif
-        // The string of a row whose item was asked for eight rows ago.
+        // Asks for the string of the row eight places on, its item asked for eight rows ago.
         if (field && row + 8 < rows)
             if (const TDataItem* ahead = CurrentList[row + 8]->AsDataItem())
                 PrefetchStoredString(*ahead, *field);
