@@ -430,11 +430,12 @@ private:
     // The field rows of items are searched by: the first sort field (none: every text empty).
     const TDataField* SearchField() const;
     void BuildSearchIndex() const;
-    // The type-ahead index is made in three steps: the texts, one for each
-    // slot, then the slot of each row.
+    // The type-ahead index is made in steps: the texts, in the order they
+    // are read, then the index, given the text of each row when the texts
+    // were not read in row order.
     void StartSearchTexts(size_t count) const;
     void AddSearchText(const QString& text) const;
-    void FinishSearchIndex(std::vector<int> slotOfRow) const;
+    void FinishSearchIndex(const std::vector<int>* textOfRow) const;
     // The positions of CurrentList's rows in the order the last sort of the
     // items gave them (rows it did not hold last), or as they are when the
     // rows are mostly others. Only a hint to the sort, which compares them all.
@@ -466,12 +467,11 @@ private:
     const TItemFilter* FSearch = nullptr;  // the quick search's matcher while it has words
     TState FStateBeforeSearch;
     // Type-ahead index, made with the list's order: the rows' lower-cased
-    // texts one after the other (in the order they were read), and the rows
-    // grouped by the first character of their text, each group in row order.
+    // texts one after the other, and the rows grouped by the first character
+    // of that text, each group in row order.
     mutable bool FSearchReady = false;
     mutable std::vector<char16_t> FSearchChars;
-    mutable std::vector<size_t> FSearchStarts;     // slot s's text is FSearchChars[FSearchStarts[s] .. [s + 1])
-    mutable std::vector<int> FSearchSlots;         // row r's text is slot FSearchSlots[r]
+    mutable std::vector<size_t> FSearchStarts;     // row r's text is FSearchChars[FSearchStarts[r] .. [r + 1])
     mutable std::vector<int> FSearchRows;          // the rows, grouped by first character
     mutable std::vector<int> FSearchGroupStarts;   // the group of character c is FSearchRows[[c] .. [c + 1])
     // Row r of the list shows FRowsOf's child FRowNodes[r] (empty when the

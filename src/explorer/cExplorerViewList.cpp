@@ -6,7 +6,6 @@
 #include "platform/cUserInterface.h"
 
 #include <algorithm>
-#include <numeric>
 
 // ---------------------------------------------------------------- list
 
@@ -172,7 +171,7 @@ void TExplorerView::SortList()
         CurrentList.swap(sorted);
         FRowNodes.swap(rowNodes);
         // The type-ahead index goes with the order, so that no key waits for it.
-        FinishSearchIndex(order);
+        FinishSearchIndex(&order);
     } else if (ListMode == ListModeFolders) {
         BuildSearchIndex();
     }
@@ -381,7 +380,6 @@ void TExplorerView::InvalidateSearch() const
     FSearchReady = false;
     FSearchChars.clear();
     FSearchStarts.clear();
-    FSearchSlots.clear();
     FSearchRows.clear();
     FSearchGroupStarts.clear();
 }
@@ -424,9 +422,7 @@ void TExplorerView::BuildSearchIndex() const
                 PrefetchStoredString(*ahead, *field);
         AddSearchText(SearchTextOf(int(row), field, scratch));
     }
-    std::vector<int> slotOfRow(rows);
-    std::iota(slotOfRow.begin(), slotOfRow.end(), 0);
-    FinishSearchIndex(std::move(slotOfRow));
+    FinishSearchIndex(nullptr);
 }
 
 void TExplorerView::StartSearchTexts(size_t count) const
@@ -456,27 +452,37 @@ void TExplorerView::AddSearchText(const QString& text) const
     FSearchStarts.push_back(FSearchChars.size());
 }
 
-void TExplorerView::FinishSearchIndex(std::vector<int> slotOfRow) const
+void TExplorerView::FinishSearchIndex(const std::vector<int>* textOfRow) const
 {
-    FSearchSlots = std::move(slotOfRow);
-    // Each slot's first character (-1: an empty text), read in the slots' order.
-    const size_t count = FSearchStarts.size() - 1;
-    std::vector<int> firstOf(count, -1);
-    for (size_t s = 0; s < count; ++s)
-        if (FSearchStarts[s + 1] > FSearchStarts[s])
-            firstOf[s] = FSearchChars[FSearchStarts[s]];
+    if (textOfRow) {
+        // The texts again in row order: a key then reads the rows of a group
+        // one after another.
+        std::vector<char16_t> chars(FSearchChars.size());
+        std::vector<size_t> starts;
+        starts.reserve(textOfRow->size() + 1);
+        starts.push_back(0);
+        char16_t* out = chars.data();
+        for (const int text : *textOfRow) {
+            for (size_t at = FSearchStarts[size_t(text)]; at < FSearchStarts[size_t(text) + 1]; ++at)
+                *out++ = FSearchChars[at];
+            starts.push_back(size_t(out - chars.data()));
+        }
+        FSearchChars.swap(chars);
+        FSearchStarts.swap(starts);
+    }
     // Rows by first character, stably: a counting sort over the 65,536 characters.
+    const size_t rows = FSearchStarts.size() - 1;
     std::vector<int> groupSizes(0x10000 + 1, 0);
-    for (int slot : FSearchSlots)
-        if (const int c = firstOf[size_t(slot)]; c >= 0)
-            ++groupSizes[size_t(c) + 1];
+    for (size_t row = 0; row < rows; ++row)
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            ++groupSizes[size_t(FSearchChars[FSearchStarts[row]]) + 1];
     for (size_t c = 1; c < groupSizes.size(); ++c)
         groupSizes[c] += groupSizes[c - 1];
     FSearchGroupStarts = groupSizes;
     FSearchRows.resize(size_t(groupSizes.back()));
-    for (size_t row = 0; row < FSearchSlots.size(); ++row)
-        if (const int c = firstOf[size_t(FSearchSlots[row])]; c >= 0)
-            FSearchRows[size_t(groupSizes[size_t(c)]++)] = int(row);
+    for (size_t row = 0; row < rows; ++row)
+        if (FSearchStarts[row + 1] > FSearchStarts[row])
+            FSearchRows[size_t(groupSizes[FSearchChars[FSearchStarts[row]]]++)] = int(row);
     FSearchReady = true;
 }
 
@@ -505,9 +511,8 @@ int TExplorerView::FindRow(const QString& prefix)
     const size_t first = size_t(w[0]);
     for (int i = FSearchGroupStarts[first]; i < FSearchGroupStarts[first + 1]; ++i) {
         const size_t row = size_t(FSearchRows[size_t(i)]);
-        const size_t slot = size_t(FSearchSlots[row]);
-        const size_t at = FSearchStarts[slot];
-        if (FSearchStarts[slot + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
+        const size_t at = FSearchStarts[row];
+        if (FSearchStarts[row + 1] - at >= n && std::equal(w, w + n, FSearchChars.data() + at))
             return int(row);
     }
     return -1;
