@@ -36,10 +36,8 @@ QString FormatLength(qint64 seconds);
 QStringView ShortLength(qint64 seconds, char16_t (&text)[5]);
 // "title - artist", or whichever of the two is not empty.
 QString TitleAndArtist(const QString& title, const QString& artist);
-// "text (extra)", or "(extra)" when text is empty.
-QString WithBracketed(const QString& text, const QString& extra);
-// WithBracketed(TitleAndArtist(title, artist), extra), made in one string;
-// after number and a space when number is not empty.
+// "TitleAndArtist(title, artist) (extra)", or "(extra)" when both are empty,
+// after number and a space when number is not empty; made in one string.
 QString TitleArtistAndBracketed(const QString& title, const QString& artist, QStringView extra,
                                 QStringView number = {});
 

@@ -82,11 +82,6 @@ QString TitleAndArtist(const QString& title, const QString& artist)
     return title.isEmpty() ? artist : title + QStringLiteral(" - ") + artist;
 }
 
-QString WithBracketed(const QString& text, const QString& extra)
-{
-    return text.isEmpty() ? QStringLiteral("(%1)").arg(extra) : text + QStringLiteral(" (%1)").arg(extra);
-}
-
 namespace {
 
 // Copies text to out and moves out past it. A plain loop: for the short texts
@@ -766,9 +761,7 @@ void TDisc::Clear()
 
 QString TDisc::GetCaption() const
 {
-    const QString number = QString::asprintf("%.2d", Index);
-    const QString text = TitleAndArtist(Title, ArtistCaption());
-    return WithBracketed(text.isEmpty() ? number : number + u' ' + text, FormatLength(GetLength()));
+    return CaptionWithLength(QString::asprintf("%.2d", Index));
 }
 
 int TDisc::GetImageIndex() const
