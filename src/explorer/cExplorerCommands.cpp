@@ -8,7 +8,9 @@
 #include "platform/cUserInterface.h"
 #include "shell/cStartup.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QScopeGuard>
 
 namespace {
@@ -111,7 +113,19 @@ std::vector<TFilterFieldRefList*> TExplorerCommands::Filters() const
 
 // ---------------------------------------------------------------- enabling rules
 
-TActionStates ActionStates(TExplorerView& view)
+namespace {
+
+// What the user calls one or several of the collection's items.
+QString ItemName(const TRootItem& root, bool plural)
+{
+    if (dynamic_cast<const TMusicRoot*>(&root))
+        return plural ? QStringLiteral("Albums") : QStringLiteral("Album");
+    return plural ? QStringLiteral("Items") : QStringLiteral("Item");
+}
+
+} // namespace
+
+TActionStates ActionStates(TExplorerView& view, const TExplorerCommands* commands)
 {
     TActionStates s;
     const TExplorerNode* node = view.SelectedNode();
@@ -136,6 +150,10 @@ TActionStates ActionStates(TExplorerView& view)
     const int row = view.SelectedRow();
     s.EditLookupItemFromList = view.ListMode == ListModeFolders && row >= 0 && row < int(view.CurrentList.size()) &&
                                view.CurrentList[size_t(row)] != view.NoneItem();
+    if (commands) {
+        s.Undo = commands->CanUndo();
+        s.Redo = commands->CanRedo();
+    }
     return s;
 }
 
@@ -217,7 +235,10 @@ bool TExplorerCommands::Save()
 bool TExplorerCommands::WriteTo(const QString& path)
 {
     try {
-        Root()->SaveToFile(path);
+        if (FRestoring)
+            WriteBytes(path, *FRestoring);
+        else
+            SaveAndRecord(path);
         FSaveFailed = false;
         return true;
     } catch (const EAlmanacError& e) {
@@ -282,6 +303,7 @@ bool TExplorerCommands::New()
     const auto carried = FilterValueNames();
     FView.Detach();
     Root()->Clear();
+    ClearHistory();
     CarryFilterValuesOver(carried);
     // The last file's field names go with it: the user's own come back.
     if (TGlobalDataFieldList* catalogue = FieldCatalogue())
@@ -320,9 +342,171 @@ bool TExplorerCommands::Load(const QString& path, bool remember)
         if (remember && !Root()->FileName.isEmpty())
             RememberDatabase(Root()->FileName);
         CarryFilterValuesOver(carried);
+        ClearHistory();
     }
     AfterLoad();
     return loaded;
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+TUndoHistory& TExplorerCommands::History() const
+{
+    if (!FHistory)
+        FHistory = std::make_unique<TUndoHistory>();
+    return *FHistory;
+}
+
+void TExplorerCommands::SetHistory(std::unique_ptr<TUndoHistory> history)
+{
+    FHistory = std::move(history);
+}
+
+bool TExplorerCommands::CanUndo() const
+{
+    return FHistory && FHistory->CanUndo();
+}
+
+bool TExplorerCommands::CanRedo() const
+{
+    return FHistory && FHistory->CanRedo();
+}
+
+QString TExplorerCommands::UndoCaption() const
+{
+    const TUndoHistory::TStep* step = FHistory ? FHistory->UndoStep() : nullptr;
+    return step ? QStringLiteral("&Undo %1").arg(step->Name) : QStringLiteral("&Undo");
+}
+
+QString TExplorerCommands::RedoCaption() const
+{
+    const TUndoHistory::TStep* step = FHistory ? FHistory->RedoStep() : nullptr;
+    return step ? QStringLiteral("&Redo %1").arg(step->Name) : QStringLiteral("&Redo");
+}
+
+void TExplorerCommands::ClearHistory()
+{
+    FCountAtSave = -1;
+    if (!FHistory || !FHistory->HasBase())
+        return;
+    const bool hadSteps = !FHistory->IsEmpty();
+    FHistory->Clear();
+    if (hadSteps && ShowStatus)
+        ShowStatus(QStringLiteral("The steps that could be undone were those of the collection shown before; "
+                                  "they are gone"));
+}
+
+void TExplorerCommands::SaveAndRecord(const QString& path)
+{
+    TRootItem& root = *Root();
+    TUndoHistory& history = History();
+    // The history's first version is the file as it was loaded or last
+    // saved, read before this save replaces it (unless another program has
+    // written it since: then the history starts with this save).
+    if (!history.HasBase() && !root.FileName.isEmpty() && !root.ChangedOnDisk()) {
+        QFile before(root.FileName);
+        if (before.size() <= TRootItem::MaxFileSize && before.open(QIODevice::ReadOnly))
+            history.SetBase(before.readAll());
+    }
+    // A step nobody named is named by what it did to the number of items.
+    const int count = root.MainList->Count();
+    if (FCountAtSave >= 0 && !history.HasNextStepName()) {
+        const int added = count - FCountAtSave;
+        const QString items = ItemName(root, std::abs(added) != 1);
+        history.NameNextStep(added > 0   ? QStringLiteral("Add %1 %2").arg(added).arg(items)
+                             : added < 0 ? QStringLiteral("Delete %1 %2").arg(-added).arg(items)
+                                         : QStringLiteral("Change"));
+    }
+    root.SaveToFile(path);
+    FCountAtSave = count;
+    // The bytes just written, read back while the system still holds them.
+    QFile written(path);
+    if (written.open(QIODevice::ReadOnly))
+        history.Record(written.readAll());
+    else
+        history.Clear();
+}
+
+void TExplorerCommands::WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    TBusyCursor busy;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+    TRootItem& root = *Root();
+    root.FileName = path;
+    const QFileInfo info(path);
+    root.FileDate = info.lastModified();
+    root.FileSize = info.size();
+}
+
+void TExplorerCommands::ReplaceFromBytes(const QByteArray& bytes)
+{
+    TRootItem& root = *Root();
+    const QString fileName = root.FileName;
+    const QDateTime fileDate = root.FileDate;
+    const qint64 fileSize = root.FileSize;
+    const auto keep = qScopeGuard([&] {
+        root.FileName = fileName;
+        root.FileDate = fileDate;
+        root.FileSize = fileSize;
+    });
+    root.Clear();
+    root.LoadFromBytes(bytes);
+}
+
+void TExplorerCommands::NameStep(const QString& name, const QList<int>& itemIDs)
+{
+    History().NameNextStep(name, itemIDs);
+}
+
+QString TExplorerCommands::StepName(const QString& verb, const TDataItem& item) const
+{
+    // An album is named by its title alone, as the user calls it.
+    const auto* album = dynamic_cast<const TAlbum*>(&item);
+    return QStringLiteral("%1 %2 \"%3\"").arg(verb, ItemName(*Root(), false), album ? album->Title : item.GetCaption());
+}
+
+bool TExplorerCommands::Undo()
+{
+    return StepThroughHistory(true);
+}
+
+bool TExplorerCommands::Redo()
+{
+    return StepThroughHistory(false);
+}
+
+bool TExplorerCommands::StepThroughHistory(bool back)
+{
+    TUndoHistory* history = FHistory.get();
+    if (!history || !(back ? history->CanUndo() : history->CanRedo()))
+        return false;
+    const TUndoHistory::TStep step = back ? *history->UndoStep() : *history->RedoStep();
+    const QByteArray bytes = back ? history->Undo() : history->Redo();
+    if (bytes.isEmpty()) {
+        history->Clear();
+        UserInterface().ShowWarning(QStringLiteral("The steps to undo could not be read back; they are gone."));
+        return false;
+    }
+    const auto carried = FilterValueNames();
+    FRestoring = &bytes;
+    const auto done = qScopeGuard([this] { FRestoring = nullptr; });
+    ChangeAndSave(
+        [&] {
+            ReplaceFromBytes(bytes);
+            CarryFilterValuesOver(carried);
+            FCountAtSave = Root()->MainList->Count();
+        },
+        [&]() -> TDataItem* {
+            for (int id : step.ItemIDs)
+                if (TDataItem* item = Root()->MainList->FindByID(id))
+                    return item;
+            return nullptr;
+        });
+    if (ShowStatus)
+        ShowStatus((back ? QStringLiteral("Undone: %1") : QStringLiteral("Redone: %1")).arg(step.Name));
+    return true;
 }
 
 // ---------------------------------------------------------------- changes
@@ -349,6 +533,7 @@ bool TExplorerCommands::AddItem(const std::function<bool(TDataItem& item)>& prep
         list.Remove(item);  // freed: a cancelled new item leaves no trace
         return false;
     }
+    NameStep(StepName(QStringLiteral("Add"), *item), {item->GetID()});
     ChangeAndSave([this] { Root()->AdvanceIndex(); }, [item] { return item; });
     return true;
 }
@@ -361,6 +546,7 @@ bool TExplorerCommands::EditItem()
     std::unique_ptr<TDataObject> copy = item->Copy(item->Parent, item->OwnerList(), true);
     if (!EditItemDialog(static_cast<TDataItem&>(*copy), 1))
         return false;
+    NameStep(StepName(QStringLiteral("Edit"), static_cast<TDataItem&>(*copy)), {item->GetID()});
     // The copy takes the original's place, so the list keeps its order.
     ChangeAndSave([&] {
         TMainDataList& list = *Root()->MainList;
@@ -381,6 +567,7 @@ bool TExplorerCommands::DuplicateItem()
             TMainDataList& list = *Root()->MainList;
             std::unique_ptr<TDataItem> copy = item->Copy(item->Parent, item->OwnerList(), false);
             dup = copy.get();
+            NameStep(StepName(QStringLiteral("Duplicate"), *item), {dup->GetID(), item->GetID()});
             list.AssignNextIndex(*dup);
             list.Add(std::move(copy));
             Root()->AdvanceIndex();
@@ -401,6 +588,7 @@ bool TExplorerCommands::RemoveItem()
     } else if (ConfirmItemRemoval() && !UserInterface().AskYesNo(RemoveItemQuestion())) {
         return false;
     }
+    NameStep(StepName(QStringLiteral("Delete"), *item), {item->GetID()});
     ChangeAndSave([&] { Root()->MainList->Remove(item); });
     return true;
 }
@@ -409,6 +597,7 @@ bool TExplorerCommands::ReassignIndex()
 {
     if (!SelectSortFields || !SelectSortFields(FView.ItemIndexSortFields, 2, QStringLiteral(" for Index sequence")))
         return false;
+    NameStep(QStringLiteral("Re-Assign Index"));
     ChangeAndSave([this] {
         Root()->MainList->Sort(FView.ItemIndexSortFields.Keys());
         Root()->Renumber();
@@ -429,9 +618,13 @@ bool TExplorerCommands::ImportOtherCollection()
     bool merged = false;
     try {
         // A file that cannot be read leaves the collection as it was (after its message).
+        const int before = Root()->MainList->Count();
         merged = Root()->MergeFile(path);
-        if (merged)
+        if (merged) {
+            const int added = Root()->MainList->Count() - before;
+            NameStep(QStringLiteral("Import of %1 %2").arg(added).arg(ItemName(*Root(), added != 1)));
             Save();
+        }
     } catch (const EAlmanacError& e) {
         UserInterface().ShowInfo(e.Message());
     }
@@ -499,6 +692,7 @@ bool TExplorerCommands::EditLookupLists()
     std::vector<std::unique_ptr<TDataObject>> removed;
     if (!EditLookupListsDialog(removed))
         return false;
+    NameStep(QStringLiteral("Edit Lookup Lists"));
     Save();
     FView.ReloadCycle([&removed] { removed.clear(); }, {});
     return true;
@@ -514,6 +708,7 @@ bool TExplorerCommands::EditLookupItem(TDataObject* object)
         return false;
     if (!EditLookupItemDialog(*item, QStringLiteral("Edit ") + FView.FolderField->GetDisplayName(), *list))
         return false;
+    NameStep(QStringLiteral("Edit %1 \"%2\"").arg(FView.FolderField->GetDisplayName(), item->GetCaption()));
     FView.ReloadCycle({}, {});
     Save();
     return true;

@@ -5,6 +5,7 @@
 // questions and file pickers go through the TUserInterface port, and the
 // dialogs that belong to windows (item editor, field selection) are hooks.
 
+#include "Shared/cUndoHistory.h"
 #include "explorer/cExplorerView.h"
 
 #include <functional>
@@ -27,11 +28,16 @@ struct TActionStates
     bool BrowseCurrentList = false;
     bool EditLookupItemFromTree = false;
     bool EditLookupItemFromList = false;
+    bool Undo = false;
+    bool Redo = false;
 
     bool operator==(const TActionStates&) const = default;
 };
 
-TActionStates ActionStates(TExplorerView& view);
+class TExplorerCommands;
+
+// The states; Undo and Redo follow the commands' history when given.
+TActionStates ActionStates(TExplorerView& view, const TExplorerCommands* commands = nullptr);
 
 class TExplorerCommands
 {
@@ -58,6 +64,8 @@ public:
     std::function<bool(const QString& path)> LoadCollection;
     // The window's caption should be shown again (file name changed).
     std::function<void()> CaptionChanged;
+    // A short message for the status bar.
+    std::function<void(const QString& text)> ShowStatus;
 
     // Whether closing or replacing the collection would lose work: it holds
     // albums but no file name, or its last save failed or was cancelled.
@@ -96,6 +104,27 @@ public:
     bool EditLookupItemFromTree();
     bool EditLookupItemFromList();
 
+    // Takes back the last step, or does the step taken back again: the
+    // collection and its file become exactly what they were, and the view
+    // selects the album the step touched. False when there was none.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The captions of Edit > Undo and Edit > Redo, naming the step they would
+    // take back or do again ("&Undo Delete Album "Blue"").
+    QString UndoCaption() const;
+    QString RedoCaption() const;
+    // The history of the collection shown: every save records the file's
+    // bytes in it; opening or reloading a file, or New, empties it.
+    TUndoHistory& History() const;
+    void SetHistory(std::unique_ptr<TUndoHistory> history);
+    // Names the step the next save records, with the albums it touched.
+    void NameStep(const QString& name, const QList<int>& itemIDs = {});
+    // The name of a step on one item, in the collection's words
+    // ("Edit Album "Blue"").
+    QString StepName(const QString& verb, const TDataItem& item) const;
+
     // Runs change in the reload cycle followed by a save.
     void ChangeAndSave(const std::function<void()>& change, const std::function<TDataItem*()>& select = {});
 
@@ -125,10 +154,25 @@ private:
     // The caption suffix of the field selection for the list shown.
     QString ListSuffix() const;
     bool EditLookupItem(TDataObject* object);
+    bool StepThroughHistory(bool back);
+    // Empties the history (another collection is shown) and tells the user
+    // when it held steps.
+    void ClearHistory();
+    // Writes the collection's file and records it in the history.
+    void SaveAndRecord(const QString& path);
+    // Writes bytes the history gave back as the collection's file.
+    void WriteBytes(const QString& path, const QByteArray& bytes);
+    // The collection those bytes hold replaces the one shown, which keeps its file name.
+    void ReplaceFromBytes(const QByteArray& bytes);
     TRootItem* Root() const { return FView.Root(); }
 
     TExplorerView& FView;
     bool FSaveFailed = false;
     bool FInCycle = false;      // inside a reload cycle: the items may not go yet
     bool FReloadWanted = false;
+    mutable std::unique_ptr<TUndoHistory> FHistory;
+    // The bytes an undo or redo writes as they are, instead of saving the model.
+    const QByteArray* FRestoring = nullptr;
+    // Albums in the collection at its last save, to name a step nobody named.
+    int FCountAtSave = -1;
 };

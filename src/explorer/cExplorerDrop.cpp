@@ -187,6 +187,13 @@ bool TExplorerDrop::DropOnFolder(TDragSource source, TDataObject* dragged, TData
             return false;
         }
     }
+    TDataItem* album = item;
+    while (album->Parent && album->Parent->AsDataItem())
+        album = album->Parent->AsDataItem();
+    FCommands.NameStep(QStringLiteral("Drag %1 to \"%2\"")
+                           .arg(FCommands.StepName(QString(), *item).trimmed(),
+                                target ? target->GetCaption() : FView.NoneItem()->GetCaption()),
+                       {album->GetID()});
     ChangeAndSave([&] { item->SetValueAsLookupItem(*field, target, action, old); });
     return true;
 }
@@ -198,6 +205,8 @@ bool TExplorerDrop::DropDiscOnAlbum(TDataObject* discObject, TDataObject* albumO
     auto* from = disc ? dynamic_cast<TAlbum*>(disc->Parent) : nullptr;
     if (!disc || !album || !from || from == album)
         return false;
+    FCommands.NameStep(QStringLiteral("Move Disc to %1").arg(FCommands.StepName(QString(), *album).trimmed()),
+                       {album->GetID(), from->GetID()});
     ChangeAndSave([&] {
         std::unique_ptr<TDataObject> moved = from->Children.Remove(disc);
         if (!moved)

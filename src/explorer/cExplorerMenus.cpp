@@ -21,6 +21,8 @@ std::vector<TActionDef> BuildGenericActions()
         {"acPrefs", "File", "Pre&ferences...", "Preferences", ""},
         {"acStats", "File", "S&tatistics", "Statistics", "", 25},
         {"acExit", "File", "E&xit", "", "Ctrl+Q"},
+        {"acUndo", "Edit", "&Undo", "Undo the Last Change", "Ctrl+Z", -1, E::Undo},
+        {"acRedo", "Edit", "&Redo", "Redo the Change Undone", "Ctrl+Y; Ctrl+Shift+Z", -1, E::Redo},
         {"acAddItem", "Edit", "&Add Item...", "Add New Item", "Ins", 3},
         {"acEditItem", "Edit", "&Edit Item...", "Edit Selected Item", "Enter", 4, E::CurrentItem},
         {"acDuplicateItem", "Edit", "&Duplicate Item...", "Duplicate Selected Item", "Ctrl+Ins", 5, E::CurrentItem},
@@ -177,8 +179,8 @@ std::vector<TMenuDef> BuildMusicMenuBar()
              Sep(), Act("acRepairCoverThumbnails"), Sep(), Act("acPrefs"), Act("acStats", "S&tatistics..."), Sep(),
              Act("acExit")}),
         Sub("miEdit", "&Edit", -1,
-            {Act("acAddItem"), Act("acEditItem"), Act("acDuplicateItem"), Act("acRemoveItem"), Sep(),
-             Act("acEditLookupLists"), Sep(), Act("acFieldDefaults"), Act("acFieldNames"), Sep(),
+            {Act("acUndo"), Act("acRedo"), Sep(), Act("acAddItem"), Act("acEditItem"), Act("acDuplicateItem"),
+             Act("acRemoveItem"), Sep(), Act("acEditLookupLists"), Sep(), Act("acFieldDefaults"), Act("acFieldNames"), Sep(),
              Act("acAssignIndex")}),
         Sub("miView", "&View", -1,
             {Act("acBrowseCurrentList"), Sep(), Act("acAlbumView"), Act("acTrackView"), Sep(),
@@ -458,6 +460,8 @@ bool RuleHolds(TEnableRule rule, const TActionStates& s)
     case TEnableRule::BrowseCurrentList: return s.BrowseCurrentList;
     case TEnableRule::LookupItemFromTree: return s.EditLookupItemFromTree;
     case TEnableRule::LookupItemFromList: return s.EditLookupItemFromList;
+    case TEnableRule::Undo: return s.Undo;
+    case TEnableRule::Redo: return s.Redo;
     }
     return false;
 }

@@ -26,6 +26,8 @@ enum class TEnableRule
     BrowseCurrentList,      // ListCommands, and the list has rows
     LookupItemFromTree,
     LookupItemFromList,
+    Undo,                   // the undo history has a step to take back
+    Redo,                   // ... or a step taken back to do again
 };
 
 // What an action's checked state follows; None for an action that is not checkable.

@@ -166,6 +166,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     bar->addWidget(pnSearch);
     bar->addWidget(pnFilter, 1);
     setStatusBar(bar);
+    FCommands->ShowStatus = [bar](const QString& text) { bar->showMessage(text, 10000); };
 
     // Gestures go to the view model, except while the window follows it.
     FTreeChange = new QTimer(this);
@@ -501,6 +502,8 @@ void TfmMainBase::SetGenericCommands()
     SetCommand(QStringLiteral("acOpen"), [&c] { c.Open(); });
     SetCommand(QStringLiteral("acSave"), [&c] { c.Save(); });
     SetCommand(QStringLiteral("acSaveAs"), [&c] { c.SaveAs(); });
+    SetCommand(QStringLiteral("acUndo"), [&c] { c.Undo(); });
+    SetCommand(QStringLiteral("acRedo"), [&c] { c.Redo(); });
     SetCommand(QStringLiteral("acExit"), [this] { close(); });
     // Adding and editing need the item editor, re-numbering the field selection.
     const auto editor = [&c] { return bool(c.EditItemDialog); };
@@ -645,7 +648,7 @@ void TfmMainBase::UpdateActions()
 {
     if (FActions.isEmpty() || FClosing || !FView.Root())
         return;
-    const TActionStates states = ActionStates(FView);
+    const TActionStates states = ActionStates(FView, FCommands.get());
     for (const TActionDef& def : FActionDefs) {
         QAction* action = FActions.value(def.Name);
         const auto it = FCommandOf.constFind(def.Name);
@@ -654,6 +657,11 @@ void TfmMainBase::UpdateActions()
         if (def.Check != TCheckRule::None && def.Check != TCheckRule::BandVisible)
             action->setChecked(RuleHolds(def.Check, states));
     }
+    // Undo and Redo name the step they would take.
+    if (QAction* undo = FActions.value(QStringLiteral("acUndo")))
+        undo->setText(FCommands->UndoCaption());
+    if (QAction* redo = FActions.value(QStringLiteral("acRedo")))
+        redo->setText(FCommands->RedoCaption());
     // The view's level, its folder field or the fields' names changed.
     if (FolderMenuEntries(FView) != FFolderMenuEntries)
         BuildFolderMenus();

@@ -77,6 +77,7 @@ void TfmMain::SetMusicCommands()
         if (!UserInterface().AskYesNo(QStringLiteral("Repair Cover Thumbnails now?")))
             return;
         TRepairThumbnailsProcess process(*FRoot, this);
+        Commands().NameStep(QStringLiteral("Repair Cover Thumbnails"));
         FView.ReloadCycle([&] { process.Execute(); }, [this] { Commands().Save(); });
     });
     // The text and HTML exports of every track, in the track sort order.

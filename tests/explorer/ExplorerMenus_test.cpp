@@ -79,6 +79,9 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   -
   E&xit [Ctrl+Q] <acExit>
 &Edit <miEdit>
+  &Undo [Ctrl+Z] <acUndo>
+  &Redo [Ctrl+Y; Ctrl+Shift+Z] <acRedo>
+  -
   &Add Album... [Shift+Ins] <acAddItem>
   &Edit Album... [Enter] <acEditItem>
   &Duplicate Album... [Ctrl+Ins] <acDuplicateItem>

@@ -58,7 +58,7 @@ TEST_F(MenusWindowFixture, MenusAreBuiltFromTheTableUnderTheirNames)
     QStringList names;
     for (QAction* a : edit->actions())
         names << (a->isSeparator() ? "-" : a->objectName());
-    EXPECT_EQ(names, (QStringList{"acAddItem", "acEditItem", "acDuplicateItem", "acRemoveItem", "-",
+    EXPECT_EQ(names, (QStringList{"acUndo", "acRedo", "-", "acAddItem", "acEditItem", "acDuplicateItem", "acRemoveItem", "-",
                                   "acEditLookupLists", "-", "acFieldDefaults", "acFieldNames", "-", "acAssignIndex"}));
     ASSERT_NE(window->findChild<QMenu*>("miExportAscii"), nullptr);
 
