@@ -121,7 +121,10 @@ QByteArray TUndoHistory::Assemble(const TVersion& version)
 
 bool TUndoHistory::SetBase(const QByteArray& bytes)
 {
+    // The name of the step about to be recorded stays.
+    TStep next = std::move(FNext);
     Clear();
+    FNext = std::move(next);
     TVersion base;
     qint64 added = 0;
     if (!Split(bytes, base, added)) {

@@ -86,7 +86,11 @@ TEST(UndoHistory, SameBytesMakeNoStepAndANewStepDropsTheRedo)
     EXPECT_FALSE(history.CanUndo());
     history.Record(QByteArray("first"));
     EXPECT_FALSE(history.CanUndo());
+    // A step named before the base is read (the first save after opening) keeps its name.
+    history.NameNextStep(QStringLiteral("Named before the base"));
+    history.SetBase(QByteArray("first"));
     history.Record(QByteArray("second"));
+    EXPECT_EQ(history.UndoStep()->Name, QStringLiteral("Named before the base"));
     history.Record(QByteArray("third"));
     EXPECT_EQ(history.Undo(), QByteArray("second"));
     EXPECT_TRUE(history.CanRedo());

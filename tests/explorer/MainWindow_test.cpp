@@ -192,3 +192,34 @@ TEST_F(MainWindowFixture, QuickSearchBoxTakesCtrlFNarrowsAsTypedAndEscBringsTheV
     EXPECT_EQ(list->currentIndex().row(), 3);
     EXPECT_EQ(Pane("pnCount"), "4 Groups");
 }
+
+TEST_F(MainWindowFixture, CtrlZAndCtrlYUndoAndRedoFromTheKeyboardAndTheMenuNamesTheStep)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QAction* undo = window->Action("acUndo");
+    QAction* redo = window->Action("acRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo");
+    const QByteArray opened = ReadAll(path);
+    // Arrival's folder, its album, removed with Del and no question.
+    tree->setCurrentIndex(tree->model()->index(1, 0, tree->model()->index(0, 0)));
+    ASSERT_EQ(ListColumn(), QStringList{"Arrival"});
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    ui.QueueAnswer(TAnswer::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_NE(ReadAll(path), opened);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo Delete Album \"Arrival\"");
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(ReadAll(path) == opened);
+    EXPECT_EQ(redo->text(), "&Redo Delete Album \"Arrival\"");
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_NE(ReadAll(path), opened);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_NE(ReadAll(path), opened);
+}
