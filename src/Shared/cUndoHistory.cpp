@@ -78,7 +78,6 @@ bool TUndoHistory::Split(const QByteArray& bytes, TVersion& version, qint64& add
     }
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     version.clear();
-    version.reserve(size_t(bytes.size() / 4096 + 1));
     added = 0;
     for (qsizetype start = 0; start < bytes.size();) {
         const qsizetype end = NextCut(data, start, bytes.size());
@@ -95,7 +94,10 @@ bool TUndoHistory::Split(const QByteArray& bytes, TVersion& version, qint64& add
             FStoreEnd += qint64(size);
             added += qint64(size);
         }
-        version.push_back(*found);
+        if (!version.empty() && version.back().First + version.back().Count == *found)
+            ++version.back().Count;
+        else
+            version.push_back({*found, 1});
         start = end;
     }
     return true;
@@ -104,17 +106,21 @@ bool TUndoHistory::Split(const QByteArray& bytes, TVersion& version, qint64& add
 QByteArray TUndoHistory::Assemble(const TVersion& version)
 {
     qint64 total = 0;
-    for (quint32 c : version)
-        total += FChunks[c].Size;
+    for (const TRun& run : version)
+        for (quint32 c = run.First; c < run.First + run.Count; ++c)
+            total += FChunks[c].Size;
     QByteArray bytes(qsizetype(total), Qt::Uninitialized);
     if (!FStore || !FStore->flush())
         return {};
     char* out = bytes.data();
-    for (quint32 c : version) {
-        const TChunk& chunk = FChunks[c];
-        if (!FStore->seek(chunk.Offset) || FStore->read(out, chunk.Size) != qint64(chunk.Size))
+    // The chunks of a run lie one after the other in the store: one read a run.
+    for (const TRun& run : version) {
+        const qint64 offset = FChunks[run.First].Offset;
+        const TChunk& last = FChunks[run.First + run.Count - 1];
+        const qint64 size = last.Offset + last.Size - offset;
+        if (!FStore->seek(offset) || FStore->read(out, size) != size)
             return {};
-        out += chunk.Size;
+        out += size;
     }
     return bytes;
 }
@@ -164,7 +170,7 @@ void TUndoHistory::Record(const QByteArray& bytes)
         FStepBytes -= FSteps.back().OwnBytes;
         FSteps.pop_back();
     }
-    step.OwnBytes = added + qint64(version.size() * sizeof(quint32));
+    step.OwnBytes = added + qint64(version.size() * sizeof(TRun));
     FStepBytes += step.OwnBytes;
     FVersions.push_back(std::move(version));
     FSteps.push_back(std::move(step));
@@ -226,6 +232,6 @@ qint64 TUndoHistory::MemoryUsed() const
     qint64 used = qint64(FChunks.capacity() * sizeof(TChunk)) +
                   qint64(FIndex.capacity()) * qint64(sizeof(TKey) + sizeof(quint32) + 8);
     for (const TVersion& v : FVersions)
-        used += qint64(v.capacity() * sizeof(quint32));
+        used += qint64(v.capacity() * sizeof(TRun));
     return used;
 }

@@ -6,8 +6,8 @@
 // each version as content-defined chunks: a chunk ends where a rolling hash of
 // the last bytes says so, so an edit of one album changes the one or two
 // chunks around it and every other chunk is shared with the versions before.
-// The chunks live in a temporary file; memory holds a list of chunk numbers
-// per version and the index of the chunks by their hash. Undoing a step gives
+// The chunks live in a temporary file; memory holds the runs of chunk numbers
+// of each version and the index of the chunks by their hash. Undoing a step gives
 // back the exact bytes of the version before it, so the file written from them
 // is byte-identical to the file as it was.
 
@@ -93,7 +93,17 @@ private:
         qint64 Offset;
         quint32 Size;
     };
-    using TVersion = std::vector<quint32>;
+    // A version as runs of consecutive chunk numbers: a file stored for the
+    // first time is one run, and each edit since splits a run where it
+    // changed, so a version of an edited file costs a few runs, not a
+    // number per chunk.
+    struct TRun
+    {
+        quint32 First;
+        quint32 Count;
+        bool operator==(const TRun&) const = default;
+    };
+    using TVersion = std::vector<TRun>;
 
     // The chunk numbers of bytes, storing the chunks not yet stored; added
     // counts the bytes stored. False when the store cannot be written.
