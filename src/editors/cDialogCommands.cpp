@@ -22,6 +22,7 @@ void FieldNamesChanged(TExplorerView& view, TExplorerCommands& commands, TSettin
     view.RebuildColumns();
     view.RebuildTree();
     view.RestoreState(nullptr);
+    commands.NameStep(QStringLiteral("Change Field Names"));
     commands.Save();
     if (TGlobalDataFieldList* catalogue = FieldCatalogue())
         catalogue->SaveUserNamesToStore(store);

@@ -30,8 +30,13 @@ void RunChange(TExplorerView& view, TExplorerCommands& commands, const std::func
 {
     view.ListReady = false;
     view.Detach();
-    if (change())
+    const int before = view.Root()->MainList->Count();
+    if (change()) {
+        const int added = view.Root()->MainList->Count() - before;
+        if (added > 0)
+            commands.NameStep(QStringLiteral("Import of %1 %2").arg(added).arg(added == 1 ? "Album" : "Albums"));
         commands.Save();
+    }
     view.ListReady = true;
     view.Reshape();
 }
