@@ -20,8 +20,12 @@ namespace {
 
 const QString Section = QStringLiteral("Backups");
 const QString TimeFormat = QStringLiteral("yyyy-MM-ddTHH-mm-ss'Z'");
-// Room left on the disk beyond the copy itself: a backup never takes the last bytes.
-constexpr qint64 SpareBytes = 1024 * 1024;
+// Room left on the disk beyond the copy itself: a backup never takes the
+// last bytes of a disk (the next save needs room for its new file).
+qint64 SpareBytesFor(qint64 size)
+{
+    return 64 * 1024 + size / 16;
+}
 
 bool NewerFirst(const TBackupCopy& a, const TBackupCopy& b)
 {
@@ -241,7 +245,7 @@ TBackupKeeper::TResult TBackupKeeper::Keep(const TBackupSettings& settings, cons
             }
         }
         const QStorageInfo disk(folder);
-        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < source.size() + SpareBytes) {
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < source.size() + SpareBytesFor(source.size())) {
             why = QStringLiteral("there is not enough free space in \"%1\"").arg(folder);
             return TResult::Failed;
         }

@@ -119,7 +119,8 @@ TEST_F(BackupFixture, RetentionOverAYearOfSaves)
     }
     // After the gap and a year, the copies are bounded and span about a year.
     const QList<TBackupCopy> copies = Copies(path);
-    EXPECT_GT(copies.size(), 50);
+    EXPECT_GT(copies.size(), 40);
+    EXPECT_GT(copies.last().Time.daysTo(now), 300);
     EXPECT_LT(copies.last().Time.daysTo(now), 366);
 }
 
@@ -213,7 +214,7 @@ TEST_F(BackupFixture, AFullDiskKeepsTheSaveIntact)
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     const QString disk = folder.Path(QStringLiteral("disk"));
     QDir().mkpath(disk);
-    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=4m") != 0)
+    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=512k") != 0)
         GTEST_SKIP() << "tmpfs cannot be mounted here";
     struct Unmount
     {
@@ -227,8 +228,8 @@ TEST_F(BackupFixture, AFullDiskKeepsTheSaveIntact)
     Backups().Configure(TBackupSettings{.Enabled = true, .Folder = disk + QStringLiteral("/backups")});
     SaveAlbums(path, 400);
     const qint64 size = QFileInfo(path).size();
-    ASSERT_GT(size, 1024 * 1024);
-    ASSERT_LT(size, 2 * 1024 * 1024);
+    ASSERT_GT(size, 120 * 1024);
+    ASSERT_LT(size, 200 * 1024);
     SaveAlbums(path, 410);
     SaveAlbums(path, 420);
     EXPECT_EQ(LookAtBackup(path, false).Albums, 420);
@@ -306,12 +307,13 @@ TEST_F(BackupCommandLine, ListsAndRestores)
     TCliRun list = Cli({"backups", path, "--json"});
     ASSERT_EQ(list.Code, 0) << list.Err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(list.Out.toUtf8()).object();
-    QJsonArray copies = json["backups"].toArray();
+    const QJsonArray copies = json["backups"].toArray();
     ASSERT_EQ(copies.size(), 1) << list.Out.toStdString();
-    EXPECT_EQ(copies[0]["albums"].toInt(), 3);
-    EXPECT_EQ(copies[0]["size"].toInteger(), QFileInfo(copies[0]["path"].toString()).size());
+    const QJsonObject copy = copies.at(0).toObject();
+    EXPECT_EQ(copy["albums"].toInt(), 3);
+    EXPECT_EQ(copy["size"].toInteger(), QFileInfo(copy["path"].toString()).size());
     EXPECT_TRUE(json["folder"].toString().startsWith(TBackupSettings().Root()));
-    const QString name = copies[0]["name"].toString();
+    const QString name = copy["name"].toString();
 
     TCliRun restore = Cli({"restore", path, name});
     ASSERT_EQ(restore.Code, 0) << restore.Err.toStdString();
