@@ -59,7 +59,7 @@ QByteArray HashOf(const QString& path)
 
 // Copies everything readable from source into a new file at target (through a
 // temp file: a failed copy leaves nothing behind).
-bool CopyInto(QFile& source, const QString& target, QString* error)
+bool CopyInto(QFile& source, const QString& target, QString* error, QCryptographicHash* hash = nullptr)
 {
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -81,6 +81,8 @@ bool CopyInto(QFile& source, const QString& target, QString* error)
         }
         if (n == 0)
             break;
+        if (hash)
+            hash->addData(QByteArrayView(buffer.constData(), n));
         if (out.write(buffer.constData(), n) != n) {
             *error = out.errorString();
             out.cancelWriting();
@@ -237,7 +239,13 @@ TBackupKeeper::TResult TBackupKeeper::Keep(const TBackupSettings& settings, cons
         // The same bytes as the newest copy: nothing new to keep.
         if (!copies.isEmpty() && copies.first().Size == source.size()) {
             const QByteArray mine = HashOf(source);
-            if (!mine.isEmpty() && mine == HashOf(copies.first().Path)) {
+            const TBackupCopy& newest = copies.first();
+            if (FHashedPath != newest.Path || FHashedSize != newest.Size) {
+                FHashedPath = newest.Path;
+                FHashedSize = newest.Size;
+                FHashedValue = HashOf(newest.Path);
+            }
+            if (!mine.isEmpty() && mine == FHashedValue) {
                 if (kept)
                     *kept = copies.first().Path;
                 prune();
@@ -262,10 +270,15 @@ TBackupKeeper::TResult TBackupKeeper::Keep(const TBackupSettings& settings, cons
         if (!collection.suffix().isEmpty())
             name += u'.' + collection.suffix();
         QString copyError;
-        if (!CopyInto(source, folder + name, &copyError)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!CopyInto(source, folder + name, &copyError, &hash)) {
             why = copyError;
             return TResult::Failed;
         }
+        // The newest copy's hash, for the next save's comparison.
+        FHashedPath = folder + name;
+        FHashedSize = source.size();
+        FHashedValue = hash.result();
         if (kept)
             *kept = folder + name;
         prune();

@@ -18,6 +18,7 @@
 // writes its new file first, the copy is taken before the new file takes the
 // old one's place, and a failure is reported once (until a copy succeeds again).
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -100,6 +101,10 @@ public:
 private:
     TBackupSettings FConfigured{false};
     bool FFailureReported = false;
+    // The hash of the newest copy last looked at (copies never change).
+    QString FHashedPath;
+    qint64 FHashedSize = -1;
+    QByteArray FHashedValue;
 };
 
 // The process-wide keeper the saves use.
