@@ -90,9 +90,9 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     backups->addWidget(folderLabel, 1, 0, 1, 3);
     backups->addWidget(edBackupFolder, 2, 0, 1, 2);
     backups->addWidget(browse, 2, 2);
-    seBackupSaves = addNumber(3, "Keep the last &saves:", "seBackupSaves", TBackupSettings::MaxKeepLast, 1);
-    seBackupDays = addNumber(4, "and one a &day for days:", "seBackupDays", TBackupSettings::MaxKeepDays, 0);
-    seBackupMonths = addNumber(5, "and one a &month for months:", "seBackupMonths", TBackupSettings::MaxKeepMonths, 0);
+    seBackupSaves = addNumber(3, "&Saves kept, newest first:", "seBackupSaves", TBackupSettings::MaxKeepLast, 1);
+    seBackupDays = addNumber(4, "Then one copy a &day, for days:", "seBackupDays", TBackupSettings::MaxKeepDays, 0);
+    seBackupMonths = addNumber(5, "Then one copy a &month, for months:", "seBackupMonths", TBackupSettings::MaxKeepMonths, 0);
     laBackupBound = new QLabel(tsBackups);
     laBackupBound->setObjectName(QStringLiteral("laBackupBound"));
     backups->addWidget(laBackupBound, 6, 0, 1, 3);
