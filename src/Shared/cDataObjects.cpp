@@ -2,6 +2,7 @@
 
 #include "Shared/cData.h"
 
+#include "Shared/cBackups.h"
 #include "Shared/cCryptStream.h"
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
@@ -602,6 +603,9 @@ bool TRootItem::SaveToFile(const QString& path)
         SaveToStream(writer);
         writer.Flush();
     }
+    // The file about to be replaced is kept as a backup (never failing the save).
+    if (file.error() == QFileDevice::NoError)
+        Backups().BeforeReplace(path);
     if (!file.commit())
         throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     FileName = path;

@@ -3,6 +3,7 @@
 // when the object is created and written when it is destroyed. The same store
 // carries every other remembered setting, each Part under its own section.
 
+#include "Shared/cBackups.h"
 #include "platform/cSettingsStore.h"
 
 #include <QString>
@@ -50,6 +51,7 @@ public:
     bool ConfirmItemCancel = true;
     bool ShowInCollectionIndicator = true;
     bool LookupHintShown = false;
+    TBackupSettings Backup;  // the rolling backups of the collection file
 
     void Load() override;
     void Save() override;

@@ -15,6 +15,7 @@ TPrefsValues LoadPrefsValues(TAlmanacPrefs& prefs)
     v.ShowLookupSortNames = prefs.ShowLookupSortNames;
     v.AutoIncrementIndex = prefs.AutoIncrementIndex;
     v.ShowInCollectionIndicator = prefs.ShowInCollectionIndicator;
+    v.Backup = prefs.Backup;
     if (auto* music = dynamic_cast<TMusicPrefs*>(&prefs)) {
         v.ScanDrive = music->GetCdDrive();
         v.CoversFolder = music->CoversFolder;
@@ -33,6 +34,8 @@ void StorePrefsValues(const TPrefsValues& values, TAlmanacPrefs& prefs)
     prefs.ShowLookupSortNames = values.ShowLookupSortNames;
     prefs.AutoIncrementIndex = values.AutoIncrementIndex;
     prefs.ShowInCollectionIndicator = values.ShowInCollectionIndicator;
+    prefs.Backup = values.Backup;
+    prefs.Backup.Folder = prefs.Backup.Folder.trimmed();
     if (auto* music = dynamic_cast<TMusicPrefs*>(&prefs)) {
         if (!values.ScanDrive.isEmpty())
             music->CdDrive = values.ScanDrive;

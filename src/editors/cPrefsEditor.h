@@ -3,6 +3,8 @@
 // and written to the preferences, the CD drives it offers and where its
 // folder pickers start.
 
+#include "Shared/cBackups.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,8 @@ struct TPrefsValues
     bool ConfirmItemCancel = true;
     bool ShowLookupSortNames = false;
     bool AutoIncrementIndex = true;
+    // The rolling backups of the collection file (the folder as typed; empty for the default).
+    TBackupSettings Backup;
     // Music.
     bool ShowInCollectionIndicator = true;
     QString ScanDrive;  // the selected drive; empty for no selection

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,6 +56,59 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     FGeneralLayout->addWidget(ckShowLookupSortNames);
     FGeneralLayout->addWidget(ckAutoIncIndex);
 
+    // The rolling backups of the collection file.
+    auto* tsBackups = new QWidget(pcPrefs);
+    tsBackups->setObjectName(QStringLiteral("tsBackups"));
+    pcPrefs->addTab(tsBackups, QStringLiteral("&Backups"));
+    auto* backups = new QGridLayout(tsBackups);
+    ckBackups = new QCheckBox(QStringLiteral("&Keep a backup copy of the collection file before each save"), tsBackups);
+    ckBackups->setObjectName(QStringLiteral("ckBackups"));
+    auto* folderLabel = new QLabel(QStringLiteral("Backup f&older (empty for the program's own):"), tsBackups);
+    edBackupFolder = new QLineEdit(tsBackups);
+    edBackupFolder->setObjectName(QStringLiteral("edBackupFolder"));
+    edBackupFolder->setPlaceholderText(TBackupSettings().Root());
+    folderLabel->setBuddy(edBackupFolder);
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), tsBackups);
+    browse->setObjectName(QStringLiteral("btBrowseBackupFolder"));
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString folder = UserInterface().PickFolder(QStringLiteral("Select a folder for backup copies"),
+                                                          FolderPickerStart(edBackupFolder->text()));
+        if (!folder.isEmpty())
+            edBackupFolder->setText(folder);
+    });
+    const auto addNumber = [&](int row, const char* label, const char* name, int maximum, int minimum) {
+        auto* l = new QLabel(QString::fromLatin1(label), tsBackups);
+        auto* box = new QSpinBox(tsBackups);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setRange(minimum, maximum);
+        l->setBuddy(box);
+        backups->addWidget(l, row, 0);
+        backups->addWidget(box, row, 1);
+        return box;
+    };
+    backups->addWidget(ckBackups, 0, 0, 1, 3);
+    backups->addWidget(folderLabel, 1, 0, 1, 3);
+    backups->addWidget(edBackupFolder, 2, 0, 1, 2);
+    backups->addWidget(browse, 2, 2);
+    seBackupSaves = addNumber(3, "&Saves kept, newest first:", "seBackupSaves", TBackupSettings::MaxKeepLast, 1);
+    seBackupDays = addNumber(4, "Then one copy a &day, for days:", "seBackupDays", TBackupSettings::MaxKeepDays, 0);
+    seBackupMonths = addNumber(5, "Then one copy a &month, for months:", "seBackupMonths", TBackupSettings::MaxKeepMonths, 0);
+    laBackupBound = new QLabel(tsBackups);
+    laBackupBound->setObjectName(QStringLiteral("laBackupBound"));
+    backups->addWidget(laBackupBound, 6, 0, 1, 3);
+    backups->setRowStretch(7, 1);
+    const auto bound = [this] {
+        laBackupBound->setText(QStringLiteral("At most %1 copies of each collection are kept.")
+                                   .arg(seBackupSaves->value() + seBackupDays->value() + seBackupMonths->value()));
+    };
+    for (QSpinBox* box : {seBackupSaves, seBackupDays, seBackupMonths})
+        connect(box, &QSpinBox::valueChanged, this, bound);
+    const auto follow = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{edBackupFolder, seBackupSaves, seBackupDays, seBackupMonths})
+            w->setEnabled(ckBackups->isChecked());
+    };
+    connect(ckBackups, &QCheckBox::toggled, this, follow);
+
     btOk = new QPushButton(QStringLiteral("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
@@ -87,6 +141,11 @@ TPrefsValues TfmPrefsBase::Values() const
     v.ConfirmItemCancel = ckConfirmItemCancel->isChecked();
     v.ShowLookupSortNames = ckShowLookupSortNames->isChecked();
     v.AutoIncrementIndex = ckAutoIncIndex->isChecked();
+    v.Backup.Enabled = ckBackups->isChecked();
+    v.Backup.Folder = edBackupFolder->text();
+    v.Backup.KeepLast = seBackupSaves->value();
+    v.Backup.KeepDays = seBackupDays->value();
+    v.Backup.KeepMonths = seBackupMonths->value();
     return v;
 }
 
@@ -97,6 +156,14 @@ void TfmPrefsBase::SetValues(const TPrefsValues& v)
     ckConfirmItemCancel->setChecked(v.ConfirmItemCancel);
     ckShowLookupSortNames->setChecked(v.ShowLookupSortNames);
     ckAutoIncIndex->setChecked(v.AutoIncrementIndex);
+    ckBackups->setChecked(v.Backup.Enabled);
+    edBackupFolder->setText(v.Backup.Folder);
+    seBackupSaves->setValue(v.Backup.KeepLast);
+    seBackupDays->setValue(v.Backup.KeepDays);
+    seBackupMonths->setValue(v.Backup.KeepMonths);
+    for (QWidget* w : std::initializer_list<QWidget*>{edBackupFolder, seBackupSaves, seBackupDays, seBackupMonths})
+        w->setEnabled(v.Backup.Enabled);
+    laBackupBound->setText(QStringLiteral("At most %1 copies of each collection are kept.").arg(v.Backup.MaxCopies()));
 }
 
 // ---------------------------------------------------------------- TfmPrefs

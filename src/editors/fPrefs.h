@@ -9,7 +9,9 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -34,6 +36,12 @@ protected:
     QCheckBox* ckConfirmItemCancel;
     QCheckBox* ckShowLookupSortNames;
     QCheckBox* ckAutoIncIndex;
+    QCheckBox* ckBackups;
+    QLineEdit* edBackupFolder;
+    QSpinBox* seBackupSaves;
+    QSpinBox* seBackupDays;
+    QSpinBox* seBackupMonths;
+    QLabel* laBackupBound;
     QPushButton* btOk;
     QPushButton* btCancel;
 };

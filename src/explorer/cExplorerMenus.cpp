@@ -18,6 +18,7 @@ std::vector<TActionDef> BuildGenericActions()
         {"acOpen", "File", "&Open...", "Open Collection", "Ctrl+O", 1},
         {"acSave", "File", "&Save", "Save Collection", "Ctrl+S", 2},
         {"acSaveAs", "File", "Save &As...", "Save Collection As...", ""},
+        {"acRestoreBackup", "File", "Restore from &Backup...", "Restore the Collection from a Backup Copy", ""},
         {"acPrefs", "File", "Pre&ferences...", "Preferences", ""},
         {"acStats", "File", "S&tatistics", "Statistics", "", 25},
         {"acExit", "File", "E&xit", "", "Ctrl+Q"},
@@ -156,7 +157,8 @@ std::vector<TMenuDef> BuildMusicMenuBar()
 {
     return {
         Sub("miFile", "&File", -1,
-            {Act("acNew", "&New"), Act("acOpen"), Act("acSave"), Act("acSaveAs"), Sep(), Act("acAddAlbumFromWeb"), Sep(),
+            {Act("acNew", "&New"), Act("acOpen"), Act("acSave"), Act("acSaveAs"), Act("acRestoreBackup"), Sep(),
+             Act("acAddAlbumFromWeb"), Sep(),
              Sub("miPrint", "&Print", 15,
                  {Act("acPrintListReportofCurrentList"), Act("acPrintListReportofCollection"), Sep(),
                   Act("acPrintAlbumReportOfCurrentList"), Act("acPrintAlbumReportOfCollection"),

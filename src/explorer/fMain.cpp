@@ -32,6 +32,7 @@
 #include "shell/cProcess.h"
 #include "shell/cStartup.h"
 #include "shell/fAbout.h"
+#include "shell/fBackups.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -214,6 +215,14 @@ void TfmMain::SetDialogCommands()
         if (TfmPrefs::Execute(this, *AlmanacPrefs()))
             PreferencesChanged(FView);
     }, [] { return AlmanacPrefs() != nullptr; });
+    SetCommand(QStringLiteral("acRestoreBackup"), [this] {
+        // The collection in memory is on disk before a copy may replace it.
+        if (!Commands().ConfirmDiscard())
+            return;
+        const QString path = FRoot->FileName;
+        if (TfmBackups::Execute(this, path))
+            Commands().Load(path, false);
+    });
     SetCommand(QStringLiteral("acFieldNames"), [this] {
         FView.StoreColumns();
         if (TfmFieldNamesBase::Execute(this) == 1)

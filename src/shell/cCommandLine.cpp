@@ -2,12 +2,15 @@
 #include "shell/cCommandLineSupport.h"
 
 #include "Music/cSampleCollection.h"
+#include "Shared/cBackups.h"
 #include "Shared/cCryptStream.h"
+#include "platform/cSettingsStore.h"
 #include "platform/cFloatCodec.h"
 #include "platform/cVersion.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -591,6 +594,7 @@ std::vector<TCommand> MakeCommands()
     AddExchangeCommands(commands);
     AddReportCommands(commands);
     AddStatsCommands(commands);
+    AddBackupCommands(commands);
     return commands;
 }
 
@@ -668,6 +672,10 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             << QString::fromLatin1(it->Summary) << '\n';
         return 0;
     }
+    // Saves keep backups as the user's preferences say; a backup that fails is a warning.
+    Backups().Configure(TBackupSettings::FromStore(TSettingsStore(TSettingsStore::DefaultUserPath(), true)));
+    Backups().Report = [&err](const QString& text) { err << "warning: " << text << '\n'; };
+    const auto unhook = qScopeGuard([] { Backups().Report = nullptr; });
     try {
         Session();  // the catalogue exists before any field is named
         it->Run(Parse(*it, rest), out);

@@ -179,6 +179,7 @@ void AddMp3Commands(std::vector<TCommand>& commands);
 void AddExchangeCommands(std::vector<TCommand>& commands);
 void AddReportCommands(std::vector<TCommand>& commands);
 void AddStatsCommands(std::vector<TCommand>& commands);
+void AddBackupCommands(std::vector<TCommand>& commands);
 // Leaves the rows (albums or tracks of root) that hold every word of words,
 // as the explorer's quick search finds them (explorer/cExplorerCommandLine.cpp).
 void KeepQuickSearchMatches(const TMusicRoot& root, std::vector<TMusicItem*>& rows, const QString& words);

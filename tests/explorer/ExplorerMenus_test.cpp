@@ -39,6 +39,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   &Open... [Ctrl+O] <acOpen>
   &Save [Ctrl+S] <acSave>
   Save &As... <acSaveAs>
+  Restore from &Backup... <acRestoreBackup>
   -
   Add Album from the &Web... <acAddAlbumFromWeb>
   -
