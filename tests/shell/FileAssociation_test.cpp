@@ -306,6 +306,8 @@ TEST(Install, PutsTheProgramAndItsDesktopFilesUnderThePrefix)
         EXPECT_TRUE(QFileInfo(file).isFile()) << qPrintable(file);
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_FALSE(TAssociate::IsBuildFolderProgram(program));
+    // The installed program knows it is: it relies on the desktop entry installed beside it.
+    EXPECT_TRUE(TAssociate::IsInstalledProgram(program));
 
     const TAssociate type = CollectionFileType(program);
     EXPECT_EQ(ReadAll(prefix.Path(S("share/mime/packages/musicalmanac.xml"))), type.MimePackage(S("mua")));
