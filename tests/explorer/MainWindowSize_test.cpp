@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QTest>
@@ -74,7 +76,19 @@ struct UnderWindowManager : TMainWindowBase
 TEST_F(UnderWindowManager, TheWindowKeepsItsSizeWhateverCoverIsShown)
 {
     // A large landscape cover and a tall one, on a tall panel.
-    WriteCover("wide.jpg", {3300, 1100});
+    QImage wide(3300, 1100, QImage::Format_RGB32);
+    QPainter painter(&wide);
+    QLinearGradient gradient(0, 0, 3300, 1100);
+    gradient.setColorAt(0, QColor(30, 60, 140));
+    gradient.setColorAt(0.5, QColor(200, 120, 40));
+    gradient.setColorAt(1, QColor(240, 220, 160));
+    painter.fillRect(wide.rect(), gradient);
+    painter.setPen(QPen(QColor(250, 250, 250), 24));
+    painter.drawEllipse(QPoint(1650, 550), 420, 420);
+    painter.end();
+    folder.Write(QStringLiteral("wide.jpg"), Encoded(wide));
+    arrival->SetNotes(QStringLiteral("Recorded at Metronome Studio, Stockholm, in the autumn of 1976.\n"
+                                     "The cover is 3300 by 1100 pixels: it fits the panel, the window keeps its size."));
     WriteCover("tall.jpg", {900, 2800});
     arrival->CoverFile = QStringLiteral("wide.jpg");
     disraeli->CoverFile = QStringLiteral("tall.jpg");
