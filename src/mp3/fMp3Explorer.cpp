@@ -440,13 +440,17 @@ void TfmMp3Explorer::AddAlbum()
         return;
     if (const QStringList& skipped = FTask->Result()->Skipped; !skipped.isEmpty())
         UserInterface().ShowInfo(SkippedMessage + skipped.join(u'\n'));
-    TAlbum* album = AddMp3Album(Collection(), *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
+    TMusicRoot& collection = Collection();
+    TAlbum* album = AddMp3Album(collection, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
     if (!album)
         return;
     FCreated = album;
     const QString title = album->Title;
     pnMessage->setText(AlbumAdded ? AlbumAdded(*album) : AddedMessage.arg(title));
+    // The collection was loaded again meanwhile (the album went with the old one).
+    if (&Collection() != &collection)
+        FCreated = nullptr;
 }
 
 QString TfmMp3Explorer::StatusText() const

@@ -62,8 +62,14 @@ void TFormPlacement::RestorePlacement(QWidget* window, const TSettingsStore& sto
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     }
-    const QRect outer = window->normalGeometry().marginsAdded(frame);
-    const QRect fitted = FittedOnScreen(outer, screen->availableGeometry());
+    // A window on the screen, with a little room above for its title, stays where it was.
+    const QRect available = screen->availableGeometry();
+    const QRect inner = window->normalGeometry();
+    const QRect outer = inner.marginsAdded(frame);
+    if (available.contains(inner.marginsAdded(QMargins(0, FrameAllowance, 0, 0))) &&
+        outer.width() <= available.width() && outer.height() <= available.height())
+        return;
+    const QRect fitted = FittedOnScreen(outer, available);
     if (fitted == outer)
         return;
     // A maximized window gets a normal size that fits as well, for when it is restored.
