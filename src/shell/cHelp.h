@@ -15,7 +15,7 @@ QString FaqPath();
 // run and given waitMs to answer: its failure (no program for the document,
 // no browser) answers false; still running then (it waits for a browser that
 // keeps it) counts as shown. Without xdg-open the desktop services decide.
-bool OpenDocument(const QString& path, int waitMs = 3000);
+bool OpenDocument(const QString& path, int waitMs = 1500);
 
 // What the user is told when no program could be started to show the help
 // document at path: where to find it.

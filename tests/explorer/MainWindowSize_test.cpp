@@ -8,6 +8,7 @@
 #include "shell/fFormPlacement.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -123,7 +124,9 @@ TEST_F(UnderWindowManager, TheWindowKeepsItsSizeWhateverCoverIsShown)
             const QSize shown = cover->pixmap().size();
             EXPECT_LE(shown.height(), cover->parentWidget()->height());
             EXPECT_LE(shown.width(), cover->parentWidget()->width() / 2 + 1);
-            EXPECT_GT(shown.width(), 0);
+            ASSERT_GT(shown.width(), 0);
+            const QSize picture = QImageReader(folder.Path(album->CoverFile)).size();
+            EXPECT_NEAR(double(shown.width()) / shown.height(), double(picture.width()) / picture.height(), 0.02);
         }
     }
 

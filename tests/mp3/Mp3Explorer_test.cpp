@@ -390,6 +390,9 @@ TEST_F(Mp3ExplorerFromMain, EachAlbumIsSavedShownAndToldAtOnceAndItsCoverCopiedO
     QStringList told;
     WhenModal<TfmMp3Explorer>([&](TfmMp3Explorer* explorer) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->Total() == 2 && !explorer->Scanning(); }, 30000));
+        // Its name says it reads more than MP3 files.
+        for (const char* kind : {"MP3", "FLAC", "Ogg", "Opus"})
+            EXPECT_TRUE(explorer->windowTitle().contains(QLatin1String(kind))) << kind;
         for (int made = 1; made <= 2; ++made) {
             QTest::keyClick(explorer, Qt::Key_N, Qt::ControlModifier);  // Create New Album
             ASSERT_TRUE(QTest::qWaitFor([&] { return savedCount() == before + made; }, 30000)) << made;
