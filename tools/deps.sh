@@ -19,6 +19,9 @@ PACKAGES=(
   zlib1g-dev
   lame id3v2 python3-mutagen libtag1-dev
   flac vorbis-tools opus-tools ffmpeg wavpack
+  # Windows under a window manager (tests/support/with_xvfb.sh) and the
+  # screenshots of tools/screenshot*.sh.
+  xvfb openbox x11-utils xdotool imagemagick
   # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to
   # these faces of the same widths, so reports break pages alike everywhere.
   fontconfig fonts-dejavu-core fonts-liberation2

@@ -4,8 +4,8 @@
 # and one album selected. With "icons", docs/screenshots/icon-view.png: the
 # icon view of a small collection whose albums have JPEG covers (written by
 # test_explorer). With "first-start", docs/screenshots/first-start.png: the
-# window of a first start, with no settings and no collection yet. Needs (not
-# part of deps.sh): xvfb openbox xdotool imagemagick.
+# window of a first start, with no settings and no collection yet. Needs xvfb openbox
+# xdotool imagemagick (tools/deps.sh installs them).
 # Usage: tools/screenshot.sh [build folder] [icons|first-start]
 set -euo pipefail
 cd "$(dirname "$0")/.."

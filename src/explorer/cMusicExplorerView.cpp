@@ -33,7 +33,14 @@ void PrefetchCaption(const std::vector<TTrack*>& tracks, size_t i)
 
 TMusicExplorerView::TMusicExplorerView(TMusicRoot* root) : TExplorerView(root), TrackFilter(root)
 {
-    EmptyCollectionHint = QStringLiteral("No albums yet: Edit > Add Album, or File > Open");
+    EmptyCollectionHint = QStringLiteral(
+        "No albums yet. To add some:\n"
+        "File > Import From > Audio Folders: albums of your music folders (MP3, FLAC, Ogg, Opus, M4A...), "
+        "or drop the folders here\n"
+        "File > Add Album from the Web: by barcode, catalogue number or title\n"
+        "File > Import From > Discogs Collection: a collection exported from Discogs\n"
+        "Edit > Add Album: by hand\n"
+        "File > Open: a collection file");
 }
 
 void TMusicExplorerView::SetViewLevel(int level)

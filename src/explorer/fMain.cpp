@@ -38,6 +38,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -84,9 +85,26 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     };
     SetCommand(QStringLiteral("acAddAlbumByScanningQuerying"),
                [this] { TfmCddb2Info::AddAlbumByScanning(this, Commands()); });
+    // An album added from the web is saved at once, as every added album.
     SetCommand(QStringLiteral("acAddAlbumFromWeb"), [this] {
+        const TMusicRoot* before = FRoot.get();
+        TAlbum* album = nullptr;
+        QString title;
+        bool added = false;
         TfmReleaseSearch::AddAlbumFromWeb(
-            this, [this](const auto& prepare) { return Commands().AddItem(prepare); }, &FStore);
+            this,
+            [&](const auto& prepare) {
+                return added = Commands().AddItem([&](TDataItem& item) {
+                    const bool taken = prepare(item);
+                    album = dynamic_cast<TAlbum*>(&item);
+                    title = album ? album->Title : QString();
+                    return taken;
+                });
+            },
+            &FStore);
+        // The title as edited, unless the collection was loaded again (and the album dropped).
+        if (added)
+            SayAlbumAdded(FRoot.get() == before && album ? album->Title : title, before);
     });
     // Albums made in the batch dialog are saved as each one is added.
     SetCommand(QStringLiteral("acBatchScanQuery"), [this] { TfmCddb2Batch::Execute(this, Commands()); });
@@ -232,11 +250,21 @@ void TfmMain::SetDialogCommands()
         TfmFieldDefaults::Execute(this, *MusicDefaults(), FRoot.get(), &FStore);
     }, [] { return MusicDefaults() != nullptr; });
     setAcceptDrops(true);
-    SetCommand(QStringLiteral("acMp3Explorer"), [this] {
-        // An album created there is saved and shown.
-        if (TAlbum* album = TfmMp3Explorer::Execute(this, *FRoot, &FStore))
-            FView.ReloadCycle({}, [this] { Commands().Save(); }, [album] { return album; });
-    });
+    const auto mp3Explorer = [this] {
+        // Each album created there is saved and shown at once, while the explorer stays open.
+        TfmMp3Explorer explorer(*FRoot, &FStore, this);
+        explorer.Collection = [this]() -> TMusicRoot& { return *FRoot; };
+        explorer.AlbumAdded = [this](TAlbum& album) {
+            const TMusicRoot* before = FRoot.get();
+            const QString title = album.Title;
+            TAlbum* added = &album;
+            Commands().ChangeAndSave({}, [added] { return added; });
+            return SayAlbumAdded(title, before);
+        };
+        explorer.exec();
+    };
+    SetCommand(QStringLiteral("acMp3Explorer"), mp3Explorer);
+    SetCommand(QStringLiteral("acImportAudioFolders"), mp3Explorer);
     SetCommand(QStringLiteral("acStats"), [this] {
         TfmStats::Execute(this, *FRoot, FView.FolderField, FView.ViewLevel, &FStore);
     });
@@ -246,6 +274,20 @@ void TfmMain::SetDialogCommands()
         const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
         BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
     });
+}
+
+QString TfmMain::SayAlbumAdded(const QString& title, const TMusicRoot* before)
+{
+    QString text;
+    if (FRoot.get() != before)
+        text = QStringLiteral("The collection was loaded again from its file: the album \"%1\" is not in it.");
+    else if (Commands().WorkAtRisk())
+        text = QStringLiteral("Album \"%1\" added to the collection; the collection is not saved.");
+    else
+        text = QStringLiteral("Album \"%1\" added to the collection and saved.");
+    text = text.arg(title);
+    statusBar()->showMessage(text, AddedMessageMs);
+    return text;
 }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event)

@@ -62,6 +62,11 @@ public:
     // Opens a web address in the desktop's browser; tests replace it.
     static std::function<void(const QUrl& url)> OpenWebSite;
 
+    // After an album was added (and saved): what the status bar says of it,
+    // for a while, and answers. before: the collection the album was added to.
+    QString SayAlbumAdded(const QString& title, const TMusicRoot* before);
+    static constexpr int AddedMessageMs = 15000;
+
     QTabWidget* pcInfoPanel = nullptr;
     QLabel* imCover = nullptr;
     QPlainTextEdit* mmNotes = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/cSettingsStore.h"
 #include "platform/cUserInterface.h"
 #include "shell/cFileAssociation.h"
+#include "shell/cHelp.h"
 #include "shell/cProcess.h"
 #include "shell/dGlobal.h"
 #include "shell/fFormPlacement.h"
@@ -17,7 +18,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
 #include <QHash>
@@ -38,7 +38,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -72,7 +71,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
       FDrop(std::make_unique<TExplorerDrop>(FView, *FCommands))
 {
     setObjectName(QStringLiteral("fmMain"));
-    OpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    OpenDocument = [](const QString& path) { return Help::OpenDocument(path); };
     FCommands->CaptionChanged = [this] { UpdateCaption(); };
     SetGenericCommands();
     const TIconSource icons = [](int index, bool large) { return Image(index, large); };

@@ -42,6 +42,19 @@ TCDDB2* InitializedClient()
     return nullptr;
 }
 
+// The cover of the information panel. It never asks for room: the panel's
+// size decides the picture's, never the other way round (a picture that asked
+// for its own size would make the panel, then the window, grow with it).
+class TCoverLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize Wanted;  // the width the fitted picture takes; no height of its own
+
+    QSize sizeHint() const override { return Wanted; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
 QString CdDrive()
 {
     TMusicPrefs* prefs = MusicPrefs();
@@ -182,10 +195,9 @@ void TfmMain::BuildInfoPanel()
     tsCoverNotes->setObjectName(QStringLiteral("tsCoverNotes"));
     auto* coverNotes = new QHBoxLayout(tsCoverNotes);
     coverNotes->setContentsMargins(2, 2, 2, 2);
-    imCover = new QLabel(tsCoverNotes);
+    imCover = new TCoverLabel(tsCoverNotes);
     imCover->setObjectName(QStringLiteral("imCover"));
-    imCover->setMinimumWidth(1);
-    imCover->setFixedWidth(121);
+    imCover->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     imCover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mmNotes = new QPlainTextEdit(tsCoverNotes);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
@@ -236,8 +248,13 @@ void TfmMain::UpdateInfoPanel()
 
 void TfmMain::ShowCover(const QString& path)
 {
-    const int height = std::max(1, imCover->parentWidget()->contentsRect().height() - 4);
-    const QString key = path.isEmpty() ? QString() : path + QLatin1Char('|') + QString::number(height);
+    // The room the page has: its height, and at most half its width (the notes keep the rest).
+    const QRect room = imCover->parentWidget()->contentsRect();
+    const int height = std::max(1, room.height() - 4);
+    const int width = std::max(1, room.width() / 2);
+    const QString key = path.isEmpty() ? QString()
+                                       : path + QLatin1Char('|') + QString::number(height) + QLatin1Char('x') +
+                                             QString::number(width);
     if (key == FShownCover)
         return;
     FShownCover = key;
@@ -245,14 +262,18 @@ void TfmMain::ShowCover(const QString& path)
     const qint64 enough = std::max<qint64>(qint64(height) * height * 16, 256 * 256);
     const CoverPicture::TLoaded loaded =
         path.isEmpty() ? CoverPicture::TLoaded() : CoverPicture::Load(path, std::min(enough, CoverPicture::MaxDecodedPixels));
+    auto* cover = static_cast<TCoverLabel*>(imCover);
     if (loaded.Image.isNull()) {
         imCover->hide();
         imCover->clear();
+        cover->Wanted = QSize();
         return;
     }
-    // The picture keeps its proportions at the panel's height.
-    const QImage scaled = loaded.Image.scaledToHeight(height, Qt::SmoothTransformation);
-    imCover->setFixedWidth(scaled.width());
+    // The picture keeps its proportions inside the room it has.
+    const QImage scaled = loaded.Image.scaled(QSize(width, height), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    cover->Wanted = QSize(scaled.width(), 0);
+    imCover->setMaximumWidth(scaled.width());
+    imCover->updateGeometry();
     imCover->setPixmap(QPixmap::fromImage(scaled));
     imCover->show();
 }

@@ -182,9 +182,13 @@ QByteArray FolderPictureFile(const QString& folder)
 
 // Writes a picture to base with the extension of its kind, or to "base (n)"
 // when that is taken, and loads it; a picture that does not load is removed
-// again. Answers the file's name, or empty.
-QString CopyPicture(const QByteArray& bytes, const QString& base, QImage* thumbnail)
+// again. A file of one of those names that already holds the same bytes is
+// taken as it is: the same cover is not copied twice. Answers the file's
+// name, or empty; written tells whether the file was written here.
+QString CopyPicture(const QByteArray& bytes, const QString& base, QImage* thumbnail, bool* written)
 {
+    if (written)
+        *written = false;
     if (bytes.isEmpty() || !QDir().mkpath(QFileInfo(base).absolutePath()))
         return {};
     const QString extension = bytes.startsWith("\x89PNG") ? QStringLiteral(".png") : QStringLiteral(".jpg");
@@ -192,19 +196,32 @@ QString CopyPicture(const QByteArray& bytes, const QString& base, QImage* thumbn
         const QString path = base + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + extension;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;  // taken: the next name
-            return {};
+            if (!file.exists())
+                return {};
+            // Taken: the same picture is used again, another one gives way to the next name.
+            QFile existing(path);
+            if (existing.size() != bytes.size() || !existing.open(QIODevice::ReadOnly) ||
+                existing.read(bytes.size() + 1) != bytes)
+                continue;
+            existing.close();
+            const CoverPicture::TLoaded loaded = CoverPicture::Load(path);
+            if (loaded.Status != CoverPicture::TLoaded::Loaded)
+                return {};
+            if (thumbnail)
+                *thumbnail = loaded.Thumbnail;
+            return path;
         }
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        const bool complete = file.write(bytes) == bytes.size() && file.flush();
         file.close();
-        const CoverPicture::TLoaded loaded = written ? CoverPicture::Load(path) : CoverPicture::TLoaded();
+        const CoverPicture::TLoaded loaded = complete ? CoverPicture::Load(path) : CoverPicture::TLoaded();
         if (loaded.Status != CoverPicture::TLoaded::Loaded) {
             QFile::remove(path);
             return {};
         }
         if (thumbnail)
             *thumbnail = loaded.Thumbnail;
+        if (written)
+            *written = true;
         return path;
     }
     return {};
@@ -212,15 +229,16 @@ QString CopyPicture(const QByteArray& bytes, const QString& base, QImage* thumbn
 
 } // namespace
 
-QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, const QString& name, QImage* thumbnail)
+QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, const QString& name, QImage* thumbnail,
+                        bool* written)
 {
     const QString base = QDir(coversFolder).filePath(ReplaceFileNameChars(name.isEmpty() ? folder.Name : name));
-    if (QString copy = CopyPicture(FolderPictureFile(folder.Path), base, thumbnail); !copy.isEmpty())
+    if (QString copy = CopyPicture(FolderPictureFile(folder.Path), base, thumbnail, written); !copy.isEmpty())
         return copy;
     std::vector<const TMP3File*> files;
     folder.CollectFiles(files);
     const auto withPicture = std::find_if(files.begin(), files.end(), [](const TMP3File* f) { return f->Pictures > 0; });
-    return withPicture == files.end() ? QString() : CopyPicture(TMP3Scanner::ReadPicture(**withPicture), base, thumbnail);
+    return withPicture == files.end() ? QString() : CopyPicture(TMP3Scanner::ReadPicture(**withPicture), base, thumbnail, written);
 }
 
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
@@ -232,15 +250,16 @@ TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& a
     list.AssignNextIndex(*album);
     album->FillFromMp3Folder(folder, audioFolder);
     QImage thumbnail;
-    const QString cover = CopyFolderCover(folder, coversFolder, album->Title, &thumbnail);
+    bool written = false;
+    const QString cover = CopyFolderCover(folder, coversFolder, album->Title, &thumbnail, &written);
     if (!cover.isEmpty()) {
         album->CoverFile = MakeRelative(cover, coversFolder);
         album->SetThumbnail(thumbnail);
     }
     if (!edit || !edit(*album)) {
         list.Remove(album);  // freed: a cancelled new album leaves no trace
-        if (!cover.isEmpty())
-            QFile::remove(cover);
+        if (written)
+            QFile::remove(cover);  // a cover that was there before stays
         return nullptr;
     }
     root.AdvanceIndex();

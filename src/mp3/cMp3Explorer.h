@@ -104,15 +104,19 @@ private:
 // cover, folder, front or album (.jpg, .jpeg, .png, any case), else the front
 // cover embedded in its files (else their first picture). The picture must
 // load through the cover picture reader; it is copied into coversFolder
-// under a name of its own. Answers the copy's full name, or empty;
-// thumbnail receives the album's thumbnail of it.
-QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, const QString& name, QImage* thumbnail);
+// under a name of its own, unless a file there of the album's name (or
+// "name (n)") holds the same bytes already: that one is taken. Answers the
+// file's full name, or empty; thumbnail receives the album's thumbnail of
+// it; written tells whether the file was written here.
+QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, const QString& name, QImage* thumbnail,
+                        bool* written = nullptr);
 
 // Adds a new album to the collection, with its defaults, filled from folder
 // (audio file names relative to audioFolder) with its cover copied into
 // coversFolder, and lets edit confirm it: on true the collection's next
 // index advances and the album is answered; on false the album is removed
-// and freed with its copied cover, and none is answered. The windows and the
+// and freed with the cover copied for it (a cover that was there before
+// stays), and none is answered. The windows and the
 // command line make albums of folders through here.
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
                     const QString& coversFolder, const std::function<bool(TAlbum&)>& edit);

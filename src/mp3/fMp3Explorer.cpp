@@ -112,15 +112,16 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, co
 TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
-      FRoot(root), FStore(store), FTask(new TMp3ScanTask(this))
+      Collection([&root]() -> TMusicRoot& { return root; }), FStore(store), FTask(new TMp3ScanTask(this))
 {
     setObjectName(QStringLiteral("fmMp3Explorer"));
-    setWindowTitle(QStringLiteral("MP3 Explorer"));
+    setWindowTitle(Title);
     setSizeGripEnabled(true);
     resize(900, 560);
 
     acCreateAlbum = MakeAction(this, "acCreateAlbum", QStringLiteral("Create &New Album"),
-                               QStringLiteral("Create New Album from Current Audio File List"));
+                               QStringLiteral("Create New Album from Current Audio File List (Ctrl+N)"));
+    acCreateAlbum->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     acPlay = MakeAction(this, "acPlay", QStringLiteral("&Play"), QStringLiteral("Play selected audio file"));
     acCancelScan = MakeAction(this, "acCancelScan", QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     acCancelScan->setShortcut(Qt::Key_Escape);
@@ -439,10 +440,22 @@ void TfmMp3Explorer::AddAlbum()
         return;
     if (const QStringList& skipped = FTask->Result()->Skipped; !skipped.isEmpty())
         UserInterface().ShowInfo(SkippedMessage + skipped.join(u'\n'));
-    TAlbum* album = AddMp3Album(FRoot, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
+    TMusicRoot& collection = Collection();
+    TAlbum* album = AddMp3Album(collection, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
-    if (album)
-        FCreated = album;
+    if (!album)
+        return;
+    FCreated = album;
+    const QString title = album->Title;
+    pnMessage->setText(AlbumAdded ? AlbumAdded(*album) : AddedMessage.arg(title));
+    // The collection was loaded again meanwhile (the album went with the old one).
+    if (&Collection() != &collection)
+        FCreated = nullptr;
+}
+
+QString TfmMp3Explorer::StatusText() const
+{
+    return pnMessage->text();
 }
 
 void TfmMp3Explorer::done(int result)

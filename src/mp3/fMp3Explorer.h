@@ -1,8 +1,10 @@
 #pragma once
 // The MP3 explorer: a path box and a folder tree (from the user's Music
 // folder) beside the list of the selected folder's audio files (or, flat, of
-// every file below it) with their tags and technical data. Selecting a folder scans it on a worker thread; "Create New Album"
-// turns the scanned folder into a new album and opens the album editor on it.
+// every file below it) with their tags and technical data: MP3, FLAC, Ogg
+// Vorbis, Opus, M4A and the other audio files the scanner reads. Selecting a
+// folder scans it on a worker thread; "Create New Album" turns the scanned
+// folder into a new album and opens the album editor on it.
 
 #include <QDialog>
 #include <functional>
@@ -38,6 +40,17 @@ public:
     // Runs the window modally over owner; answers the last album created, or none.
     static TAlbum* Execute(QWidget* owner, TMusicRoot& root, TSettingsStore* store);
 
+    // The collection new albums go to, asked at each add (the main window may
+    // load its collection again while this window is open); by default the
+    // one given to the constructor.
+    std::function<TMusicRoot&()> Collection;
+    // Told of each album once it is in the collection, and answers what the
+    // window says of it (the main window saves and shows it at once, and says
+    // whether it was saved); none: the window says the album was added.
+    std::function<QString(TAlbum& album)> AlbumAdded;
+    static inline const QString AddedMessage = QStringLiteral("Album \"%1\" added to the collection.");
+    static inline const QString Title = QStringLiteral("Audio Folders (MP3, FLAC, Ogg, Opus, M4A...) - MP3 Explorer");
+
     // Opens the album editor on a new album; false cancels it. Tests replace it.
     static std::function<bool(QWidget* owner, TAlbum& album)> EditAlbum;
 
@@ -53,7 +66,10 @@ public:
     bool Scanning() const;
     int Total() const { return FTotal; }
     const TMp3ExplorerList& List() const;
+    // The last album made here; valid while its collection is the one given.
     TAlbum* CreatedAlbum() const { return FCreated; }
+    // What the window's status line shows.
+    QString StatusText() const;
 
     void done(int result) override;
 
@@ -76,7 +92,6 @@ private:
     QString TreePath() const;
     void GoToTypedFolder();
 
-    TMusicRoot& FRoot;
     TSettingsStore* FStore;
     TMp3ScanTask* FTask;
     QString FFolder;

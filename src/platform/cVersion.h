@@ -9,7 +9,8 @@
 QString GetVersionString(bool withRelease = true, const QString& suffix = QString());
 // The version string of the program (with release).
 inline QString VersionString() { return GetVersionString(true); }
-// The whole version as the build and its package name it ("0.1.0").
+// The version the package carries and --version prints: the same text as
+// VersionString (the build makes them one).
 QString PackageVersionString();
 
 // The product's web address, as the reports and the HTML export print it:

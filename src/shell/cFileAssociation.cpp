@@ -199,6 +199,71 @@ bool TAssociate::IsBuildFolderProgram(const QString& executable)
     return false;
 }
 
+bool TAssociate::IsInstalledProgram(const QString& executable, const QString& desktopId)
+{
+    const QFileInfo program(executable);
+    QDir folder = program.absoluteDir();
+    if (desktopId.isEmpty() || folder.dirName() != QLatin1String("bin") || !folder.cdUp())
+        return false;
+    return QFileInfo(folder.filePath(QStringLiteral("share/applications/") + desktopId + QStringLiteral(".desktop")))
+        .isFile();
+}
+
+TAssociate::TResult TAssociate::TakeBack(const QString& extension) noexcept
+{
+    TResult result;
+    try {
+        const QString normalised = NormaliseExtension(extension);
+        // The installation's own files, which are never taken (an installation into the user's data folder).
+        QStringList own;
+        if (IsInstalledProgram(Executable, DesktopId)) {
+            const QDir prefix(QFileInfo(Executable).absoluteDir().filePath(QStringLiteral("..")));
+            for (const QString& relative :
+                 {QStringLiteral("share/applications/") + DesktopId + QStringLiteral(".desktop"),
+                  QStringLiteral("share/mime/packages/") + DesktopId + QStringLiteral(".xml"),
+                  QStringLiteral("share/icons/hicolor/scalable/apps/") + IconName + QStringLiteral(".svg"),
+                  QStringLiteral("share/icons/hicolor/scalable/mimetypes/") + MimeIconName() + QStringLiteral(".svg")})
+                own << QFileInfo(prefix.filePath(relative)).canonicalFilePath();
+        }
+        const auto take = [&](const QString& path, const QByteArray& content) {
+            const QFileInfo info(path);
+            if (content.isEmpty() || !info.isFile() || info.isSymLink() || own.contains(info.canonicalFilePath()))
+                return false;
+            QFile file(path);
+            if (file.size() != content.size() || !file.open(QIODevice::ReadOnly) || file.read(content.size() + 1) != content)
+                return false;
+            file.close();
+            if (!file.remove()) {
+                result.Ok = false;
+                result.Error = QStringLiteral("Cannot remove %1").arg(path);
+                return false;
+            }
+            result.Written << path;
+            return true;
+        };
+        const bool desktopGone = take(DesktopFilePath(), DesktopEntry(normalised));
+        const bool mimeGone = take(MimePackagePath(), MimePackage(normalised));
+        if (HasIcon()) {
+            take(AppIconPath(), IconSvg);
+            take(MimeIconPath(), IconSvg);
+        }
+        if (RunCommand) {
+            if (mimeGone)
+                RunCommand(QStringLiteral("update-mime-database"), {FLocations.DataHome + QStringLiteral("/mime")});
+            if (desktopGone)
+                RunCommand(QStringLiteral("update-desktop-database"),
+                           {FLocations.DataHome + QStringLiteral("/applications")});
+        }
+    } catch (const std::exception& e) {
+        result.Ok = false;
+        result.Error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        result.Ok = false;
+        result.Error = QStringLiteral("Unknown failure");
+    }
+    return result;
+}
+
 QString TAssociate::QuoteExecArgument(const QString& argument)
 {
     if (HasControlCharacters(argument))
@@ -386,5 +451,8 @@ TAssociate::TResult RegisterCollectionFileType(const QString& executable, TAssoc
     TAssociate associate = CollectionFileType(executable);
     if (runner)
         associate.RunCommand = std::move(runner);
+    // The package registers the program, the type and the icon for every user.
+    if (TAssociate::IsInstalledProgram(executable, associate.DesktopId))
+        return associate.TakeBack(QStringLiteral("mua"));
     return associate.Register(QStringLiteral("mua"));
 }

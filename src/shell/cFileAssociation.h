@@ -93,6 +93,21 @@ public:
     // two folders above it. Such a program does not register itself.
     static bool IsBuildFolderProgram(const QString& executable);
 
+    // Whether executable belongs to an installation that registers the
+    // program with the desktop itself (the Debian package): it lies in a
+    // folder "bin" whose sibling "share/applications" holds the program's
+    // desktop entry (desktopId.desktop). Such a program writes no registration
+    // of its own: once the package is removed, nothing of it is left behind.
+    static bool IsInstalledProgram(const QString& executable, const QString& desktopId = QStringLiteral("musicalmanac"));
+
+    // Removes the registration files an earlier run of this program wrote for
+    // the user (desktop entry, MIME package, icons), each only when it still
+    // holds exactly what Register would write and is not a file of the
+    // installation itself; the user's own files and mimeapps.list stay. The
+    // desktop's caches are refreshed when something went. The result's
+    // Written names the files removed.
+    TResult TakeBack(const QString& extension) noexcept;
+
     // A desktop entry Exec argument, quoted and escaped as the Desktop Entry
     // format requires. Control characters cannot be expressed: empty answer.
     static QString QuoteExecArgument(const QString& argument);
@@ -110,7 +125,9 @@ private:
 // Collection", the program file at executable, the program's icon; a program
 // in a build folder registers the type and the icon only.
 TAssociate CollectionFileType(const QString& executable);
-// The association made at the end of every run, for the extension "mua".
+// The association made at the end of every run, for the extension "mua". An
+// installed program (IsInstalledProgram) registers nothing and takes back
+// what an earlier run wrote (TakeBack).
 // runner: how the cache tools are started (null: the default, detached).
 // Never throws.
 TAssociate::TResult RegisterCollectionFileType(const QString& executable,

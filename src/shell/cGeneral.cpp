@@ -260,3 +260,14 @@ QPoint CenteredOnScreen(const QSize& window, const QRect& screen)
     return QPoint(screen.x() + (screen.width() - window.width()) / 2,
                   screen.y() + (screen.height() - window.height()) / 2);
 }
+
+QRect FittedOnScreen(const QRect& window, const QRect& screen)
+{
+    if (screen.isEmpty())
+        return window;
+    const int width = std::clamp(window.width(), 1, screen.width());
+    const int height = std::clamp(window.height(), 1, screen.height());
+    const int left = std::clamp(window.x(), screen.x(), screen.x() + screen.width() - width);
+    const int top = std::clamp(window.y(), screen.y(), screen.y() + screen.height() - height);
+    return QRect(left, top, width, height);
+}

@@ -103,3 +103,7 @@ QSize FitImageSize(const QSize& picture, const QSize& area);
 QPoint CenteredOverOwner(const QRect& owner, const QSize& window, const QRect& screen);
 // Top-left of a window of size window centred on screen.
 QPoint CenteredOnScreen(const QSize& window, const QRect& screen);
+// A window's rectangle brought onto screen: no larger than the screen, then
+// moved the least so that it lies wholly on it. A rectangle on the screen
+// stays as it is.
+QRect FittedOnScreen(const QRect& window, const QRect& screen);

@@ -2,6 +2,13 @@
 
 #include "platform/cPaths.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
 namespace Help {
 
 QString ManualPath()
@@ -12,6 +19,31 @@ QString ManualPath()
 QString FaqPath()
 {
     return Paths::DocsFolder() + QStringLiteral("MusicAlmanacFAQ.htm");
+}
+
+bool OpenDocument(const QString& path, int waitMs)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    auto* run = new QProcess(QCoreApplication::instance());
+    run->setProgram(opener);
+    run->setArguments({QFileInfo(path).absoluteFilePath()});
+    run->setStandardOutputFile(QProcess::nullDevice());
+    run->setStandardErrorFile(QProcess::nullDevice());
+    run->start();
+    if (!run->waitForStarted(waitMs)) {
+        delete run;
+        return false;
+    }
+    if (run->waitForFinished(waitMs)) {
+        const bool shown = run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
+        delete run;
+        return shown;
+    }
+    // The opener stays with the browser it started; it goes once it ends.
+    QObject::connect(run, &QProcess::finished, run, &QObject::deleteLater);
+    return true;
 }
 
 QString NotOpenedMessage(const QString& path)

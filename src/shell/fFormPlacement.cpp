@@ -47,8 +47,38 @@ void TFormPlacement::RestorePlacement(QWidget* window, const TSettingsStore& sto
     if (!window)
         return;
     const QByteArray record = PlacementStore::Read(store, window->objectName());
-    if (record.isEmpty() || !window->restoreGeometry(record))
+    if (record.isEmpty() || !window->restoreGeometry(record)) {
         CenterOnOwner(window, owner);
+        return;
+    }
+    const QScreen* screen = ScreenOf(window);
+    if (!screen)
+        return;
+    // The client area, with room for the frame around it: the frame is known
+    // once the window shows; a window shown before has its own.
+    QMargins frame(FrameAllowance, TitleAllowance, FrameAllowance, FrameAllowance);
+    if (window->isVisible()) {
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    // A window on the screen, with a little room above for its title, stays where it was.
+    const QRect available = screen->availableGeometry();
+    const QRect inner = window->normalGeometry();
+    const QRect outer = inner.marginsAdded(frame);
+    if (available.contains(inner.marginsAdded(QMargins(0, FrameAllowance, 0, 0))) &&
+        outer.width() <= available.width() && outer.height() <= available.height())
+        return;
+    const QRect fitted = FittedOnScreen(outer, available);
+    if (fitted == outer)
+        return;
+    // A maximized window gets a normal size that fits as well, for when it is restored.
+    const Qt::WindowStates states = window->windowState();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        window->setWindowState(states & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    window->setGeometry(fitted.marginsRemoved(frame));
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        window->setWindowState(states);
 }
 
 void TFormPlacement::SavePlacement(const QWidget* window, TSettingsStore& store)

@@ -20,11 +20,17 @@ public:
 
     // Applies the stored placement of window (by object name). A missing or
     // unusable value centres the window over owner instead, or on its owner's
-    // screen without one.
+    // screen without one. A stored placement larger than the screen, or off
+    // it, is brought back onto the screen (with room for the window's frame).
     static void RestorePlacement(QWidget* window, const TSettingsStore& store, const QWidget* owner = nullptr);
     // Stores the placement of window under its object name; write errors are
     // ignored.
     static void SavePlacement(const QWidget* window, TSettingsStore& store);
+
+    // Room kept around a window for the frame the window manager adds, while
+    // the frame is not known yet (before the window is first shown).
+    static constexpr int FrameAllowance = 8;
+    static constexpr int TitleAllowance = 40;
 
 private:
     static QScreen* ScreenOf(const QWidget* window);

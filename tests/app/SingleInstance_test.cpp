@@ -1,6 +1,8 @@
 // Two copies of the real program, offscreen, in a private home: the second
 // hands its collection to the first and ends without writing anything.
 
+#include "platform/cVersion.h"
+#include "shell/cHelp.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -120,3 +122,15 @@ TEST_F(SingleInstanceTest, HelpAndVersionPrintAndEnd)
     EXPECT_FALSE(QDir(home.Path("data")).exists());
 }
 
+
+// One version everywhere: the windows' --version, the command line's and the
+// About box show the text the package carries.
+TEST_F(SingleInstanceTest, OneVersionEverywhere)
+{
+    EXPECT_EQ(VersionString(), PackageVersionString());
+    auto p = Start({QStringLiteral("--version")});
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(p->readAll()).trimmed(), QStringLiteral("Music Almanac ") + PackageVersionString());
+    EXPECT_EQ(Cli({QStringLiteral("--version")}).Out.trimmed(), QStringLiteral("musicalmanac-cli ") + PackageVersionString());
+    EXPECT_EQ(AboutTexts(VersionString()).VersionLine, QStringLiteral("Version ") + PackageVersionString());
+}

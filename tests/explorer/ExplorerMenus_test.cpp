@@ -52,6 +52,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
     Album Report of &Selected Album... <acPrintAlbumReportOfCurrentAlbum>
   -
   &Import From <miImportFrom>
+    &Audio Folders (MP3, FLAC, Ogg, Opus, M4A...)... <acImportAudioFolders>
     &CDPLAYER.INI... <acImportCDplayer>
     CD&Valet... <acImportCDValet>
     &Discogs Collection (CSV)... <acImportDiscogs>
@@ -136,7 +137,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
     About... <acAboutCddbControl>
     Check for update... <acUpdateCddbControl>
 &MP3 <miMP3>
-  &MP3 Explorer... <acMp3Explorer>
+  &MP3 Explorer (Audio Folders)... <acMp3Explorer>
   &Play Audio File <acPlayAudioFile>
 &Search <miSearch>
   Set &Filter... <acEditFilter>
@@ -259,7 +260,8 @@ acCddbStatus | CDDB | CDDB Server Status... | Show Cddb Server Status | - | 39 |
 acCddbWebsite | CDDB | CDDB The #1 CD Info Source... | Go to CDDB Website | - | 39 | always
 acAboutCddbControl | CDDB | About... | About CDDB Control | - | 39 | always
 acUpdateCddbControl | CDDB | Check for update... | - | - | 39 | always
-acMp3Explorer | MP3 | &MP3 Explorer... | MP3 Explorer | - | 34 | always
+acMp3Explorer | MP3 | &MP3 Explorer (Audio Folders)... | Make Albums of Folders of Audio Files: MP3, FLAC, Ogg Vorbis, Opus, M4A, WavPack, APE, WAV, AIFF | - | 34 | always
+acImportAudioFolders | ImportExport | &Audio Folders (MP3, FLAC, Ogg, Opus, M4A...)... | Make Albums of Folders of Audio Files: MP3, FLAC, Ogg Vorbis, Opus, M4A, WavPack, APE, WAV, AIFF | - | 34 | always
 acPlayAudioFile | MP3 | &Play Audio File | Play Audio File Associated with Current Track | - | 35 | always
 acFindCdByScanning | Search | Find &CD By Scanning... | Find a CD by scanning by placing it in your CD-ROM drive | - | 38 | always
 acPrintAlbumReportOfCurrentList | Print | Album Report of Current &List... | Print Album Report of Current List... | - | 15 | album list

@@ -390,7 +390,7 @@ TEST_F(ExplorerViewFixture, OnlyACollectionWithoutAlbumsShowsTheStartingHint)
     view.ReloadCycle([this] { root.Clear(); }, {});
     for (int level : {3, 2}) {
         view.SetViewLevel(level);
-        EXPECT_EQ(view.EmptyListHint(), "No albums yet: Edit > Add Album, or File > Open") << level;
+        EXPECT_TRUE(view.EmptyListHint().startsWith("No albums yet.")) << level;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -43,8 +45,28 @@ TEST_F(LayoutFixture, AnEmptyCollectionShowsHowToStartInEitherView)
 {
     root.Clear();
     ShowWindow();
-    const QString hint = "No albums yet: Edit > Add Album, or File > Open";
-    EXPECT_EQ(Table()->EmptyHint, hint);
+    const QString hint = Table()->EmptyHint;
+    ASSERT_TRUE(hint.startsWith("No albums yet.")) << hint.toStdString();
+    // Each way in names a menu entry of the window ("File > Import From > Audio Folders: ..."):
+    // audio folders, the web, a Discogs export, by hand and a collection file.
+    QStringList ways;
+    for (const QString& line : hint.split(u'\n').mid(1)) {
+        const QStringList path = line.section(u':', 0, 0).split(QStringLiteral(" > "));
+        ways << path.join(u'/');
+        QList<QAction*> entries = window->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& step : path) {
+            found = nullptr;
+            for (QAction* entry : entries)
+                if (entry->text().remove(u'&').startsWith(step))
+                    found = entry;
+            ASSERT_NE(found, nullptr) << line.toStdString();
+            entries = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+        }
+        EXPECT_TRUE(found->isEnabled()) << line.toStdString();
+    }
+    EXPECT_EQ(ways, (QStringList{"File/Import From/Audio Folders", "File/Add Album from the Web",
+                                 "File/Import From/Discogs Collection", "Edit/Add Album", "File/Open"}));
     EXPECT_GT(Drawn(Table()->viewport()), 0);
     window->Action("acIconView")->trigger();
     auto* icons = window->findChild<TExplorerListIcons*>("lvMainIcons");

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -311,6 +313,39 @@ TEST_F(ToolBarsFixture, HelpWithoutABrowserSaysWhereTheDocumentIs)
         EXPECT_EQ(lines.value(0), "No web browser could be started to show the help. Open this file in a browser:");
         EXPECT_EQ(lines.value(1), action == std::string("acManual") ? Help::ManualPath() : Help::FaqPath());
     }
+}
+
+// F1 through the desktop's own opener (xdg-open, here a stand-in first on
+// the PATH): when it finds no browser for the manual (it ends with 3, as
+// xdg-open does then) the user is told where the manual is; when it shows
+// it, nothing is said.
+TEST_F(ToolBarsFixture, F1WithNoBrowserForTheManualSaysWhereItIs)
+{
+    TTempFolder bin;
+    const QString asked = bin.Path("asked.txt");
+    const auto opener = [&](int code) {
+        bin.Write("xdg-open", QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n").arg(asked).arg(code).toUtf8());
+        QFile::setPermissions(bin.Path("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.Root()) + ':' + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    opener(3);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls().front().Kind, "Warning");
+    EXPECT_EQ(ui.Calls().front().Text, Help::NotOpenedMessage(Help::ManualPath()));
+    EXPECT_TRUE(ui.Calls().front().Text.contains(Help::ManualPath()));
+
+    ui.ClearCalls();
+    opener(0);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_TRUE(ui.Calls().empty());
+    EXPECT_EQ(QString::fromUtf8(ReadAll(asked)).split(u'\n', Qt::SkipEmptyParts),
+              QStringList(2, QFileInfo(Help::ManualPath()).absoluteFilePath()));
 }
 
 TEST_F(ToolBarsFixture, HelpOpensTheInstalledDocumentsAndTheLogoTheAboutBox)

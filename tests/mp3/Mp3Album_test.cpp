@@ -82,18 +82,26 @@ TEST_F(Mp3Album, CoverFileBesideTheFilesElseTheEmbeddedFrontCover)
     EXPECT_LT(CoverColor(*beside).red(), 60);
     EXPECT_EQ(CoverCount(), 2);
 
-    // A cancelled album leaves no copy behind; a picture file that does not
-    // load gives way to the embedded one.
+    // A cancelled album takes no copy away that was there before; a picture
+    // file that does not load gives way to the embedded one, whose copy is
+    // there already: the same bytes are not copied again.
     EXPECT_EQ(Add(false), nullptr);
     EXPECT_EQ(CoverCount(), 2);
+    EXPECT_GT(CoverColor(*beside).green(), 200);
     temp.Write("Album/Folder.JPG", "not a picture");
-    EXPECT_GT(CoverColor(*Add()).red(), 200);
-    EXPECT_EQ(CoverCount(), 3);
+    const TAlbum* again = Add();
+    EXPECT_EQ(again->CoverFile, embedded->CoverFile);
+    EXPECT_TRUE(again->HasThumbnail());
+    EXPECT_EQ(CoverCount(), 2);
+    // A cancelled album with a cover of its own leaves no copy behind.
+    Write("1.mp3", Id3v2(3, {{"TIT2", Text(0, "One")}, {"APIC", Apic(Jpeg(Qt::yellow), 3)}}));
+    EXPECT_EQ(Add(false), nullptr);
+    EXPECT_EQ(CoverCount(), 2);
     Write("1.mp3", Id3v2(3, {{"TIT2", Text(0, "One")}}));
     const TAlbum* none = Add();
     EXPECT_TRUE(none->CoverFile.isEmpty());
     EXPECT_FALSE(none->HasThumbnail());
-    EXPECT_EQ(CoverCount(), 3);
+    EXPECT_EQ(CoverCount(), 2);
 }
 
 TEST_F(Mp3Album, DroppedFoldersWithAudioFilesBecomeAlbums)

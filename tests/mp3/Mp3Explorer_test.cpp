@@ -18,12 +18,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <cstdio>
@@ -318,7 +320,7 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     TAlbum* album = window->CreatedAlbum();
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(root.MainList->Count(), before + 1);
-    EXPECT_EQ(Status(), "10 audio files (25 audio files found in subfolders)");
+    EXPECT_EQ(Status(), TfmMp3Explorer::AddedMessage.arg(album->Title));  // the window says so
 
     QStringList discs;
     for (int i = 0; i < album->DiscCount(); ++i)
@@ -355,35 +357,69 @@ TEST_F(Mp3Explorer, CreateNewAlbumNamesTheFilesLeftOutForTheirNames)
     EXPECT_EQ(window->CreatedAlbum()->GetTrackCount(), 1);
 }
 
-// The main window's MP3 Explorer command saves the album made there and selects it.
+// The main window's MP3 Explorer command (File > Import From > Audio
+// Folders): each album made there is saved, shown and told at once, while
+// the explorer stays open; the same cover is not copied twice.
 struct Mp3ExplorerFromMain : TMainWindowBase
 {
 };
 
-TEST_F(Mp3ExplorerFromMain, TheCreatedAlbumIsSavedAndSelected)
+TEST_F(Mp3ExplorerFromMain, EachAlbumIsSavedShownAndToldAtOnceAndItsCoverCopiedOnce)
 {
     ASSERT_TRUE(Files()->Made);
     TMusicPrefs prefs{folder.Path("prefs.ini")};
-    store.WriteString(TfmMp3Explorer::Section, "InitialFolder", Files()->Music);
+    prefs.CoversFolder = folder.Path("covers");
+    // An album folder of two files with a cover picture beside them.
+    const QString eleven = folder.Path("Eleven");
+    QDir().mkpath(eleven);
+    QFile::copy(Files()->Music + "/01 Song.mp3", eleven + "/01 Song.mp3");
+    QFile::copy(Files()->Music + "/02 Song.mp3", eleven + "/02 Song.mp3");
+    QImage picture(320, 320, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(picture.save(eleven + "/cover.jpg"));
+    store.WriteString(TfmMp3Explorer::Section, "InitialFolder", eleven);
     ShowWindow();
     const int before = root.MainList->Count();
+    const auto savedCount = [this] {
+        TMusicRoot saved;
+        saved.LoadFromFile(path);
+        return saved.MainList->Count();
+    };
     const auto editor = TfmMp3Explorer::EditAlbum;
     TfmMp3Explorer::EditAlbum = [](QWidget*, TAlbum&) { return true; };
-    WhenModal<TfmMp3Explorer>([](TfmMp3Explorer* explorer) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->Total() == 35 && !explorer->Scanning(); }, 30000));
-        explorer->findChild<QAction*>("acCreateAlbum")->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->CreatedAlbum() != nullptr; }, 30000));
-        explorer->findChild<QAction*>("acClose")->trigger();
+    QStringList told;
+    WhenModal<TfmMp3Explorer>([&](TfmMp3Explorer* explorer) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->Total() == 2 && !explorer->Scanning(); }, 30000));
+        // Its name says it reads more than MP3 files.
+        for (const char* kind : {"MP3", "FLAC", "Ogg", "Opus"})
+            EXPECT_TRUE(explorer->windowTitle().contains(QLatin1String(kind))) << kind;
+        for (int made = 1; made <= 2; ++made) {
+            QTest::keyClick(explorer, Qt::Key_N, Qt::ControlModifier);  // Create New Album
+            ASSERT_TRUE(QTest::qWaitFor([&] { return savedCount() == before + made; }, 30000)) << made;
+            // Shown in the main window behind, and told in both status lines.
+            const auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current, explorer->CreatedAlbum());
+            EXPECT_EQ(current->GetTrackCount(), 2);
+            told << window->statusBar()->currentMessage();
+            EXPECT_EQ(explorer->StatusText(), told.last());
+        }
+        QTest::keyClick(explorer, Qt::Key_Escape);
     });
-    window->Action("acMp3Explorer")->trigger();
+    window->Action("acImportAudioFolders")->trigger();
     TfmMp3Explorer::EditAlbum = editor;
 
+    EXPECT_EQ(savedCount(), before + 2);
+    ASSERT_EQ(told.size(), 2);
+    const QString title = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem())->Title;
+    EXPECT_EQ(told.value(0), QStringLiteral("Album \"%1\" added to the collection and saved.").arg(title));
+    // Both albums show the one copy of the cover.
+    const QStringList covers = QDir(prefs.CoversFolder).entryList(QDir::Files);
+    ASSERT_EQ(covers.size(), 1) << covers.join(", ").toStdString();
     TMusicRoot saved;
     saved.LoadFromFile(path);
-    ASSERT_EQ(saved.MainList->Count(), before + 1);
-    auto* current = dynamic_cast<TAlbum*>(window->MusicView().CurrentItem());
-    ASSERT_NE(current, nullptr);
-    EXPECT_EQ(current->GetTrackCount(), 35);
+    for (int i = before; i < before + 2; ++i)
+        EXPECT_EQ(QFileInfo(saved.Album(i)->CoverFile).fileName(), covers.value(0));
 }
 
 // Folders dropped from a file manager onto the main window: offered with a

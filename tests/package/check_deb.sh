@@ -50,6 +50,12 @@ head = open(sys.argv[1], "rb").read(24)
 sys.exit(0 if head[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", head[16:24]) == (int(sys.argv[2]),) * 2 else 1)' \
     "$png" "$size" || { echo "the $size px icon is not a $size x $size PNG"; fail=1; }
 done
+# One version: the package's, the command line's and the windows' (the About box shows the last).
+packaged=$(dpkg-deb -f "$deb" Version)
+[ "$packaged" = "$version" ] || { echo "the package's version is $packaged, not $version"; fail=1; }
 out=$("$work/root/usr/bin/musicalmanac-cli" --version) || { echo "the unpacked musicalmanac-cli does not run"; fail=1; }
-grep -qF "$version" <<<"$out" || { echo "--version says '$out', not $version"; fail=1; }
+[ "$out" = "musicalmanac-cli $version" ] || { echo "musicalmanac-cli --version says '$out', not $version"; fail=1; }
+out=$(HOME=$work XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/musicalmanac" --version) ||
+  { echo "the unpacked musicalmanac does not run"; fail=1; }
+[ "$out" = "Music Almanac $version" ] || { echo "musicalmanac --version says '$out', not $version"; fail=1; }
 exit "$fail"

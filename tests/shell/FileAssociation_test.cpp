@@ -306,6 +306,8 @@ TEST(Install, PutsTheProgramAndItsDesktopFilesUnderThePrefix)
         EXPECT_TRUE(QFileInfo(file).isFile()) << qPrintable(file);
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_FALSE(TAssociate::IsBuildFolderProgram(program));
+    // The installed program knows it is: it relies on the desktop entry installed beside it.
+    EXPECT_TRUE(TAssociate::IsInstalledProgram(program));
 
     const TAssociate type = CollectionFileType(program);
     EXPECT_EQ(ReadAll(prefix.Path(S("share/mime/packages/musicalmanac.xml"))), type.MimePackage(S("mua")));
@@ -316,4 +318,75 @@ TEST(Install, PutsTheProgramAndItsDesktopFilesUnderThePrefix)
     for (const char* line : {"\nExec=musicalmanac %f\n", "\nIcon=musicalmanac\n",
                              "\nMimeType=application/x-musicalmanac-collection;\n", "\nName=Music Almanac\n"})
         EXPECT_TRUE(entry.contains(line)) << line;
+}
+
+// A program of the Debian package (PREFIX/bin, with the package's desktop
+// entry in PREFIX/share/applications) registers nothing of its own, so that
+// removing the package leaves no entry behind; what an earlier run wrote
+// and nobody changed since goes, the user's own files stay.
+TEST(FileAssociation, AnInstalledProgramLeavesTheRegistrationToItsPackage)
+{
+    struct Case { const char* program; const char* entry; bool installed; };
+    for (const Case& c : {Case{"usr/bin/musicalmanac", "usr/share/applications/musicalmanac.desktop", true},
+                          Case{"opt/x/bin/musicalmanac", "opt/x/share/applications/musicalmanac.desktop", true},
+                          Case{"usr/local/bin/musicalmanac", "usr/share/applications/musicalmanac.desktop", false},
+                          Case{"usr/lib/musicalmanac", "usr/share/applications/musicalmanac.desktop", false},
+                          Case{"usr/bin/musicalmanac", "usr/share/applications/other.desktop", false}}) {
+        TTempHome home;
+        const QString program = home.Program(c.program);
+        home.Program(c.entry);
+        EXPECT_EQ(TAssociate::IsInstalledProgram(program), c.installed) << c.program << " " << c.entry;
+    }
+
+    TTempHome home;
+    TCommandLog log;
+    const QString program = home.Program("usr/bin/musicalmanac");
+    const QStringList own = {home.Path("data/applications/musicalmanac.desktop"),
+                             home.Path("data/mime/packages/musicalmanac.xml"),
+                             home.Path("data/icons/hicolor/scalable/apps/musicalmanac.svg"),
+                             home.Path("data/icons/hicolor/scalable/mimetypes/application-x-musicalmanac-collection.svg")};
+    // A run before the package was installed registered the program for the user.
+    ASSERT_TRUE(RegisterCollectionFileType(program, log.Runner()).DefaultSet);
+    for (const QString& file : own)
+        ASSERT_TRUE(QFile::exists(file)) << qPrintable(file);
+    const QByteArray mimeapps = ReadAll(home.Path("config/mimeapps.list"));
+
+    // The package's files beside the program; the user changed the icon of the type.
+    const QString packageEntry = home.Program("usr/share/applications/musicalmanac.desktop");
+    home.Dir.Write(S("data/icons/hicolor/scalable/mimetypes/application-x-musicalmanac-collection.svg"), "<svg/>");
+    log.Programs.clear();
+    const TAssociate::TResult r = RegisterCollectionFileType(program, log.Runner());
+    EXPECT_TRUE(r.Ok) << qPrintable(r.Error);
+    EXPECT_FALSE(r.DefaultSet);
+    EXPECT_EQ(r.Written, own.mid(0, 3));  // the files taken back
+    for (const QString& file : own.mid(0, 3))
+        EXPECT_FALSE(QFile::exists(file)) << qPrintable(file);
+    EXPECT_EQ(ReadAll(own.at(3)), "<svg/>");
+    EXPECT_EQ(ReadAll(home.Path("config/mimeapps.list")), mimeapps);  // the user's choices file is left alone
+    EXPECT_EQ(log.Programs, (QStringList{S("update-mime-database"), S("update-desktop-database")}));
+    EXPECT_TRUE(QFile::exists(packageEntry));
+
+    // A user who starts the installed program for the first time gets no file at all.
+    TTempHome fresh;
+    const QString installed = fresh.Program("usr/bin/musicalmanac");
+    fresh.Program("usr/share/applications/musicalmanac.desktop");
+    TCommandLog quiet;
+    const TAssociate::TResult none = RegisterCollectionFileType(installed, quiet.Runner());
+    EXPECT_TRUE(none.Ok && none.Written.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fresh.Path("data")));
+    EXPECT_FALSE(QFileInfo::exists(fresh.Path("config")));
+    EXPECT_TRUE(quiet.Programs.isEmpty());
+
+    // Installed into the user's own data folder, the installation's files are its own: they stay.
+    TTempHome local;
+    local.Set("XDG_DATA_HOME", local.Path("usr/share"));
+    const QString inHome = local.Program("usr/bin/musicalmanac");
+    TAssociate type = CollectionFileType(inHome);
+    local.Program("usr/share/applications/musicalmanac.desktop");
+    local.Program("usr/share/mime/packages/musicalmanac.xml");
+    local.Dir.Write(S("usr/share/applications/musicalmanac.desktop"), type.DesktopEntry(S("mua")));
+    local.Dir.Write(S("usr/share/mime/packages/musicalmanac.xml"), type.MimePackage(S("mua")));
+    EXPECT_TRUE(RegisterCollectionFileType(inHome, quiet.Runner()).Written.isEmpty());
+    EXPECT_TRUE(QFile::exists(local.Path("usr/share/applications/musicalmanac.desktop")));
+    EXPECT_TRUE(QFile::exists(local.Path("usr/share/mime/packages/musicalmanac.xml")));
 }

@@ -176,6 +176,23 @@ TEST(General, CenteringKeepsTheWindowOnTheOwnersScreen)
     EXPECT_EQ(CenteredOnScreen({201, 100}, second), QPoint(1399, 350));
 }
 
+TEST(General, AWindowLargerThanTheScreenOrOffItIsBroughtOntoIt)
+{
+    const QRect screen(0, 24, 1280, 776);   // below a panel
+    const QRect second(1280, 0, 1024, 768);
+    struct Case { QRect window; QRect screen; QRect expected; };
+    const Case cases[] = {
+        {{100, 100, 900, 700}, screen, {100, 100, 900, 700}},        // on the screen: left alone
+        {{-120, -80, 2600, 2650}, screen, {0, 24, 1280, 776}},       // grown past it: the screen
+        {{900, 500, 600, 400}, screen, {680, 400, 600, 400}},        // partly off: moved the least
+        {{-50, 30, 300, 200}, screen, {0, 30, 300, 200}},
+        {{2000, 600, 500, 300}, second, {1804, 468, 500, 300}},      // a second screen's own edges
+        {{10, 10, 0, 0}, screen, {10, 24, 1, 1}},                    // no size: one pixel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittedOnScreen(c.window, c.screen), c.expected) << c.window.x() << "," << c.window.y();
+}
+
 TEST(General, MessagesQuestionsAndBusyCursorGoThroughThePort)
 {
     TScriptedUserInterface ui;
