@@ -19,6 +19,8 @@ PACKAGES=(
   zlib1g-dev
   lame id3v2 python3-mutagen libtag1-dev
   flac vorbis-tools opus-tools ffmpeg wavpack
+  # The pocket catalogue's page is tested in a real headless browser.
+  chromium chromium-driver python3-selenium
   # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to
   # these faces of the same widths, so reports break pages alike everywhere.
   fontconfig fonts-dejavu-core fonts-liberation2
