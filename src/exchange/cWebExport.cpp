@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +123,22 @@ std::vector<TPageField> PageFields()
         if (f->HasLevel(LevelAlbum) && !IsLeftOut(f->ID) && f->Kind() != TFieldKind::FileReference)
             fields.push_back({f, IsSearched(*f)});
     }
+    // The order a collector reads them in: where it came from and where it is
+    // first, then the people, the collector's own fields, fields this program
+    // does not know yet, the number and the notes last.
+    using namespace MusicField;
+    static const std::vector<int> order = {Label,    LabelNumber,   Location,      InCollection, Owner,      Store,
+                                           PurchaseDate, Price,     Rating,        Rare,         Studio,     Producer,
+                                           Engineer, Conductor,     Orchestra,     Soloists,     Tourname,   RecordingDate,
+                                           AlbumLookup1, AlbumLookup2, AlbumText1, AlbumText2};
+    const auto rank = [](const TPageField& f) {
+        const auto it = std::find(order.begin(), order.end(), f.Field->ID);
+        if (it != order.end())
+            return int(it - order.begin());
+        return f.Field->ID == Index ? 1001 : f.Field->ID == Notes ? 1002 : 1000;
+    };
+    std::stable_sort(fields.begin(), fields.end(),
+                     [&rank](const TPageField& a, const TPageField& b) { return rank(a) < rank(b); });
     return fields;
 }
 

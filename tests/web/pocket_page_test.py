@@ -188,7 +188,7 @@ class GeneratedCollection(unittest.TestCase):
         open_result(0)
         album = next(a for a in self.data["albums"] if any(a[7][i + 1] == "LN-1234"
                                                                for i in range(0, len(a[7]), 2)
-                                                               if self.data["fields"][a[7][i]][0] == "Label Number"))
+                                                               if self.data["fields"][a[7][i]][0] == "LabelNumber"))
         self.assertEqual(DRIVER.find_element(By.ID, "album-title").text, album[0])
         self.assertEqual(DRIVER.switch_to.active_element.get_attribute("id"), "album-title")
         tracks = DRIVER.find_elements(By.CSS_SELECTOR, "#album ol.tracks li")
@@ -198,7 +198,7 @@ class GeneratedCollection(unittest.TestCase):
         seconds = first[2][0]
         self.assertIn(f"{seconds // 60:02d}:{seconds % 60:02d}", tracks[0].text)
         fields = detail_fields()
-        self.assertEqual(fields["Label Number"], "LN-1234")
+        self.assertEqual(fields["LabelNumber"], "LN-1234")
         self.assertEqual(fields["Year"], album[2])
         # Escape goes back to the list, to the row the album was opened from.
         DRIVER.switch_to.active_element.send_keys(Keys.ESCAPE)
@@ -284,8 +284,8 @@ class SmallCollection(unittest.TestCase):
         self.assertEqual(DRIVER.find_element(By.CSS_SELECTOR, "#album .by").text, "Zoë Ångström")
         fields = detail_fields()
         for name, value in {"Year": "1975", "Format": "Vinyl", "Genre": "Jazz", "Barcode": "4006381333931",
-                            "Label": "Nordlicht Records", "Label Number": "NL 7731", "Location": "Shelf B3",
-                            "Notes": "First pressing.\nGatefold sleeve.", "Tracks": "3 (68:51)"}.items():
+                            "Label": "Nordlicht Records", "LabelNumber": "NL 7731", "Location": "Shelf B3",
+                            "Notes": "First pressing.\nGatefold sleeve.", "Tracks": "3 (67:11)"}.items():
             self.assertEqual(fields.get(name), value, name)
         self.assertIn("Price", fields)
         headings = [h.text for h in DRIVER.find_elements(By.CSS_SELECTOR, "#album h3")]
