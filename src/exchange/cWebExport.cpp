@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -227,7 +226,7 @@ QByteArray CatalogueScript(const std::vector<const TAlbum*>& albums, const std::
     QString scratch;
     for (size_t a = 0; a < albums.size(); ++a) {
         const TAlbum& album = *albums[a];
-        body += a == 0 ? "\n[" : ",\n[";
+        body += a == 0 ? "[" : ",[";
         AppendJsonString(body, album.Title);
         body += ',';
         AppendInt(body, names.Of(album.Artist));
@@ -304,8 +303,7 @@ QByteArray CatalogueScript(const std::vector<const TAlbum*>& albums, const std::
 
     QByteArray out;
     out.reserve(body.size() + 4096);
-    out += Signature;
-    out += "\nwindow.pocketCatalogue = {\"format\":1,\"title\":";
+    out += "{\"format\":1,\"title\":";
     AppendJsonString(out, title);
     out += ",\"exported\":";
     AppendJsonString(out, date);
@@ -330,8 +328,20 @@ QByteArray CatalogueScript(const std::vector<const TAlbum*>& albums, const std::
     }
     out += "],\"albums\":[";
     out += body;
-    out += "\n]};\n";
-    return out;
+    out += "]}";
+    // A browser reads JSON text much faster than the same data written as
+    // a script's literal: the data goes in as one string for JSON.parse.
+    QByteArray script;
+    script.reserve(out.size() + out.size() / 64 + 128);
+    script += Signature;
+    script += "\nwindow.pocketCatalogue = JSON.parse('";
+    for (const char c : std::as_const(out)) {
+        if (c == '\\' || c == '\'')
+            script += '\\';
+        script += c;
+    }
+    script += "');\n";
+    return script;
 }
 
 std::vector<std::pair<QString, QByteArray>> PageFiles()
@@ -399,10 +409,18 @@ QString TWebExport::DoneMessage() const
 
 namespace {
 
+// A new file of the folder being made. The folder as a whole is put in place
+// at the end, so each file is written plainly: a file's own temp file and
+// sync (ten thousand covers) would cost minutes and protect nothing more.
 bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;
     }

@@ -43,7 +43,9 @@ std::vector<TPageField> PageFields();
 const TDataField* BarcodeField();
 
 // The text of catalogue.js for albums; hasCover[i] tells whether album i
-// has covers/i.jpg. Every text is written as a JSON string.
+// has covers/i.jpg: the signature line, then the data as JSON text inside
+// one single-quoted script string (backslashes and quotes escaped) handed to
+// JSON.parse. Every text is written as a JSON string.
 QByteArray CatalogueScript(const std::vector<const TAlbum*>& albums, const std::vector<bool>& hasCover,
                            const QString& title, const QString& date);
 // text as a JSON string literal, safe inside a script: quotes, backslashes,

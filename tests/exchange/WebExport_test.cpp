@@ -50,11 +50,24 @@ struct WebExportFixture : MusicFixture
         return out;
     }
 
+    // JSON text, or catalogue.js: the JSON text inside JSON.parse('...').
     static QJsonObject Parse(const QByteArray& script)
     {
-        const qsizetype start = script.indexOf('{'), end = script.lastIndexOf('}');
+        QByteArray json = script;
+        if (const qsizetype open = script.indexOf("JSON.parse('"); open >= 0) {
+            EXPECT_TRUE(script.startsWith(WebCatalogue::Signature));
+            EXPECT_TRUE(script.endsWith("');\n"));
+            json.clear();
+            for (qsizetype i = open + 12; i < script.size() - 4; ++i) {
+                if (script[i] == '\\')
+                    ++i;
+                else
+                    EXPECT_NE(script[i], '\'') << "an unescaped quote ends the string";
+                json += script[i];
+            }
+        }
         QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(script.mid(start, end - start + 1), &error);
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         return doc.object();
     }

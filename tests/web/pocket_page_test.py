@@ -14,6 +14,7 @@ sorts, and watches every request the page makes. One browser serves every test.
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -113,8 +114,9 @@ def detail_fields():
 def load_catalogue(folder):
     with open(os.path.join(folder, "catalogue.js"), encoding="utf-8") as f:
         text = f.read()
-    start = text.index("{")
-    return json.loads(text[start:text.rindex("}") + 1])
+    start = text.index("JSON.parse('") + len("JSON.parse('")
+    end = text.rindex("');")
+    return json.loads(re.sub(r"\\(.)", r"\1", text[start:end]))
 
 
 def quick_search_albums(mua, words):
