@@ -413,18 +413,28 @@ class Replacing(unittest.TestCase):
 # ---------------------------------------------------------------- figures and pictures
 
 def screenshots(target):
+    """The pictures of docs/screenshots: a generated collection with thumbnails, and the small one's album."""
     os.makedirs(target, exist_ok=True)
-    for name, size, action in (("pocket-phone.png", PHONE, "list"), ("pocket-phone-album.png", PHONE, "album"),
-                               ("pocket-desktop.png", DESKTOP, "list")):
+    mua = os.path.join(ARGS.work, "shots.mua")
+    run_cli("generate", mua, "--albums", "400", "--thumbnails", "--force")
+    shots = os.path.join(ARGS.work, "shots-web")
+    run_cli("export-web", mua, shots, "--force")
+    for name, size, folder, query, album, dark in (
+            ("pocket-phone.png", PHONE, shots, "night", False, False),
+            ("pocket-phone-album.png", PHONE, ExportedCatalogues.small, "orsted", True, False),
+            ("pocket-phone-dark.png", PHONE, shots, "", False, True),
+            ("pocket-desktop.png", DESKTOP, shots, "river", False, False)):
         set_viewport(size)
         DRIVER.set_window_size(size[0], size[1])
-        open_page(ExportedCatalogues.small if action == "album" else ExportedCatalogues.generated)
-        if action == "list":
-            type_search("night")
-        else:
-            type_search("orsted")
+        DRIVER.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+        open_page(folder)
+        type_search(query)
+        if album:
             open_result(0)
-            time.sleep(0.3)
+        WebDriverWait(DRIVER, 10).until(lambda d: d.execute_script(
+            "return Array.from(document.images).every(i => i.complete)"))
+        DRIVER.execute_script("document.activeElement.blur()")
         DRIVER.save_screenshot(os.path.join(target, name))
         print("wrote", os.path.join(target, name))
 
