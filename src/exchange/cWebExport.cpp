@@ -506,9 +506,12 @@ bool TWebExport::Run()
     FCount = FCoverCount = 0;
     if (Folder.isEmpty())
         return false;
-    const QFileInfo info(Folder);
+    QFileInfo info(Folder);
+    // A link to a folder (a synced folder elsewhere, say) stays a link: the folder it names is replaced.
+    if (info.isSymLink() && info.exists())
+        info = QFileInfo(info.canonicalFilePath());
     const QString target = QDir::cleanPath(info.absoluteFilePath());
-    bool exists = info.exists() || info.isSymLink();
+    const bool exists = info.exists() || info.isSymLink();
     if (exists) {
         if (!info.isDir() || info.isSymLink()) {
             ShowInfo(NotCatalogueMessage(Folder));

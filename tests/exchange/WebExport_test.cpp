@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -263,6 +264,14 @@ TEST_F(WebExportFixture, ASecondExportReplacesTheCatalogueWholeAndOnlyACatalogue
         EXPECT_EQ(ui.Messages(), QStringList{TWebExport::NotCatalogueMessage(target)});
     }
     EXPECT_EQ(Files(folder.Path("mine")), QStringList{"index.html"});
+    // Through a link the folder it names is replaced and the link stays.
+    ASSERT_TRUE(QFile::link(folder.Path("web"), folder.Path("link")));
+    ui.QueueAnswer(TAnswer::Yes);
+    root.Albums()->Delete(0);
+    Album("Three", "C");
+    ASSERT_TRUE(Export(folder.Path("link")));
+    EXPECT_TRUE(QFileInfo(folder.Path("link")).isSymLink());
+    EXPECT_EQ(ReadCatalogue(folder.Path("web"))["albums"].toArray()[0].toArray()[0].toString(), "Three");
     QFile kept(mine);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "my own page");
