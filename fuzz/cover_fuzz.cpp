@@ -1,5 +1,6 @@
 // Fuzzes the cover picture reader: any bytes must give a picture within the
-// size bounds or none, never a crash, a hang or an unbounded allocation.
+// size bounds or none, never a crash, a hang or an unbounded allocation; a
+// picture read is written again as JPEG and reads back at its size.
 
 #include "editors/cCoverPicture.h"
 
@@ -19,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (CoverPicture::MakeThumbnail(image).size() != QSize(32, 32))
             std::abort();
+        // What was read can be written again (the pocket catalogue's covers) and reads back alike.
+        if (limit == 64 * 64) {
+            const QByteArray again = CoverPicture::EncodeJpeg(image);
+            if (again.isEmpty() || CoverPicture::DecodeJpeg(again, nullptr, limit).size() != image.size())
+                std::abort();
+        }
     }
     return 0;
 }

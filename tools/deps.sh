@@ -22,6 +22,8 @@ PACKAGES=(
   # Windows under a window manager (tests/support/with_xvfb.sh) and the
   # screenshots of tools/screenshot*.sh.
   xvfb openbox x11-utils xdotool imagemagick
+  # The pocket catalogue's page is tested in a real headless browser.
+  chromium chromium-driver python3-selenium
   # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to
   # these faces of the same widths, so reports break pages alike everywhere.
   fontconfig fonts-dejavu-core fonts-liberation2

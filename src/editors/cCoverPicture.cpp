@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -127,6 +129,76 @@ QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize, qint64 maxPixels)
     if (fullSize)
         *fullSize = QSize(int(run.Info.image_width), int(run.Info.image_height));
     return image;
+}
+
+namespace {
+
+struct TJpegWrite
+{
+    jpeg_compress_struct Info{};
+    TJpegError Error{};
+    unsigned char* Buffer = nullptr;
+    unsigned long Size = 0;
+    bool Created = false;
+    ~TJpegWrite()
+    {
+        if (Created)
+            jpeg_destroy_compress(&Info);
+        std::free(Buffer);
+    }
+};
+
+bool WriteJpeg(TJpegWrite& run, const QImage& rgb, int quality)
+{
+    run.Info.err = jpeg_std_error(&run.Error.Manager);
+    run.Error.Manager.error_exit = FailJpeg;
+    run.Error.Manager.output_message = SilentOutput;
+    if (setjmp(run.Error.Jump))
+        return false;
+    jpeg_create_compress(&run.Info);
+    run.Created = true;
+    jpeg_mem_dest(&run.Info, &run.Buffer, &run.Size);
+    run.Info.image_width = JDIMENSION(rgb.width());
+    run.Info.image_height = JDIMENSION(rgb.height());
+    run.Info.input_components = 3;
+    run.Info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&run.Info);
+    jpeg_set_quality(&run.Info, quality, TRUE);
+    jpeg_start_compress(&run.Info, TRUE);
+    while (run.Info.next_scanline < run.Info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(int(run.Info.next_scanline)));
+        jpeg_write_scanlines(&run.Info, &row, 1);
+    }
+    jpeg_finish_compress(&run.Info);
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodeJpeg(const QImage& image, int quality)
+{
+    if (image.isNull())
+        return {};
+    QImage rgb = image;
+    if (rgb.hasAlphaChannel()) {  // transparent parts over white, as a page shows them
+        const QImage argb = rgb.convertToFormat(QImage::Format_ARGB32);
+        QImage flat(rgb.size(), QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(flat.scanLine(y));
+            for (int x = 0; x < rgb.width(); ++x) {
+                const int a = qAlpha(in[x]);
+                out[x] = qRgb((qRed(in[x]) * a + 255 * (255 - a)) / 255, (qGreen(in[x]) * a + 255 * (255 - a)) / 255,
+                              (qBlue(in[x]) * a + 255 * (255 - a)) / 255);
+            }
+        }
+        rgb = flat;
+    }
+    rgb = rgb.convertToFormat(QImage::Format_RGB888);
+    TJpegWrite run;
+    if (!WriteJpeg(run, rgb, std::clamp(quality, 1, 100)))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(run.Buffer), qsizetype(run.Size));
 }
 
 QImage MakeThumbnail(const QImage& picture)

@@ -24,6 +24,9 @@ constexpr long MaxDecoderMemory = 256L << 20;
 // smaller: reduced until it has at most maxPixels).
 QImage DecodeJpeg(const QByteArray& bytes, QSize* fullSize = nullptr, qint64 maxPixels = MaxDecodedPixels);
 
+// A baseline JPEG file of image (quality 1 .. 100); empty for a null image.
+QByteArray EncodeJpeg(const QImage& image, int quality = 82);
+
 // The album's thumbnail: the whole picture drawn into 32 x 32 pixels; null
 // for a null picture.
 QImage MakeThumbnail(const QImage& picture);

@@ -3,6 +3,10 @@
 #include "exchange/cCdValet.h"
 #include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
+#include "exchange/cWebExport.h"
+#include "editors/cItemEditing.h"
+
+#include <QFileInfo>
 #include "shell/cCommandLineSupport.h"
 
 
@@ -117,6 +121,36 @@ void ExportCdValet(const TArgs& args, QTextStream& out)
     RunCatalogue([&] { exporter.Run(); }, QStringLiteral("Added "), out);
 }
 
+void ExportWeb(const TArgs& args, QTextStream& out)
+{
+    TWebExport exporter;
+    exporter.Covers = !args.Has(QStringLiteral("no-covers"));
+    if (args.Has(QStringLiteral("cover-size"))) {
+        bool ok = false;
+        exporter.CoverSize = args.Value(QStringLiteral("cover-size")).toInt(&ok);
+        if (!ok || exporter.CoverSize < WebCatalogue::MinCoverSize || exporter.CoverSize > WebCatalogue::MaxCoverSize)
+            throw ECommand{QStringLiteral("--cover-size takes a number of pixels from %1 to %2")
+                               .arg(WebCatalogue::MinCoverSize)
+                               .arg(WebCatalogue::MaxCoverSize)};
+    }
+    exporter.Albums = AlbumsOf(args);
+    exporter.Folder = args.Files.at(1);
+    exporter.Title = QFileInfo(args.Files.at(0)).completeBaseName();
+    exporter.CoversFolder = CoversFolder();
+    TScriptedUserInterface& ui = Session().Ui;
+    ui.ClearCalls();
+    if (args.Has(QStringLiteral("force")))
+        ui.QueueAnswer(TAnswer::Yes);
+    if (!exporter.Run()) {
+        const QStringList messages = ui.Messages();
+        if (!messages.isEmpty())
+            throw ECommand{messages.join(u'\n')};
+        throw ECommand{QStringLiteral("The folder \"%1\" holds a pocket catalogue already; --force replaces it")
+                           .arg(exporter.Folder)};
+    }
+    out << exporter.DoneMessage() << '\n';
+}
+
 } // namespace
 
 void AddExchangeCommands(std::vector<TCommand>& commands)
@@ -137,6 +171,18 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
          Export});
     const QStringList selection = {QStringLiteral("sort"), QStringLiteral("where")};
     const QStringList selectionFlags = {QStringLiteral("any"), QStringLiteral("case")};
+    commands.push_back(
+        {"export-web",
+         "export-web FILE OUTDIR [--where COND]... [--any] [--case] [--sort F,-F...] [--no-covers] [--cover-size PX] "
+         "[--force]",
+         "Writes the albums that list would show as a pocket catalogue: a folder with index.html, the catalogue "
+         "data, the page's style sheet and script and JPEG cover thumbnails (160 px unless --cover-size), which a "
+         "browser opens from the file system, offline. An existing catalogue in OUTDIR is replaced in one step, only "
+         "with --force; a folder holding other files is never replaced.",
+         2,
+         {QStringLiteral("sort"), QStringLiteral("where"), QStringLiteral("cover-size")},
+         {QStringLiteral("any"), QStringLiteral("case"), QStringLiteral("no-covers"), QStringLiteral("force")},
+         ExportWeb});
     commands.push_back({"import-cdplayer", "import-cdplayer FILE INI",
                         "Adds the CDs of a CD Player catalogue (CdPlayer.ini) that FILE lacks as albums and saves "
                         "FILE; CDs whose media identity FILE holds already are skipped. INI is only read.",

@@ -17,6 +17,7 @@
 #include "editors/fTrack.h"
 #include "exchange/fCatalogues.h"
 #include "exchange/fExport.h"
+#include "exchange/fExportWeb.h"
 #include "explorer/cCoverLoader.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/fExplorerModels.h"
@@ -354,5 +355,12 @@ void TfmMain::SetExportCommands()
     SetCommand(QStringLiteral("acExportHtmlCurrentList"), [=] { currentList(&TfmExportHtmlBase::Execute); });
     SetCommand(QStringLiteral("acExportAsciiAllItems"), [=] { allAlbums(&TfmExportAsciiBase::Execute); });
     SetCommand(QStringLiteral("acExportHtmlAllItems"), [=] { allAlbums(&TfmExportHtmlBase::Execute); });
+    SetCommand(QStringLiteral("acExportPocketCatalogue"), [this] {
+        std::vector<const TAlbum*> albums;
+        for (const TDataItem* item : AllAlbumsForExport(*FRoot, FView.ItemSortFields.Keys()))
+            albums.push_back(static_cast<const TAlbum*>(item));
+        const QString title = FRoot->FileName.isEmpty() ? QString() : QFileInfo(FRoot->FileName).completeBaseName();
+        TfmExportWeb::Execute(std::move(albums), title, this, &FStore);
+    });
     SetCatalogueCommands(this, View(), Commands(), [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
 }

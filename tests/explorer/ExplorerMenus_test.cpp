@@ -73,6 +73,8 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
       &Current List... <acExportHtmlCurrentList>
       All &Albums... <acExportHtmlAllItems>
       All &Tracks... <acExportHtmlAllTracks>
+    -
+    &Pocket Catalogue (Web)... <acExportPocketCatalogue>
   -
   Repair Cover Thumbnails... <acRepairCoverThumbnails>
   -
@@ -277,6 +279,7 @@ acExportCDValetCurrentList | ImportExport | &Current List... | - | - | 37 | albu
 acExportCDValetAllAlbums | ImportExport | &All Albums... | - | - | 37 | always
 acExportAsciiAllTracks | ImportExport | All &Tracks... | - | - | 20 | always
 acExportHtmlAllTracks | ImportExport | All &Tracks... | - | - | 21 | always
+acExportPocketCatalogue | ImportExport | &Pocket Catalogue (Web)... | Export the Albums as a Web Page for a Phone | - | - | always
 acRepairCoverThumbnails | File | Repair Cover Thumbnails... | Repair Cover Thumnails | - | - | always
 acShowCddbBar | Toolbar | &CDDB | - | - | - | always, checked while its band shows
 acShowMp3Bar | Toolbar | &MP3 | - | - | - | always, checked while its band shows)";
