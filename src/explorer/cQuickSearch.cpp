@@ -161,60 +161,60 @@ struct TInheritedValuesHash
     }
 };
 
+using TFieldValues = std::array<const void*, TInheritedValues::Count>;
+
 // The item's own value of each field: a lookup item, the item itself for its
-// genres, the text for the track text; none when it has none.
-std::array<const void*, TInheritedValues::Count> OwnValues(const TMusicItem& item)
+// genres, the text for the track text; none when it has none. track is item
+// when it is a disc, header or track.
+TFieldValues OwnValues(const TMusicItem& item, const TCustomTrack* track)
 {
-    const auto* track = dynamic_cast<const TCustomTrack*>(&item);
-    std::array<const void*, TInheritedValues::Count> v{};
+    TFieldValues v{};
     v[TInheritedValues::Year] = item.Year;
     v[TInheritedValues::Artist] = item.Artist;
-    v[TInheritedValues::Studio] = item.Studio();
-    v[TInheritedValues::Producer] = item.Producer();
-    v[TInheritedValues::Engineer] = item.Engineer();
-    v[TInheritedValues::Conductor] = item.Conductor();
-    v[TInheritedValues::Orchestra] = item.Orchestra();
-    v[TInheritedValues::Genre] = item.Credits().HasNoCredit(MusicField::Genre) ? nullptr : &item;
-    if (track) {
-        v[TInheritedValues::Songwriter] = track->Songwriter();
-        v[TInheritedValues::TrackLookup1] = track->TrackLookup1();
-        v[TInheritedValues::TrackText1] = track->TrackText1().isEmpty() ? nullptr : &track->TrackText1();
+    if (item.HasExtras()) {
+        v[TInheritedValues::Studio] = item.Studio();
+        v[TInheritedValues::Producer] = item.Producer();
+        v[TInheritedValues::Engineer] = item.Engineer();
+        v[TInheritedValues::Conductor] = item.Conductor();
+        v[TInheritedValues::Orchestra] = item.Orchestra();
+        v[TInheritedValues::Genre] = item.Credits().HasNoCredit(MusicField::Genre) ? nullptr : &item;
+        if (track) {
+            v[TInheritedValues::Songwriter] = track->Songwriter();
+            v[TInheritedValues::TrackLookup1] = track->TrackLookup1();
+            v[TInheritedValues::TrackText1] = track->TrackText1().isEmpty() ? nullptr : &track->TrackText1();
+        }
     }
     return v;
 }
 
-// What track takes from the items above it, by the rules of the model: a
-// field the track has no value of comes from its parent, and so on up; a disc
-// does not pass the songwriter and the track lookup on from its album.
-TInheritedValues InheritedOf(const TTrack& track, const TAlbum& album)
+// What the items from parent up to the album give a track below them that
+// has no value of its own, by the rules of the model: a field an item has no
+// value of comes from its parent, and so on up; a disc does not pass the
+// songwriter and the track lookup on from its album; the album's artist is
+// shared by all its tracks anyway.
+TFieldValues ContextOf(const TMusicItem* parent, const TAlbum& album)
 {
     constexpr int count = TInheritedValues::Count;
-    TInheritedValues inherited;
-    const auto own = OwnValues(track);
+    TFieldValues context{};
     std::array<bool, count> open;
-    for (int f = 0; f < count; ++f)
-        open[size_t(f)] = own[size_t(f)] == nullptr;
-    for (const TDataObject* p = track.Parent; p;) {
-        const auto* item = dynamic_cast<const TMusicItem*>(p);
-        if (!item || item == &album)
-            break;
-        const auto values = OwnValues(*item);
+    open.fill(true);
+    for (const TMusicItem* item = parent; item && item != &album;) {
+        const auto* node = dynamic_cast<const TCustomTrack*>(item);
+        const TFieldValues values = OwnValues(*item, node);
         for (int f = 0; f < count; ++f)
             if (open[size_t(f)] && values[size_t(f)]) {
-                inherited.Values[size_t(f)] = values[size_t(f)];
+                context[size_t(f)] = values[size_t(f)];
                 open[size_t(f)] = false;
             }
-        if (dynamic_cast<const TDisc*>(item))
+        if (node && node->RecordType() == 2)  // a disc
             open[TInheritedValues::Songwriter] = open[TInheritedValues::TrackLookup1] = false;
-        p = item->Parent;
+        item = dynamic_cast<const TMusicItem*>(item->Parent);
     }
-    // The album's values where no item between gave one; its artist is shared
-    // by all its tracks anyway, and it has no track fields.
-    const auto values = OwnValues(album);
+    const TFieldValues values = OwnValues(album, nullptr);
     for (int f = 0; f < TInheritedValues::Songwriter; ++f)
         if (open[size_t(f)] && f != TInheritedValues::Artist)
-            inherited.Values[size_t(f)] = values[size_t(f)];
-    return inherited;
+            context[size_t(f)] = values[size_t(f)];
+    return context;
 }
 
 } // namespace
@@ -304,9 +304,19 @@ void TQuickSearch::Build(const TMusicRoot& root)
     std::unordered_map<TInheritedValues, uint32_t, TInheritedValuesHash> segments;
     TInheritedValues last;
     uint32_t lastSegment = NoSegment;
+    const TDataObject* contextOf = nullptr;  // the parent the context is of
+    TFieldValues context{};
     for (size_t a = 0; a < FAlbums.size(); ++a)
         for (uint32_t t = FAlbumTracks[a]; t < FAlbumTracks[a + 1]; ++t) {
-            const TInheritedValues inherited = InheritedOf(*FTracks[t], *FAlbums[a]);
+            const TTrack& track = *FTracks[t];
+            if (track.Parent != contextOf) {  // the tracks of a disc share one
+                contextOf = track.Parent;
+                context = ContextOf(dynamic_cast<const TMusicItem*>(contextOf), *FAlbums[a]);
+            }
+            const TFieldValues own = OwnValues(track, &track);
+            TInheritedValues inherited;
+            for (size_t f = 0; f < own.size(); ++f)
+                inherited.Values[f] = own[f] ? nullptr : context[f];
             if (inherited.IsEmpty())
                 continue;
             if (lastSegment == NoSegment || !(inherited == last)) {
