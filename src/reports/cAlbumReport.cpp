@@ -197,8 +197,9 @@ void TrpAlbums::FitTrackColumns(double room)
         const TDataField& field = *FTrackFieldOf[c];
         double widest = ReportTextWidth(headerFont, field.GetDisplayName());
         QSet<QString> measured;
+        // A column that needs the whole room already needs no more measuring.
         const std::function<void(const TMusicItem&)> walk = [&](const TMusicItem& parent) {
-            for (int i = 0; i < parent.Children.Count(); ++i) {
+            for (int i = 0; i < parent.Children.Count() && widest + ReportCellGap < room; ++i) {
                 const TMusicItem* child = parent.Child(i);
                 const QString text = child->GetValueAsString(field);
                 if (!measured.contains(text)) {
@@ -208,8 +209,8 @@ void TrpAlbums::FitTrackColumns(double room)
                 walk(*child);
             }
         };
-        for (const TAlbum* album : FAlbums)
-            walk(*album);
+        for (size_t a = 0; a < FAlbums.size() && widest + ReportCellGap < room; ++a)
+            walk(*FAlbums[a]);
         wanted[c] = std::max(FTrackWidths[c], widest + ReportCellGap);
     }
     const std::vector<int> fitted = FitColumnWidths(wanted, room);
