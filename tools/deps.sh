@@ -27,6 +27,9 @@ PACKAGES=(
   # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to
   # these faces of the same widths, so reports break pages alike everywhere.
   fontconfig fonts-dejavu-core fonts-liberation2
+  # A face without Latin letters that most desktops have (brought by
+  # Ghostscript and ImageMagick): the font dialogs must not offer it.
+  fonts-droid-fallback
 )
 
 missing=()

@@ -307,9 +307,14 @@ void TMusicItem::CopyMusicTo(TMusicItem& copy, bool keepID) const
     copy.Live = Live;
     copy.FExtras.reset();
     if (FExtras) {
-        // The block's values (the disc-database genre numbers are not
-        // copied), then the credits, which belong to the copy.
+        // The block's values, then the credits, which belong to the copy. The
+        // disc-database genre numbers stay with the item: a copy that takes
+        // its place (keepID, an edit) keeps them, a duplicate starts without.
         TMusicExtras& extras = copy.EditExtras();
+        if (keepID) {
+            extras.GenreId = FExtras->GenreId;
+            extras.Genre2Id = FExtras->Genre2Id;
+        }
         extras.TitleSort = FExtras->TitleSort;
         extras.TitleThe = FExtras->TitleThe;
         extras.Notes = FExtras->Notes;

@@ -31,6 +31,7 @@
 namespace {
 
 const QString Section = QStringLiteral("fmCddb2Info");
+const QSize DesignedSize(611, 450);
 const int DesignWidths[TfmCddb2Info::ColumnCount] = {30, 50, 180, 120, 120, 45, 80, 80, 40};
 
 } // namespace
@@ -122,10 +123,11 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     bold.setBold(true);
     pnMessage->setFont(bold);
 
+    // The title and artist boxes share the width with the other values.
     auto* info = new QHBoxLayout;
-    info->addWidget(titleGroup);
-    info->addWidget(artistGroup);
-    info->addLayout(other);
+    info->addWidget(titleGroup, 2);
+    info->addWidget(artistGroup, 2);
+    info->addLayout(other, 1);
     auto* radios = new QHBoxLayout;
     radios->addWidget(rgTitleContent);
     radios->addWidget(rgTitleSeparator);
@@ -190,7 +192,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     btOk->setEnabled(ready && FDisc.TrackCount() > 0);
     // Enter scans a new CD, or takes the one given.
     (btOk->isEnabled() ? btOk : btScan)->setFocus();
-    CddbWindow::FitMinimumSize(this, QSize(611, 450));
+    CddbWindow::FitMinimumSize(this, DesignedSize);
     CddbWindow::Place(this, owner);
 }
 
@@ -291,6 +293,7 @@ void TfmCddb2Info::ShowTab()
     };
     for (const auto& [panel, text] : panels)
         panel->setText(text);
+    CddbWindow::FitPanels(this, DesignedSize);
     mmNotes->setPlainText(rec ? rec->Notes : QString());
     QImage cover;
     if (rec && rec->ControlDisc)

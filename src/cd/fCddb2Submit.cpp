@@ -275,6 +275,7 @@ void TfmCddb2Submit::ShowRecord()
         FTrackModel->appendRow(row);
     }
     laTracks->setText(QStringLiteral("%1 tracks (total length: %2)").arg(FScan.TrackCount()).arg(FScan.TotalLengthText()));
+    CddbWindow::FitPanels(this, QSize(603, 450));
 }
 
 void TfmCddb2Submit::OptionChange()

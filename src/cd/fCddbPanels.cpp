@@ -4,11 +4,13 @@
 #include "platform/cSettingsStore.h"
 #include "shell/fFormPlacement.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QTreeView>
+#include <algorithm>
 
 namespace CddbWindow {
 
@@ -23,15 +25,34 @@ TSettingsStore* Store()
     return prefs ? &prefs->Store() : nullptr;
 }
 
+namespace {
+
+// A panel is never made narrower than its text (up to a bound, beyond which
+// a text is cut and its tool tip shows it whole), nor than 60 pixels.
+class TPanelLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    static constexpr int MaxTextWidth = 420;
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLabel::minimumSizeHint();
+        size.setWidth(std::clamp(QLabel::sizeHint().width(), 60, MaxTextWidth));
+        return size;
+    }
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(QSize(0, QLabel::sizeHint().height())); }
+};
+
+} // namespace
+
 QLabel* Panel(QWidget* parent, const QString& name)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new TPanelLabel(parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setFrameShape(QFrame::StyledPanel);
     l->setFrameShadow(QFrame::Sunken);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumWidth(60);
     return l;
 }
 
@@ -63,6 +84,26 @@ void Place(QWidget* window, const QWidget* owner)
 void FitMinimumSize(QWidget* window, QSize designed)
 {
     window->setMinimumSize(window->layout()->totalMinimumSize().expandedTo(designed));
+}
+
+void FitPanels(QWidget* window, QSize designed)
+{
+    if (!window->layout())
+        return;
+    // The panels' boxes learn of their new texts now, not when the events
+    // that tell them come round.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!dynamic_cast<TPanelLabel*>(label))
+            continue;
+        label->setToolTip(label->text());
+        label->updateGeometry();
+        for (QWidget* box = label->parentWidget(); box && box != window; box = box->parentWidget())
+            box->updateGeometry();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->invalidate();
+    window->layout()->activate();
+    FitMinimumSize(window, designed);
 }
 
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,

@@ -32,6 +32,10 @@ void Place(QWidget* window, const QWidget* owner);
 // or what its layout needs in the desktop's font when that is more, so no
 // caption is ever cut.
 void FitMinimumSize(QWidget* window, QSize designed);
+// After the panels of window got their texts: each panel as wide as its text
+// (a very long one is cut, its tip shows it whole), the window grown to
+// match when it must.
+void FitPanels(QWidget* window, QSize designed);
 
 // Column widths "Col%dWidth" of section.
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,

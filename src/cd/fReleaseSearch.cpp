@@ -1,5 +1,7 @@
 #include "cd/fReleaseSearch.h"
 
+#include "shell/fListViews.h"
+
 #include "Music/cMusicData.h"
 #include "editors/cItemEditing.h"
 #include "platform/cUserInterface.h"
@@ -140,6 +142,8 @@ void TfmReleaseSearch::Search()
                       : FResults.empty()  ? QStringLiteral("No release found.")
                       : FResults.size() == 1 ? QStringLiteral("Found one release.")
                                              : QStringLiteral("Found %1 releases.").arg(FResults.size()));
+    // Every column as wide as its texts, as far as the list has room.
+    FitColumnsToContents(*lvResults);
     btAdd->setEnabled(!FResults.empty());
     if (FResults.empty()) {
         edSearch->setFocus();

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,6 +223,12 @@ void TfmAlbum::BuildTracksPage()
     for (QAction* a : {acAddDisc, acAddHeader, acAddTrack, acAddSubTrack, acScanQuery})
         if (auto* button = qobject_cast<QToolButton*>(tbTracks->widgetForAction(a)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Every button of the bar is reached with Tab and pressed with Space or Enter.
+    for (QAction* a : tbTracks->actions())
+        if (auto* button = qobject_cast<QToolButton*>(tbTracks->widgetForAction(a))) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(this);
+        }
     layout->addWidget(tbTracks);
 
     tvTracks = new QTreeView;
@@ -236,6 +243,7 @@ void TfmAlbum::BuildTracksPage()
     tvTracks->setDragDropMode(QAbstractItemView::InternalMove);
     tvTracks->setDragDropOverwriteMode(true);  // the target is the node under the cursor
     tvTracks->setContextMenuPolicy(Qt::CustomContextMenu);
+    tvTracks->installEventFilter(this);  // Enter edits the selected node instead of pressing OK
     layout->addWidget(tvTracks, 1);
 
     auto* status = new QStatusBar;
@@ -757,8 +765,12 @@ void TfmAlbum::RunTrackEditor(int mode)
 {
     if (!TrackEditor)
         return;
+    // Positions are numbered again only when the editor added items: a track
+    // editor that changed nothing, or only values, keeps the positions the
+    // tracks had (from the files' tags, say).
+    const std::vector<TCustomTrack*> before = FTracks->Nodes();
     TrackEditor(*this, mode);
-    UpdateTrackTree();
+    UpdateTrackTree(FTracks->Nodes() != before);
 }
 
 void TfmAlbum::acRemoveExecute()
@@ -793,6 +805,22 @@ bool TfmAlbum::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pnCover && event->type() == QEvent::Resize)
         FitCover();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           !(key->modifiers() & ~(Qt::KeypadModifier));
+        if (enter && watched == tvTracks) {
+            // Enter on a node opens the track editor on it; it never closes the album editor.
+            if (acEdit->isEnabled() && SelectedTrackItem())
+                acEdit->trigger();
+            return true;
+        }
+        if (enter && watched->parent() == tbTracks) {
+            if (auto* button = qobject_cast<QToolButton*>(watched); button && button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
     return TfmDataItemBase::eventFilter(watched, event);
 }
 

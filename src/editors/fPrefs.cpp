@@ -247,9 +247,27 @@ void TfmPrefs::BrowseFolder(QLineEdit* box, const QString& title)
         box->setText(folder);
 }
 
+namespace {
+
+// Adds drive to the list before position: a virtual drive shows its file's
+// name first, so that no width of the list hides it, and its whole path as
+// its tip; the entry's data is the drive as it is stored.
+void InsertDrive(QComboBox* list, int position, const QString& drive)
+{
+    QString shown = drive;
+    if (drive.startsWith(VirtualDrivePrefix)) {
+        const QFileInfo file(drive.mid(VirtualDrivePrefix.size()));
+        shown = QStringLiteral("%1 (virtual drive in %2)").arg(file.fileName(), QDir::toNativeSeparators(file.path()));
+    }
+    list->insertItem(position, shown, drive);
+    list->setItemData(position, drive, Qt::ToolTipRole);
+}
+
+} // namespace
+
 void TfmPrefs::ChooseVirtualDrive()
 {
-    const QString current = cbScanDrive->itemText(FDriveIndex);
+    const QString current = cbScanDrive->itemData(FDriveIndex).toString();
     const QString file = UserInterface().PickOpenFile(
         QStringLiteral("Select the file of a virtual drive"),
         current.startsWith(VirtualDrivePrefix) ? QFileInfo(current.mid(VirtualDrivePrefix.size())).path()
@@ -257,10 +275,10 @@ void TfmPrefs::ChooseVirtualDrive()
         QStringLiteral("Virtual drives (*.txt *.toc);;All files (*)"));
     if (!file.isEmpty()) {
         const QString drive = VirtualDrivePrefix + file;
-        FDriveIndex = cbScanDrive->findText(drive);
+        FDriveIndex = cbScanDrive->findData(drive);
         if (FDriveIndex < 0) {
             FDriveIndex = cbScanDrive->count() - 1;
-            cbScanDrive->insertItem(FDriveIndex, drive);
+            InsertDrive(cbScanDrive, FDriveIndex, drive);
         }
     }
     cbScanDrive->setCurrentIndex(FDriveIndex);
@@ -272,7 +290,7 @@ TPrefsValues TfmPrefs::Values() const
     v.ShowInCollectionIndicator = ckShowInCollectionIndicator->isChecked();
     // The last entry, "Virtual drive...", names no drive.
     const int drive = cbScanDrive->currentIndex();
-    v.ScanDrive = drive >= 0 && drive < cbScanDrive->count() - 1 ? cbScanDrive->currentText() : QString();
+    v.ScanDrive = drive >= 0 && drive < cbScanDrive->count() - 1 ? cbScanDrive->currentData().toString() : QString();
     v.CoversFolder = edCoversFolder->text();
     v.LyricsFolder = edLyricsFolder->text();
     v.AudioFolder = edAudioFolder->text();
@@ -286,8 +304,9 @@ void TfmPrefs::SetValues(const TPrefsValues& v)
     TfmPrefsBase::SetValues(v);
     ckShowInCollectionIndicator->setChecked(v.ShowInCollectionIndicator);
     cbScanDrive->clear();
-    cbScanDrive->addItems(FindCdDrives(v.ScanDrive));
-    FDriveIndex = v.ScanDrive.isEmpty() ? -1 : cbScanDrive->findText(v.ScanDrive);
+    for (const QString& drive : FindCdDrives(v.ScanDrive))
+        InsertDrive(cbScanDrive, cbScanDrive->count(), drive);
+    FDriveIndex = v.ScanDrive.isEmpty() ? -1 : cbScanDrive->findData(v.ScanDrive);
     cbScanDrive->addItem(QStringLiteral("Virtual drive..."));
     cbScanDrive->setCurrentIndex(FDriveIndex);
     edCoversFolder->setText(v.CoversFolder);

@@ -100,6 +100,9 @@ void Draw(QPainter& painter, const QRectF& rect, const TChartPicture& chart)
             break;
     }
 
+    if (bars == 0 && !chart.EmptyText.isEmpty())
+        painter.drawText(QRectF(left, top, plotWidth, plotHeight), Qt::AlignCenter | Qt::TextWordWrap,
+                         chart.EmptyText);
     for (qsizetype i = 0; i < bars; ++i) {
         const double x = left + barWidth * double(i);
         const double height = double(chart.Values[i]) * perValue;

@@ -22,6 +22,8 @@ struct TChartPicture
     // At least as many places as bars: a last page with fewer bars keeps
     // the width of the others (0: one place per bar).
     int Places = 0;
+    // Said in the middle of a chart without bars.
+    QString EmptyText;
 };
 
 namespace ChartImage {
@@ -29,6 +31,8 @@ namespace ChartImage {
 // The size of an image when none is given, and the largest side drawn.
 inline constexpr QSize DefaultSize{1200, 800};
 inline constexpr int MaxSide = 8000;
+// The least size the statistics window proposes for an image of its chart.
+inline constexpr QSize ProposedSize{1600, 1000};
 
 // Draws chart into rect (pixels).
 void Draw(QPainter& painter, const QRectF& rect, const TChartPicture& chart);

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -115,8 +116,15 @@ private:
     QValueAxis* FAxisY;
 };
 
-TBarChart::TBarChart(QWidget* parent) : QWidget(parent), FView(new QChartView(this)), FScene(new TChartScene)
+TBarChart::TBarChart(QWidget* parent)
+    : QWidget(parent), FView(new QChartView(this)), FEmptyNote(new QLabel(this)),
+      FEmptyText(QStringLiteral("No values to show")), FScene(new TChartScene)
 {
+    FEmptyNote->setObjectName(QStringLiteral("laNoValues"));
+    FEmptyNote->setAlignment(Qt::AlignCenter);
+    FEmptyNote->setWordWrap(true);
+    FEmptyNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FEmptyNote->setText(FEmptyText);
     FView->setObjectName(QStringLiteral("cvChart"));
     // The view makes a chart of its own and lets go of it for ours: it is
     // ours to free.
@@ -205,11 +213,26 @@ void TBarChart::ShowPage()
     QList<qint64> values;
     PageSlice(FPage, FPerPage, labels, values);
     FScene->Show(labels, values, FPerPage);
+    FEmptyNote->setVisible(FLabels.isEmpty());
+    if (FLabels.isEmpty())
+        FEmptyNote->raise();
+}
+
+void TBarChart::SetEmptyText(const QString& text)
+{
+    FEmptyText = text;
+    FEmptyNote->setText(text);
+}
+
+bool TBarChart::ShowsEmptyText() const
+{
+    return FLabels.isEmpty() && !FEmptyNote->isHidden();
 }
 
 void TBarChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FEmptyNote->setGeometry(rect().adjusted(8, 8, -8, -8));
     emit Resized();
 }
 

@@ -18,6 +18,7 @@
 class QPagedPaintDevice;
 class TChartScene;
 class QChartView;
+class QLabel;
 
 class TBarChart : public QWidget
 {
@@ -31,6 +32,11 @@ public:
     void SetTitle(const QString& title);
     QString Title() const { return FTitle; }
     void AddBar(const QString& label, qint64 value);
+    // What the chart says while it has no bars ("No values to show" unless set).
+    void SetEmptyText(const QString& text);
+    QString EmptyText() const { return FEmptyText; }
+    // Whether the chart shows that it has no bars.
+    bool ShowsEmptyText() const;
     int BarCount() const { return int(FLabels.size()); }
 
     // How the chart looks, apart from its title and bars.
@@ -85,5 +91,7 @@ private:
     int FPerPage = 1;
     int FPage = 1;
     QChartView* FView;
+    QLabel* FEmptyNote;  // over the chart while it has no bars
+    QString FEmptyText;
     std::unique_ptr<TChartScene> FScene;  // the parts of the chart the view shows
 };

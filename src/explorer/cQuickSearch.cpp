@@ -3,6 +3,9 @@
 #include "explorer/cQuickSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <unordered_map>
 #include <cstring>
 
 namespace {
@@ -98,6 +101,7 @@ void TQuickSearch::Invalidate()
     FAlbums = {};
     FTracks = {};
     FAlbumTracks = {};
+    FInherited = {};
     FSlots = {};
     FByID = {};
     FMatch = {};
@@ -128,6 +132,122 @@ void TQuickSearch::AddItemTexts(const TMusicItem& item)
     AddField(item.Notes());
 }
 
+// The values a track shows of the items above it: for each field that a track
+// takes from its parents when it has none of its own, the nearest item above
+// it that has one. The album's title, artist and album-only fields are shared
+// by all its tracks and are not part of it.
+struct TInheritedValues
+{
+    enum : int { Year, Artist, Studio, Producer, Engineer, Conductor, Orchestra, Genre, Songwriter, TrackLookup1,
+                 TrackText1, Count };
+    std::array<const void*, Count> Values{};
+    bool operator==(const TInheritedValues&) const = default;
+    bool IsEmpty() const
+    {
+        return std::all_of(Values.begin(), Values.end(), [](const void* v) { return v == nullptr; });
+    }
+};
+
+namespace {
+
+struct TInheritedValuesHash
+{
+    size_t operator()(const TInheritedValues& v) const
+    {
+        size_t h = 0;
+        for (const void* p : v.Values)
+            h = h * 31 + HashOf(p);
+        return h;
+    }
+};
+
+using TFieldValues = std::array<const void*, TInheritedValues::Count>;
+
+// The item's own value of each field: a lookup item, the item itself for its
+// genres, the text for the track text; none when it has none. track is item
+// when it is a disc, header or track.
+TFieldValues OwnValues(const TMusicItem& item, const TCustomTrack* track)
+{
+    TFieldValues v{};
+    v[TInheritedValues::Year] = item.Year;
+    v[TInheritedValues::Artist] = item.Artist;
+    if (item.HasExtras()) {
+        v[TInheritedValues::Studio] = item.Studio();
+        v[TInheritedValues::Producer] = item.Producer();
+        v[TInheritedValues::Engineer] = item.Engineer();
+        v[TInheritedValues::Conductor] = item.Conductor();
+        v[TInheritedValues::Orchestra] = item.Orchestra();
+        v[TInheritedValues::Genre] = item.Credits().HasNoCredit(MusicField::Genre) ? nullptr : &item;
+        if (track) {
+            v[TInheritedValues::Songwriter] = track->Songwriter();
+            v[TInheritedValues::TrackLookup1] = track->TrackLookup1();
+            v[TInheritedValues::TrackText1] = track->TrackText1().isEmpty() ? nullptr : &track->TrackText1();
+        }
+    }
+    return v;
+}
+
+// What the items from parent up to the album give a track below them that
+// has no value of its own, by the rules of the model: a field an item has no
+// value of comes from its parent, and so on up; a disc does not pass the
+// songwriter and the track lookup on from its album; the album's artist is
+// shared by all its tracks anyway.
+TFieldValues ContextOf(const TMusicItem* parent, const TAlbum& album)
+{
+    constexpr int count = TInheritedValues::Count;
+    TFieldValues context{};
+    std::array<bool, count> open;
+    open.fill(true);
+    for (const TMusicItem* item = parent; item && item != &album;) {
+        const auto* node = dynamic_cast<const TCustomTrack*>(item);
+        const TFieldValues values = OwnValues(*item, node);
+        for (int f = 0; f < count; ++f)
+            if (open[size_t(f)] && values[size_t(f)]) {
+                context[size_t(f)] = values[size_t(f)];
+                open[size_t(f)] = false;
+            }
+        if (node && node->RecordType() == 2)  // a disc
+            open[TInheritedValues::Songwriter] = open[TInheritedValues::TrackLookup1] = false;
+        item = dynamic_cast<const TMusicItem*>(item->Parent);
+    }
+    const TFieldValues values = OwnValues(album, nullptr);
+    for (int f = 0; f < TInheritedValues::Songwriter; ++f)
+        if (open[size_t(f)] && f != TInheritedValues::Artist)
+            context[size_t(f)] = values[size_t(f)];
+    return context;
+}
+
+} // namespace
+
+void TQuickSearch::AddInherited(const TInheritedValues& inherited)
+{
+    for (int f = 0; f < TInheritedValues::Count; ++f) {
+        const void* v = inherited.Values[size_t(f)];
+        if (!v)
+            continue;
+        if (f == TInheritedValues::Genre) {
+            const TCreditList& credits = static_cast<const TMusicItem*>(v)->Credits();
+            for (int i = 0; i < credits.Count(); ++i)
+                if (credits.Credit(i)->FieldID == MusicField::Genre)
+                    AddLookup(credits.Credit(i)->LookupItem);
+        } else if (f == TInheritedValues::TrackText1) {
+            AddField(*static_cast<const QString*>(v));
+        } else {
+            AddLookup(static_cast<const TLookupItem*>(v));
+        }
+    }
+}
+
+void TQuickSearch::AddNodeTexts(const TCustomTrack& item)
+{
+    AddField(item.Title);
+    AddLookup(item.Artist);
+    AddItemTexts(item);
+    AddLookup(item.Songwriter());
+    AddLookup(item.TrackLookup1());
+    AddField(item.TrackText1());
+}
+
 void TQuickSearch::Build(const TMusicRoot& root)
 {
     Invalidate();
@@ -145,27 +265,73 @@ void TQuickSearch::Build(const TMusicRoot& root)
     FStarts.reserve(2 * FAlbums.size() + FTracks.size() + 1);
     FStarts.push_back(0);
     for (const TAlbum* a : FAlbums) {
+        // What every track of the album shows too: its title, artist and album-only fields.
         AddField(a->Title);
         AddLookup(a->Artist);
-        EndSegment();
-        AddItemTexts(*a);
         for (const TLookupItem* l : {a->Format, a->Label, a->Owner, a->Store, a->AlbumLookup1, a->AlbumLookup2})
             AddLookup(l);
         for (const QString* s : {&a->LabelNumber, &a->Location.Str(), &a->Soloists.Str(), &a->Tourname.Str(),
                                  &a->AlbumText1.Str(), &a->AlbumText2.Str()})
             AddField(*s);
         EndSegment();
-    }
-    for (const TTrack* t : FTracks) {
-        AddField(t->Title);
-        AddLookup(t->Artist);
-        AddItemTexts(*t);
-        AddLookup(t->Songwriter());
-        AddLookup(t->TrackLookup1());
-        AddField(t->TrackText1());
+        // The album's other fields, and the discs, headers and sub-tracks of its tree.
+        AddItemTexts(*a);
+        const std::function<void(const TMusicItem&)> addNodes = [&](const TMusicItem& parent) {
+            for (int i = 0; i < parent.Children.Count(); ++i) {
+                const auto* node = dynamic_cast<const TCustomTrack*>(parent.Child(i));
+                if (!node || dynamic_cast<const TTrack*>(node))
+                    continue;  // tracks are searched in their own segments
+                AddNodeTexts(*node);
+                addNodes(*node);
+            }
+        };
+        addNodes(*a);
         EndSegment();
     }
+    for (const TTrack* t : FTracks) {
+        AddNodeTexts(*t);
+        // The header it stands under, and its sub-tracks.
+        if (const auto* header = dynamic_cast<const THeader*>(t->Parent))
+            AddField(header->Title);
+        for (int i = 0; i < t->Children.Count(); ++i)
+            if (const auto* sub = dynamic_cast<const TSubTrack*>(t->Child(i)))
+                AddNodeTexts(*sub);
+        EndSegment();
+    }
+    // The values tracks take from the items above them: one segment for each
+    // different set, which most tracks of a disc share.
+    FInherited.assign(FTracks.size(), NoSegment);
+    std::unordered_map<TInheritedValues, uint32_t, TInheritedValuesHash> segments;
+    TInheritedValues last;
+    uint32_t lastSegment = NoSegment;
+    const TDataObject* contextOf = nullptr;  // the parent the context is of
+    TFieldValues context{};
+    for (size_t a = 0; a < FAlbums.size(); ++a)
+        for (uint32_t t = FAlbumTracks[a]; t < FAlbumTracks[a + 1]; ++t) {
+            const TTrack& track = *FTracks[t];
+            if (track.Parent != contextOf) {  // the tracks of a disc share one
+                contextOf = track.Parent;
+                context = ContextOf(dynamic_cast<const TMusicItem*>(contextOf), *FAlbums[a]);
+            }
+            const TFieldValues own = OwnValues(track, &track);
+            TInheritedValues inherited;
+            for (size_t f = 0; f < own.size(); ++f)
+                inherited.Values[f] = own[f] ? nullptr : context[f];
+            if (inherited.IsEmpty())
+                continue;
+            if (lastSegment == NoSegment || !(inherited == last)) {
+                auto [it, added] = segments.try_emplace(inherited, uint32_t(FStarts.size() - 1));
+                if (added) {
+                    AddInherited(inherited);
+                    EndSegment();
+                }
+                last = inherited;
+                lastSegment = it->second;
+            }
+            FInherited[t] = lastSegment;
+        }
     FChars.shrink_to_fit();
+    FStarts.shrink_to_fit();
     const size_t entries = FAlbums.size() + FTracks.size();
     if (IndexByID(entries)) {
         FBuilt = true;
@@ -229,7 +395,7 @@ long TQuickSearch::Find(const TDataItem* item) const
 size_t TQuickSearch::MemoryUsage() const
 {
     return FChars.capacity() + FStarts.capacity() * sizeof(uint32_t) + FAlbums.capacity() * sizeof(void*) +
-           FTracks.capacity() * sizeof(void*) + FAlbumTracks.capacity() * sizeof(uint32_t) +
+           FTracks.capacity() * sizeof(void*) + (FAlbumTracks.capacity() + FInherited.capacity()) * sizeof(uint32_t) +
            (FSlots.capacity() + FByID.capacity()) * sizeof(uint32_t) + FMatch.capacity() / 8;
 }
 
@@ -293,7 +459,9 @@ void TQuickSearch::MatchWords(size_t first, size_t count)
         const uint64_t shared = found[2 * a];
         uint64_t album = shared | found[2 * a + 1];
         for (size_t t = FAlbumTracks[a]; t < FAlbumTracks[a + 1]; ++t) {
-            const uint64_t track = found[2 * albums + t];
+            uint64_t track = found[2 * albums + t];
+            if (FInherited[t] != NoSegment)
+                track |= found[FInherited[t]];
             album |= track;
             if ((track | shared) != all)
                 FMatch[albums + t] = false;

@@ -5,10 +5,13 @@
 // field); a search scans that buffer once per word and keeps the answer as one
 // bit per album and track.
 //
-// An album is searched in its title, artist, the names of its other lookup
-// values and credits, its label number, notes and other texts, and in the
-// texts of its tracks; a track in its own texts and lookup names and in its
-// album's title and artist.
+// A row is found by what it shows. An album is searched in its title, artist,
+// the names of its other lookup values and credits, its label number, notes
+// and other texts, and in the texts of its discs, headers, tracks and
+// sub-tracks; a track in its own texts and lookup names, its header's title
+// and its sub-tracks' texts, in what it takes from the items above it where
+// it has no value of its own (the album's genres, a disc's artist ...), and in
+// its album's title, artist and the fields only an album has.
 
 #include "Music/cMusicData.h"
 
@@ -20,6 +23,8 @@
 // base letters ("Zoë Ångström" gives "zoe angstrom", "Straße" "strasse", "Ørsted"
 // "orsted"). Control characters become blanks.
 QString FoldForSearch(QStringView text);
+
+struct TInheritedValues;
 
 class TQuickSearch : public TItemFilter
 {
@@ -47,6 +52,8 @@ private:
     void AddField(QStringView text);
     void AddLookup(const TLookupItem* item) { if (item) AddField(item->Name); }
     void AddItemTexts(const TMusicItem& item);
+    void AddNodeTexts(const TCustomTrack& item);
+    void AddInherited(const TInheritedValues& inherited);
     void EndSegment() { FStarts.push_back(uint32_t(FChars.size())); }
     // The ordinal of an album (0 ..) or track (after the albums), or -1.
     long Find(const TDataItem* item) const;
@@ -63,12 +70,16 @@ private:
 
     bool FBuilt = false;
     std::string FChars;               // every segment's folded fields, each ending in a separator
-    // Segments: album a is 2a (title and artist, which its tracks share) and
+    // Segments: album a is 2a (title, artist and album-only fields, which its tracks share) and
     // 2a + 1 (its other fields); track t is 2 * albums + t. Segment s is FChars[[s] .. [s + 1]).
     std::vector<uint32_t> FStarts;
     std::vector<const TAlbum*> FAlbums;
     std::vector<const TTrack*> FTracks;
     std::vector<uint32_t> FAlbumTracks;  // album a's tracks are FTracks[[a] .. [a + 1])
+    // The segment of what track t takes from the items above it (after the
+    // tracks' segments; tracks taking the same values share one), or NoSegment.
+    static constexpr uint32_t NoSegment = UINT32_MAX;
+    std::vector<uint32_t> FInherited;
     // The ordinals: ordinal + 1 by identifier, where the items have distinct
     // ones (an item of the collection outside the search has an identifier
     // no album or track has); else by item address with open addressing. 0 none.

@@ -4,6 +4,9 @@
 #include "reports/cListReport.h"
 #include "shell/cGeneral.h"
 
+#include <QSet>
+#include <functional>
+
 namespace {
 
 QFont ArialFont(double points, bool bold = false, bool underline = false)
@@ -15,6 +18,7 @@ QFont ArialFont(double points, bool bold = false, bool underline = false)
 }
 
 constexpr double FieldsLeft = 72;
+constexpr double CoverBox = 121;
 constexpr double LevelHeight = 17;
 
 } // namespace
@@ -33,10 +37,10 @@ TrpAlbums::TrpAlbums()
     // The name never stays behind at the foot of a page without its album.
     AlbumName.KeepWithNext = true;
 
-    Cover.Height = 121;
-    Cover.Shapes.push_back({QRectF(0, 0, 121, 121), false, Qt::black});
-    Cover.Images.push_back({QRectF(8, 8, 105, 105), QImage(), QString(), false});
-    TReportLabel& notes = Cover.AddLabel(129, 0, 0, QString(), ArialFont(8, true));
+    Cover.Height = CoverBox;
+    Cover.Shapes.push_back({QRectF(0, 0, CoverBox, CoverBox), false, Qt::black});
+    Cover.Images.push_back({QRectF(8, 8, CoverBox - 16, CoverBox - 16), QImage(), QString(), false});
+    TReportLabel& notes = Cover.AddLabel(CoverBox + 8, 0, 0, QString(), ArialFont(8, true));
     notes.WordWrap = true;
     notes.OnPrint = [this](const TReportLabel&) { return FAlbum ? FAlbum->Notes() : QString(); };
     Cover.BeforePrint = [this](TReportBand& band) {
@@ -45,6 +49,18 @@ TrpAlbums::TrpAlbums()
         const TResolvedFile cover = ResolveFile(FAlbum->CoverFile, prefs ? prefs->CoversFolder : QString());
         image.File = cover.FullPath;
         image.Visible = cover.Exists && !ReportPicture(cover.FullPath, image.Rect.size().toSize()).isNull();
+        // Without a picture there is no frame: the notes take its place, and
+        // the band is as high as they are (nothing at all without notes).
+        band.Shapes.clear();
+        TReportLabel& notes = band.Labels.front();
+        if (image.Visible) {
+            band.Shapes.push_back({QRectF(0, 0, CoverBox, CoverBox), false, Qt::black});
+            band.Height = CoverBox;
+            notes.Left = CoverBox + 8;
+        } else {
+            band.Height = 0;
+            notes.Left = 0;
+        }
     };
 
     for (int level = 0; level < Levels; ++level) {
@@ -76,6 +92,7 @@ void TrpAlbums::RemoveFieldLabels()
         band.Labels.clear();
     FAlbumFieldOf.clear();
     FTrackFieldOf.clear();
+    FTrackWidths.clear();
 }
 
 void TrpAlbums::SetAlbumFields(const TColumnFieldRefList& fields)
@@ -124,6 +141,7 @@ void TrpAlbums::SetTrackFields(const TColumnFieldRefList& fields)
     for (TReportBand& band : LevelBands)
         band.Labels.clear();
     FTrackFieldOf.clear();
+    FTrackWidths.clear();
     const QFont header = ArialFont(8, false, true);
     const QFont value = ArialFont(8);
     TrackHeader.Height = LevelHeight;
@@ -135,6 +153,7 @@ void TrpAlbums::SetTrackFields(const TColumnFieldRefList& fields)
         const int n = int(FTrackFieldOf.size());
         FTrackFieldOf.push_back(column->Field);
         const double width = std::max(0, column->Width);
+        FTrackWidths.push_back(width);
         TrackHeader.AddLabel(x, 0, width, column->Field->GetDisplayName(), header).Elide = true;
         for (int level = 0; level < Levels; ++level) {
             TReportLabel& v = LevelBands[size_t(level)].AddLabel(x, 0, width, QString(), value);
@@ -161,6 +180,49 @@ void TrpAlbums::BeforeReport()
     const double width = Page.PageSize().width() - margins.left() - margins.right();
     AlbumName.Shapes = {{QRectF(QPointF(0, AlbumName.Height - 2), QPointF(width, AlbumName.Height - 2)), true,
                          Qt::black}};
+    FitTrackColumns(width - FieldsLeft);
+}
+
+void TrpAlbums::FitTrackColumns(double room)
+{
+    const size_t columns = FTrackFieldOf.size();
+    if (columns == 0 || TrackHeader.Labels.size() != columns)
+        return;
+    // The width each column's texts need: its header and every value of the
+    // albums' trees, each text measured once.
+    std::vector<double> wanted(columns);
+    const QFont headerFont = TrackHeader.Labels.front().Font;
+    const QFont valueFont = LevelBands[0].Labels.empty() ? headerFont : LevelBands[0].Labels.front().Font;
+    for (size_t c = 0; c < columns; ++c) {
+        const TDataField& field = *FTrackFieldOf[c];
+        double widest = ReportTextWidth(headerFont, field.GetDisplayName());
+        QSet<QString> measured;
+        // A column that needs the whole room already needs no more measuring.
+        const std::function<void(const TMusicItem&)> walk = [&](const TMusicItem& parent) {
+            for (int i = 0; i < parent.Children.Count() && widest + ReportCellGap < room; ++i) {
+                const TMusicItem* child = parent.Child(i);
+                const QString text = child->GetValueAsString(field);
+                if (!measured.contains(text)) {
+                    measured.insert(text);
+                    widest = std::max(widest, ReportTextWidth(valueFont, text));
+                }
+                walk(*child);
+            }
+        };
+        for (size_t a = 0; a < FAlbums.size() && widest + ReportCellGap < room; ++a)
+            walk(*FAlbums[a]);
+        wanted[c] = std::max(FTrackWidths[c], widest + ReportCellGap);
+    }
+    const std::vector<int> fitted = FitColumnWidths(wanted, room);
+    double x = FieldsLeft;
+    for (size_t c = 0; c < columns; ++c) {
+        const double width = std::max(FTrackWidths[c], double(fitted[c]));
+        for (TReportBand* band : {&TrackHeader, &LevelBands[0], &LevelBands[1], &LevelBands[2], &LevelBands[3]}) {
+            band->Labels[c].Left = x;
+            band->Labels[c].Width = width;
+        }
+        x += width;
+    }
 }
 
 double TrpAlbums::RowHeight() const

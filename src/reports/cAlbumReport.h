@@ -46,6 +46,9 @@ public:
 
 private:
     void PrintChildren(TReportLayout& layout, const TMusicItem& parent, int level);
+    // Widens the track columns whose texts the chosen widths cut, into the
+    // room the page has to the right of them; no column gets narrower.
+    void FitTrackColumns(double room);
 
     std::vector<TAlbum*> FAlbums;
     size_t FAlbumRow = 0;
@@ -54,4 +57,5 @@ private:
     std::array<const TMusicItem*, Levels> FCurrent{};
     std::vector<const TDataField*> FAlbumFieldOf;  // by label tag
     std::vector<const TDataField*> FTrackFieldOf;
+    std::vector<double> FTrackWidths;  // the chosen widths, by label tag
 };

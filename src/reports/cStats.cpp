@@ -187,24 +187,29 @@ TMusicTotals ComputeTotals(const TMusicRoot& root)
 std::vector<TStatsRow> TotalsRows(const TMusicTotals& t, const QLocale& locale)
 {
     const auto number = [](qint64 n) { return QString::number(n); };
+    // Averages with one decimal (44 tracks over 12 albums are 3.7), lengths to the nearest second.
+    const auto average = [&locale](qint64 sum, qint64 count) {
+        return locale.toString(double(sum) / double(count), 'f', 1);
+    };
+    const auto averageLength = [](qint64 sum, qint64 count) { return FormatLength((sum + count / 2) / count); };
     std::vector<TStatsRow> rows;
     rows.push_back({QStringLiteral("# Albums"), number(t.Albums)});
     rows.push_back({QStringLiteral("# Discs"), number(t.Discs)});
     rows.push_back({QStringLiteral("# Tracks"), number(t.Tracks)});
     if (t.Albums > 0)
-        rows.push_back({QStringLiteral("Avg # Tracks per Album"), number(t.Tracks / t.Albums)});
+        rows.push_back({QStringLiteral("Avg # Tracks per Album"), average(t.Tracks, t.Albums)});
     if (t.Discs > 0)
-        rows.push_back({QStringLiteral("Avg # Tracks per Disc"), number(t.Tracks / t.Discs)});
+        rows.push_back({QStringLiteral("Avg # Tracks per Disc"), average(t.Tracks, t.Discs)});
     rows.push_back({QStringLiteral("Total Length"), QStringLiteral("%1 hours, %2 minutes, %3 seconds")
                                                         .arg(t.Length / 3600)
                                                         .arg(t.Length % 3600 / 60)
                                                         .arg(t.Length % 60)});
     if (t.Albums > 0)
-        rows.push_back({QStringLiteral("Avg Album Length"), FormatLength(t.Length / t.Albums)});
+        rows.push_back({QStringLiteral("Avg Album Length"), averageLength(t.Length, t.Albums)});
     if (t.Discs > 0)
-        rows.push_back({QStringLiteral("Avg Disc Length"), FormatLength(t.Length / t.Discs)});
+        rows.push_back({QStringLiteral("Avg Disc Length"), averageLength(t.Length, t.Discs)});
     if (t.Tracks > 0)
-        rows.push_back({QStringLiteral("Avg Track Length"), FormatLength(t.Length / t.Tracks)});
+        rows.push_back({QStringLiteral("Avg Track Length"), averageLength(t.Length, t.Tracks)});
     // Ten-thousandths to cents, rounded half away from zero, before the locale formats them.
     const qint64 cents = t.Price / 100 + (t.Price % 100 >= 50 ? 1 : 0) - (t.Price % 100 <= -50 ? 1 : 0);
     rows.push_back({QStringLiteral("Total Price"), locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2)});

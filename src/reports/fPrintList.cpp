@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QListView>
+#include <QStringListModel>
+#include <QRawFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -93,17 +96,70 @@ void WriteFont(TSettingsStore& store, const QString& section, const QFont& font)
     store.WriteBool(section, QStringLiteral("Italic"), font.italic());
 }
 
-bool AskFont(QFont& font, QWidget* owner)
+// Whether family has a glyph of every character of text (blanks and
+// controls aside): a face that would draw boxes, or leave the text to
+// another face, cannot show the report.
+bool ShowsText(const QString& family, const QList<char32_t>& characters)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.familyName().compare(family, Qt::CaseInsensitive) != 0)
+        return false;
+    return std::all_of(characters.begin(), characters.end(), [&raw](char32_t c) { return raw.supportsCharacter(c); });
+}
+
+// The characters of text a face must show: each once, blanks and controls left out.
+QList<char32_t> CharactersOf(const QString& text)
+{
+    QList<char32_t> characters;
+    for (const char32_t c : text.toUcs4())
+        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control && !characters.contains(c))
+            characters << c;
+    return characters;
+}
+
+bool AskFont(QFont& font, QWidget* owner, const QString& text)
 {
     if (TfmPrintListBase::FontDialog)
         return TfmPrintListBase::FontDialog(font, owner);
     QFontDialog dialog(font, owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    // Only fonts that can show text: the dialog's own writing-system filter,
-    // held at Latin, leaves out the symbol fonts.
+    // Only faces that can show the report's text: the dialog's writing-system
+    // filter, held at Latin, leaves out the symbol fonts, and of what it
+    // lists only the faces with a glyph of every letter and digit and of every
+    // character of text stay. Where no face shows all of text, the letters
+    // and digits decide.
     if (auto* systems = dialog.findChild<QComboBox*>()) {
         systems->setCurrentIndex(QFontDatabase::Latin);
         systems->setEnabled(false);
+    }
+    const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;-()&");
+    const QList<char32_t> basic = CharactersOf(latin);
+    const QList<char32_t> all = CharactersOf(latin + text);
+    const QStringList families = QFontDatabase::families();
+    for (QListView* view : dialog.findChildren<QListView*>()) {
+        // The list of families (the others list styles and sizes).
+        auto* model = qobject_cast<QStringListModel*>(view->model());
+        if (!model || model->rowCount() == 0 || !families.contains(model->stringList().constFirst()))
+            continue;
+        QStringList shown, basicOnly;
+        for (const QString& family : model->stringList())
+            if (ShowsText(family, basic)) {
+                basicOnly << family;
+                if (ShowsText(family, all))
+                    shown << family;
+            }
+        if (shown.isEmpty())
+            shown = basicOnly;
+        if (shown.size() != model->rowCount()) {
+            model->setStringList(shown);
+            qsizetype row = shown.indexOf(font.family());
+            if (row < 0)
+                row = 0;
+            if (!shown.isEmpty())
+                view->setCurrentIndex(model->index(int(row), 0));
+        }
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -366,15 +422,28 @@ void TfmPrintListBase::EditSortOrder()
 void TfmPrintListBase::ChooseListFont()
 {
     QFont font = lvRepDef->font();
-    if (AskFont(font, this))
+    if (AskFont(font, this, ReportText()))
         lvRepDef->setFont(font);
 }
 
 void TfmPrintListBase::ChooseTitleFont()
 {
     QFont font = edTitle->font();
-    if (AskFont(font, this))
+    if (AskFont(font, this, edTitle->text()))
         edTitle->setFont(font);
+}
+
+QString TfmPrintListBase::ReportText() const
+{
+    // The headers and the texts of the first rows: what the preview shows.
+    QString text;
+    for (int c = 0; c < FColumns.Count(); ++c)
+        if (const TDataField* field = FColumns.Column(c)->Field) {
+            text += field->GetDisplayName();
+            for (size_t r = 0; r < std::min<size_t>(FRows.size(), 200); ++r)
+                text += FRows[r]->GetValueAsString(*field);
+        }
+    return text;
 }
 
 void TfmPrintListBase::ShowColumnWidth()
@@ -399,7 +468,14 @@ void TfmPrintListBase::FitColumns()
     ApplyPage();
     const QMarginsF margins = FReport.Page.Margins();
     const double room = FReport.Page.PageSize().width() - margins.left() - margins.right();
-    const std::vector<int> widths = FitColumnWidths(ColumnTextWidths(FRows, FColumns, lvRepDef->font()), room);
+    // What the page needs, and at least what the list here needs to show the
+    // same texts whole (the screen's font and the cells' own margins), so
+    // that a fitted column never shows cut.
+    std::vector<double> wanted = ColumnTextWidths(FRows, FColumns, lvRepDef->font());
+    for (int i = 0; i < int(wanted.size()) && i < lvRepDef->header()->count(); ++i)
+        wanted[size_t(i)] = std::max({wanted[size_t(i)], double(static_cast<QAbstractItemView*>(lvRepDef)->sizeHintForColumn(i)),
+                                      double(lvRepDef->header()->sectionSizeHint(i))});
+    const std::vector<int> widths = FitColumnWidths(wanted, room);
     for (int i = 0; i < int(widths.size()); ++i)
         lvRepDef->header()->resizeSection(i, widths[size_t(i)]);
     TakeColumnWidths();

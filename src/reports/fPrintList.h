@@ -64,6 +64,8 @@ private:
     void EditSortOrder();
     // The width box shows the width of the current column.
     void ShowColumnWidth();
+    // The text the report shows (headers and the first rows), which the list font must show.
+    QString ReportText() const;
     // The page as the dialog sets it: paper, orientation and margins.
     void ApplyPage();
 

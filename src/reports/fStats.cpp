@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QAbstractScrollArea>
 #include <QActionGroup>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
@@ -19,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,6 +45,40 @@ QAction* AddAction(QWidget* owner, const char* name, const QString& caption, con
     action->setShortcut(shortcut);
     owner->addAction(action);
     return action;
+}
+
+// The size of the image asked of the user, proposed as size; false when cancelled.
+bool AskImageSize(QWidget* owner, QSize& size)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("fmImageSize"));
+    dialog.setWindowTitle(QStringLiteral("Save as Image"));
+    auto* form = new QFormLayout;
+    const auto box = [&](const char* name, int value) {
+        auto* spin = new QSpinBox(&dialog);
+        spin->setObjectName(QString::fromLatin1(name));
+        spin->setRange(16, ChartImage::MaxSide);
+        spin->setSuffix(QStringLiteral(" pixels"));
+        spin->setValue(value);
+        return spin;
+    };
+    QSpinBox* width = box("seWidth", size.width());
+    QSpinBox* height = box("seHeight", size.height());
+    form->addRow(QStringLiteral("&Width:"), width);
+    form->addRow(QStringLiteral("&Height:"), height);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->setObjectName(QStringLiteral("pnButtons"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    width->setFocus();
+    width->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    size = QSize(width->value(), height->value());
+    return true;
 }
 
 } // namespace
@@ -324,6 +361,7 @@ void TfmStatsBase::BuildChart()
 {
     chLookup->Clear();
     chLookup->SetTitle(Stats::ChartTitle(*FField));
+    chLookup->SetEmptyText(QStringLiteral("No item has a value of \"%1\".").arg(FField->GetDisplayName()));
     for (const TStatsEntry& entry : FEntries)
         if (entry.Count > 0)
             chLookup->AddBar(Stats::BarLabel(*entry.Item), entry.Count);
@@ -408,16 +446,30 @@ void TfmStatsBase::SaveChartAsPdf()
 
 void TfmStatsBase::SaveChartAsImage()
 {
+    // The size first: at least the proposed one, or the one chosen last.
+    const auto stored = [this](const QString& key, int def) {
+        return FStore ? FStore->ReadInteger(Stats::Section, key, def) : def;
+    };
+    const QSize proposed = chLookup->size().expandedTo(ChartImage::ProposedSize);
+    QSize size(qBound(16, stored(QStringLiteral("ImageWidth"), proposed.width()), ChartImage::MaxSide),
+               qBound(16, stored(QStringLiteral("ImageHeight"), proposed.height()), ChartImage::MaxSide));
+    if (!AskImageSize(this, size))
+        return;
+    if (FStore) {
+        TSettingsStore::TBatch batch(*FStore);
+        FStore->WriteInteger(Stats::Section, QStringLiteral("ImageWidth"), size.width());
+        FStore->WriteInteger(Stats::Section, QStringLiteral("ImageHeight"), size.height());
+    }
     const QString path = AskSavePath(QStringLiteral("Save as Image"), QStringLiteral("Statistics.png"),
                                      QStringLiteral("PNG Images (*.png);;SVG Images (*.svg)"), QStringLiteral(".png"));
     if (path.isEmpty())
         return;
     const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     const TChartPicture chart{chLookup->Title(), chLookup->PageLabels(), chLookup->PageValues(),
-                              chLookup->PointsPerPage()};
+                              chLookup->PointsPerPage(), chLookup->EmptyText()};
     QString error;
     TBusyCursor busy;
-    if (!ChartImage::Write(chart, chLookup->size().expandedTo(QSize(1, 1)), path, svg, error))
+    if (!ChartImage::Write(chart, size, path, svg, error))
         UserInterface().ShowInfo(error);
 }
 
@@ -453,8 +505,10 @@ void TfmStats::Execute(QWidget* owner, TMusicRoot& root, const TDataField* field
 void TfmStats::SetLevel(int level)
 {
     if (level != FLevel && (level == LevelAlbum || level == LevelTrack)) {
+        // The chosen field stays where the other view has it too.
         FLevel = level;
-        FField = &Stats::FirstLookupField(FLevel);
+        if (!Stats::IsLookupField(FField, FLevel))
+            FField = &Stats::FirstLookupField(FLevel);
         Recount();
         BuildListMenu();
         BuildChart();

@@ -77,7 +77,7 @@ protected:
     // added when none was typed (asking before a file is replaced).
     QString AskSavePath(const QString& caption, const QString& name, const QString& filter, const QString& suffix);
     void SaveChartAsPdf();
-    // The page shown, at the chart's size, as a PNG or SVG picture.
+    // The page shown, as a PNG or SVG picture of the size the user chooses.
     void SaveChartAsImage();
 
     TRootItem& FRoot;
@@ -117,8 +117,8 @@ public:
     static void Execute(QWidget* owner, TMusicRoot& root, const TDataField* field, int level,
                         TSettingsStore* store);
 
-    // Album view (2) or track view (3): the first lookup field of that level
-    // is charted.
+    // Album view (2) or track view (3): the field charted stays when it is a
+    // lookup field of that level too, else the level's first one is charted.
     void SetLevel(int level);
 
 protected:

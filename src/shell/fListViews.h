@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QTableView>
+#include <QTreeView>
 #include <functional>
+#include <vector>
 
 // Type-ahead of the list: the keys typed in a quick series form one prefix,
 // which the view model looks up (Finder answers its row, or -1).
@@ -25,6 +27,13 @@ private:
 
 // Paints hint in view's empty viewport (nothing when it has rows or no hint).
 void PaintEmptyHint(QAbstractItemView& view, const QString& hint);
+
+// The wanted widths reduced until together they take no more than room: the
+// widest give way first, down to one width they share; widths that fit stay.
+std::vector<int> ShareColumnWidths(const std::vector<int>& wanted, int room);
+// Sizes every column of view to its texts, header included; when they do not
+// all fit its viewport, the widest give way as ShareColumnWidths says.
+void FitColumnsToContents(QTreeView& view);
 
 // The details view of the list: type-ahead goes to the view model.
 class TExplorerListTable : public QTableView

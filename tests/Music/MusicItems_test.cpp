@@ -147,13 +147,15 @@ TEST_F(MusicItems, CopiesAreDeepAndCompareEqual)
     EXPECT_EQ(c->ID, album->ID);
     EXPECT_EQ(c->Disc(0)->Tracks.size(), 4u);
     EXPECT_NE(c->Disc(0)->Tracks[0], t1);  // its own tracks
-    EXPECT_EQ(c->Disc(0)->GenreId(), 0);     // disc database numbers are not copied
+    EXPECT_EQ(c->Disc(0)->GenreId(), 17);    // a copy in the item's place keeps its disc database numbers
     EXPECT_EQ(c->Credits().FirstLookupItem(Genre), album->Credits().FirstLookupItem(Genre));
     static_cast<TTrack*>(c->Disc(0)->Tracks[3])->Length = 1;
     EXPECT_FALSE(c->IsEqual(*album));
 
     auto dup = t1->Copy(disc, disc->Children.List(), false);
     EXPECT_EQ(dup->ID, -1);
+    auto albumDup = album->Copy(&root, root.MainList.get(), false);
+    EXPECT_EQ(static_cast<TAlbum*>(albumDup.get())->Disc(0)->GenreId(), 0);  // a duplicate's start at 0
     EXPECT_EQ(static_cast<TTrack*>(dup.get())->Position, 7);
     EXPECT_FALSE(header->IsEqual(*t1));
 }

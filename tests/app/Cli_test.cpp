@@ -217,11 +217,16 @@ TEST_F(CliTest, ListSearchKeepsTheRowsHoldingEveryWordAsTheExplorerDoes)
     EXPECT_EQ(rows({"--columns", "LabelNumber", "--sort", "LabelNumber", "--search", "ln-1"}),
               (QStringList{"LN-1", "LN-10", "LN-11", "LN-12", "LN-13", "LN-14", "LN-15", "LN-16", "LN-17", "LN-18",
                            "LN-19"}));
-    // The album's title is a field of its tracks as well; its label number is not.
+    // A track row shows its album's title and label number: both find it.
     const QString title = albums.first().section(u'\t', 1);
     const QStringList tracks = rows({"--level", "track", "--columns", "Title", "--search", title.toUpper()});
     EXPECT_GE(tracks.size(), 15);
-    EXPECT_EQ(rows({"--level", "track", "--search", title + QStringLiteral(" ln-7")}), QStringList{});
+    const QStringList ofTheAlbum =
+        rows({"--level", "track", "--columns", "Title", "--search", title + QStringLiteral(" ln-7")});
+    EXPECT_GE(ofTheAlbum.size(), 10);
+    for (const QString& track : ofTheAlbum)
+        EXPECT_TRUE(tracks.contains(track)) << track.toStdString();
+    EXPECT_EQ(rows({"--level", "track", "--search", title + QStringLiteral(" ln-7 nosuchword")}), QStringList{});
     // Together with a condition: both must hold.
     EXPECT_EQ(rows({"--where", "Title~" + title, "--search", "ln-7", "--columns", "LabelNumber"}), QStringList{"LN-7"});
     EXPECT_EQ(rows({"--where", "Title~no such title", "--search", "ln-7"}), QStringList{});

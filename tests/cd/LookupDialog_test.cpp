@@ -173,6 +173,26 @@ TEST_F(LookupDialog, OpensWithWholeCaptionsOnceEachKeyAndNoInternalName)
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Scan and Query CD"));
 }
 
+TEST_F(LookupDialog, TitleAndArtistBoxesShowTheirTextsWhole)
+{
+    Server.Handler = [](const TCddbRequest& r) {
+        if (r.Command().split(u' ').value(1) == QLatin1String("read"))
+            return TCddbResponse{"210 folk 2e0c8f04\r\n# Revision: 2\n"
+                                 "DTITLE=Orquesta Cafe Society de la Habana / Cafe Society at the Harbour Lights\n"
+                                 "DYEAR=2003\nDGENRE=Folk\nTTITLE0=A\nTTITLE1=B\nTTITLE2=C\nTTITLE3=D\n.\r\n"};
+        return TCddbResponse{"200 folk 2e0c8f04 X / Y\r\n"};
+    };
+    TScanDisc disc;
+    TfmCddb2Info d(nullptr, disc, Drive, Client.get());
+    d.show();
+    d.btScan->click();
+    ASSERT_EQ(d.pnTitle->text(), QStringLiteral("Cafe Society at the Harbour Lights"));
+    for (QLabel* panel : {d.pnTitle, d.pnArtistName})
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+            << panel->text().toStdString();
+    EXPECT_EQ(ClippedCaptions(d), QStringList());
+}
+
 TEST_F(LookupDialog, SeveralNoneAndFailedQueries)
 {
     QueryAnswer = "211 close matches\r\nfolk 2e0c8f04 A / One\r\nrock 2e0c8f05 B / Two\r\n"

@@ -36,6 +36,14 @@ TEST_F(ReleaseDb, TheDialogSearchesChoosesAndAddsFromTheKeyboard)
     ASSERT_EQ(d.lvResults->topLevelItemCount(), 2);
     EXPECT_EQ(d.lvResults->topLevelItem(0)->text(6), QStringLiteral("2xCD"));
     EXPECT_EQ(d.lvResults->topLevelItem(1)->text(0), QStringLiteral("Лесные песни"));
+    // The columns are as wide as their texts where the list has room, and
+    // together no wider than the list.
+    int total = 0;
+    for (int c = 0; c < d.lvResults->columnCount(); ++c)
+        total += d.lvResults->columnWidth(c);
+    EXPECT_LE(total, d.lvResults->viewport()->width() + 1);
+    for (int c : {2, 3, 6, 7})  // year, country, format, tracks
+        EXPECT_GE(d.lvResults->columnWidth(c), static_cast<QAbstractItemView*>(d.lvResults)->sizeHintForColumn(c)) << c;
     EXPECT_EQ(Server.Requests.last().Query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
               QStringLiteral("barcode:0123456789005"));
     ASSERT_EQ(QApplication::focusWidget(), d.lvResults);

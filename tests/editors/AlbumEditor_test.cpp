@@ -18,7 +18,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -338,6 +340,68 @@ TEST_F(AlbumEditorFixture, OpeningKeepsTheTrackPositionsAndAChangeRenumbers)
         d.SelectTrackItem(a);
         d.acRemove->trigger();
         EXPECT_EQ(b->Position, 1);
+        d.btOk->click();
+    }));
+}
+
+TEST_F(AlbumEditorFixture, EnterEditsTheNodeAndEveryTrackButtonIsReachedWithTab)
+{
+    // Positions from the files' tags; a track editor that changes nothing or
+    // only values keeps them, one that adds an item numbers them again.
+    auto* disc = AddChild<TDisc>(album, "Disc 1");
+    auto* a = AddChild<TTrack>(disc, "A");
+    auto* b = AddChild<TTrack>(disc, "B");
+    a->Position = 3;
+    b->Position = 7;
+    std::vector<int> modes;
+    std::function<void(TfmAlbum&)> change = [](TfmAlbum&) {};
+    TfmAlbum::TrackEditor = [&](TfmAlbum& owner, int mode) {
+        modes.push_back(mode);
+        change(owner);
+    };
+    EXPECT_TRUE(Run(album, 1, [&](TfmAlbum& d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.PageControl->setCurrentWidget(d.TabSheet1);
+        d.tvTracks->setFocus();
+        d.SelectTrackItem(a);
+        QTest::keyClick(d.tvTracks, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(modes, std::vector<int>{1});
+        EXPECT_EQ(a->Position, 3);
+        EXPECT_EQ(b->Position, 7);
+
+        // Tab goes round through every enabled button of the bar.
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 60 && d.focusWidget(); ++i) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            reached.insert(d.focusWidget());
+        }
+        int buttons = 0;
+        for (QAction* action : d.tbTracks->actions())
+            if (auto* button = qobject_cast<QToolButton*>(d.tbTracks->widgetForAction(action));
+                button && action->isEnabled()) {
+                ++buttons;
+                EXPECT_TRUE(reached.contains(button)) << action->objectName().toStdString();
+            }
+        EXPECT_GE(buttons, 6);  // add disc and sub-track, edit, remove, expand and collapse
+
+        // Space and Enter press the focused button; only values changed: positions kept.
+        QWidget* edit = d.tbTracks->widgetForAction(d.acEdit);
+        edit->setFocus();
+        change = [&](TfmAlbum&) { a->Title = QStringLiteral("A (live)"); };
+        QTest::keyClick(edit, Qt::Key_Space);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(modes, (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ(a->Position, 3);
+
+        // An added track numbers the disc again.
+        change = [&](TfmAlbum&) { AddChild<TTrack>(disc, "C"); };
+        d.SelectTrackItem(disc);
+        d.acAddTrack->trigger();
+        EXPECT_EQ(a->Position, 1);
+        EXPECT_EQ(b->Position, 2);
         d.btOk->click();
     }));
 }

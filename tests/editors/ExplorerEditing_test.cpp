@@ -5,6 +5,7 @@
 #include "explorer/cExplorerCommands.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -61,6 +62,62 @@ TEST_F(ExplorerEditingFixture, AddAndEditThroughTheAlbumEditor)
     for (int i = 0; i < saved.Albums()->Count(); ++i)
         found = found || saved.Album(i)->Title == QLatin1String("Wheels of Fire (Deluxe)");
     EXPECT_TRUE(found);
+}
+
+// Every stored value survives an edit: the disc database's genre numbers of
+// the album, its discs and tracks, which no control shows, among them.
+struct ExplorerEditKeepsValues : TMainWindowBase
+{
+    ExplorerEditKeepsValues()
+    {
+        abbeyRoad->SetGenreId(17);
+        abbeyRoad->SetGenre2Id(4);
+        abbeyRoad->Disc(0)->SetGenreId(17);
+        abbeyRoad->Disc(0)->CddbId = 0x7a0b2c0d;
+        abbeyRoad->Disc(0)->Tracks[0]->SetGenreId(9);
+        abbeyRoad->Disc(0)->Tracks[1]->SetGenre2Id(3);
+        ShowWindow();
+    }
+    static QByteArray Bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ExplorerEditKeepsValues, AnEditChangedBackSavesTheFileAsItWas)
+{
+    ASSERT_TRUE(window->Commands().Save());
+    const QByteArray before = Bytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    TMusicExplorerView& view = window->MusicView();
+    view.SetFolderField(nullptr);
+    const auto selectAbbeyRoad = [&] {
+        for (int row = 0; row < view.RowCount(); ++row)
+            if (auto* a = dynamic_cast<TAlbum*>(view.RowObject(row)); a && a->Title.startsWith(QLatin1String("Abbey Road")))
+                view.SetSelectedRow(row);
+        auto* current = dynamic_cast<TAlbum*>(view.CurrentItem());
+        return current && current->Title.startsWith(QLatin1String("Abbey Road"));
+    };
+    for (const char* title : {"Abbey Road (Remaster)", "Abbey Road"}) {
+        ASSERT_TRUE(selectAbbeyRoad()) << title;
+        ExplorerEditingFixture::InEditor([title](TfmAlbum& d) {
+            d.edTitle->setText(QString::fromLatin1(title));
+            d.btOk->click();
+        });
+        ASSERT_TRUE(window->Commands().EditItem()) << title;
+    }
+    EXPECT_EQ(Bytes(path), before);
+    TMusicRoot saved;
+    ASSERT_TRUE(saved.LoadFromFile(path));
+    for (int i = 0; i < saved.Albums()->Count(); ++i)
+        if (TAlbum* a = saved.Album(i); a->Title == QLatin1String("Abbey Road")) {
+            EXPECT_EQ(a->GenreId(), 17);
+            EXPECT_EQ(a->Genre2Id(), 4);
+            EXPECT_EQ(a->Disc(0)->GenreId(), 17);
+            EXPECT_EQ(a->Disc(0)->Tracks[0]->GenreId(), 9);
+            EXPECT_EQ(a->Disc(0)->Tracks[1]->Genre2Id(), 3);
+        }
 }
 
 } // namespace

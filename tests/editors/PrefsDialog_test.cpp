@@ -143,7 +143,10 @@ TEST_F(PrefsFixture, AVirtualDriveIsChosenByItsFile)
         QTest::keyClick(drives, Qt::Key_Down);
         EXPECT_EQ(drives->currentIndex(), -1);
         QTest::keyClick(drives, Qt::Key_Down);
-        EXPECT_EQ(drives->currentText(), drive);
+        EXPECT_EQ(drives->currentData().toString(), drive);
+        // The file's name comes first, where no width of the list hides it.
+        EXPECT_TRUE(drives->currentText().startsWith("disc.toc (virtual drive in ")) << drives->currentText().toStdString();
+        EXPECT_EQ(drives->itemData(drives->currentIndex(), Qt::ToolTipRole).toString(), drive);
         EXPECT_EQ(drives->count(), 2);
         Find<QPushButton>(d, "btOk")->click();
     });
@@ -155,10 +158,10 @@ TEST_F(PrefsFixture, AVirtualDriveIsChosenByItsFile)
     ui.QueuePath(toc);
     RunPrefs([&](TfmPrefs* d) {
         auto* drives = Find<QComboBox>(d, "cbScanDrive");
-        EXPECT_EQ(drives->currentText(), drive);
+        EXPECT_EQ(drives->currentData().toString(), drive);
         drives->setCurrentIndex(1);
         emit drives->activated(1);
-        EXPECT_EQ(drives->currentText(), drive);
+        EXPECT_EQ(drives->currentData().toString(), drive);
         EXPECT_EQ(drives->count(), 2);
     });
     EXPECT_EQ(ui.Calls().back().Kind, "OpenFile");

@@ -32,9 +32,13 @@ struct QuickSearchFixture : ExplorerFixture
         cafe->LabelNumber = QStringLiteral("ZX-42");
         cafe->SetNotes(QString::fromUtf8("Recorded in a Straße"));
         TDisc* d = Disc(cafe);
+        d->Title = QStringLiteral("Harbour Sessions");
+        d->Artist = zappa;  // which the track without an artist of its own shows
         Track(d, "Øresund", 1);
         Track(d, "Night Train", 2)->Artist = beatles;
         cafe->RebuildTrackLists();
+        // A genre of its own, instead of the album's.
+        abbeyRoad->Disc(0)->Tracks[0]->EditCredits().AddCredit(MusicField::Genre, Named(MusicField::Genre, "Jazz"));
     }
 
     // The titles of the albums and of the tracks that pass text.
@@ -76,10 +80,18 @@ TEST_F(QuickSearchFixture, KeepsTheRowsHoldingEveryWordInSomeField)
         {"golden", {"Abbey Road"}, {"Golden Slumbers"}},
         {"money cream", {"Arrival"}, {"Money Money Money"}},
         {"hiss beatles", {"Unknown Tapes"}, {"Hiss"}},
-        // the album's other fields: genre credits, label number, notes; tracks do not share them
-        {"rock", {"Abbey Road", "Disraeli Gears"}, {}},
-        {"zx-42", {"Café Society"}, {}},
+        // a row is found by what it shows: tracks show the album's genres where
+        // they have none of their own, a disc's artist, the album-only fields
+        // (label number), but not the album's notes
+        {"rock", {"Abbey Road", "Disraeli Gears"}, {"Golden Slumbers", "Sunshine"}},
+        {"jazz", {"Abbey Road"}, {"Come Together"}},
+        {"zappa", {"Café Society"}, {"Øresund"}},
+        {"zx-42", {"Café Society"}, {"Øresund", "Night Train"}},
         {"strasse", {"Café Society"}, {}},
+        // disc, header and sub-track titles; a track shows its header's and has its sub-tracks below it
+        {"harbour", {"Café Society"}, {}},
+        {"medley", {"Abbey Road"}, {"Golden Slumbers"}},
+        {"weight", {"Abbey Road"}, {"Golden Slumbers"}},
         // blanks around and between words, a repeated word
         {"  abba   abba ", {"Arrival"}, {"Dancing Queen", "Money Money Money"}},
         // no word spans two fields (title "Arrival", artist "Abba")
@@ -191,6 +203,8 @@ TEST_F(QuickSearchView, TrackViewBuildsOnlyTheTracksLeft)
     ASSERT_EQ(view.RowCount(), 1);
     EXPECT_EQ(static_cast<TTrack*>(view.RowObject(0))->Title, "Money Money Money");
     EXPECT_EQ(view.CountText(), "1 of 7");
+    view.SetQuickSearch(QStringLiteral("rock"));  // the albums' genre, which the tracks' rows show
+    EXPECT_EQ(view.RowCount(), 3);
 
     // By artist folders: a track of its own artist and one that inherits the album's.
     ASSERT_TRUE(view.SetFolderField(&F(MusicField::Artist)));

@@ -67,6 +67,9 @@ struct AlbumReport : ReportsFixture
 
 TEST_F(AlbumReport, BandsInOrderWithNameCoverNotesColumnarFieldsAndTrackHeader)
 {
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    deep->CoverFile = folder.Write(QStringLiteral("cover.jpg"), Encoded(picture));
     const TReportPages pages = Run({deep});
     ASSERT_EQ(pages.size(), 1u);
     const TReportPage& page = *pages[0];
@@ -238,8 +241,44 @@ TEST_F(AlbumReport, TheCoverIsDrawnFromItsFileReducedOrLeftOutWhenItCannotBeRead
     const QImage drawn = ReportPicture(cover(*pages[0])->File, QSize(105, 105));
     EXPECT_EQ(drawn.size(), QSize(210, 210));
     EXPECT_EQ(cover(*pages[1]), nullptr);
-    int frames = 0;
-    for (const TPageRect& r : pages[1]->Rects)
-        frames += r.Pen.isValid();
-    EXPECT_EQ(frames, 1);
+    const auto frames = [](const TReportPage& page) {
+        return std::count_if(page.Rects.begin(), page.Rects.end(), [](const TPageRect& r) { return r.Pen.isValid(); });
+    };
+    EXPECT_EQ(frames(*pages[0]), 1);
+    EXPECT_EQ(frames(*pages[1]), 0);  // no picture, no empty frame
+}
+
+TEST_F(AlbumReport, WithoutACoverTheNotesTakeItsPlaceAndTrackColumnsTakeTheRoomOfThePage)
+{
+    // A title far wider than its chosen 150, one wider than the whole page.
+    TTrack* onDisc = deep->Disc(0)->Tracks[0];
+    onDisc->Title = QStringLiteral("A Rather Long Title of a Track That Goes On and On");
+    plain->Disc(0)->Tracks[0]->Title = QString(400, u'w');
+    const double left = 15 * ReportUnits::PerMM;
+    const double right = (210 - 15) * ReportUnits::PerMM;
+    const TReportPages pages = Run({deep, plain});
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& page : pages)
+        for (const TPageRect& r : page->Rects)
+            EXPECT_FALSE(r.Pen.isValid()) << "a frame without a cover on page " << page->Number;
+    const TReportPage& page = *pages[0];
+    const TPageText& name = Text(page, deep->GetCaption());
+    const TPageText& notes = Text(page, QStringLiteral("Recorded live"));
+    EXPECT_EQ(notes.Rect.topLeft(), QPointF(left, name.Rect.bottom()));
+    // The fields follow the notes, not a 121-high box.
+    const TPageText& genre = Text(page, QStringLiteral("Genre"));
+    EXPECT_LT(genre.Rect.top(), notes.Rect.bottom() + 8 + 17 * 3 + 1);
+
+    // The long title whole; the artist column moved right of it and still on the page.
+    const TPageText& title = Text(page, onDisc->Title);
+    EXPECT_GT(title.Rect.width(), 150);
+    double artistLeft = 0;
+    for (const TPageText& t : page.Texts)
+        if (t.Text == QLatin1String("Artist/Composer"))
+            artistLeft = std::max(artistLeft, t.Rect.left());
+    EXPECT_GE(artistLeft, title.Rect.left() + ReportTextWidth(title.Font, onDisc->Title));
+    EXPECT_LE(artistLeft + 100, right + 0.5);
+    // Every track column ends on the page; the artist column keeps its 100.
+    for (const TPageText& t : page.Texts)
+        EXPECT_LE(t.Rect.right(), right + 0.5) << t.Text.toStdString();
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QRawFont>
 #include <QListView>
 #include <QGroupBox>
 #include <QLabel>
@@ -240,6 +241,8 @@ TEST_F(ListReportDialog, FitColumnsToTextWithinThePageAndAWidthBoxForTheCurrentC
     Child<QPushButton>(dialog, "btFitColumns")->click();
     EXPECT_GT(list->header()->sectionSize(2), 90);
     EXPECT_LT(list->header()->sectionSize(1), 90);  // "1990": narrower than it was
+    for (int c = 0; c < 3; ++c)  // and every column shows its texts whole here too
+        EXPECT_GE(list->header()->sectionSize(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c)) << c;
     ui.QueuePath(folder.Path(QStringLiteral("fit.pdf")));
     dialog.Run(TReportAction::SaveAsPdf);
     ASSERT_EQ(dialog.Columns().Column(2)->Width, list->header()->sectionSize(2));
@@ -321,8 +324,15 @@ TEST_F(ListReportDialog, TheFontDialogOffersOnlyFontsThatShowText)
     });
     dialog.ChooseListFont();
     ASSERT_FALSE(families.isEmpty());
+    // Each face offered draws the letters and digits itself, not through
+    // another face (a fallback face of another script has none of its own).
     for (const QString& family : families) {
         const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
         EXPECT_TRUE(systems.contains(QFontDatabase::Latin)) << family.toStdString();
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (const char c : std::string("AZaz09"))
+            EXPECT_TRUE(raw.supportsCharacter(QChar(c))) << family.toStdString() << ": " << c;
     }
 }

@@ -49,7 +49,8 @@ struct ReportPdf : ReportsFixture
 {
     ReportPdf()
     {
-        // The long one's title, artist and track title are cut in both reports.
+        // The long one's title and artist are cut in both reports; the track
+        // title fits the album report's page.
         TAlbum* a = AddAlbum("Northern Lights, Vol. 2 (Deluxe Edition)", "Zoë Ångström & The Midnight Orchestra", "1998");
         AddChild<TTrack>(AddChild<TDisc>(a, ""), "A Very Long Track Title That Runs On And On");
         AddAlbum("Short", "Abba", "1977");
@@ -139,8 +140,20 @@ TEST_F(ReportPdf, NoColumnTextRunsIntoTheNextColumnInEitherReport)
     const double fields = TopOf(*pages[0], QStringLiteral("Title"), albumLeft);
     const double tracks = fields + 34;  // the fields band is 42 high, its captions 8 below its top
     EXPECT_GE(ExpectWordsInColumns(albumWords, albumLeft, {110, 110, 40}, fields, tracks), 6);
-    EXPECT_GE(ExpectWordsInColumns(albumWords, albumLeft, {120, 80}, tracks,
+    // The track columns as laid out: widened into the room of the page, so
+    // that the long track title shows whole.
+    double artistLeft = 0, artistWidth = 0;
+    for (const TPageText& t : pages[0]->Texts)
+        if (t.Text == QLatin1String("Artist/Composer") && t.Rect.top() >= tracks - 1)
+            std::tie(artistLeft, artistWidth) = std::pair(t.Rect.left(), t.Rect.width());
+    EXPECT_GT(artistLeft - albumLeft, 120);
+    EXPECT_GE(artistWidth, 80);  // the long artist takes what is left
+    EXPECT_GE(ExpectWordsInColumns(albumWords, albumLeft, {artistLeft - albumLeft, artistWidth}, tracks,
                                    TopOf(*pages[0], QStringLiteral("This report"))), 4);
+    QStringList albumTexts;
+    for (const TPdfWord& w : albumWords)
+        albumTexts << w.Text;
+    EXPECT_TRUE(albumTexts.join(' ').contains(QStringLiteral("Runs On And On"))) << albumTexts.join(' ').toStdString();
 }
 
 TEST_F(ReportPdf, TheFooterEndsBeforeTheTimeOfPrintingAndItsWebAddressGivesWay)

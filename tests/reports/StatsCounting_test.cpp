@@ -104,12 +104,12 @@ TEST_F(StatsFixture, TotalsTableHasEveryRowUnderItsCondition)
     EXPECT_EQ(rows(totals), (Rows{{"# Albums", "4"},
                                   {"# Discs", "4"},
                                   {"# Tracks", "7"},
-                                  {"Avg # Tracks per Album", "1"},
-                                  {"Avg # Tracks per Disc", "1"},
+                                  {"Avg # Tracks per Album", "1.8"},  // 7 / 4, not cut to 1
+                                  {"Avg # Tracks per Disc", "1.8"},
                                   {"Total Length", "0 hours, 10 minutes, 0 seconds"},
                                   {"Avg Album Length", "02:30"},
                                   {"Avg Disc Length", "02:30"},
-                                  {"Avg Track Length", "01:25"},
+                                  {"Avg Track Length", "01:26"},  // 85.7 s to the nearest second
                                   {"Total Price", "$25.00"}}));  // 24.995 rounds up
 
     EXPECT_EQ(rows(TMusicTotals{}), (Rows{{"# Albums", "0"},
@@ -125,10 +125,15 @@ TEST_F(StatsFixture, TotalsTableHasEveryRowUnderItsCondition)
     EXPECT_EQ(rows(albumsOnly), (Rows{{"# Albums", "2"},
                                       {"# Discs", "0"},
                                       {"# Tracks", "0"},
-                                      {"Avg # Tracks per Album", "0"},
+                                      {"Avg # Tracks per Album", "0.0"},
                                       {"Total Length", "3 hours, 1 minutes, 1 seconds"},
-                                      {"Avg Album Length", "90:30"},
+                                      {"Avg Album Length", "90:31"},  // 5430.5 s
                                       {"Total Price", "$0.00"}}));
+
+    TMusicTotals twelve;
+    twelve.Albums = 12;
+    twelve.Tracks = 44;
+    EXPECT_EQ(rows(twelve)[3], (std::pair<QString, QString>{"Avg # Tracks per Album", "3.7"}));
 }
 
 TEST_F(StatsFixture, PricesFromAFileCannotOverflowTheSum)

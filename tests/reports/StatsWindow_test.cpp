@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -142,12 +144,13 @@ TEST_F(StatsWindowFixture, ViewsListsAndOrdersRebuildTheChart)
     Open(Artist, LevelAlbum);
     const QStringList table = TableColumn(1);
 
-    // Track view: the first lookup field of the track level, the track counts.
+    // Track view: the field chosen stays (tracks have artists too), the track counts.
     Action("acTrackView")->trigger();
     EXPECT_EQ(window->Level(), LevelTrack);
     EXPECT_TRUE(Action("acTrackView")->isChecked());
     EXPECT_FALSE(Action("acAlbumView")->isChecked());
-    EXPECT_EQ(window->Field(), Stats::LookupFields(LevelTrack).front());
+    EXPECT_EQ(window->Field(), &F(Artist));
+    EXPECT_EQ(ListCaption(), "List: Artist/Composer");
     EXPECT_EQ(Status(), "Total: 7 Tracks");
     EXPECT_TRUE(MenuItems().contains("Songwriter"));
     EXPECT_FALSE(MenuItems().contains("Label"));
@@ -174,8 +177,23 @@ TEST_F(StatsWindowFixture, ViewsListsAndOrdersRebuildTheChart)
     QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(window->Level(), LevelAlbum);
     EXPECT_EQ(Status(), "Total: 4 Albums");
-    EXPECT_EQ(ListCaption(), "List: Year");  // no album has a year: no bars
+    EXPECT_EQ(ListCaption(), "List: Genre");  // kept in both views
+    EXPECT_FALSE(chart->ShowsEmptyText());
+
+    // A field only tracks have goes back to the album level's first field;
+    // no album has a year: no bars, and the chart says so.
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    for (QAction* a : window->findChild<QMenu*>("pmLookupLists")->actions())
+        if (a->text() == "Songwriter")
+            a->trigger();
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(ListCaption(), "List: Year");
     EXPECT_TRUE(chart->PageLabels().isEmpty());
+    EXPECT_TRUE(chart->ShowsEmptyText());
+    auto* note = chart->findChild<QLabel*>("laNoValues");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "No item has a value of \"Year\".");
 }
 
 TEST_F(StatsWindowFixture, SettingsAreStoredOnCloseAndRestored)
@@ -280,12 +298,38 @@ TEST_F(StatsWindowFixture, SaveAsImageWritesThePageShownAtTheChartsSize)
 {
     AddArtists(70);
     Open(Artist, LevelAlbum);
+    // The size is asked first: at least 1600 x 1000, typed from the keyboard.
     ui.QueuePath(folder.Path("chart"));  // no extension: a PNG
+    WhenModal<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "fmImageSize");
+        auto* width = d->findChild<QSpinBox*>("seWidth");
+        auto* height = d->findChild<QSpinBox*>("seHeight");
+        ASSERT_TRUE(width && height);
+        EXPECT_GE(width->value(), 1600);
+        EXPECT_GE(height->value(), 1000);
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_EQ(d->focusWidget(), width);
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(width, "2000");
+        QTest::keyClick(width, Qt::Key_Tab);
+        EXPECT_EQ(d->focusWidget(), height);
+        QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(height, "1200");
+        QTest::keyClick(height, Qt::Key_Return);
+    });
     Action("acSaveImage")->trigger();
     const QImage image(folder.Path("chart.png"));
-    EXPECT_EQ(image.size(), chart->size());
+    EXPECT_EQ(image.size(), QSize(2000, 1200));
     EXPECT_TRUE(ReadAll(folder.Path("chart.png")).startsWith("\x89PNG"));
+    // The size chosen is proposed the next time; Cancel saves nothing.
+    WhenModal<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QSpinBox*>("seWidth")->value(), 2000);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    Action("acSaveImage")->trigger();
     ui.QueuePath(folder.Path("chart.svg"));
+    WhenModal<QDialog>([](QDialog* d) { d->accept(); });
     Action("acSaveImage")->trigger();
     const QByteArray svg = ReadAll(folder.Path("chart.svg"));
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
