@@ -4,6 +4,7 @@
 #include "Music/cSampleCollection.h"
 #include "Shared/cCryptStream.h"
 #include "platform/cFloatCodec.h"
+#include "platform/cSettingsStore.h"
 #include "platform/cVersion.h"
 
 #include <QFile>
@@ -667,6 +668,23 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         out << "usage: musicalmanac-cli " << QString::fromLatin1(it->Usage) << '\n'
             << QString::fromLatin1(it->Summary) << '\n';
         return 0;
+    }
+    // New albums get the user's defaults for new albums, as in the windows
+    // (read only: the command line never writes the preferences).
+    TMusicDefaults defaults;
+    struct TDefaultsScope
+    {
+        bool Own = false;
+        ~TDefaultsScope()
+        {
+            if (Own)
+                SetMusicDefaults(nullptr);
+        }
+    } defaultsScope;
+    if (!MusicDefaults()) {
+        defaults.LoadFromStore(TSettingsStore(TSettingsStore::DefaultUserPath(), true));
+        SetMusicDefaults(&defaults);
+        defaultsScope.Own = true;
     }
     try {
         Session();  // the catalogue exists before any field is named
