@@ -238,7 +238,7 @@ TEST_F(LookupDialog, AHundredMatchesAreToldApartByTheirTabs)
     // A long text is cut, and its whole is the tab's tool tip.
     const QString whole = QStringLiteral("Match 43: Artist 2a - Songs of the Harbour, a very long title 2e0c8f2a (1920)");
     EXPECT_EQ(d.tcCddbCD->tabToolTip(42), whole);
-    EXPECT_EQ(tabs[42], QStringLiteral("Match 43: Artist 2a - Songs of the Harbour, a ve…"));
+    EXPECT_EQ(tabs[42], QStringLiteral("Match 43: Artist 2a - Songs of the Harbour, a v…"));
     EXPECT_LE(tabs[42].size(), 48);
     EXPECT_EQ(tabs[100], QStringLiteral("Only Scan Info"));
     d.tcCddbCD->setCurrentIndex(42);
