@@ -148,7 +148,8 @@ QString FormatOf(const QString& format)
                                       QStringLiteral("SACD"),    QStringLiteral("DVD"),     QStringLiteral("Blu-ray"),
                                       QStringLiteral("MiniDisc"), QStringLiteral("Digital")};
     QString first;
-    for (const QString& part : format.split(QLatin1Char('+'))) {
+    // Formats are joined by " + "; a plus inside a name ("CD+G") is not a join.
+    for (const QString& part : format.split(QStringLiteral(" + "))) {
         const QString kind = ReleaseSearch::FormatKind(FirstEntry(part).remove(quantity));
         if (media.contains(kind))
             return kind;
@@ -290,7 +291,7 @@ bool TImportDiscogs::Run()
         return false;
     }
     if (file.size() > Csv::MaxFileSize) {
-        ShowInfo(QStringLiteral("The file \"%1\" is larger than %2 MiB.").arg(FileName).arg(Csv::MaxFileSize >> 20));
+        ShowInfo(QStringLiteral("The file \"%1\" is larger than %2 MiB.").arg(FileName, QString::number(Csv::MaxFileSize >> 20)));
         return false;
     }
     QString text = QString::fromUtf8(file.read(Csv::MaxFileSize));
@@ -536,9 +537,7 @@ QString PresentQuestion(const QString& name, const TAlbum& other)
 {
     return QStringLiteral("The release of \"%1\" is already in your database as album %2 \"%3\", do you still want "
                           "to complete it as a second copy?")
-        .arg(name)
-        .arg(other.Index)
-        .arg(other.Title);
+        .arg(name, QString::number(other.Index), other.Title);
 }
 
 } // namespace
@@ -555,7 +554,8 @@ TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::ve
         TAlbum& album = *albums[i];
         const QString name = QStringLiteral("%1 - %2").arg(album.Artist ? album.Artist->Name : QString(), album.Title);
         client.SetPosition(int(i));
-        client.SetMessage(QStringLiteral("%1 (%2 of %3)").arg(album.Title).arg(i + 1).arg(albums.size()));
+        client.SetMessage(QStringLiteral("%1 (%2 of %3)").arg(album.Title, QString::number(i + 1),
+                                                                QString::number(albums.size())));
         // By barcode or catalogue number alone, whose title may differ a
         // little; by artist and title without either.
         QString error;

@@ -100,7 +100,7 @@ TEST(DiscogsValues, ArtistsFormatsAndRatingsBecomeTheCollectionsValues)
         {"Cassette", "Cassette"}, {"File, MP3", "Digital"}, {"Box Set", "Box Set"}, {"", ""},
         // A box is what it holds: the first medium of the formats joined by " + ".
         {"Box, Comp + 3xCass, Album", "Cassette"}, {"Box Set, Comp + 2xCD + DVD", "CD"},
-        {"All Media, Box + LP + CD", "Vinyl"}, {"Box, Ltd + Book", "Box"}};
+        {"All Media, Box + LP + CD", "Vinyl"}, {"Box, Ltd + Book", "Box"}, {"CD+G, Album", "CD"}};
     for (const auto& [in, out] : formats)
         EXPECT_EQ(Discogs::FormatOf(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
     const std::pair<const char*, const char*> labels[] = {
