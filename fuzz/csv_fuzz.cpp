@@ -1,6 +1,7 @@
 // Fuzzes the CSV reader of the Discogs collection import (a file from
 // outside): any text gives records within the caps or an error naming a
-// line, never a crash or a hang.
+// line, never a crash or a hang; the import's readings of the header and
+// of the fields (artists, labels, formats, ratings) stay within their bounds.
 
 #include "exchange/cDiscogsImport.h"
 
@@ -29,5 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Fields hold no more than the text did.
     if (characters > text.size())
         __builtin_trap();
+    // The import's readings of a row's fields.
+    if (!records.empty() && Discogs::MissingColumns(records.front()).size() > Discogs::KnownColumns().size())
+        __builtin_trap();
+    for (size_t r = 0; r < records.size() && r < 50; ++r)
+        for (const QString& f : records[r]) {
+            if (Discogs::ArtistName(f).size() > f.size() || Discogs::LabelName(f).size() > f.size())
+                __builtin_trap();
+            Discogs::FormatOf(f);
+            const int rating = Discogs::RatingOf(f);
+            if (rating != -1 && (rating < 20 || rating > 100))
+                __builtin_trap();
+        }
     return 0;
 }

@@ -20,10 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ParseRelease(json, release, error)) {
         if (!MusicBrainz::ValidMbid(release.Head.Id) || release.Media.size() > size_t(MusicBrainz::MaxMedia))
             __builtin_trap();
-        for (const TReleaseMedium& m : release.Media)
+        for (const TReleaseMedium& m : release.Media) {
+            if (m.TrackCount < 0 || m.TrackCount > CdToc::MaxTracks)
+                __builtin_trap();
             for (const TReleaseTrack& t : m.Tracks)
                 if (m.Tracks.size() > size_t(CdToc::MaxTracks) || t.LengthMs < 0 || t.Position < 0)
                     __builtin_trap();
+        }
+        if (MissingTracks(release).size() > release.Media.size())
+            __builtin_trap();
     }
     return 0;
 }

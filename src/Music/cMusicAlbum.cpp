@@ -282,22 +282,39 @@ void TAlbum::ApplyDefaults()
     const auto find = [&](int fieldID, const QString& text) { return root->LookupListByID(fieldID)->FindOrAdd(text); };
     if (!Year)
         Year = find(MusicField::Year, d->DefaultYear);
-    if (!Store)
-        Store = find(MusicField::Store, d->DefaultStore);
-    if (!Owner)
-        Owner = find(MusicField::Owner, d->DefaultOwner);
     if (Credits().IsEmpty())
         if (TLookupItem* genre = find(Genre, d->DefaultGenre))
             EditCredits().AddCredit(Genre, genre);
     if (!Format)
         Format = find(MusicField::Format, d->DefaultFormat);
-    if (d->UseNowAsPurchaseDate)
-        PurchaseDate = FloatCodec::DateTimeToDays(QDateTime::currentDateTime());
-    Price = d->DefaultPrice;
     AD = d->DefaultAD;
     Mono = d->DefaultMono;
     Live = d->DefaultLive;
     Rating = d->DefaultRating;
+    TakePersonalDefaults(true);
+}
+
+void TAlbum::ApplyPersonalDefaults(bool purchaseNow)
+{
+    // A/D has no "not set" but N/A; the source does not say.
+    AD = 4;
+    TakePersonalDefaults(purchaseNow);
+}
+
+void TAlbum::TakePersonalDefaults(bool purchaseNow)
+{
+    const TMusicDefaults* d = MusicDefaults();
+    auto* root = dynamic_cast<TMusicRoot*>(GetRoot());
+    if (!d || !root)
+        return;
+    const auto find = [&](int fieldID, const QString& text) { return root->LookupListByID(fieldID)->FindOrAdd(text); };
+    if (!Store)
+        Store = find(MusicField::Store, d->DefaultStore);
+    if (!Owner)
+        Owner = find(MusicField::Owner, d->DefaultOwner);
+    if (purchaseNow && d->UseNowAsPurchaseDate)
+        PurchaseDate = FloatCodec::DateTimeToDays(QDateTime::currentDateTime());
+    Price = d->DefaultPrice;
     InCollection = d->DefaultInCollection;
 }
 

@@ -542,7 +542,18 @@ public:
     void CountLookupUsage(const TDataField& field, bool recurse, int& noneCount, bool inherit) const override;
     bool IsDuplicateOf(const TDataItem& other) const override;
     bool IsEqual(const TDataItem& other) const override;
+    // The defaults for new albums fall in two kinds. The personal ones say
+    // how the user holds a copy: owner, store, price, purchase date (now)
+    // and "In Collection". The descriptive ones guess what the record is:
+    // year, genre, format, A/D, mono, live and rating. An album made by hand,
+    // from a CD in the drive or from audio files takes both (ApplyDefaults);
+    // an album imported from a catalogue or downloaded from a release
+    // database takes only what its source says and the personal defaults the
+    // user set (ApplyPersonalDefaults); its A/D is "N/A", as the source
+    // does not say. purchaseNow: whether "use now as purchase date" applies
+    // (an album added on its own, not the rows of an imported catalogue).
     void ApplyDefaults() override;
+    void ApplyPersonalDefaults(bool purchaseNow);
     TAlbum* GetAlbum() const override { return const_cast<TAlbum*>(this); }
 
     int FormatImage() const;
@@ -565,6 +576,9 @@ protected:
     int OwnInteger(const TDataField& field) const override;
     TLookupItem* OwnLookup(const TDataField& field) const override;
     TLookupItem** LookupMember(const TDataField& field, bool make) override;
+
+private:
+    void TakePersonalDefaults(bool purchaseNow);
 };
 
 class TAlbumList : public TMainDataList

@@ -411,7 +411,7 @@ void TLookupList::FillStrings(QStringList& names, std::vector<TLookupItem*>& ent
     names.clear();
     entries.clear();
     for (int i = 0; i < Count(); ++i) {
-        names << Lookup(i)->SortName();
+        names << Lookup(i)->GetCaption();
         entries.push_back(Lookup(i));
     }
 }

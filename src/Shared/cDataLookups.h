@@ -60,7 +60,9 @@ public:
     void ItemChanged(const TLookupItem* item);
     // key 0 Name, 1 FirstName, 2 LastName, 3 The, 4 SortName, 5 UseCount, 6 identifier.
     void SortBy(int key, int direction);
-    // Sorts by sort name and fills names with every entry's sort name and the entries.
+    // Sorts by sort name and fills names with every entry's caption (its name,
+    // or its sort name when the user shows sort names) and the entries: a
+    // drop-down shows a value as the lists do.
     void FillStrings(QStringList& names, std::vector<TLookupItem*>& entries);
     void Reset();
     void ResetUseCounts() const;

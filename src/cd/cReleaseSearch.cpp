@@ -190,6 +190,7 @@ bool ParseRelease(const QByteArray& json, TRelease& release, QString& error)
         medium.Title = Text(Field(o, "title"));
         medium.Format = Text(Field(o, "format"));
         const QJsonArray tracks = Field(o, "tracks").toArray();
+        medium.TrackCount = Bounded(Field(o, "track-count").toInteger(), CdToc::MaxTracks);
         for (qsizetype i = 0; i < std::min<qsizetype>(tracks.size(), CdToc::MaxTracks); ++i) {
             const QJsonObject t = tracks.at(i).toObject();
             const QJsonObject recording = Field(t, "recording").toObject();
@@ -259,7 +260,22 @@ TAlbum* FindReleaseAlbum(const TMusicRoot& root, const QString& mbid)
     return nullptr;
 }
 
-QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder, bool fillEmptyOnly)
+QStringList MissingTracks(const TRelease& release)
+{
+    QStringList missing;
+    for (size_t m = 0; m < release.Media.size(); ++m) {
+        const TReleaseMedium& medium = release.Media[m];
+        if (medium.Tracks.empty() && medium.TrackCount > 0)
+            missing << QStringLiteral("Disc %1 lists %2 tracks, but MusicBrainz gave none of them; the disc is left "
+                                      "empty.")
+                           .arg(m + 1)
+                           .arg(medium.TrackCount);
+    }
+    return missing;
+}
+
+QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder, bool fillEmptyOnly,
+                     QStringList* warnings)
 {
     auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
     ALMANAC_ASSERT(root, "ApplyRelease: the album has no music root", "cd\\cReleaseSearch");
@@ -292,7 +308,10 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
         auto* disc = new TDisc(&album, album.Children.List());
         album.Children.Add(std::unique_ptr<TDataObject>(disc));
         disc->Index = album.Children.Count();
-        disc->Title = medium.Title;
+        // Discs of one album are told apart by their titles.
+        disc->Title = medium.Title.isEmpty() && release.Media.size() > 1
+                          ? QStringLiteral("Disc %1").arg(disc->Index)
+                          : medium.Title;
         disc->DiscDbId1 = MusicBrainz::ServiceId;
         disc->DiscDbId2 = head.Id;
         for (const TReleaseTrack& t : medium.Tracks) {
@@ -307,6 +326,8 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
         }
     }
     album.RebuildTrackLists();
+    if (warnings)
+        *warnings << MissingTracks(release);
     if (release.Cover.isEmpty() || !album.CoverFile.isEmpty())
         return QString();
     TDiscDbEntry cover;
@@ -322,9 +343,12 @@ bool TakeRelease(TAlbum& album, const TRelease& release, const QString& coversFo
     ALMANAC_ASSERT(root, "TakeRelease: the album has no music root", "cd\\cReleaseSearch");
     if (FindReleaseAlbum(*root, release.Head.Id) && !AskYesNo(ReleasePresentQuestion))
         return false;
-    album.ApplyDefaults();
-    if (const QString error = ApplyRelease(album, release, coversFolder); !error.isEmpty())
-        ShowInfo(error);
+    album.ApplyPersonalDefaults(true);
+    QStringList warnings;
+    if (const QString error = ApplyRelease(album, release, coversFolder, false, &warnings); !error.isEmpty())
+        warnings << error;
+    if (!warnings.isEmpty())
+        ShowInfo(warnings.join(QStringLiteral("\r\n")));
     return true;
 }
 

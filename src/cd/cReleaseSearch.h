@@ -79,6 +79,7 @@ struct TReleaseMedium
 {
     QString Title;
     QString Format;  // the service's, e.g. "12\" Vinyl"
+    int TrackCount = 0;  // as the release lists it (its "track-count"), which Tracks may lack
     std::vector<TReleaseTrack> Tracks;
 };
 
@@ -106,12 +107,22 @@ inline const QString ReleasePresentQuestion =
 // parts, year, label, catalogue number, format (with fillEmptyOnly only those
 // the album has not), one disc per medium with its title and tracks, the ids
 // and the barcode in the notes, the cover into the covers folder when the
-// album has none. Answers the error of keeping the cover, or empty.
-QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder, bool fillEmptyOnly = false);
+// album has none. Of a release of several media, a medium without a title
+// gives the disc "Disc N". Answers the error of keeping the cover, or empty;
+// warnings (when given) receive what the release lacks: a medium that lists
+// tracks but holds none becomes an empty disc.
+QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& coversFolder, bool fillEmptyOnly = false,
+                     QStringList* warnings = nullptr);
 
-// Fills a new album of a music root with the defaults and release, after
-// asking when the release is there already; false when the user said No. A
-// cover that could not be kept is reported to the user.
+// What a release lacks, as ApplyRelease tells it: "Disc 2 lists 12 tracks,
+// but MusicBrainz gave none of them." for each such medium.
+QStringList MissingTracks(const TRelease& release);
+
+// Fills a new album of a music root with release and the personal defaults
+// (TAlbum::ApplyPersonalDefaults: the release says what the record is),
+// after asking when the release is there already; false when the user said
+// No. A cover that could not be kept and tracks the release lacks are
+// reported to the user.
 bool TakeRelease(TAlbum& album, const TRelease& release, const QString& coversFolder);
 // Adds release to root as a new album with the next index (TakeRelease);
 // answers the album, or nullptr when the user said No.

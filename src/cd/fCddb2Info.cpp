@@ -46,6 +46,10 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     tcCddbCD = new QTabBar(this);
     tcCddbCD->setObjectName(QStringLiteral("tcCddbCD"));
     tcCddbCD->setExpanding(false);
+    // Many matches: each tab says whose record it is, cut to a readable width
+    // (the whole text is its tool tip), and the bar scrolls.
+    tcCddbCD->setElideMode(Qt::ElideRight);
+    tcCddbCD->setUsesScrollButtons(true);
 
     const auto [titleGroup, artistGroup] = CddbWindow::RecordGroups(
         this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
@@ -215,14 +219,48 @@ QGroupBox* TfmCddb2Info::RadioGroup(const QString& name, const QString& caption,
     return box;
 }
 
+namespace {
+
+// A tab's text of at most 48 characters, the cut marked.
+QString Shortened(const QString& text)
+{
+    constexpr qsizetype most = 48;
+    if (text.size() <= most)
+        return text;
+    qsizetype cut = most - 1;
+    if (text.at(cut).isLowSurrogate())
+        --cut;
+    return text.left(cut).trimmed() + QChar(0x2026);
+}
+
+} // namespace
+
 // The tabs of the disc's current records, then "Only Scan Info"; tab 0 shown.
 void TfmCddb2Info::BuildTabs(const QString& format)
 {
     const QSignalBlocker block(tcCddbCD);
     while (tcCddbCD->count() > 0)
         tcCddbCD->removeTab(0);
-    for (int i = 0; i < FDisc.MatchCount(); ++i)
-        tcCddbCD->addTab(format.arg(i + 1));
+    for (int i = 0; i < FDisc.MatchCount(); ++i) {
+        const TQorCddbDisc& rec = *FDisc.Match(i);
+        QStringList details;
+        for (const QString& detail : {rec.Year, rec.Label})
+            if (!detail.isEmpty())
+                details << detail;
+        if (const auto& entry = rec.ControlDisc; entry && !entry->CatalogNumber.isEmpty())
+            details << entry->CatalogNumber;
+        QStringList names;
+        for (const QString& name : {rec.ArtistName, rec.Title})
+            if (!name.isEmpty())
+                names << name;
+        QString text = format.arg(i + 1);
+        if (!names.isEmpty())
+            text += QStringLiteral(": ") + names.join(QStringLiteral(" - "));
+        if (!details.isEmpty())
+            text += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
+        const int tab = tcCddbCD->addTab(Shortened(text));
+        tcCddbCD->setTabToolTip(tab, text);
+    }
     tcCddbCD->addTab(QStringLiteral("Only Scan Info"));
     tcCddbCD->setCurrentIndex(0);
 }

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 // ---------------------------------------------------------------- CSV
 
@@ -111,11 +113,26 @@ bool Parse(const QString& text, std::vector<QStringList>& records, QString& erro
 
 namespace Discogs {
 
-QString ArtistName(const QString& artist)
+namespace {
+
+// Discogs' disambiguation suffix " (N)" after a name of a list.
+QString WithoutSuffixes(const QString& names)
 {
     static const QRegularExpression suffix(QStringLiteral("\\s+\\(\\d+\\)(?=\\s*(,|&|/|\\+|$)|\\s+(and|feat|vs)\\b)"),
                                            QRegularExpression::CaseInsensitiveOption);
-    return QString(artist).remove(suffix).trimmed();
+    return QString(names).remove(suffix).trimmed();
+}
+
+} // namespace
+
+QString ArtistName(const QString& artist)
+{
+    return WithoutSuffixes(artist);
+}
+
+QString LabelName(const QString& labels)
+{
+    return WithoutSuffixes(FirstEntry(labels));
 }
 
 QString FirstEntry(const QString& list)
@@ -127,7 +144,19 @@ QString FirstEntry(const QString& list)
 QString FormatOf(const QString& format)
 {
     static const QRegularExpression quantity(QStringLiteral("^\\d+\\s*x\\s*"), QRegularExpression::CaseInsensitiveOption);
-    return ReleaseSearch::FormatKind(FirstEntry(format).remove(quantity));
+    static const QStringList media = {QStringLiteral("CD"),      QStringLiteral("Vinyl"),   QStringLiteral("Cassette"),
+                                      QStringLiteral("SACD"),    QStringLiteral("DVD"),     QStringLiteral("Blu-ray"),
+                                      QStringLiteral("MiniDisc"), QStringLiteral("Digital")};
+    QString first;
+    // Formats are joined by " + "; a plus inside a name ("CD+G") is not a join.
+    for (const QString& part : format.split(QStringLiteral(" + "))) {
+        const QString kind = ReleaseSearch::FormatKind(FirstEntry(part).remove(quantity));
+        if (media.contains(kind))
+            return kind;
+        if (first.isEmpty())
+            first = kind;
+    }
+    return first;
 }
 
 int RatingOf(const QString& rating)
@@ -139,9 +168,33 @@ int RatingOf(const QString& rating)
 
 QString ReleaseIdOf(const TAlbum& album)
 {
-    static const QRegularExpression line(QStringLiteral("^Discogs release: (\\d{1,12})$"),
-                                         QRegularExpression::MultilineOption);
+    // Lines end in CR LF when the program wrote them, in LF or CR when typed
+    // or pasted; a line end of any kind ends the number.
+    static const QRegularExpression line(QStringLiteral("(?:^|[\\r\\n])Discogs release: (\\d{1,12})[ \\t]*(?=[\\r\\n]|$)"));
     return line.match(album.Notes()).captured(1);
+}
+
+const QStringList& KnownColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("Catalog#"),  QStringLiteral("Artist"),     QStringLiteral("Title"),
+        QStringLiteral("Label"),     QStringLiteral("Format"),     QStringLiteral("Rating"),
+        QStringLiteral("Released"),  QStringLiteral("release_id"), QStringLiteral("CollectionFolder"),
+        QStringLiteral("Date Added"), QStringLiteral("Collection Media Condition"),
+        QStringLiteral("Collection Sleeve Condition"), QStringLiteral("Collection Notes")};
+    return columns;
+}
+
+QStringList MissingColumns(const QStringList& header)
+{
+    QSet<QString> present;
+    for (const QString& name : header)
+        present.insert(name.trimmed().toLower());
+    QStringList missing;
+    for (const QString& name : KnownColumns())
+        if (!present.contains(name.toLower()))
+            missing << name;
+    return missing;
 }
 
 } // namespace Discogs
@@ -163,13 +216,50 @@ struct TColumns
     }
 };
 
-QString ImportedMessage(int imported, int skipped)
+QString ImportedMessage(int imported, int skipped, int skippedPresent)
 {
     QString text = QStringLiteral("Imported %1 albums").arg(imported);
     if (skipped > 0)
         text += QStringLiteral("\r\nSkipped %1 albums because they were already in your Music Almanac database.")
                     .arg(skipped);
+    if (skippedPresent > 0)
+        text += QStringLiteral("\r\nSkipped %1 albums that your Music Almanac database holds already from elsewhere "
+                               "(same catalogue number and title).")
+                    .arg(skippedPresent);
     return text;
+}
+
+QString Quoted(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << u'"' + name + u'"';
+    return quoted.join(QStringLiteral(", "));
+}
+
+// What the import tells about a header without some of the known columns.
+QString MissingColumnsText(const QString& fileName, const QStringList& missing, const QStringList& unknown)
+{
+    QString text = QStringLiteral("The file \"%1\" has no column %2, so the albums get no value from %3.")
+                       .arg(fileName, Quoted(missing), missing.size() == 1 ? QStringLiteral("it")
+                                                                            : QStringLiteral("them"));
+    if (!unknown.isEmpty())
+        text += QStringLiteral("\r\nColumns it has that the import does not know: %1 (a re-saved export may name a "
+                               "column otherwise; rename it to the name above).")
+                    .arg(Quoted(unknown.mid(0, 10)) + (unknown.size() > 10 ? QStringLiteral(", ...") : QString()));
+    return text;
+}
+
+// A catalogue number and title as they are compared: case, blanks, hyphens
+// and dots of the number do not count, nor case and runs of blanks of the title.
+QString PresenceKey(const QString& catalogNumber, const QString& title)
+{
+    static const QRegularExpression ignored(QStringLiteral("[\\s.\\-]"));
+    QString number = catalogNumber.toLower();
+    number.remove(ignored);
+    if (number.isEmpty() || number == QLatin1String("none"))
+        return {};
+    return number + u'\n' + title.simplified().toLower();
 }
 
 QString YearOf(const QString& released)
@@ -193,7 +283,7 @@ TImportDiscogs::TImportDiscogs(TMusicRoot& root, QObject* owner) : TProcess(owne
 
 bool TImportDiscogs::Run()
 {
-    Imported = Skipped = 0;
+    Imported = Skipped = SkippedPresent = 0;
     Added.clear();
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -201,7 +291,7 @@ bool TImportDiscogs::Run()
         return false;
     }
     if (file.size() > Csv::MaxFileSize) {
-        ShowInfo(QStringLiteral("The file \"%1\" is larger than %2 MiB.").arg(FileName).arg(Csv::MaxFileSize >> 20));
+        ShowInfo(QStringLiteral("The file \"%1\" is larger than %2 MiB.").arg(FileName, QString::number(Csv::MaxFileSize >> 20)));
         return false;
     }
     QString text = QString::fromUtf8(file.read(Csv::MaxFileSize));
@@ -224,37 +314,100 @@ bool TImportDiscogs::Run()
         return false;
     }
 
-    QSet<QString> present;
-    for (int i = 0; i < FRoot.Albums()->Count(); ++i)
-        if (const QString id = Discogs::ReleaseIdOf(*FRoot.Album(i)); !id.isEmpty())
-            present.insert(id);
+    if (const QStringList missing = Discogs::MissingColumns(records.front()); !missing.isEmpty()) {
+        QStringList unknown;
+        for (const QString& name : records.front()) {
+            const QString trimmed = name.trimmed();
+            if (!trimmed.isEmpty() && !Discogs::KnownColumns().contains(trimmed, Qt::CaseInsensitive))
+                unknown << trimmed;
+        }
+        const QString text = MissingColumnsText(FileName, missing, unknown);
+        if (!AskMissingColumns)
+            ShowInfo(text);
+        else if (!AskYesNo(text + QStringLiteral("\r\nImport the file anyway?")))
+            return false;
+    }
+
+    // The copies imported before, by release and day added (a collector may
+    // own a release twice), and the releases from elsewhere by catalogue
+    // number and title.
+    using TCopy = std::pair<QString, qint64>;
+    QHash<TCopy, int> imported;
+    QHash<QString, const TAlbum*> elsewhere;
+    const auto day = [](double date) { return date > 0 ? qint64(std::floor(date)) : qint64(0); };
+    for (int i = 0; i < FRoot.Albums()->Count(); ++i) {
+        const TAlbum* album = FRoot.Album(i);
+        if (const QString id = Discogs::ReleaseIdOf(*album); !id.isEmpty())
+            ++imported[TCopy(id, day(album->PurchaseDate))];
+        else if (const QString key = PresenceKey(album->LabelNumber, album->Title); !key.isEmpty())
+            elsewhere.insert(key, album);
+    }
+    static const QRegularExpression number(QStringLiteral("^\\d{1,12}$"));
+
+    // The rows to import: first those imported before are left out, then
+    // the user is asked about those the collection holds from elsewhere.
+    std::vector<size_t> rows, present;
+    for (size_t r = 1; r < records.size(); ++r) {
+        column.Row = &records[r];
+        if (column("Artist").isEmpty() && column("Title").isEmpty())
+            continue;
+        const QString release = number.match(column("release_id")).hasMatch() ? column("release_id") : QString();
+        if (!release.isEmpty()) {
+            const auto copy = imported.find(TCopy(release, day(DateOf(column("Date Added")))));
+            if (copy != imported.end() && copy.value() > 0) {
+                --copy.value();
+                ++Skipped;
+                continue;
+            }
+        }
+        if (elsewhere.contains(PresenceKey(Discogs::FirstEntry(column("Catalog#")), column("Title"))))
+            present.push_back(r);
+        rows.push_back(r);
+    }
+    if (!present.empty()) {
+        bool add = Present == TPresent::Add;
+        if (Present == TPresent::Ask) {
+            QStringList names;
+            for (size_t i = 0; i < present.size() && i < 10; ++i) {
+                column.Row = &records[present[i]];
+                names << QStringLiteral("%1 - %2 (%3)").arg(Discogs::ArtistName(column("Artist")), column("Title"),
+                                                            Discogs::FirstEntry(column("Catalog#")));
+            }
+            if (present.size() > 10)
+                names << QStringLiteral("and %1 more").arg(present.size() - 10);
+            add = AskYesNo(QStringLiteral("%1 releases of the file are already in your database (an album with the "
+                                          "same catalogue number and title):\r\n%2\r\nDo you still want to add them "
+                                          "as new albums?")
+                               .arg(present.size())
+                               .arg(names.join(QStringLiteral("\r\n"))));
+        }
+        if (!add) {
+            SkippedPresent = int(present.size());
+            std::vector<size_t> kept;
+            std::set_difference(rows.begin(), rows.end(), present.begin(), present.end(), std::back_inserter(kept));
+            rows = std::move(kept);
+        }
+    }
+
     const auto lookup = [this](int fieldID, const QString& name) {
         return FRoot.LookupListByID(fieldID)->FindOrAdd(name.trimmed());
     };
-    static const QRegularExpression number(QStringLiteral("^\\d{1,12}$"));
-    Max = int(records.size()) - 1;
+    Max = int(rows.size());
     SetCaption(QStringLiteral("Importing the Discogs collection"));
     TRun run(*this);
-    for (size_t r = 1; r < records.size() && !Cancelled(); ++r) {
-        SetPosition(int(r));
-        column.Row = &records[r];
-        const QString artist = Discogs::ArtistName(column("Artist"));
-        const QString title = column("Title");
-        if (artist.isEmpty() && title.isEmpty())
-            continue;
+    for (size_t i = 0; i < rows.size() && !Cancelled(); ++i) {
+        SetPosition(int(i));
+        column.Row = &records[rows[i]];
         const QString release = number.match(column("release_id")).hasMatch() ? column("release_id") : QString();
-        if (!release.isEmpty() && present.contains(release)) {
-            ++Skipped;
-            continue;
-        }
         TAlbumList& list = *FRoot.Albums();
         auto* album = static_cast<TAlbum*>(list.AddNew());
         list.AssignNextIndex(*album);
         FRoot.AdvanceIndex();
-        album->ApplyDefaults();
-        album->Title = title;
-        album->Artist = lookup(MusicField::Artist, artist);
-        if (TLookupItem* label = lookup(MusicField::Label, Discogs::FirstEntry(column("Label"))))
+        // The row says what the record is; of the defaults only the personal ones count.
+        album->ApplyPersonalDefaults(false);
+        album->Title = column("Title");
+        album->Artist = lookup(MusicField::Artist, Discogs::ArtistName(column("Artist")));
+        if (TLookupItem* label = lookup(MusicField::Label, Discogs::LabelName(column("Label"))))
             album->Label = label;
         album->LabelNumber = Discogs::FirstEntry(column("Catalog#"));
         if (TLookupItem* year = lookup(MusicField::Year, YearOf(column("Released"))))
@@ -271,15 +424,13 @@ bool TImportDiscogs::Run()
                                           {"Discogs folder: ", "CollectionFolder"}})
             if (const QString value = column(name); !value.isEmpty())
                 notes << QString::fromLatin1(label) + value;
-        if (!release.isEmpty()) {
+        if (!release.isEmpty())
             notes << Discogs::ReleaseNote + release;
-            present.insert(release);
-        }
         album->SetNotes(notes.join(QStringLiteral("\r\n")));
         Added.push_back(album);
         ++Imported;
     }
-    ShowInfo(ImportedMessage(Imported, Skipped));
+    ShowInfo(ImportedMessage(Imported, Skipped, SkippedPresent));
     return Imported > 0;
 }
 
@@ -288,8 +439,23 @@ bool TImportDiscogs::Run()
 QString TDiscogsCompletion::Message() const
 {
     QString text = QStringLiteral("Completed %1 albums from MusicBrainz").arg(Completed);
-    if (NotFound > 0)
-        text += QStringLiteral("\r\n%1 albums were not found.").arg(NotFound);
+    if (NotFound > 0) {
+        text += QStringLiteral("\r\n%1 albums were not found:").arg(NotFound);
+        for (qsizetype i = 0; i < NotFoundAlbums.size() && i < MaxNamed; ++i)
+            text += QStringLiteral("\r\n  ") + NotFoundAlbums.at(i);
+        if (NotFoundAlbums.size() > MaxNamed)
+            text += QStringLiteral("\r\n  and %1 more").arg(NotFoundAlbums.size() - MaxNamed);
+    }
+    if (Present > 0) {
+        text += QStringLiteral("\r\n%1 albums were left as they are because their release is already in your "
+                               "database:").arg(Present);
+        for (qsizetype i = 0; i < PresentAlbums.size() && i < MaxNamed; ++i)
+            text += QStringLiteral("\r\n  ") + PresentAlbums.at(i);
+        if (PresentAlbums.size() > MaxNamed)
+            text += QStringLiteral("\r\n  and %1 more").arg(PresentAlbums.size() - MaxNamed);
+    }
+    for (const QString& warning : Warnings)
+        text += QStringLiteral("\r\n") + warning;
     if (Cancelled)
         text += QStringLiteral("\r\nCancelled.");
     if (!Error.isEmpty())
@@ -314,49 +480,127 @@ std::vector<TAlbum*> AlbumsToComplete(const TMusicRoot& root)
     return albums;
 }
 
+namespace {
+
+QString Folded(const QString& text)
+{
+    return text.simplified().toCaseFolded();
+}
+
+// The release of found that is album's: the one of the same title; else the
+// only one whose catalogue number (or barcode) is the album's and whose
+// artist is the album's, whatever its title.
+const TReleaseSummary* MatchOf(const TAlbum& album, const QString& barcode, const std::vector<TReleaseSummary>& found)
+{
+    const auto titled = std::find_if(found.begin(), found.end(), [&](const TReleaseSummary& r) {
+        return Folded(r.Title) == Folded(album.Title);
+    });
+    if (titled != found.end())
+        return &*titled;
+    const QString artist = album.Artist ? Folded(album.Artist->Name) : QString();
+    if (artist.isEmpty())
+        return nullptr;
+    const TReleaseSummary* match = nullptr;
+    for (const TReleaseSummary& r : found) {
+        const bool number = barcode.isEmpty() ? !album.LabelNumber.isEmpty() &&
+                                                    Folded(r.CatalogNumber) == Folded(album.LabelNumber)
+                                              : r.Barcode == barcode;
+        if (!number || Folded(r.Artist) != artist)
+            continue;
+        if (match)
+            return nullptr;  // not unique
+        match = &r;
+    }
+    return match;
+}
+
+// Another album of album's collection that holds release (by its
+// MusicBrainz id or its barcode), or nullptr.
+const TAlbum* HolderOf(const TAlbum& album, const TReleaseSummary& release)
+{
+    const auto* root = dynamic_cast<const TMusicRoot*>(album.GetRoot());
+    if (!root)
+        return nullptr;
+    if (const TAlbum* other = FindReleaseAlbum(*root, release.Id); other && other != &album)
+        return other;
+    if (release.Barcode.isEmpty())
+        return nullptr;
+    const QRegularExpression line(QStringLiteral("(?:^|[\\r\\n])Barcode: %1[ \\t]*(?=[\\r\\n]|$)")
+                                      .arg(QRegularExpression::escape(release.Barcode)));
+    for (int i = 0; i < root->Albums()->Count(); ++i)
+        if (const TAlbum* other = root->Album(i); other != &album && line.match(other->Notes()).hasMatch())
+            return other;
+    return nullptr;
+}
+
+QString PresentQuestion(const QString& name, const TAlbum& other)
+{
+    return QStringLiteral("The release of \"%1\" is already in your database as album %2 \"%3\", do you still want "
+                          "to complete it as a second copy?")
+        .arg(name, QString::number(other.Index), other.Title);
+}
+
+} // namespace
+
 TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::vector<TAlbum*>& albums,
                                            const QString& coversFolder)
 {
+    static const QRegularExpression barcodeLine(QStringLiteral("(?:^|[\\r\\n])Barcode: (\\d{6,20})[ \\t]*(?=[\\r\\n]|$)"));
     TDiscogsCompletion done;
     client.Max = int(albums.size());
     client.SetCaption(QStringLiteral("Completing albums from MusicBrainz"));
     TProcess::TRun run(client);
     for (size_t i = 0; i < albums.size() && done.Error.isEmpty(); ++i) {
         TAlbum& album = *albums[i];
+        const QString name = QStringLiteral("%1 - %2").arg(album.Artist ? album.Artist->Name : QString(), album.Title);
         client.SetPosition(int(i));
-        client.SetMessage(QStringLiteral("%1 (%2 of %3)").arg(album.Title).arg(i + 1).arg(albums.size()));
+        client.SetMessage(QStringLiteral("%1 (%2 of %3)").arg(album.Title, QString::number(i + 1),
+                                                                QString::number(albums.size())));
+        // By barcode or catalogue number alone, whose title may differ a
+        // little; by artist and title without either.
         QString error;
-        const QString title = ReleaseSearch::Query(ReleaseSearch::TKind::ArtistTitle, {}, album.Title, error);
-        const QString by = album.LabelNumber.isEmpty()
-                               ? ReleaseSearch::Query(ReleaseSearch::TKind::ArtistTitle,
-                                                      album.Artist ? album.Artist->Name : QString(), {}, error)
-                               : ReleaseSearch::Query(ReleaseSearch::TKind::CatalogNumber, album.LabelNumber, {}, error);
+        const QString barcode = barcodeLine.match(album.Notes()).captured(1);
+        const QString query =
+            !barcode.isEmpty()              ? ReleaseSearch::Query(ReleaseSearch::TKind::Barcode, barcode, {}, error)
+            : !album.LabelNumber.isEmpty() ? ReleaseSearch::Query(ReleaseSearch::TKind::CatalogNumber, album.LabelNumber,
+                                                                   {}, error)
+                                            : ReleaseSearch::Query(ReleaseSearch::TKind::ArtistTitle,
+                                                                   album.Artist ? album.Artist->Name : QString(),
+                                                                   album.Title, error);
         std::vector<TReleaseSummary> found;
-        if (title.isEmpty() || !client.Search(by.isEmpty() ? title : by + QStringLiteral(" AND ") + title, found)) {
-            if (client.Cancelled())
-                break;
-            if (title.isEmpty()) {
-                ++done.NotFound;
-                continue;
-            }
-            done.Error = client.ErrorText();
-            break;
-        }
-        const auto match = std::find_if(found.begin(), found.end(), [&](const TReleaseSummary& r) {
-            return r.Title.simplified().compare(album.Title.simplified(), Qt::CaseInsensitive) == 0;
-        });
-        TRelease release;
-        if (match == found.end()) {
+        if (query.isEmpty() || album.Title.trimmed().isEmpty()) {
             ++done.NotFound;
+            done.NotFoundAlbums << name;
             continue;
         }
+        if (!client.Search(query, found)) {
+            if (!client.Cancelled())
+                done.Error = client.ErrorText();
+            break;
+        }
+        const TReleaseSummary* match = MatchOf(album, barcode, found);
+        if (!match) {
+            ++done.NotFound;
+            done.NotFoundAlbums << name;
+            continue;
+        }
+        // The release may be in the collection already, added from the web.
+        if (const TAlbum* other = HolderOf(album, *match); other && !AskYesNo(PresentQuestion(name, *other))) {
+            ++done.Present;
+            done.PresentAlbums << name;
+            continue;
+        }
+        TRelease release;
         if (!client.Fetch(match->Id, release, album.CoverFile.isEmpty())) {
             if (!client.Cancelled())
                 done.Error = client.ErrorText();
             break;
         }
-        if (const QString kept = ApplyRelease(album, release, coversFolder, true); !kept.isEmpty())
+        QStringList warnings;
+        if (const QString kept = ApplyRelease(album, release, coversFolder, true, &warnings); !kept.isEmpty())
             done.Error = kept;
+        for (const QString& warning : warnings)
+            done.Warnings << name + QStringLiteral(": ") + warning;
         ++done.Completed;
     }
     done.Cancelled = client.Cancelled();

@@ -202,11 +202,25 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
                         [](const TArgs& a, QTextStream& out) {
                             ImportInto(a, out, &TImportFromCdValet::Folder);
                         }});
-    commands.push_back({"import-discogs", "import-discogs FILE CSV",
+    commands.push_back({"import-discogs", "import-discogs FILE CSV [--add-present]",
                         "Adds the releases of a Discogs collection export (CSV) as albums without discs and saves "
-                        "FILE; releases imported before (same release_id) are skipped and counted.",
-                        2, {}, {},
-                        [](const TArgs& a, QTextStream& out) { ImportInto(a, out, &TImportDiscogs::FileName); }});
+                        "FILE; rows imported before (same release_id and Date Added) are skipped and counted, "
+                        "another copy of a release is another album. Releases FILE holds from elsewhere (same "
+                        "catalogue number and title) are skipped unless --add-present. Known columns the file "
+                        "lacks are named first.",
+                        2, {}, {QStringLiteral("add-present")},
+                        [](const TArgs& a, QTextStream& out) {
+                            Load(a.Files.at(0));
+                            TImportDiscogs import(Session().Root);
+                            import.FileName = a.Files.at(1);
+                            import.AskMissingColumns = false;
+                            import.Present = a.Has(QStringLiteral("add-present")) ? TImportDiscogs::TPresent::Add
+                                                                                   : TImportDiscogs::TPresent::Skip;
+                            RunCatalogue([&] {
+                                if (import.Run())
+                                    Save(a.Files.at(0));
+                            }, QStringLiteral("Imported "), out);
+                        }});
     commands.push_back({"export-cdvalet", "export-cdvalet FILE DIR [--sort F,-F...] [--where COND]... [--any] [--case]",
                         "Appends the discs of the albums that list would show to the CD Valet database in DIR, "
                         "under its lock; discs already there or without scan data are skipped.",

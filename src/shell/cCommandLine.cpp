@@ -4,8 +4,8 @@
 #include "Music/cSampleCollection.h"
 #include "Shared/cBackups.h"
 #include "Shared/cCryptStream.h"
-#include "platform/cSettingsStore.h"
 #include "platform/cFloatCodec.h"
+#include "platform/cSettingsStore.h"
 #include "platform/cVersion.h"
 
 #include <QFile>
@@ -676,6 +676,23 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     Backups().Configure(TBackupSettings::FromStore(TSettingsStore(TSettingsStore::DefaultUserPath(), true)));
     Backups().Report = [&err](const QString& text) { err << "warning: " << text << '\n'; };
     const auto unhook = qScopeGuard([] { Backups().Report = nullptr; });
+    // New albums get the user's defaults for new albums, as in the windows
+    // (read only: the command line never writes the preferences).
+    TMusicDefaults defaults;
+    struct TDefaultsScope
+    {
+        bool Own = false;
+        ~TDefaultsScope()
+        {
+            if (Own)
+                SetMusicDefaults(nullptr);
+        }
+    } defaultsScope;
+    if (!MusicDefaults()) {
+        defaults.LoadFromStore(TSettingsStore(TSettingsStore::DefaultUserPath(), true));
+        SetMusicDefaults(&defaults);
+        defaultsScope.Own = true;
+    }
     try {
         Session();  // the catalogue exists before any field is named
         it->Run(Parse(*it, rest), out);

@@ -1,4 +1,5 @@
 #include "Music/cMusicData.h"
+#include "Music/cMusicPrefs.h"
 #include "Shared/cPrefs.h"
 #include "support/TestSupport.h"
 
@@ -145,6 +146,12 @@ TEST_F(Lookups, YearListDefaultsSortingAndUseCounts)
     std::vector<TLookupItem*> entries;
     artists.AddNamed(QStringLiteral("The Zebras"))->GenerateNamePartsFromName();
     artists.AddNamed(QStringLiteral("Abba"));
+    artists.FillStrings(names, entries);
+    // In sort-name order, each shown as the lists show it.
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Abba"), QStringLiteral("The Zebras")}));
+    TTempFolder dir;
+    TMusicPrefs prefs(dir.Path(QStringLiteral("Music.ini")));
+    prefs.ShowLookupSortNames = true;
     artists.FillStrings(names, entries);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Abba"), QStringLiteral("Zebras, The")}));
 }

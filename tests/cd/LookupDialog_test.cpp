@@ -101,7 +101,8 @@ TEST_F(LookupDialog, ExactMatchThenOkGivesTheChosenLayout)
     d.btScan->setFocus();
     PressKey(d, Qt::Key_Return);
     EXPECT_EQ(d.pnMessage->text(), QStringLiteral("Found one exact match"));
-    EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("Match 1"), QStringLiteral("Only Scan Info")}));
+    EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("Match 1: Mara Hollow - Title 2e0c8f04 (2003)"),
+                                    QStringLiteral("Only Scan Info")}));
     EXPECT_EQ(disc.SelectedMatch, 0);
     EXPECT_EQ(d.pnTitle->text(), QStringLiteral("Title 2e0c8f04"));
     EXPECT_EQ(d.pnArtistName->text(), QStringLiteral("Mara Hollow"));
@@ -201,7 +202,9 @@ TEST_F(LookupDialog, SeveralNoneAndFailedQueries)
     TfmCddb2Info d(nullptr, disc, Drive, Client.get());
     d.btScan->click();
     EXPECT_EQ(d.pnMessage->text(), QStringLiteral("Found 3 matches"));
-    EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("Match 1"), QStringLiteral("Match 2"), QStringLiteral("Match 3"),
+    EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("Match 1: Mara Hollow - Title 2e0c8f04 (2003)"),
+                                    QStringLiteral("Match 2: Mara Hollow - Title 2e0c8f05 (2003)"),
+                                    QStringLiteral("Match 3: Mara Hollow - Title 2e0c8f06 (2003)"),
                                     QStringLiteral("Only Scan Info")}));
     d.tcCddbCD->setCurrentIndex(1);
     EXPECT_EQ(disc.SelectedMatch, 1);
@@ -229,6 +232,39 @@ TEST_F(LookupDialog, SeveralNoneAndFailedQueries)
     EXPECT_EQ(Tabs(d), QStringList{QStringLiteral("Only Scan Info")});
 }
 
+TEST_F(LookupDialog, AHundredMatchesAreToldApartByTheirTabs)
+{
+    QueryAnswer = "211 close matches\r\n";
+    for (int i = 0; i < 100; ++i)
+        QueryAnswer += QStringLiteral("folk 2e0c8f%1 A / B\r\n").arg(i, 2, 16, QLatin1Char('0')).toLatin1();
+    QueryAnswer += ".\r\n";
+    // Each record its own artist and title, some long.
+    Server.Handler = [this](const TCddbRequest& r) {
+        const QStringList w = r.Command().split(u' ');
+        if (w.value(1) != QLatin1String("read"))
+            return TCddbResponse{QueryAnswer};
+        const QByteArray id = w.value(3).toLatin1();
+        return TCddbResponse{"210 folk " + id + "\r\nDTITLE=Artist " + id.right(2) +
+                             " / Songs of the Harbour, a very long title " + id + "\nDYEAR=19" + id.right(2).left(1) +
+                             "0\nTTITLE0=A\nTTITLE1=B\nTTITLE2=C\nTTITLE3=D\n.\r\n"};
+    };
+    TScanDisc disc;
+    TfmCddb2Info d(nullptr, disc, Drive, Client.get());
+    d.show();
+    d.btScan->click();
+    const QStringList tabs = Tabs(d);
+    ASSERT_EQ(tabs.size(), 101);
+    EXPECT_EQ(QSet<QString>(tabs.begin(), tabs.end()).size(), 101);  // no two alike
+    // A long text is cut, and its whole is the tab's tool tip.
+    const QString whole = QStringLiteral("Match 43: Artist 2a - Songs of the Harbour, a very long title 2e0c8f2a (1920)");
+    EXPECT_EQ(d.tcCddbCD->tabToolTip(42), whole);
+    EXPECT_EQ(tabs[42], QStringLiteral("Match 43: Artist 2a - Songs of the Harbour, a v…"));
+    EXPECT_LE(tabs[42].size(), 48);
+    EXPECT_EQ(tabs[100], QStringLiteral("Only Scan Info"));
+    d.tcCddbCD->setCurrentIndex(42);
+    EXPECT_EQ(d.pnArtistName->text(), QStringLiteral("Artist 2a"));
+}
+
 TEST_F(LookupDialog, BatchDiscsAreNotReadAgainAndDriveErrorsKeepTheDialogOpen)
 {
     TScanDisc batch;
@@ -239,7 +275,8 @@ TEST_F(LookupDialog, BatchDiscsAreNotReadAgainAndDriveErrorsKeepTheDialogOpen)
     Folder.Write(QStringLiteral("drive.txt"), "error\n");
     {
         TfmCddb2Info d(nullptr, batch, Drive, Client.get());
-        EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("CD 1"), QStringLiteral("CD 2"), QStringLiteral("Only Scan Info")}));
+        EXPECT_EQ(Tabs(d), (QStringList{QStringLiteral("CD 1"), QStringLiteral("CD 2: Second record"),
+                                        QStringLiteral("Only Scan Info")}));
         EXPECT_TRUE(d.btOk->isEnabled());
         d.tcCddbCD->setCurrentIndex(1);
         EXPECT_EQ(d.pnTitle->text(), QStringLiteral("Second record"));

@@ -74,3 +74,22 @@ TEST_F(ReleaseCli, AddReleaseAddsTheAlbumWithItsCoverAndAsksBeforeAddingItAgain)
     EXPECT_EQ(Run({"add-release", file, ReleaseLp}), 1);  // unknown to the server
     EXPECT_TRUE(Err.contains(QStringLiteral("knows no release"))) << Err.toStdString();
 }
+
+TEST_F(ReleaseCli, NewAlbumsTakeTheUsersDefaultsAsInTheWindowsAndADownloadOnlyThePersonalOnes)
+{
+    TSettingsStore user(Folder.Path(QStringLiteral("cli/cfg/Quirlbeckworks/Music.ini")));
+    user.WriteString(TMusicDefaults::Section, QStringLiteral("Owner"), QStringLiteral("Mara"));
+    user.WriteInteger(TMusicDefaults::Section, QStringLiteral("Rating"), 40);
+    Answers[ReleasePath(ReleaseLp)] = {ReleaseReply(VinylRelease())};
+    const QString file = Folder.Path(QStringLiteral("d.mua"));
+    ASSERT_EQ(Run({"new", file}), 0);
+    // A CD in the drive: every default, as the lookup dialog gives them.
+    ASSERT_EQ(Run({"add-cd", file, "--toc", "150 20000 60000", "--match", "0"}), 0) << Err.toStdString();
+    // A release from MusicBrainz: what it says, and the owner.
+    ASSERT_EQ(Run({"add-release", file, ReleaseLp}), 0) << Err.toStdString();
+    ASSERT_EQ(Run({"list", file, "--columns", "Index,Rating,A/D,Owner,Format,Year"}), 0) << Err.toStdString();
+    const QStringList lines = Out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << Out.toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("1\t40%\tDDD\tMara\tCD\t")) << Out.toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("2\t\tN/A\tMara\tVinyl\t1975")) << Out.toStdString();
+}

@@ -164,6 +164,46 @@ TEST_F(ReleaseDb, AVinylLpWithoutACoverBecomesAVinylAlbum)
     EXPECT_EQ(album->Notes(), QStringLiteral("MusicBrainz release: %1").arg(ReleaseLp));  // no barcode
 }
 
+TEST_F(ReleaseDb, AnAddedReleaseTakesOnlyWhatItSaysAndThePersonalDefaults)
+{
+    // The user's defaults describe a new CD; the release is a 1975 LP without a rating.
+    TMusicDefaults defaults;
+    defaults.DefaultYear = QStringLiteral("2000");
+    defaults.DefaultGenre = QStringLiteral("Rock");
+    defaults.DefaultFormat = QStringLiteral("CD");
+    defaults.DefaultOwner = QStringLiteral("Mara");
+    defaults.DefaultStore = QStringLiteral("Corner Shop");
+    defaults.DefaultRating = 70;
+    defaults.DefaultAD = 3;
+    defaults.DefaultMono = true;
+    SetMusicDefaults(&defaults);
+    TRelease release;
+    QString error;
+    // A second side that lists tracks but holds none.
+    QJsonObject lp = VinylRelease();
+    QJsonArray media = lp.value("media").toArray();
+    media.append(QJsonObject{{"position", 2}, {"format", "12\" Vinyl"}, {"track-count", 5}, {"tracks", QJsonArray()}});
+    lp.insert("media", media);
+    ASSERT_TRUE(ParseRelease(ReleaseReply(lp), release, error)) << error.toStdString();
+    TAlbum* album = AddRelease(root, release, Covers());
+    SetMusicDefaults(nullptr);
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(album->Year->Name, QStringLiteral("1975"));
+    EXPECT_EQ(album->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(album->Rating, -1);
+    EXPECT_EQ(album->GetValueAsString(F(MusicField::AD)), QStringLiteral("N/A"));
+    EXPECT_FALSE(album->Mono);
+    EXPECT_TRUE(album->Credits().IsEmpty());
+    EXPECT_EQ(album->Owner->Name, QStringLiteral("Mara"));
+    EXPECT_EQ(album->Store->Name, QStringLiteral("Corner Shop"));
+    // Two sides: each disc has a title; the empty side is told.
+    ASSERT_EQ(album->DiscCount(), 2);
+    EXPECT_EQ(album->Disc(0)->Title, QStringLiteral("Disc 1"));
+    EXPECT_EQ(album->Disc(1)->Title, QStringLiteral("Disc 2"));
+    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("Disc 2 lists 5 tracks, but MusicBrainz gave none of them; "
+                                                        "the disc is left empty.")});
+}
+
 TEST_F(ReleaseDb, AReleaseAlreadyThereIsAddedAgainOnlyWhenTheUserSaysYes)
 {
     Answers[ReleasePath(ReleaseCd)] = {ReleaseReply(TwoCdRelease())};

@@ -173,7 +173,8 @@ TEST_F(AlbumEditorFixture, TitleNamesTheArtistAsHeIsCalled)
     album->Artist->LastName = QStringLiteral("Coalfield");
     auto copy = EditCopy();
     Run(copy.get(), 1, [](TfmAlbum& d) {
-        EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("Coalfield, John")) << "the list sorts by last name";
+        // Shown by the name the lists show (sorted by last name all the same).
+        EXPECT_EQ(d.cbArtist->currentText(), QStringLiteral("John Coalfield"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Album: Giant Stairs - John Coalfield (1960)"));
         const int artist = d.cbArtist->currentIndex(), year = d.cbYear->currentIndex();
         d.cbArtist->setEditText(QStringLiteral("Someone New"));

@@ -1,7 +1,9 @@
 // The Discogs collection import: the CSV reader (against Python's csv module),
 // the values of a row, an export with quoted commas and quotes, a
 // disambiguation suffix, several labels, an empty rating, non-Latin titles
-// and a byte-order mark, a second import, and files that are no export.
+// and a byte-order mark, a second import, second copies of a release, known
+// columns under other names, releases the collection holds from elsewhere,
+// the defaults an imported album takes, and files that are no export.
 
 #include "Music/MusicFixture.h"
 #include "exchange/cDiscogsImport.h"
@@ -95,9 +97,18 @@ TEST(DiscogsValues, ArtistsFormatsAndRatingsBecomeTheCollectionsValues)
     const std::pair<const char*, const char*> formats[] = {
         {"2xCD, Album", "CD"}, {"CD, Album, RE", "CD"}, {"Vinyl, LP, Album", "Vinyl"}, {"LP, Album", "Vinyl"},
         {"12\", 33 \xE2\x85\x93 RPM", "Vinyl"}, {"3xLP", "Vinyl"}, {"Cass, Album", "Cassette"},
-        {"Cassette", "Cassette"}, {"File, MP3", "Digital"}, {"Box Set", "Box Set"}, {"", ""}};
+        {"Cassette", "Cassette"}, {"File, MP3", "Digital"}, {"Box Set", "Box Set"}, {"", ""},
+        // A box is what it holds: the first medium of the formats joined by " + ".
+        {"Box, Comp + 3xCass, Album", "Cassette"}, {"Box Set, Comp + 2xCD + DVD", "CD"},
+        {"All Media, Box + LP + CD", "Vinyl"}, {"Box, Ltd + Book", "Box"}, {"CD+G, Album", "CD"}};
     for (const auto& [in, out] : formats)
         EXPECT_EQ(Discogs::FormatOf(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    const std::pair<const char*, const char*> labels[] = {
+        {"Hot Cakes (2)", "Hot Cakes"}, {"Hot Cakes (2), Quill Music (13)", "Hot Cakes"},
+        {"Studio (54) Records", "Studio (54) Records"}, {"Not On Label (Mara Hollow Self-released)",
+                                                         "Not On Label (Mara Hollow Self-released)"}, {"none", ""}};
+    for (const auto& [in, out] : labels)
+        EXPECT_EQ(Discogs::LabelName(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
     const std::pair<const char*, int> ratings[] = {{"1", 20}, {"5", 100}, {" 3 ", 60}, {"", -1}, {"0", -1},
                                                    {"6", -1}, {"x", -1}};
     for (const auto& [in, out] : ratings)
@@ -146,7 +157,9 @@ TEST_F(DiscogsImport, RowsImportedBeforeAreSkippedAndColumnsAreFoundByName)
     EXPECT_EQ(Import(Export, false),
               QStringLiteral("Imported 0 albums\r\nSkipped 3 albums because they were already in your Music Almanac "
                              "database."));
-    // Another order of columns, no byte-order mark, LF lines: only the new release comes in.
+    // Another order of columns, no byte-order mark, LF lines: only the new release comes in,
+    // once the user said yes to a file without some of the known columns.
+    ui.QueueAnswer(TAnswer::Yes);
     EXPECT_EQ(Import("Title,release_id,Artist\nDuets,1003,X\nNight Train,1004,Piet Quill (3)\n", true),
               QStringLiteral("Imported 1 albums\r\nSkipped 1 albums because they were already in your Music Almanac "
                              "database."));
@@ -154,6 +167,128 @@ TEST_F(DiscogsImport, RowsImportedBeforeAreSkippedAndColumnsAreFoundByName)
     EXPECT_EQ(root.Album(3)->Title, QStringLiteral("Night Train"));
     EXPECT_EQ(root.Album(3)->Artist->Name, QStringLiteral("Piet Quill"));
     EXPECT_EQ(root.Album(3)->Index, 4);
+}
+
+TEST_F(DiscogsImport, ASecondCopyOfAReleaseIsAnotherAlbumAndEachCopyIsImportedOnce)
+{
+    const QByteArray copies = Header +
+                              "LNT 042,Mara Hollow,Lantern Songs,Lantern Records,CD,,1999,1001,,2019-03-14 12:34:56,,,\r\n"
+                              "LNT 042,Mara Hollow,Lantern Songs,Lantern Records,CD,,1999,1001,,2021-07-01 09:00:00,,,"
+                              "second copy\r\n";
+    // Into an empty collection both copies come in.
+    EXPECT_EQ(Import(copies, true), QStringLiteral("Imported 2 albums"));
+    ASSERT_EQ(root.Albums()->Count(), 2);
+    EXPECT_EQ(FloatCodec::DaysToDateTime(root.Album(1)->PurchaseDate).date(), QDate(2021, 7, 1));
+    // Again: both are there.
+    EXPECT_EQ(Import(copies, false),
+              QStringLiteral("Imported 0 albums\r\nSkipped 2 albums because they were already in your Music Almanac "
+                             "database."));
+    // A third copy, added later to the Discogs collection, is new.
+    EXPECT_EQ(Import(copies + "LNT 042,Mara Hollow,Lantern Songs,,CD,,1999,1001,,2024-01-05 10:00:00,,,\r\n", true),
+              QStringLiteral("Imported 1 albums\r\nSkipped 2 albums because they were already in your Music Almanac "
+                             "database."));
+    EXPECT_EQ(root.Albums()->Count(), 3);
+    // Two rows of the same release and day in one file are two copies.
+    root.Albums()->FreeAll();
+    const QByteArray sameDay = Header + "X 1,A,T,,CD,,,7,,2020-01-02 08:00:00,,,\r\nX 1,A,T,,CD,,,7,,2020-01-02 08:00:00,,,\r\n";
+    EXPECT_EQ(Import(sameDay, true), QStringLiteral("Imported 2 albums"));
+    EXPECT_EQ(Import(sameDay, false).left(17), QStringLiteral("Imported 0 albums"));
+}
+
+TEST_F(DiscogsImport, NotesWhoseLinesEndOtherwiseStillNameTheRelease)
+{
+    TAlbum* album = NewAlbum("Lantern Songs");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Discogs release: 1001", "1001"},
+        {"Discogs release: 1001\r\nMusicBrainz release: x", "1001"},
+        {"Signed\nDiscogs release: 1002\nBarcode: 1", "1002"},
+        {"Signed\rDiscogs release: 1003\r", "1003"},
+        {"Discogs release: 1004 \r\n", "1004"},
+        {"Discogs release: 10x", ""},
+        {"My Discogs release: 1005", ""}};
+    for (const auto& [notes, id] : cases) {
+        album->SetNotes(QString::fromLatin1(notes));
+        EXPECT_EQ(Discogs::ReleaseIdOf(*album), QString::fromLatin1(id)) << notes;
+    }
+}
+
+TEST_F(DiscogsImport, KnownColumnsTheFileLacksAreNamedBeforeTheImport)
+{
+    // A re-saved export: "Catalognum" for "Catalog#", no "Date Added".
+    const QByteArray resaved = "Catalognum,Artist,Title,Label,Format,Rating,Released,release_id,CollectionFolder,"
+                               "Collection Media Condition,Collection Sleeve Condition,Collection Notes\r\n"
+                               "LNT 042,Mara Hollow,Lantern Songs,Lantern Records,CD,,1999,1001,,,,\r\n";
+    EXPECT_EQ(Import(resaved, false), QString());  // the user said No
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls().front().Kind, QStringLiteral("YesNo"));
+    const QString question = ui.Calls().front().Text;
+    EXPECT_TRUE(question.contains(QStringLiteral("has no column \"Catalog#\", \"Date Added\""))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("does not know: \"Catalognum\""))) << question.toStdString();
+    EXPECT_EQ(root.Albums()->Count(), 0);
+    EXPECT_EQ(Discogs::MissingColumns({"catalog#", " ARTIST ", "Title"}).size(), Discogs::KnownColumns().size() - 3);
+
+    // The command line tells it and imports.
+    const QString file = folder.Path(QStringLiteral("c.mua"));
+    ASSERT_EQ(Cli({"new", file}).Code, 0);
+    const TCliRun run = Cli({"import-discogs", file, folder.Write(QStringLiteral("r.csv"), resaved)});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith(QStringLiteral("The file \"%1\" has no column \"Catalog#\", \"Date Added\"")
+                                       .arg(folder.Path(QStringLiteral("r.csv")))))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.endsWith(QStringLiteral("\nImported 1 albums\n"))) << run.Out.toStdString();
+}
+
+TEST_F(DiscogsImport, AReleaseTheCollectionHoldsFromElsewhereIsAddedOnlyWhenTheUserSaysSo)
+{
+    // Added from the web before: the same catalogue number (written otherwise) and title.
+    TAlbum* web = NewAlbum("Songs, \"Lanterns\" and  night");
+    web->LabelNumber = QStringLiteral("lnt-042");
+    web->SetNotes(QStringLiteral("MusicBrainz release: 1a2b3c4d-0000-4000-8000-0000000000cd"));
+    EXPECT_EQ(Import(Export, true),
+              QStringLiteral("Imported 2 albums\r\nSkipped 1 albums that your Music Almanac database holds already "
+                             "from elsewhere (same catalogue number and title)."));
+    ASSERT_EQ(ui.Calls().front().Kind, QStringLiteral("YesNo"));
+    EXPECT_TRUE(ui.Calls().front().Text.startsWith(
+        QStringLiteral("1 releases of the file are already in your database (an album with the same catalogue number "
+                       "and title):\r\nMara Hollow - Songs, \"Lanterns\" and Night (LNT 042)\r\n")))
+        << ui.Calls().front().Text.toStdString();
+    EXPECT_EQ(root.Albums()->Count(), 3);
+
+    // Yes adds it; the rows imported now are skipped.
+    ui.QueueAnswer(TAnswer::Yes);
+    EXPECT_EQ(Import(Export, true),
+              QStringLiteral("Imported 1 albums\r\nSkipped 2 albums because they were already in your Music Almanac "
+                             "database."));
+    EXPECT_EQ(root.Album(3)->LabelNumber, QStringLiteral("LNT 042"));
+}
+
+TEST_F(DiscogsImport, AnImportedAlbumTakesTheRowsValuesAndOnlyThePersonalDefaults)
+{
+    TMusicDefaults defaults;
+    defaults.DefaultYear = QStringLiteral("2000");
+    defaults.DefaultGenre = QStringLiteral("Rock");
+    defaults.DefaultOwner = QStringLiteral("Mara");
+    defaults.DefaultRating = 70;
+    defaults.DefaultAD = 3;
+    defaults.DefaultLive = 1;
+    defaults.UseNowAsPurchaseDate = true;
+    SetMusicDefaults(&defaults);
+    const QString message = Import(Export, true);
+    SetMusicDefaults(nullptr);
+    EXPECT_EQ(message, QStringLiteral("Imported 3 albums"));
+    const TAlbum* forest = root.Album(1);  // a 1975 LP, not rated
+    EXPECT_EQ(forest->Year->Name, QStringLiteral("1975"));
+    EXPECT_EQ(forest->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(forest->Rating, -1);
+    EXPECT_EQ(forest->GetValueAsString(F(MusicField::AD)), QStringLiteral("N/A"));
+    EXPECT_EQ(forest->Live, 2);
+    EXPECT_TRUE(forest->Credits().IsEmpty());  // no genre
+    EXPECT_EQ(forest->Owner->Name, QStringLiteral("Mara"));  // personal
+    EXPECT_EQ(forest->Store, nullptr);                      // not set
+    EXPECT_TRUE(forest->InCollection);
+    const TAlbum* duets = root.Album(2);
+    EXPECT_EQ(duets->Year, nullptr);        // released "0": no default year either
+    EXPECT_EQ(duets->PurchaseDate, 0);      // no Date Added: the import is no purchase
 }
 
 TEST_F(DiscogsImport, AFileThatIsNoExportIsRefusedWithNothingAdded)

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <algorithm>
 
 TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
 {
@@ -18,9 +19,16 @@ TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
     import->trigger();  // no file chosen: nothing happens
     EXPECT_TRUE(ui.Messages().isEmpty());
     ui.QueuePath(csv);
-    ui.QueueAnswer(TAnswer::No);  // not completed from MusicBrainz now
+    ui.QueueAnswer(TAnswer::Yes);  // imported without the columns it lacks
+    ui.QueueAnswer(TAnswer::No);   // not completed from MusicBrainz now
     import->trigger();
     EXPECT_EQ(ui.Messages(), QStringList{"Imported 1 albums"});
+    // Asked first: the known columns the file lacks.
+    const auto asked = std::find_if(ui.Calls().begin(), ui.Calls().end(),
+                                    [](const auto& call) { return call.Kind == QLatin1String("YesNo"); });
+    ASSERT_NE(asked, ui.Calls().end());
+    EXPECT_TRUE(asked->Text.contains(QStringLiteral("has no column \"Catalog#\", \"Label\", \"Rating\"")))
+        << asked->Text.toStdString();
     EXPECT_EQ(ui.Calls().back().Text, CompleteQuestion(1));
     TMusicRoot saved;
     ASSERT_TRUE(saved.LoadFromFile(path));
