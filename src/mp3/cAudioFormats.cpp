@@ -327,7 +327,11 @@ TKind KindOfContent(const Mp3::TSource& source, TKind byName)
         return TKind::Wav;
     if (has(0, "FORM") && (has(8, "AIFF") || has(8, "AIFC")))
         return TKind::Aiff;
-    return byName;
+    // Older MP4 files start with another box than "ftyp"; Musepack streams
+    // before version 7 have no mark. Every other format starts with its own.
+    if (byName == TKind::Mp4 && (has(4, "moov") || has(4, "mdat") || has(4, "wide") || has(4, "free") || has(4, "skip")))
+        return TKind::Mp4;
+    return byName == TKind::Mpc ? byName : TKind::None;
 }
 
 namespace {
@@ -450,10 +454,12 @@ bool Read(TKind kind, const QByteArray& path, TMP3File& file)
         // TagLib knows AAC and ALAC only: the codec and its figures from the
         // sample description.
         TMp4Audio audio;
-        WithSource(path, [&](const Mp3::TSource& source) {
-            if (ReadMp4Audio(source, audio) && !audio.Codec.isEmpty())
-                file.Format = audio.Codec;
-        });
+        bool sound = false;
+        WithSource(path, [&](const Mp3::TSource& source) { sound = ReadMp4Audio(source, audio); });
+        if (!sound && file.DurationMs <= 0)
+            return false;  // a video without sound, or no track at all
+        if (!audio.Codec.isEmpty())
+            file.Format = audio.Codec;
         if (file.Channels <= 0)
             file.Channels = audio.Channels;
         if (file.SampleRate <= 0)

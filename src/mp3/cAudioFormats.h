@@ -34,7 +34,8 @@ TKind KindOfName(const char* name, size_t length);
 // The format the bytes of a file say it is (behind ID3v2 tags, bounded):
 // Ogg by its first packet (Vorbis, Opus, FLAC, Speex; None for another
 // codec), FLAC, MP4, ASF, Musepack, TrueAudio, WavPack, APE, WAV, AIFF.
-// byName where the bytes name none of these.
+// None where the bytes name none of these, except for an MP4 file that
+// starts with another box and a Musepack file of an old version (byName).
 TKind KindOfContent(const Mp3::TSource& source, TKind byName);
 
 // The audio track of an MP4 file: its codec ("AAC", "ALAC", "AC-3",
