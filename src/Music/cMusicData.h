@@ -565,8 +565,9 @@ public:
     void RebuildTrackLists();
     // Turns a scanned MP3 folder into this album (cMusicMp3.cpp): leading
     // subfolders become discs, the files after them the disc "Other Files";
-    // audio file paths are made relative to audioFolder.
-    void FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFolder);
+    // audio file paths are made relative to audioFolder. Files that could
+    // not be read are left out; leftOut receives their paths.
+    void FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFolder, QStringList* leftOut = nullptr);
     int DiscCount() const { return Children.Count(); }
 
     void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map) override;

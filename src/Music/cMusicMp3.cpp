@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QLocale>
 #include <algorithm>
+#include <climits>
 
 const QStringList& GenreList()
 {
@@ -61,10 +62,31 @@ QString TMP3File::GenreName() const
 void TMP3File::SetGenreName(const QString& name)
 {
     const QStringList& genres = GenreList();
+    const QString first = name.section(TagValueSeparator, 0, 0);
     const auto it = std::find_if(genres.begin(), genres.end(),
-                                 [&](const QString& g) { return g.compare(name, Qt::CaseInsensitive) == 0; });
-    Genre = it != genres.end() ? int(it - genres.begin()) : name.isEmpty() ? -1 : GenreOther;
-    GenreText = it != genres.end() ? QString() : name;
+                                 [&](const QString& g) { return g.compare(first, Qt::CaseInsensitive) == 0; });
+    Genre = it != genres.end() ? int(it - genres.begin()) : first.isEmpty() ? -1 : GenreOther;
+    GenreText = it != genres.end() && first == name ? QString() : name;
+}
+
+QStringList TMP3File::GenreNames() const
+{
+    QStringList names = GenreName().split(TagValueSeparator, Qt::SkipEmptyParts);
+    for (QString& name : names)
+        name = name.trimmed();
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
+void TMP3File::SetUnreadable()
+{
+    Unreadable = true;
+    Format.clear();
+    Version = Layer = ChannelMode = 0;
+    Bitrate = SampleRate = Channels = 0;
+    DurationMs = 0;
+    Vbr = false;
 }
 
 QString TMP3File::SizeText() const
@@ -76,7 +98,7 @@ QString TMP3File::SizeText() const
 
 QString TMP3File::LengthText() const
 {
-    return FormatLength(Duration());
+    return Unreadable ? QString() : FormatLength(Duration());
 }
 
 QString TMP3File::VersionText(int version)
@@ -93,6 +115,8 @@ QString TMP3File::ChannelModeText(int mode)
 
 QString TMP3File::TypeText() const
 {
+    if (Unreadable)
+        return QStringLiteral("Could not be read");
     if (Format != QLatin1String("MP3"))
         return QStringLiteral("%1, %2kbps, %3kHz, %4 channels").arg(Format).arg(Bitrate).arg(SampleRate / 1000).arg(Channels);
     return QStringLiteral("%1, layer %2, %3kbps, %4kHz, %5")
@@ -143,6 +167,13 @@ void TMP3Folder::Sort()
     });
 }
 
+bool TMP3Folder::HasFiles() const
+{
+    return std::any_of(Entries.begin(), Entries.end(), [](const auto& entry) {
+        return !entry->IsFolder() || static_cast<const TMP3Folder&>(*entry).HasFiles();
+    });
+}
+
 void TMP3Folder::CollectFiles(std::vector<const TMP3File*>& files) const
 {
     for (const auto& entry : Entries) {
@@ -155,10 +186,6 @@ void TMP3Folder::CollectFiles(std::vector<const TMP3File*>& files) const
 
 // ---------------------------------------------------------------- TAlbum::FillFromMp3Folder
 
-namespace {
-
-// The disc number a folder name gives: "CD1", "CD 2", "Disc 3", "Disk 4"
-// (any case, with or without a blank or a dash); 0 for any other name.
 int DiscOfFolderName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("^(?:cd|dis[ck])[ _-]?0*([1-9][0-9]{0,2})$"),
@@ -166,6 +193,8 @@ int DiscOfFolderName(const QString& name)
     const QRegularExpressionMatch match = pattern.match(name.trimmed());
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
+
+namespace {
 
 // The value most files give (empty values left out); of equal counts the one
 // met first. count receives its number of files.
@@ -204,8 +233,19 @@ public:
           FCanonicalRoot(QFileInfo(folder.Path).canonicalFilePath())
     {
         folder.CollectFiles(FFiles);
-        FNumbered = !FFiles.empty() && std::all_of(FFiles.begin(), FFiles.end(),
-                                                   [](const TMP3File* f) { return f->Track > 0; });
+        for (const TMP3File* file : FFiles)
+            if (file->Unreadable)
+                FLeftOut << file->Path;
+        Readable(FFiles);
+    }
+
+    // The files that could not be read, which the album leaves out.
+    const QStringList& LeftOut() const { return FLeftOut; }
+
+    // Drops the files that could not be read.
+    static void Readable(std::vector<const TMP3File*>& files)
+    {
+        std::erase_if(files, [](const TMP3File* f) { return f->Unreadable; });
     }
 
     const std::vector<const TMP3File*>& Files() const { return FFiles; }
@@ -299,32 +339,39 @@ private:
         for (size_t i = first; i < folder.Entries.size(); ++i) {
             const TMp3FileItem& entry = *folder.Entries[i];
             if (!entry.IsFolder()) {
-                files.push_back(static_cast<const TMP3File*>(&entry));
+                if (!static_cast<const TMP3File&>(entry).Unreadable)
+                    files.push_back(static_cast<const TMP3File*>(&entry));
                 continue;
             }
             AddTracks(parent, files);
             files.clear();
             std::vector<const TMP3File*> below;
             static_cast<const TMP3Folder&>(entry).CollectFiles(below);
-            AddTracks(*Add<THeader>(parent, parent.Children.Count() + 1, entry.Name), below);
+            Readable(below);
+            if (!below.empty())
+                AddTracks(*Add<THeader>(parent, parent.Children.Count() + 1, entry.Name), below);
         }
         AddTracks(parent, files);
     }
 
-    // Tracks in track-number order when every file of the album has a
-    // number, which they keep as their positions; else in the given order,
-    // numbered on from the disc's last track.
+    // Tracks in the order of their track numbers (the given order among
+    // equal numbers, files without a number after the others). A track's
+    // position is its number while that is above the disc's positions so
+    // far; a number that collides with them, or none, takes the next free
+    // position, so a disc's positions are distinct.
     void AddTracks(TMusicItem& parent, std::vector<const TMP3File*> files)
     {
-        if (FNumbered)
-            std::stable_sort(files.begin(), files.end(),
-                             [](const TMP3File* a, const TMP3File* b) { return a->Track < b->Track; });
+        std::stable_sort(files.begin(), files.end(), [](const TMP3File* a, const TMP3File* b) {
+            return (a->Track > 0 ? a->Track : INT_MAX) < (b->Track > 0 ? b->Track : INT_MAX);
+        });
         for (const TMP3File* file : files) {
             auto* track = Add<TTrack>(parent, parent.Children.Count() + 1, file->Title.isEmpty() ? file->Name : file->Title);
-            track->Position = FNumbered ? file->Track : ++FLastPosition;
+            FLastPosition = file->Track > FLastPosition ? file->Track : FLastPosition + 1;
+            track->Position = FLastPosition;
             track->Artist = Lookup(MusicField::Artist, file->Artist);
-            if (TLookupItem* genre = Lookup(MusicField::Genre, file->GenreName()))
-                track->EditCredits().AddCredit(MusicField::Genre, genre);
+            for (const QString& name : file->GenreNames())
+                if (TLookupItem* genre = Lookup(MusicField::Genre, name))
+                    track->EditCredits().AddCredit(MusicField::Genre, genre);
             track->Year = Lookup(MusicField::Year, file->Year);
             track->SetNotes(file->Comment);
             track->Length = file->Duration();
@@ -354,14 +401,14 @@ private:
 
     TMusicRoot& FRoot;
     QString FAudioFolder, FCanonicalAudioFolder, FCanonicalRoot;
-    std::vector<const TMP3File*> FFiles;
-    bool FNumbered = false;
+    std::vector<const TMP3File*> FFiles;  // the files that could be read
+    QStringList FLeftOut;
     int FLastPosition = 0;  // of the disc being filled
 };
 
 } // namespace
 
-void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFolder)
+void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFolder, QStringList* leftOut)
 {
     auto* root = dynamic_cast<TMusicRoot*>(GetRoot());
     if (!root)
@@ -380,6 +427,8 @@ void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFol
 
     TMp3AlbumBuilder builder(*root, folder, audioFolder);
     const std::vector<const TMP3File*>& files = builder.Files();
+    if (leftOut)
+        *leftOut = builder.LeftOut();
     std::vector<TPlacedFile> placed;
     if (builder.PlaceByDiscNumbers(placed))
         builder.FillByDiscNumbers(*this, std::move(placed));
@@ -387,11 +436,15 @@ void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFol
         builder.FillBySubfolders(*this, folder);
 
     const QString format = MostCommon(files, [](const TMP3File& f) { return f.Format; });
-    Format = builder.Lookup(MusicField::Format, format.isEmpty() ? QStringLiteral("MP3") : format);
-    // The album artist tag; else the artist of at least half the tracks;
-    // else, or for a compilation, "Various".
+    Format = format.isEmpty() ? nullptr : builder.Lookup(MusicField::Format, format);
+    // The album artist tag, when the files that carry one agree and are at
+    // least half of all; else the artist of at least half the tracks; else,
+    // or for a compilation, "Various".
     int artistCount = 0;
-    QString artist = MostCommon(files, [](const TMP3File& f) { return f.AlbumArtist; });
+    QString artist = MostCommon(files, [](const TMP3File& f) { return f.AlbumArtist; }, &artistCount);
+    const auto carriers = std::count_if(files.begin(), files.end(), [](const TMP3File* f) { return !f->AlbumArtist.isEmpty(); });
+    if (artistCount < int(carriers) || artistCount * 2 < int(files.size()))
+        artist.clear();
     if (artist.isEmpty()) {
         const bool compilation = std::any_of(files.begin(), files.end(), [](const TMP3File* f) { return f->Compilation; });
         artist = MostCommon(files, [](const TMP3File& f) { return f.Artist; }, &artistCount);
@@ -401,7 +454,7 @@ void TAlbum::FillFromMp3Folder(const TMP3Folder& folder, const QString& audioFol
     Artist = builder.Lookup(MusicField::Artist, artist.isEmpty() ? QStringLiteral("Various") : artist);
     // The year and genre most tracks give.
     Year = builder.Lookup(MusicField::Year, MostCommon(files, [](const TMP3File& f) { return f.Year; }));
-    const QString genre = MostCommon(files, [](const TMP3File& f) { return f.GenreName(); });
+    const QString genre = MostCommon(files, [](const TMP3File& f) { return f.GenreNames().value(0); });
     if (TLookupItem* item = genre.isEmpty() ? nullptr : builder.Lookup(MusicField::Genre, genre))
         EditCredits().AddCredit(MusicField::Genre, item);
     // The album title the files agree on, else the folder's name.

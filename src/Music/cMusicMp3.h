@@ -41,8 +41,8 @@ public:
     int Track = 0;  // 0 when none
     QString Title;
     QString Year;
-    int Genre = GenreOther;  // the genre list's number
-    QString GenreText;       // a genre named in the tag that the list lacks
+    int Genre = -1;          // the genre list's number; -1 for none
+    QString GenreText;       // a genre named in the tag that the list lacks, or several ("Rock; Pop")
     int Version = 0;         // 0 MPEG 1.0, 1 MPEG 2.0, 2 MPEG 2.5
     int Layer = 3;
     qint64 Size = 0;         // bytes
@@ -61,21 +61,34 @@ public:
     bool Compilation = false;
     int Pictures = 0;  // embedded
     QString Format = QStringLiteral("MP3");
+    // The file could not be read: it has no format, technical data or tags.
+    bool Unreadable = false;
+    void SetUnreadable();
 
     int Duration() const { return int(DurationMs / 1000); }  // whole seconds
     // The genre's name: the tag's own name, the list entry, or empty.
     QString GenreName() const;
     // Sets the genre from its name: the list's number where the list has
     // it (any case), else "Other" with the name kept; none for no name.
+    // Several genres ("Rock; Pop") keep the names, with the first one's number.
     void SetGenreName(const QString& name);
+    // The genres of the file, each once: several where GenreText joins them.
+    QStringList GenreNames() const;
     QString SizeText() const;    // "1,235 KB"
-    QString LengthText() const;  // "03:25"
+    QString LengthText() const;  // "03:25"; empty for a file that could not be read
     // "MPEG 1.0, layer 3, 128kbps, 44kHz, Joint Stereo"; for other formats
-    // "FLAC, 905kbps, 44kHz, 2 channels".
+    // "FLAC, 905kbps, 44kHz, 2 channels"; "Could not be read".
     QString TypeText() const;
     static QString VersionText(int version);
     static QString ChannelModeText(int mode);
 };
+
+// The disc number a folder name gives: "CD1", "CD 2", "Disc 3", "Disk 4"
+// (any case, with or without a blank or a dash); 0 for any other name.
+int DiscOfFolderName(const QString& name);
+
+// Between several values of one field in a file's tags.
+inline const QString TagValueSeparator = QStringLiteral("; ");
 
 class TMP3Folder : public TMp3FileItem
 {
@@ -101,6 +114,8 @@ public:
     void Sort();
     // The MP3 files here and, depth first, in the subfolders.
     void CollectFiles(std::vector<const TMP3File*>& files) const;
+    // Whether the folder or a folder below it holds a file.
+    bool HasFiles() const;
 
 private:
     template <class T> T* AddEntry(const QString& name);

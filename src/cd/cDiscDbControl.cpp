@@ -1138,6 +1138,9 @@ TDiscDbEntryPtr TDiscDbControl::ParseXmcd(const QByteArray& bytes, int trackCoun
     if (e->Artist.isEmpty())
         e->Artist = e->Title;
     e->Year = text(year).trimmed().left(20);
+    // "DYEAR=0" is how entries say that they give no year.
+    if (!e->Year.isEmpty() && std::all_of(e->Year.begin(), e->Year.end(), [](QChar c) { return c == u'0'; }))
+        e->Year.clear();
     e->Genre = text(genre).trimmed().left(MaxGenreLength);
     e->Extended = text(extended);
     for (int i = 0; i < highest; ++i) {

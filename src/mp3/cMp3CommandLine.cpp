@@ -36,12 +36,20 @@ void Scan(const TArgs& args, QTextStream& out)
             json.Begin('{');
             json.Key(QStringLiteral("path")), json.Str(f->RelativePath());
             json.Key(QStringLiteral("size")), json.Int(f->Size);
-            json.Key(QStringLiteral("version")), json.Str(TMP3File::VersionText(f->Version));
-            json.Key(QStringLiteral("layer")), json.Int(f->Layer);
+            if (f->Unreadable)
+                json.Key(QStringLiteral("error")), json.Str(QStringLiteral("The file could not be read"));
+            const bool mp3 = f->Format == QLatin1String("MP3");
+            if (mp3) {  // MPEG audio only
+                json.Key(QStringLiteral("version")), json.Str(TMP3File::VersionText(f->Version));
+                json.Key(QStringLiteral("layer")), json.Int(f->Layer);
+            }
             json.Key(QStringLiteral("bitrate")), json.Int(f->Bitrate);
             json.Key(QStringLiteral("vbr")), json.Int(f->Vbr);
             json.Key(QStringLiteral("sampleRate")), json.Int(f->SampleRate);
-            json.Key(QStringLiteral("channelMode")), json.Str(TMP3File::ChannelModeText(f->ChannelMode));
+            if (mp3)
+                json.Key(QStringLiteral("channelMode")), json.Str(TMP3File::ChannelModeText(f->ChannelMode));
+            else
+                json.Key(QStringLiteral("channels")), json.Int(f->Channels);
             json.Key(QStringLiteral("durationMs")), json.Int(f->DurationMs);
             json.Key(QStringLiteral("length")), json.Str(f->LengthText());
             json.Key(QStringLiteral("title")), json.Str(f->Title);
@@ -84,10 +92,14 @@ void ImportAudio(const TArgs& args, QTextStream& out)
     if (args.Has(QStringLiteral("audio-folder")))  // relative to the current folder
         audioFolder = QFileInfo(args.Value(QStringLiteral("audio-folder"))).absoluteFilePath();
     // The same album as the MP3 explorer's Create New Album, confirmed at once.
-    TAlbum* album = AddMp3Album(Session().Root, *root, audioFolder, CoversFolder(), [](TAlbum&) { return true; });
+    QStringList leftOut;
+    TAlbum* album =
+        AddMp3Album(Session().Root, *root, audioFolder, CoversFolder(), [](TAlbum&) { return true; }, &leftOut);
     Save(args.Files.at(0));
     out << "added album " << album->Index << " \"" << album->Title << "\": " << album->DiscCount() << " discs, "
         << album->GetTrackCount() << " tracks\n";
+    for (const QString& path : leftOut)
+        out << "left out, it could not be read: " << path << '\n';
 }
 
 } // namespace

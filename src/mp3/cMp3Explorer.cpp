@@ -242,13 +242,13 @@ QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, c
 }
 
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
-                    const QString& coversFolder, const std::function<bool(TAlbum&)>& edit)
+                    const QString& coversFolder, const std::function<bool(TAlbum&)>& edit, QStringList* leftOut)
 {
     TMainDataList& list = *root.MainList;
     auto* album = static_cast<TAlbum*>(list.AddNew());
     album->ApplyDefaults();
     list.AssignNextIndex(*album);
-    album->FillFromMp3Folder(folder, audioFolder);
+    album->FillFromMp3Folder(folder, audioFolder, leftOut);
     QImage thumbnail;
     bool written = false;
     const QString cover = CopyFolderCover(folder, coversFolder, album->Title, &thumbnail, &written);
@@ -266,23 +266,106 @@ TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& a
     return album;
 }
 
+// ---------------------------------------------------------------- album folders
+
+namespace {
+
+// Whether every file below folder names the same album (a non-empty one).
+bool OneAlbumTag(const TMP3Folder& folder)
+{
+    std::vector<const TMP3File*> files;
+    folder.CollectFiles(files);
+    return !files.empty() && !files.front()->Album.isEmpty() &&
+           std::all_of(files.begin(), files.end(), [&](const TMP3File* f) {
+               return f->Album.compare(files.front()->Album, Qt::CaseInsensitive) == 0;
+           });
+}
+
+void Split(std::unique_ptr<TMP3Folder> folder, std::vector<std::unique_ptr<TMP3Folder>>& albums)
+{
+    if (!folder->HasFiles())
+        return;
+    bool ownFiles = false, allDiscs = true;
+    std::vector<TMP3Folder*> subfolders;  // those that hold audio files
+    for (const auto& entry : folder->Entries) {
+        if (!entry->IsFolder()) {
+            ownFiles = true;
+            continue;
+        }
+        auto* sub = static_cast<TMP3Folder*>(entry.get());
+        if (!sub->HasFiles())
+            continue;
+        subfolders.push_back(sub);
+        allDiscs = allDiscs && DiscOfFolderName(sub->Name) > 0;
+    }
+    // One folder below: the album is there (or further down), where its cover lies.
+    if (ownFiles || subfolders.empty() || allDiscs || (subfolders.size() > 1 && OneAlbumTag(*folder))) {
+        folder->Parent = nullptr;
+        albums.push_back(std::move(folder));
+        return;
+    }
+    for (auto& entry : folder->Entries) {
+        if (!entry->IsFolder())
+            continue;
+        std::unique_ptr<TMP3Folder> sub(static_cast<TMP3Folder*>(entry.release()));
+        sub->Parent = nullptr;
+        Split(std::move(sub), albums);
+    }
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<TMP3Folder>> SplitAlbumFolders(std::unique_ptr<TMP3Folder> scanned)
+{
+    std::vector<std::unique_ptr<TMP3Folder>> albums;
+    if (scanned)
+        Split(std::move(scanned), albums);
+    return albums;
+}
+
+std::vector<std::unique_ptr<TMP3Folder>> ScanAlbumFolders(const QStringList& folders, QStringList* skipped)
+{
+    std::vector<std::unique_ptr<TMP3Folder>> albums;
+    TMP3Scanner scanner;
+    for (const QString& path : folders) {
+        auto folder = std::make_unique<TMP3Folder>();
+        folder->Path = QFileInfo(path).absoluteFilePath();
+        const int count = scanner.ScanFolder(folder.get(), true);
+        if (scanner.Cancelled())
+            break;
+        if (skipped)
+            *skipped << folder->Skipped;
+        if (count == 0) {
+            if (skipped)
+                *skipped << path;
+            continue;
+        }
+        for (auto& album : SplitAlbumFolders(std::move(folder)))
+            albums.push_back(std::move(album));
+    }
+    return albums;
+}
+
+std::vector<TAlbum*> AddAlbumFolders(TMusicRoot& root, const std::vector<const TMP3Folder*>& albums,
+                                     const QString& audioFolder, const QString& coversFolder, QStringList* leftOut)
+{
+    std::vector<TAlbum*> added;
+    for (const TMP3Folder* folder : albums) {
+        QStringList unread;
+        if (TAlbum* album = AddMp3Album(root, *folder, audioFolder, coversFolder, [](TAlbum&) { return true; }, &unread))
+            added.push_back(album);
+        if (leftOut)
+            *leftOut << unread;
+    }
+    return added;
+}
+
 std::vector<TAlbum*> AddAudioFolders(TMusicRoot& root, const QStringList& folders, const QString& audioFolder,
                                      const QString& coversFolder, QStringList* skipped)
 {
-    std::vector<TAlbum*> albums;
-    TMP3Scanner scanner;
-    for (const QString& path : folders) {
-        TMP3Folder folder;
-        folder.Path = QFileInfo(path).absoluteFilePath();
-        TAlbum* album = scanner.ScanFolder(&folder, true) > 0
-                            ? AddMp3Album(root, folder, audioFolder, coversFolder, [](TAlbum&) { return true; })
-                            : nullptr;
-        if (album)
-            albums.push_back(album);
-        else if (skipped)
-            *skipped << path;
-        if (scanner.Cancelled())
-            break;
-    }
-    return albums;
+    const std::vector<std::unique_ptr<TMP3Folder>> albums = ScanAlbumFolders(folders, skipped);
+    std::vector<const TMP3Folder*> list;
+    for (const auto& album : albums)
+        list.push_back(album.get());
+    return AddAlbumFolders(root, list, audioFolder, coversFolder);
 }

@@ -116,14 +116,36 @@ QString CopyFolderCover(const TMP3Folder& folder, const QString& coversFolder, c
 // coversFolder, and lets edit confirm it: on true the collection's next
 // index advances and the album is answered; on false the album is removed
 // and freed with the cover copied for it (a cover that was there before
-// stays), and none is answered. The windows and the
-// command line make albums of folders through here.
+// stays), and none is answered. The windows and the command line make
+// albums of folders through here. leftOut receives the files that could not
+// be read, which the album leaves out.
 TAlbum* AddMp3Album(TMusicRoot& root, const TMP3Folder& folder, const QString& audioFolder,
-                    const QString& coversFolder, const std::function<bool(TAlbum&)>& edit);
+                    const QString& coversFolder, const std::function<bool(TAlbum&)>& edit,
+                    QStringList* leftOut = nullptr);
 
-// Adds each folder (scanned with its subfolders) that holds audio files as
-// an album through AddMp3Album, confirmed at once: folders dropped onto the
-// main window. Answers the albums added; skipped receives the folders
-// without audio files.
+// Takes a scanned folder apart into its album folders. A folder is one
+// album when it holds audio files itself, when the folders below it that
+// hold audio files are all disc folders ("CD1", "Disc 2"), or when they are
+// several and every file below it names the same album; a folder that holds no audio files
+// itself is otherwise taken apart into the album folders below it. Each
+// album folder comes out as a scanned folder of its own (the root of its
+// files' relative paths), in the order of the scan; folders without audio
+// files are left out.
+std::vector<std::unique_ptr<TMP3Folder>> SplitAlbumFolders(std::unique_ptr<TMP3Folder> scanned);
+
+// Scans each folder with its subfolders and takes it apart into its album
+// folders. skipped receives the folders without audio files, and of the
+// files whose names are not valid UTF-8 their paths.
+std::vector<std::unique_ptr<TMP3Folder>> ScanAlbumFolders(const QStringList& folders, QStringList* skipped = nullptr);
+
+// Adds each album folder as an album through AddMp3Album, confirmed at once.
+// Answers the albums added; leftOut receives the files that could not be read.
+std::vector<TAlbum*> AddAlbumFolders(TMusicRoot& root, const std::vector<const TMP3Folder*>& albums,
+                                     const QString& audioFolder, const QString& coversFolder,
+                                     QStringList* leftOut = nullptr);
+
+// Scans each folder and adds each album folder found in it (SplitAlbumFolders)
+// as an album: folders dropped onto the main window. Answers the albums
+// added; skipped receives the folders without audio files.
 std::vector<TAlbum*> AddAudioFolders(TMusicRoot& root, const QStringList& folders, const QString& audioFolder,
                                      const QString& coversFolder, QStringList* skipped = nullptr);

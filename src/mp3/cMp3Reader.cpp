@@ -150,14 +150,17 @@ private:
 
 // ---------------------------------------------------------------- text
 
-QString TrimmedText(QString s)
+// Blanks, control characters and stray byte-order marks at either end are
+// no part of a value; a value is cut at limit characters.
+QString TrimmedText(QString s, qsizetype limit = MaxTextLength)
 {
+    const auto blank = [](QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0xFEFF || c.unicode() == 0xFFFE; };
     qsizetype begin = 0, end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 0x20)
+    while (begin < end && blank(s.at(begin)))
         ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 0x20)
+    while (end > begin && blank(s.at(end - 1)))
         --end;
-    return s.mid(begin, end - begin);
+    return s.mid(begin, std::min<qsizetype>(end - begin, limit));
 }
 
 // An ID3v1 text: Windows-1252, ending at its first zero byte.
@@ -171,6 +174,21 @@ QString Id3v1Text(const uint8_t* p, int size)
 // the bytes it took with its terminator.
 QString Id3v2Text(int encoding, const uint8_t* p, qint64 size, qint64* used = nullptr)
 {
+    // Byte-order marks where the encoding byte says there are none: UTF-16
+    // behind a Latin-1 encoding byte, a UTF-8 or UTF-16BE mark before the text.
+    if (encoding == 0 && size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
+        encoding = 1;
+    qint64 skipped = 0;
+    if (encoding == 3 && size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        skipped = 3;
+    else if (encoding == 2 && size >= 2 && p[0] == 0xFE && p[1] == 0xFF)
+        skipped = 2;
+    if (skipped) {
+        const QString text = Id3v2Text(encoding, p + skipped, size - skipped, used);
+        if (used)
+            *used += skipped;
+        return text;
+    }
     const bool wide = encoding == 1 || encoding == 2;
     qint64 end = 0;
     if (wide) {
@@ -223,6 +241,8 @@ int LeadingNumber(const QString& text)
     return int(n);
 }
 
+void AddValue(QString& field, const QString& value);
+
 // A genre frame's first genre: of "(nn)" references (and "(RX)" Remix,
 // "(CR)" Cover) the first, else the name that follows them, or a plain number.
 void SetGenre(TInfo& info, const QString& raw)
@@ -258,21 +278,40 @@ void SetGenre(TInfo& info, const QString& raw)
     const QStringList& genres = GenreList();
     info.GenreText.clear();
     if (number >= 0) {
-        info.Genre = number < genres.size() ? number : GenreOther;
+        // 255 is ID3v1's "no genre"; another number the list lacks is "Other".
+        info.Genre = number < genres.size() ? number : number == 255 ? -1 : GenreOther;
         return;
     }
     const auto it = std::find_if(genres.begin(), genres.end(),
                                  [&](const QString& g) { return g.compare(name, Qt::CaseInsensitive) == 0; });
-    info.Genre = it != genres.end() ? int(it - genres.begin()) : GenreOther;
+    info.Genre = it != genres.end() ? int(it - genres.begin()) : name.isEmpty() ? -1 : GenreOther;
     if (it == genres.end())
         info.GenreText = name;
+}
+
+// The genres of a genre frame's values: one sets the number (and a name the
+// list lacks); several are named all, joined, with the first one's number.
+void SetGenres(TInfo& info, const QStringList& values)
+{
+    SetGenre(info, values.front());
+    if (values.size() < 2)
+        return;
+    QString names;
+    for (const QString& value : values) {
+        TInfo one;
+        SetGenre(one, value);
+        AddValue(names, one.GenreText.isEmpty() ? GenreList().value(one.Genre) : one.GenreText);
+    }
+    if (names.contains(TagValueSeparator))
+        info.GenreText = names;
 }
 
 // ---------------------------------------------------------------- ID3v2
 
 struct TId3v2Frames
 {
-    QString Title, Artist, Album, Year, Track, Genre, Comment, AlbumArtist, Disc, Compilation;
+    QString Title, Artist, Album, Year, Track, Comment, AlbumArtist, Disc, Compilation;
+    QStringList Genres;
     bool CommentHasDescription = true;
 };
 
@@ -284,6 +323,14 @@ void NumberPair(const QString& text, int& number, int& total)
         total = LeadingNumber(text.mid(slash + 1));
 }
 
+// Adds value to a field that may hold several: "A; B", the first first.
+void AddValue(QString& field, const QString& value)
+{
+    if (value.isEmpty() || field.size() >= MaxTextLength)
+        return;
+    field = field.isEmpty() ? value : (field + TagValueSeparator + value).left(MaxTextLength);
+}
+
 void TakeFrame(const QByteArray& id, const uint8_t* p, qint64 size, TId3v2Frames& f)
 {
     if (size < 1)
@@ -292,25 +339,42 @@ void TakeFrame(const QByteArray& id, const uint8_t* p, qint64 size, TId3v2Frames
     if (encoding > 3)
         return;
     auto text = [&] { return TrimmedText(Id3v2Text(encoding, p + 1, size - 1)); };
+    // Every value of the frame (2.4 separates them by zero characters),
+    // joined; a frame that repeats a field adds its values after the first.
+    auto values = [&] {
+        QString joined;
+        for (qint64 pos = 1, used = 0; pos < size && joined.size() < MaxTextLength; pos += used) {
+            AddValue(joined, TrimmedText(Id3v2Text(encoding, p + pos, size - pos, &used)));
+            if (used <= 0)
+                break;
+        }
+        return joined;
+    };
     if (id == "TIT2" || id == "TT2")
-        f.Title = text();
+        AddValue(f.Title, values());
     else if (id == "TPE1" || id == "TP1")
-        f.Artist = text();
+        AddValue(f.Artist, values());
     else if (id == "TALB" || id == "TAL")
-        f.Album = text();
+        AddValue(f.Album, values());
     else if (id == "TYER" || id == "TYE" || id == "TDRC") {
         if (f.Year.isEmpty() || id == "TDRC")
             f.Year = text().left(4);
     } else if (id == "TRCK" || id == "TRK")
         f.Track = text();
     else if (id == "TPE2" || id == "TP2")
-        f.AlbumArtist = text();
+        AddValue(f.AlbumArtist, values());
     else if (id == "TPOS" || id == "TPA")
         f.Disc = text();
     else if (id == "TCMP" || id == "TCP")
         f.Compilation = text();
-    else if (id == "TCON" || id == "TCO")
-        f.Genre = text();
+    else if (id == "TCON" || id == "TCO") {
+        for (qint64 pos = 1, used = 0; pos < size && f.Genres.size() < 16; pos += used) {
+            if (const QString g = TrimmedText(Id3v2Text(encoding, p + pos, size - pos, &used)); !g.isEmpty())
+                f.Genres << g;
+            if (used <= 0)
+                break;
+        }
+    }
     else if (id == "COMM" || id == "COM") {
         // encoding, language (3 bytes), description, text; the first comment
         // without a description wins, else the first other one.
@@ -320,7 +384,7 @@ void TakeFrame(const QByteArray& id, const uint8_t* p, qint64 size, TId3v2Frames
         const QString description = Id3v2Text(encoding, p + 4, size - 4, &used);
         if (description.startsWith(QLatin1String("iTun")))
             return;  // iTunes' own data (iTunNORM, iTunSMPB ...), never a comment
-        const QString value = TrimmedText(Id3v2Text(encoding, p + 4 + used, size - 4 - used));
+        const QString value = TrimmedText(Id3v2Text(encoding, p + 4 + used, size - 4 - used), MaxCommentLength);
         if (f.Comment.isEmpty() || description.isEmpty()) {
             f.Comment = value;
             f.CommentHasDescription = !description.isEmpty();
@@ -459,24 +523,41 @@ void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& inf
             return nullptr;
         return resynced.empty() ? bytes.At(10 + pos, count) : resynced.data() + pos;
     };
-    qint64 pos = 0;
-    if (major >= 3 && (flags & 0x40)) {  // extended header
-        const uint8_t* ext = at(0, 4);
-        quint32 size = 0;
-        if (!ext)
-            return;
-        if (major == 3)
-            pos = qint64(BigEndian32(ext)) + 4;
-        else if (Synchsafe(ext, size))
-            pos = size;
-        else
-            return;
-    }
     TId3v2Frames frames;
     const int idLength = major == 2 ? 3 : 4, headerLength = major == 2 ? 6 : 10;
     const auto isFrameId = [&](const uint8_t* id) {
         return std::all_of(id, id + idLength, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
     };
+    qint64 pos = 0;
+    if (major >= 3 && (flags & 0x40)) {
+        // The extended header the flag announces; taggers set the flag without
+        // writing one, or write a size that makes no sense: then the frames
+        // start right after the tag header, as other readers take them.
+        const uint8_t* ext = at(0, 4);
+        quint32 size = 0;
+        qint64 skip = -1;
+        if (ext && !isFrameId(ext)) {
+            if (major == 3)
+                skip = qint64(BigEndian32(ext)) + 4;  // 6 or 10 after the size
+            else if (Synchsafe(ext, size))
+                skip = size;                           // 6 and more, the size included
+        }
+        const bool sensible = major == 3 ? skip == 10 || skip == 14 : skip >= 6 && skip <= 64;
+        const auto frameAt = [&](qint64 p) {
+            const uint8_t* f = at(p, headerLength);
+            return f && isFrameId(f);
+        };
+        if (sensible && frameAt(skip)) {
+            pos = skip;
+        } else {
+            // The first frame within the room an extended header can take.
+            pos = 0;
+            for (qint64 p = 0; p <= 64 && !frameAt(p); ++p)
+                pos = p + 1;
+            if (!frameAt(pos))
+                pos = sensible ? skip : 0;
+        }
+    }
     // Whether a frame may end at p: the tag's end, padding or the next frame.
     const auto frameBoundary = [&](qint64 p) {
         const qint64 n = std::min<qint64>(idLength, bodyEnd - p);
@@ -546,8 +627,8 @@ void ReadId3v2(TBytes& bytes, const uint8_t* header, quint32 tagSize, TInfo& inf
     if (!frames.Disc.isEmpty())
         NumberPair(frames.Disc, info.Disc, info.DiscTotal);
     info.Compilation = LeadingNumber(frames.Compilation) > 0;
-    if (!frames.Genre.isEmpty())
-        SetGenre(info, frames.Genre);
+    if (!frames.Genres.isEmpty())
+        SetGenres(info, frames.Genres);
 }
 
 // ---------------------------------------------------------------- ID3v1 and trailing tags
@@ -565,7 +646,8 @@ void ReadId3v1(const uint8_t* b, TInfo& info)
     } else {
         info.Comment = Id3v1Text(b + 97, 30);
     }
-    info.Genre = b[127] < GenreList().size() ? b[127] : 12;
+    // 255 is "no genre"; another number the list lacks is "Other".
+    info.Genre = b[127] < GenreList().size() ? b[127] : b[127] == 255 ? -1 : GenreOther;
 }
 
 // Moves end before an APE tag or a Lyrics3 v2 tag that ends there; answers

@@ -94,8 +94,8 @@ struct TInfo
     QString Year;
     QString Comment;
     int Track = 0;     // 0 when none
-    int Genre = 12;    // the genre list's number; 12 ("Other") when none or unknown
-    QString GenreText; // an ID3v2 genre that is not in the genre list, else empty
+    int Genre = -1;    // the genre list's number; -1 when none, 12 ("Other") for a number the list lacks
+    QString GenreText; // an ID3v2 genre that is not in the genre list, or several genres, else empty
     // ID3v2 only: TPE2, the totals of TRCK and TPOS, TPOS, TCMP, and the
     // number of APIC frames.
     QString AlbumArtist;
@@ -132,5 +132,7 @@ inline constexpr qint64 MaxInflated = 16 << 20;    // a compressed frame's conte
 inline constexpr qint64 MaxPicture = 16 << 20;     // an embedded picture
 inline constexpr int MaxId3v2Tags = 8;           // tags in a row skipped at the start
 inline constexpr int MaxId3v2Frames = 1024;      // frames looked at in one tag
+inline constexpr qsizetype MaxTextLength = 1024; // characters of one text value (several values joined)
+inline constexpr qsizetype MaxCommentLength = 16384;  // characters of a comment
 
 } // namespace Mp3

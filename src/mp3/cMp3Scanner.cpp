@@ -176,18 +176,20 @@ void TMP3Scanner::ReadFile(TMP3File& file, const QByteArray& path)
     if ((fd < 0 ? stat(path.constData(), &st) : fstat(fd, &st)) != 0 || !S_ISREG(st.st_mode)) {
         if (fd >= 0)
             close(fd);
+        file.SetUnreadable();
         return;
     }
-    // Until the file tells better (an unreadable file never does): the size
-    // from the listing and the length at the default bitrate.
     file.Size = st.st_size;
-    file.DurationMs = st.st_size * 8 / file.Bitrate;
     if (kind != AudioFormats::TKind::Mp3) {
-        AudioFormats::Read(kind, path, file);
+        // No reader knows the file: it says so, and gets no MP3 values.
+        if (!AudioFormats::Read(kind, path, file))
+            file.SetUnreadable();
         return;
     }
-    if (fd < 0)
+    if (fd < 0) {
+        file.SetUnreadable();
         return;
+    }
     const Mp3::TInfo info = Mp3::Read(Mp3::TFileSource(fd, st.st_size));
     close(fd);
     file.Version = info.Version;

@@ -31,15 +31,16 @@ public:
     int ScanFolder(TMP3Folder* folder, bool recursive);
     bool Scanning() const { return FScanning; }
 
-    // Reads the file at path into file (size, tags, technical data); a file
-    // that cannot be opened keeps the defaults, with its size from the
-    // listing and its length at the default bitrate. Safe on any thread.
+    // Reads the file at path into file (size, tags, technical data). An MP3
+    // file whose bytes make no sense gets the MP3 defaults, its length at the
+    // default bitrate; a file that cannot be opened, or of another format
+    // that no reader reads, is marked unreadable. Safe on any thread.
     static void ReadFile(TMP3File& file, const QByteArray& path);
     // The front cover embedded in a scanned file (else its first picture);
     // empty when it has none. Bounded. Safe on any thread.
     static QByteArray ReadPicture(const TMP3File& file);
     // Whether a file name names an audio file of a format the scanner reads
-    // (MP3, FLAC, Ogg Vorbis, Opus, MP4, WavPack, APE, WAV, AIFF).
+    // (MP3 and the formats of AudioFormats::KindOfName).
     static bool IsAudioName(const char* name, size_t length);
     // The folder a scan starts in when none is remembered: the user's Music
     // folder (XDG) when there is one, else the home folder.

@@ -16,14 +16,18 @@ TfmAudioFolders::TfmAudioFolders(const QStringList& folders, QWidget* parent) : 
 {
     setObjectName(QStringLiteral("fmAudioFolders"));
     setWindowTitle(QStringLiteral("Add Folders as Albums"));
-    auto* label = new QLabel(QStringLiteral("Add each checked folder as an album:"), this);
+    auto* label = new QLabel(QStringLiteral("Add each checked folder as an &album:"), this);
     lbFolders = new QListWidget(this);
     lbFolders->setObjectName(QStringLiteral("lbFolders"));
+    lbFolders->setAccessibleName(QStringLiteral("Album folders"));
+    label->setBuddy(lbFolders);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(folder, lbFolders);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
+    if (lbFolders->count() > 0)
+        lbFolders->setCurrentRow(0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("bbButtons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -33,6 +37,7 @@ TfmAudioFolders::TfmAudioFolders(const QStringList& folders, QWidget* parent) : 
     layout->addWidget(lbFolders);
     layout->addWidget(buttons);
     resize(520, 300);
+    lbFolders->setFocus();
 }
 
 QStringList TfmAudioFolders::Checked() const
@@ -42,6 +47,15 @@ QStringList TfmAudioFolders::Checked() const
         if (lbFolders->item(i)->checkState() == Qt::Checked)
             checked << lbFolders->item(i)->text();
     return checked;
+}
+
+QList<int> TfmAudioFolders::CheckedRows() const
+{
+    QList<int> rows;
+    for (int i = 0; i < lbFolders->count(); ++i)
+        if (lbFolders->item(i)->checkState() == Qt::Checked)
+            rows << i;
+    return rows;
 }
 
 QStringList TfmAudioFolders::Folders(const QList<QUrl>& urls)
@@ -55,16 +69,35 @@ QStringList TfmAudioFolders::Folders(const QList<QUrl>& urls)
 
 std::vector<TAlbum*> TfmAudioFolders::Execute(QWidget* owner, TMusicRoot& root, const QStringList& folders)
 {
-    TfmAudioFolders dialog(folders, owner);
-    if (dialog.exec() != QDialog::Accepted || dialog.Checked().isEmpty())
-        return {};
     QStringList skipped;
-    std::vector<TAlbum*> albums;
+    std::vector<std::unique_ptr<TMP3Folder>> found;
     {
         TBusyCursor busy;
-        albums = AddAudioFolders(root, dialog.Checked(), TrackEditing::AudioFolder(), CoversFolder(), &skipped);
+        found = ScanAlbumFolders(folders, &skipped);
     }
     if (!skipped.isEmpty())
         UserInterface().ShowInfo(QStringLiteral("There are no audio files in:\n") + skipped.join(u'\n'));
+    if (found.empty())
+        return {};
+    QStringList paths;
+    for (const auto& folder : found)
+        paths << folder->Path;
+    TfmAudioFolders dialog(paths, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    std::vector<const TMP3Folder*> checked;
+    for (int row : dialog.CheckedRows())
+        checked.push_back(found.at(size_t(row)).get());
+    if (checked.empty())
+        return {};
+    QStringList leftOut;
+    std::vector<TAlbum*> albums;
+    {
+        TBusyCursor busy;
+        albums = AddAlbumFolders(root, checked, TrackEditing::AudioFolder(), CoversFolder(), &leftOut);
+    }
+    if (!leftOut.isEmpty())
+        UserInterface().ShowInfo(QStringLiteral("These files could not be read and were left out:\n") +
+                                 leftOut.join(u'\n'));
     return albums;
 }

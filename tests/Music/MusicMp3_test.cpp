@@ -119,14 +119,124 @@ TEST_F(MusicMp3, TracksTakeTheirOrderAndPositionsFromTheTags)
         positions << t->Position;
     EXPECT_EQ(positions, (QList<int>{1, 2, 5}));
 
-    // One file without a number: the names' order, numbered from 1.
+    // One file without a number: the numbered ones keep their order and
+    // numbers, the other comes after them with the next free position.
     File(folder, "Dune.mp3", "Dune", "Band", "Record", 0);
     disc = Fill()->Disc(0);
-    EXPECT_EQ(Titles(*disc), (QStringList{"1 Beach", "2 Low Tide", "3 Sand", "4 Dune"}));
+    EXPECT_EQ(Titles(*disc), (QStringList{"1 Low Tide", "2 Beach", "3 Sand", "4 Dune"}));
     positions.clear();
     for (const TTrack* t : disc->Tracks)
         positions << t->Position;
-    EXPECT_EQ(positions, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(positions, (QList<int>{1, 2, 5, 6}));
+}
+
+TEST_F(MusicMp3, CollidingTrackNumbersGiveDistinctPositions)
+{
+    const struct
+    {
+        const char* name;
+        QList<int> numbers;  // the files' tag numbers, in name order
+        QStringList order;   // the tracks' files
+        QList<int> positions;
+    } cases[] = {
+        {"files of several records", {1, 1, 1, 1, 4}, {"a", "b", "c", "d", "e"}, {1, 2, 3, 4, 5}},
+        {"a pair among distinct numbers", {2, 1, 2, 3}, {"b", "a", "c", "d"}, {1, 2, 3, 4}},
+        {"numbers and none", {0, 3, 0, 1}, {"d", "b", "a", "c"}, {1, 3, 4, 5}},
+        {"no numbers at all", {0, 0, 0}, {"a", "b", "c"}, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Clear();
+        for (int i = 0; i < c.numbers.size(); ++i) {
+            const QByteArray name = QByteArray(1, char('a' + i));
+            File(folder, name + ".mp3", name, "Band", "Record", c.numbers[i]);
+        }
+        const TDisc* disc = Fill()->Disc(0);
+        QStringList order;
+        QList<int> positions;
+        for (const TTrack* t : disc->Tracks)
+            order << t->Title, positions << t->Position;
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(positions, c.positions);
+    }
+
+    // Subfolders as headers of one disc, each numbered from 1: positions run on.
+    folder.Clear();
+    TMP3Folder* disc = folder.AddFolder("Disc");
+    File(*disc->AddFolder("Part 1"), "x.mp3", "X", "Band", "Record", 1);
+    File(*disc->AddFolder("Part 2"), "y.mp3", "Y", "Band", "Record", 1);
+    QList<int> positions;
+    for (const TTrack* t : Fill()->Disc(0)->Tracks)
+        positions << t->Position;
+    EXPECT_EQ(positions, (QList<int>{1, 2}));
+}
+
+TEST_F(MusicMp3, AnAlbumArtistTagDecidesWhenItsFilesAgreeAndAreHalf)
+{
+    const struct
+    {
+        const char* name;
+        QStringList albumArtists;  // per file; the artists are "A1", "A2" ...
+        const char* expected;
+    } cases[] = {
+        {"every file", {"The Band", "The Band", "The Band"}, "The Band"},
+        {"one file of seven", {"", "", "", "Guest", "", "", ""}, "Various"},
+        {"half the files", {"The Band", "", "The Band", ""}, "The Band"},
+        {"carriers disagree", {"The Band", "Other", "The Band", "The Band"}, "Various"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Clear();
+        for (int i = 0; i < c.albumArtists.size(); ++i) {
+            TMP3File* f = File(folder, "f.mp3", "T", "", "Record", i + 1);
+            f->Artist = QStringLiteral("A%1").arg(i);
+            f->AlbumArtist = c.albumArtists[i];
+        }
+        EXPECT_EQ(Fill()->ArtistCaption(), c.expected);
+    }
+    // Without an agreeing tag the artist rule decides: the artist of most tracks.
+    folder.Clear();
+    for (int i = 0; i < 6; ++i)
+        File(folder, "f.mp3", "T", "Band", "Record", i + 1)->AlbumArtist = i == 0 ? "Guest" : "";
+    EXPECT_EQ(Fill()->ArtistCaption(), "Band");
+}
+
+TEST_F(MusicMp3, FilesThatCouldNotBeReadAreLeftOutAndNamed)
+{
+    File(folder, "a.flac", "A", "Band", "Record", 1)->Format = "FLAC";
+    TMP3File* broken = File(folder, "b.flac", "", "", "", 0);
+    broken->SetUnreadable();
+    TAlbum* album = NewAlbum("old");
+    QStringList leftOut;
+    album->FillFromMp3Folder(folder, QString(), &leftOut);
+    EXPECT_EQ(leftOut, QStringList{broken->Path});
+    EXPECT_EQ(album->GetTrackCount(), 1);
+    ASSERT_NE(album->Format, nullptr);
+    EXPECT_EQ(album->Format->Name, "FLAC");
+
+    // Only unreadable files: no format is made up.
+    folder.Clear();
+    File(folder, "c.ogg", "", "", "", 0)->SetUnreadable();
+    album->FillFromMp3Folder(folder, QString(), &leftOut);
+    EXPECT_EQ(album->Format, nullptr);
+    EXPECT_EQ(album->GetTrackCount(), 0);
+    EXPECT_EQ(leftOut.size(), 1);
+}
+
+TEST_F(MusicMp3, SeveralGenresBecomeSeveralCredits)
+{
+    TMP3File* f = File(folder, "a.mp3", "A", "Band", "Record", 1);
+    f->SetGenreName("Rock; Krautrock");
+    EXPECT_EQ(f->Genre, 17);
+    EXPECT_EQ(f->GenreName(), "Rock; Krautrock");
+    const TTrack* t = Fill()->Disc(0)->Tracks[0];
+    EXPECT_EQ(t->GetValueAsString(F(MusicField::Genre)), "Rock; Krautrock");
+
+    // No genre is no genre, not "Other".
+    TMP3File none;
+    EXPECT_EQ(none.GenreName(), "");
+    none.SetGenreName("");
+    EXPECT_EQ(none.Genre, -1);
 }
 
 TEST_F(MusicMp3, DiscsFromDiscNumbersOrDiscFolders)

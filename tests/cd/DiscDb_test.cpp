@@ -529,6 +529,17 @@ TEST(CddbEntries, XmcdTextIsDecodedAndBounded)
     }
 }
 
+TEST(CddbEntries, AYearOfZeroIsNoYear)
+{
+    const struct
+    {
+        QByteArray line;
+        const char* year;
+    } cases[] = {{"DYEAR=0", ""}, {"DYEAR= 0000 ", ""}, {"DYEAR=", ""}, {"DYEAR=1999", "1999"}, {"DYEAR=2000", "2000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TDiscDbControl::ParseXmcd("DTITLE=A / B\n" + c.line + "\nTTITLE0=T\n", 1)->Year, c.year) << c.line.constData();
+}
+
 TEST_F(DiscDb, CommandLineLookupPrintsMatchesAndFails)
 {
     Answers[QStringLiteral("cddb query")] = {"211 close matches found\r\nrock 2e0c8f04 A / One\r\n"

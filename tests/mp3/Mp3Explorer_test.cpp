@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -441,13 +442,21 @@ TEST_F(Mp3ExplorerFromMain, DroppedFoldersAreOfferedAndTheCheckedOnesAdded)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
     ASSERT_TRUE(drop.isAccepted());
+    // The folders are read first, then offered: the dialog is answered once it is up.
     QStringList offered;
-    WhenModal<TfmAudioFolders>([&](TfmAudioFolders* dialog) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TfmAudioFolders*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
         for (int i = 0; i < dialog->lbFolders->count(); ++i)
             offered << dialog->lbFolders->item(i)->text();
         dialog->lbFolders->item(1)->setCheckState(Qt::Unchecked);
         dialog->accept();
     });
+    poll.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 30000));
     EXPECT_EQ(offered, (QStringList{Files()->Music + "/Disc 1", Files()->Music + "/Disc 2"}));  // the file is no folder
     TMusicRoot saved;

@@ -105,7 +105,7 @@ TEST(Mp3Reader, HostileFilesGetTheDefaults)
         const Mp3::TInfo info = ReadBytes(c.bytes);
         ExpectDefaults(info);
         EXPECT_TRUE(info.Title.isEmpty());
-        EXPECT_EQ(info.Genre, 12);
+        EXPECT_EQ(info.Genre, -1);  // no genre, not "Other"
         EXPECT_LE(info.AudioEnd, c.bytes.size());
     }
 }
@@ -296,4 +296,79 @@ TEST(Mp3Reader, Id3v1GenreNumbersFollowTheId3List)
         const Mp3::TInfo info = ReadBytes(Stream(3) + Id3v1("T", "A", "B", "2001", "", 0, c.byte));
         EXPECT_EQ(GenreList().value(info.Genre), c.name) << c.byte;
     }
+}
+
+TEST(Mp3Reader, ValuesTheFileDoesNotHoldStayEmpty)
+{
+    EXPECT_EQ(ReadBytes(Stream(3)).Genre, -1);
+    // ID3v1: 255 is "no genre"; a number the list lacks stays "Other".
+    EXPECT_EQ(ReadBytes(Stream(3) + Id3v1("T", "A", "B", "", "", 0, 255)).Genre, -1);
+    EXPECT_EQ(ReadBytes(Stream(3) + Id3v1("T", "A", "B", "", "", 0, 200)).Genre, 12);
+    EXPECT_EQ(ReadBytes(Id3v2(4, {{"TCON", Text(0, "(255)")}}) + Stream(3)).Genre, -1);
+    // Year frames holding nothing but a byte-order mark, under each encoding byte.
+    const QByteArray boms[] = {QByteArray("\x00\xFE\xFF", 3), QByteArray("\x00\xFF\xFE", 3),
+                               QByteArray("\x00\xFF\xFE\x00\x00", 5), QByteArray("\x01\xFF\xFE", 3),
+                               QByteArray("\x02\xFE\xFF", 3), QByteArray("\x03\xEF\xBB\xBF", 4)};
+    for (const QByteArray& bom : boms) {
+        for (const char* id : {"TYER", "TDRC"}) {
+            const Mp3::TInfo info = ReadBytes(Id3v2(3, {{id, bom}, {"TIT2", Text(0, "T")}}) + Stream(3));
+            EXPECT_EQ(info.Year, "") << id << " " << bom.toHex().constData();
+            EXPECT_EQ(info.Title, "T");
+        }
+    }
+    // A mark before the year's digits is no part of it; ID3v1's year stays where ID3v2 has none.
+    EXPECT_EQ(ReadBytes(Id3v2(3, {{"TYER", QByteArray("\x03\xEF\xBB\xBF" "1987", 8)}}) + Stream(3)).Year, "1987");
+    EXPECT_EQ(ReadBytes(Id3v2(3, {{"TYER", QByteArray("\x00\xFE\xFF", 3)}}) + Stream(3) +
+                        Id3v1("T", "A", "B", "1999", "", 0, 1)).Year,
+              "1999");
+}
+
+TEST(Mp3Reader, AnExtendedHeaderFlagWithoutASensibleHeaderKeepsTheFrames)
+{
+    const QByteArray frames = Id3v2Frame(4, "TIT2", Text(0, "Title")) + Id3v2Frame(4, "TPE1", Text(0, "Artist"));
+    const QByteArray frames3 = Id3v2Frame(3, "TIT2", Text(0, "Title")) + Id3v2Frame(3, "TPE1", Text(0, "Artist"));
+    const struct
+    {
+        const char* name;
+        QByteArray tag;
+    } cases[] = {
+        {"2.4 flag, no header", Id3v2Tag(4, frames + QByteArray(20, '\0'), 0x40)},
+        {"2.4 header of a size past the tag", Id3v2Tag(4, Synchsafe(5000) + QByteArray("\x01\x00", 2) + frames, 0x40)},
+        {"2.4 header of a size too small", Id3v2Tag(4, Synchsafe(2) + QByteArray("\x01\x00", 2) + frames, 0x40)},
+        {"2.4 sound header", Id3v2Tag(4, Synchsafe(6) + QByteArray("\x01\x00", 2) + frames, 0x40)},
+        {"2.3 flag, no header", Id3v2Tag(3, frames3, 0x40)},
+        {"2.3 header of a wrong size", Id3v2Tag(3, QByteArray("\x00\x00\x01\x00", 4) + QByteArray(6, '\0') + frames3, 0x40)},
+        {"2.3 sound header", Id3v2Tag(3, QByteArray("\x00\x00\x00\x06", 4) + QByteArray(6, '\0') + frames3, 0x40)},
+    };
+    for (const auto& c : cases) {
+        const Mp3::TInfo info = ReadBytes(c.tag + Stream(3));
+        EXPECT_EQ(info.Title, "Title") << c.name;
+        EXPECT_EQ(info.Artist, "Artist") << c.name;
+        EXPECT_EQ(info.AudioStart, c.tag.size()) << c.name;
+    }
+}
+
+TEST(Mp3Reader, SeveralValuesAreJoinedFirstFirstAndBounded)
+{
+    const QByteArray utf16Pair = Text(1, "Ann") + QByteArray(2, '\0') + Text(1, "Bo").mid(1);
+    const struct
+    {
+        const char* name;
+        QByteArray tag;
+        const char* artist;
+    } cases[] = {
+        {"two frames", Id3v2(3, {{"TPE1", Text(0, "Ann")}, {"TPE1", Text(0, "Bo")}}), "Ann; Bo"},
+        {"2.4 values in one frame", Id3v2(4, {{"TPE1", Text(3, "Ann") + '\0' + "Bo" + '\0'}}), "Ann; Bo"},
+        {"UTF-16 values, each with its mark", Id3v2(4, {{"TPE1", utf16Pair}}), "Ann; Bo"},
+        {"an empty value between", Id3v2(4, {{"TPE1", Text(3, "Ann") + '\0' + '\0' + "Bo"}}), "Ann; Bo"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadBytes(c.tag + Stream(3)).Artist, c.artist) << c.name;
+
+    const Mp3::TInfo genres = ReadBytes(Id3v2(4, {{"TCON", Text(3, "Rock") + '\0' + "Zeuhl"}}) + Stream(3));
+    EXPECT_EQ(genres.Genre, 17);
+    EXPECT_EQ(genres.GenreText, "Rock; Zeuhl");
+
+    const Mp3::TInfo longTitle = ReadBytes(Id3v2(3, {{"TIT2", Text(0, QString(5000, u'x'))}}) + Stream(3));
+    EXPECT_EQ(longTitle.Title.size(), Mp3::MaxTextLength);
 }

@@ -152,9 +152,10 @@ TEST(Mp3Names, ExtensionInAnyCaseAndNothingAfterIt)
 {
     // Every format the scanner reads, and nothing else.
     for (const char* name : {"a.mp3", "B.MP3", "c.Mp3", "b.FLAC", "c.ogg", "d.oga", "e.Opus", "f.m4a", "g.wv", "h.ape",
-                             "i.wav", "j.aif", "k.aiff"})
+                             "i.wav", "j.aif", "k.aiff", "l.AIFC", "m.m4b", "n.mp4", "o.3g2", "p.wma", "q.asf", "r.mpc",
+                             "s.tta", "t.spx"})
         EXPECT_TRUE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
-    for (const char* name : {".mp3", "a.mp3.bak", "a.mp4", "mp3", "a_mp3", "cover.jpg", "a.flac.part", "flac", ".wav", "a.m4v"})
+    for (const char* name : {".mp3", "a.mp3.bak", "a.mp4.part", "mp3", "a_mp3", "cover.jpg", "a.flac.part", "flac", ".wav", "a.m4v"})
         EXPECT_FALSE(TMP3Scanner::IsAudioName(name, strlen(name))) << name;
 }
 
