@@ -259,6 +259,7 @@ void TfmMain::SetDialogCommands()
             const TMusicRoot* before = FRoot.get();
             const QString title = album.Title;
             TAlbum* added = &album;
+            Commands().NameStep(Commands().StepName(QStringLiteral("Add"), album), {album.GetID()});
             Commands().ChangeAndSave({}, [added] { return added; });
             return SayAlbumAdded(title, before);
         };
@@ -308,7 +309,21 @@ void TfmMain::dropEvent(QDropEvent* event)
         const std::vector<TAlbum*> albums = TfmAudioFolders::Execute(this, *FRoot, folders);
         if (!albums.empty()) {
             TAlbum* last = albums.back();
-            FView.ReloadCycle({}, [this] { Commands().Save(); }, [last] { return last; });
+            const int count = int(albums.size());
+            const TMusicRoot* before = FRoot.get();
+            const QString title = last->Title;
+            Commands().NameStep(count == 1 ? Commands().StepName(QStringLiteral("Add"), *last)
+                                           : QStringLiteral("Add %1 Albums").arg(count),
+                                {last->GetID()});
+            Commands().ChangeAndSave({}, [last] { return last; });
+            if (count == 1 || FRoot.get() != before)
+                SayAlbumAdded(title, before);
+            else
+                statusBar()->showMessage(
+                    (Commands().WorkAtRisk() ? QStringLiteral("%1 albums added to the collection; the collection is not saved.")
+                                             : QStringLiteral("%1 albums added to the collection and saved."))
+                        .arg(count),
+                    AddedMessageMs);
         }
     });
 }
