@@ -178,8 +178,12 @@ TMusicTotals ComputeTotals(const TMusicRoot& root)
         totals.Tracks += album->GetTrackCount();
         totals.Length += album->GetLength();
         // A price read from a file may be anything: the sum stops at the 64-bit limits.
-        if (__builtin_add_overflow(totals.Price, album->Price, &totals.Price))
-            totals.Price = album->Price > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        const auto add = [](qint64& sum, qint64 amount) {
+            if (__builtin_add_overflow(sum, amount, &sum))
+                sum = amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        };
+        add(totals.Price, album->Price);
+        add(totals.Value, album->Collector().Value);
     }
     return totals;
 }
@@ -206,8 +210,12 @@ std::vector<TStatsRow> TotalsRows(const TMusicTotals& t, const QLocale& locale)
     if (t.Tracks > 0)
         rows.push_back({QStringLiteral("Avg Track Length"), FormatLength(t.Length / t.Tracks)});
     // Ten-thousandths to cents, rounded half away from zero, before the locale formats them.
-    const qint64 cents = t.Price / 100 + (t.Price % 100 >= 50 ? 1 : 0) - (t.Price % 100 <= -50 ? 1 : 0);
-    rows.push_back({QStringLiteral("Total Price"), locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2)});
+    const auto amount = [&](qint64 v) {
+        const qint64 cents = v / 100 + (v % 100 >= 50 ? 1 : 0) - (v % 100 <= -50 ? 1 : 0);
+        return locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2);
+    };
+    rows.push_back({QStringLiteral("Total Price"), amount(t.Price)});
+    rows.push_back({QStringLiteral("Total Value"), amount(t.Value)});
     return rows;
 }
 

@@ -109,6 +109,8 @@ void PrintStats(const TArgs& args, QTextStream& out)
     // The price as the program writes amounts, without the locale's currency sign.
     json.Key(QStringLiteral("price"));
     json.Str(FormatCurrencyText(totals.Price, QLocale::c()));
+    json.Key(QStringLiteral("value"));
+    json.Str(FormatCurrencyText(totals.Value, QLocale::c()));
     json.End('}');
     json.Key(QStringLiteral("table"));
     json.Begin('[');
