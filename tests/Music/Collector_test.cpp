@@ -276,3 +276,29 @@ TEST_F(Collector, DoIOwnThisByBarcode)
     EXPECT_EQ(AlbumsWithBarcode(root, QStringLiteral("036000291452"), owned).size(), 0u);
     EXPECT_EQ(AlbumsWithBarcode(root, QStringLiteral("036000291452"), wanted).size(), 1u);
 }
+
+TEST_F(Collector, MergingAFileKeepsTheValuesOnThisCollectionsEntries)
+{
+    BuildCollection();
+    TTempFolder dir;
+    const QString path = dir.Path(QStringLiteral("other.mua"));
+    ASSERT_TRUE(root.SaveToFile(path));
+    TMusicRoot mine;
+    auto* own = static_cast<TAlbum*>(mine.MainList->AddNew());
+    own->Title = QStringLiteral("Mine");
+    own->EditCollector().LoanedTo = mine.LookupListByID(LoanedTo)->FindOrAdd(QStringLiteral("Anna Berg"));
+    ASSERT_TRUE(mine.MergeFile(path));
+    ASSERT_EQ(mine.MainList->Count(), 4);
+    const TAlbum* merged = mine.Album(1);
+    // Every value points into this collection's lists: the other collection is gone.
+    EXPECT_EQ(merged->Collector().LoanedTo, own->Collector().LoanedTo);
+    EXPECT_EQ(merged->GetStatus(), mine.StatusList()->KindItem(TAlbumStatus::ForSale));
+    EXPECT_EQ(mine.LookupListByID(MediaCondition)->IndexOf(merged->Collector().MediaCondition) >= 0, true);
+    EXPECT_EQ(mine.Album(2)->GetValueAsString(F(Status)), QStringLiteral("On order"));
+    // The renamed status of the other file arrives as an entry of its own.
+    EXPECT_NE(mine.StatusList()->FindByName(QStringLiteral("Sold")), nullptr);
+    const QByteArray bytes = Save(mine);
+    TMusicRoot again;
+    again.LoadFromBytes(bytes);
+    EXPECT_EQ(Values(*again.Album(1)), Values(*merged));
+}
