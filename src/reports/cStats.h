@@ -17,6 +17,9 @@ struct TStatsEntry
 {
     TLookupItem* Item = nullptr;
     qint64 Count = 0;
+    // Counting albums: the sums of their prices and values (ten-thousandths).
+    qint64 Price = 0;
+    qint64 Value = 0;
 };
 using TStatsEntries = std::vector<TStatsEntry>;
 

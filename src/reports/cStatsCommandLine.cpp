@@ -96,6 +96,12 @@ void PrintStats(const TArgs& args, QTextStream& out)
         json.Str(e.Item->GetCaption());
         json.Key(QStringLiteral("count"));
         json.Int(e.Count);
+        if (level == LevelAlbum) {
+            json.Key(QStringLiteral("price"));
+            json.Str(FormatCurrencyText(e.Price, QLocale::c()));
+            json.Key(QStringLiteral("value"));
+            json.Str(FormatCurrencyText(e.Value, QLocale::c()));
+        }
         json.End('}');
     }
     json.End(']');

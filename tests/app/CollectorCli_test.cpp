@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace MusicField;
 
@@ -21,7 +22,10 @@ struct CollectorCli : ::testing::Test
     // Four albums: owned (with every value), wanted, for sale, gone.
     CollectorCli()
     {
-        TMusicGlobalDataFieldList catalogue;
+        // The catalogue, unless another test of this program made one already.
+        std::optional<TMusicGlobalDataFieldList> catalogue;
+        if (!FieldCatalogue())
+            catalogue.emplace();
         TMusicRoot root;
         const auto album = [&](const char* title, int index, const char* barcode, TAlbumStatus status) {
             auto* a = static_cast<TAlbum*>(root.MainList->AddNew());
@@ -136,6 +140,15 @@ TEST_F(CollectorCli, TheNewFieldsByNameInListDumpExportAndReport)
     const QString text = QString::fromUtf8(ReadAll(out));
     EXPECT_TRUE(text.startsWith(QStringLiteral("\"Title\";\"Status\";\"Sleeve Condition\"\r\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\"Harbour Lights\";\"In collection\";\"No Cover\"")));
+
+    // Counts, prices and values by status.
+    const QJsonArray byStatus =
+        Json(Cli({"stats", file, "--field", "Status", "--order", "name", "--json"})).value(QStringLiteral("values")).toArray();
+    QStringList statuses;
+    for (const QJsonValue& e : byStatus)
+        statuses << QStringLiteral("%1 %2 %3").arg(e[QStringLiteral("name")].toString()).arg(e[QStringLiteral("count")].toInt())
+                        .arg(e[QStringLiteral("value")].toString());
+    EXPECT_EQ(statuses, (QStringList{"For sale 1 5.00", "Gone 1 0.00", "In collection 1 12.00", "Wanted 1 30.00"}));
 
     const QString pdf = dir.Path(QStringLiteral("desk.pdf"));
     r = Cli({"report", file, "--kind", "list", "--out", pdf, "--columns", "Title,Status,Value,Due"});

@@ -151,3 +151,18 @@ TEST_F(StatsFixture, StatusLineCountsAlbumsOrTracks)
 }
 
 } // namespace
+
+TEST_F(StatsFixture, EachValueSumsThePricesAndValuesOfItsAlbums)
+{
+    abbeyRoad->EditCollector().Value = 1000000;  // 100.00
+    arrival->EditCollector().Value = 200000;     // 20.00
+    QStringList sums;
+    for (const TStatsEntry& e : Stats::CountMusic(root, F(Artist), LevelAlbum))
+        if (e.Count > 0)
+            sums << QStringLiteral("%1 %2 %3").arg(e.Item->Name).arg(e.Price).arg(e.Value);
+    sums.sort();
+    EXPECT_EQ(sums, (QStringList{"Abba 0 200000", "Beatles 199900 1000000", "Cream 50050 0"}));
+    // Counting tracks sums nothing.
+    for (const TStatsEntry& e : Stats::CountMusic(root, F(Artist), LevelTrack))
+        EXPECT_EQ(e.Price + e.Value, 0) << e.Item->Name.toStdString();
+}
