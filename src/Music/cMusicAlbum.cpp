@@ -39,6 +39,7 @@ void TAlbum::Clear()
     ThumbnailIndex = 0;
     InCollection = true;
     AD = 3;
+    FCollector.reset();
 }
 
 std::unique_ptr<TDataItem> TAlbum::CreateNew(TDataObject* parent, TDataObject* ownerList) const
@@ -140,6 +141,18 @@ QString TAlbum::OwnString(const TDataField& field) const
     case MusicField::NrDiscs: return QString::number(Children.Count());
     case MusicField::Rare: return this->Rare ? QStringLiteral("Yes") : QStringLiteral("No");
     case MusicField::CoverFile: return this->CoverFile;
+    case MusicField::Barcode: return Collector().Barcode;
+    case MusicField::Status: return CaptionOf(GetStatus());
+    case MusicField::LoanedTo: return CaptionOf(Collector().LoanedTo);
+    case MusicField::LoanedOn: return DateText(Collector().LoanedOn);
+    case MusicField::Due: return DateText(Collector().Due);
+    case MusicField::MediaCondition: return CaptionOf(Collector().MediaCondition);
+    case MusicField::SleeveCondition: return CaptionOf(Collector().SleeveCondition);
+    case MusicField::Value:
+        return Collector().Value == 0 ? QString()
+                                      : QLocale().toCurrencyString(double(Collector().Value) / 10000.0, QString(), 2);
+    case MusicField::ValuedOn: return DateText(Collector().ValuedOn);
+    case MusicField::ReleaseDetails: return Collector().ReleaseDetails;
     default: return TMusicItem::OwnString(field);
     }
 }
@@ -151,6 +164,8 @@ int TAlbum::OwnInteger(const TDataField& field) const
 
 TLookupItem* TAlbum::OwnLookup(const TDataField& field) const
 {
+    if (field.ID == MusicField::Status)
+        return GetStatus();
     TLookupItem* const* member = LookupSlot(field);
     return member ? *member : TMusicItem::OwnLookup(field);
 }
@@ -164,6 +179,15 @@ TLookupItem** TAlbum::LookupMember(const TDataField& field, bool make)
     case MusicField::Store: return &this->Store;
     case MusicField::AlbumLookup1: return &this->AlbumLookup1;
     case MusicField::AlbumLookup2: return &this->AlbumLookup2;
+    case MusicField::LoanedTo:
+    case MusicField::MediaCondition:
+    case MusicField::SleeveCondition: {
+        // Without make, the shared empty block's member, which is never written.
+        TCollectorValues& c = make ? EditCollector() : const_cast<TCollectorValues&>(Collector());
+        return field.ID == MusicField::LoanedTo
+                   ? &c.LoanedTo
+                   : (field.ID == MusicField::MediaCondition ? &c.MediaCondition : &c.SleeveCondition);
+    }
     default: return TMusicItem::LookupMember(field, make);
     }
 }
@@ -173,12 +197,17 @@ double TAlbum::GetValueAsDate(const TDataField& field) const
     switch (field.ID) {
     case MusicField::RecordingDate: return this->RecordingDate;
     case MusicField::PurchaseDate: return this->PurchaseDate;
+    case MusicField::LoanedOn: return Collector().LoanedOn;
+    case MusicField::Due: return Collector().Due;
+    case MusicField::ValuedOn: return Collector().ValuedOn;
     default: return TMusicItem::GetValueAsDate(field);
     }
 }
 
 double TAlbum::GetValueAsFloat(const TDataField& field) const
 {
+    if (field.ID == MusicField::Value)
+        return double(Collector().Value) / 10000.0;
     return field.ID == MusicField::Price ? double(this->Price) / 10000.0 : TMusicItem::GetValueAsFloat(field);
 }
 
@@ -258,6 +287,8 @@ std::unique_ptr<TDataItem> TAlbum::Copy(TDataObject* parent, TDataObject* ownerL
     c->AlbumLookup1 = AlbumLookup1;
     c->AlbumLookup2 = AlbumLookup2;
     c->CoverFile = CoverFile;
+    if (FCollector)
+        c->EditCollector() = *FCollector;
     return copy;
 }
 
@@ -270,7 +301,7 @@ bool TAlbum::IsEqual(const TDataItem& other) const
            RecordingDate == o->RecordingDate && AD == o->AD && Mono == o->Mono && Rare == o->Rare &&
            ThumbnailIndex == o->ThumbnailIndex && InCollection == o->InCollection && AlbumText1 == o->AlbumText1 &&
            AlbumText2 == o->AlbumText2 && AlbumLookup1 == o->AlbumLookup1 && AlbumLookup2 == o->AlbumLookup2 &&
-           CoverFile == o->CoverFile;
+           CoverFile == o->CoverFile && Collector() == o->Collector();
 }
 
 void TAlbum::ApplyDefaults()
@@ -315,7 +346,7 @@ void TAlbum::TakePersonalDefaults(bool purchaseNow)
     if (purchaseNow && d->UseNowAsPurchaseDate)
         PurchaseDate = FloatCodec::DateTimeToDays(QDateTime::currentDateTime());
     Price = d->DefaultPrice;
-    InCollection = d->DefaultInCollection;
+    SetInCollection(d->DefaultInCollection);
 }
 
 void TAlbum::SetThumbnail(const QImage& bitmap)
@@ -378,15 +409,47 @@ int TMusicRoot::BuiltInThumbnailCount()
     return BuiltInThumbnails;
 }
 
+const std::vector<int>& TMusicRoot::CollectorLookupFieldIDs()
+{
+    static const std::vector<int> ids = {Status, LoanedTo, MediaCondition, SleeveCondition};
+    return ids;
+}
+
+const std::vector<int>& TMusicRoot::AllLookupFieldIDs()
+{
+    static const std::vector<int> ids = [] {
+        std::vector<int> all = LookupFieldIDs();
+        all.insert(all.end(), CollectorLookupFieldIDs().begin(), CollectorLookupFieldIDs().end());
+        return all;
+    }();
+    return ids;
+}
+
+TStatusLookupList* TMusicRoot::StatusList() const
+{
+    return static_cast<TStatusLookupList*>(FListByField[size_t(Status)]);
+}
+
 TMusicRoot::TMusicRoot()
 {
     SetMainList(std::make_unique<TAlbumList>(this));
-    FListByField.assign(60, nullptr);
+    FListByField.assign(ReleaseDetails + 1, nullptr);
     for (int id : LookupFieldIDs()) {
         std::unique_ptr<TLookupList> list = id == Year ? std::make_unique<TYearLookupList>(this, id)
                                                        : std::make_unique<TLookupList>(this, id);
         FListByField[size_t(id)] = list.get();
         FLookupLists.push_back(std::move(list));
+    }
+    for (int id : CollectorLookupFieldIDs()) {
+        std::unique_ptr<TLookupList> list;
+        if (id == Status)
+            list = std::make_unique<TStatusLookupList>(this, id);
+        else if (id == MediaCondition || id == SleeveCondition)
+            list = std::make_unique<TConditionLookupList>(this, id, id == SleeveCondition);
+        else
+            list = std::make_unique<TLookupList>(this, id);
+        FListByField[size_t(id)] = list.get();
+        FCollectorLists.push_back(std::move(list));
     }
     Clear();
 }
@@ -401,6 +464,8 @@ void TMusicRoot::Clear()
 {
     TRootItem::Clear();
     for (auto& list : FLookupLists)
+        list->Reset();
+    for (auto& list : FCollectorLists)
         list->Reset();
     Thumbnails.clear();
     Thumbnails.resize(size_t(BuiltInThumbnails));
@@ -440,6 +505,8 @@ void TMusicRoot::MergeLookupLists(TRootItem& otherRoot)
     QHash<const TLookupItem*, TLookupItem*> replacements;
     for (size_t i = 0; i < FLookupLists.size(); ++i)
         FLookupLists[i]->MergeFrom(*other.FLookupLists[i], *other.MainList, &replacements);
+    for (size_t i = 0; i < FCollectorLists.size(); ++i)
+        FCollectorLists[i]->MergeFrom(*other.FCollectorLists[i], *other.MainList, &replacements);
     if (!replacements.isEmpty())
         for (int i = 0; i < other.MainList->Count(); ++i)
             other.Album(i)->RemapLookups(replacements);

@@ -23,8 +23,59 @@ enum : int {
     TrackLookup1 = 39, CddbId = 40, NrDiscs = 41, AlbumIndex = 43, AlbumTitle = 44, CddbRevision = 45, BPM = 46,
     Position = 47, Header = 49, DiscIndex = 50, Rare = 51, LyricsFile = 53, CoverFile = 54, AlbumID = 55,
     AudioFile = 56, TitleSort = 57, TitleThe = 58,
+    // The collector's values of an album.
+    Barcode = 59, Status = 60, LoanedTo = 61, LoanedOn = 62, Due = 63, MediaCondition = 64, SleeveCondition = 65,
+    Value = 66, ValuedOn = 67, ReleaseDetails = 68,
 };
 }
+
+// The five statuses an album can have; an entry of the status list that the
+// user added has none of them (-1) and counts as not in the collection.
+enum class TAlbumStatus : int { InCollection = 0, Wanted = 1, OnOrder = 2, ForSale = 3, Gone = 4 };
+
+// An entry of the status list: a lookup value that knows which of the five
+// statuses it stands for, whatever the user calls it.
+class TStatusLookupItem : public TLookupItem
+{
+public:
+    using TLookupItem::TLookupItem;
+    int Kind = -1;  // a TAlbumStatus, or -1
+    std::unique_ptr<TDataItem> CreateNew(TDataObject* parent, TDataObject* ownerList) const override;
+    std::unique_ptr<TDataItem> Copy(TDataObject* parent, TDataObject* ownerList, bool keepID) const override;
+};
+
+// The status list: starts with the five statuses (In collection, Wanted, On
+// order, For sale, Gone); its entries may be renamed like any lookup value.
+class TStatusLookupList : public TLookupList
+{
+public:
+    using TLookupList::TLookupList;
+    TDataObject* AddNew() override;
+    void AddDefaults() override;
+    // The first entry standing for that status, or nullptr.
+    TLookupItem* KindItem(TAlbumStatus kind) const;
+    // The status an entry stands for (-1 for none or an entry the user added).
+    static int KindOf(const TLookupItem* item);
+    // Whether an album of that status is in the collection (In collection, For sale).
+    static bool IsOwned(const TLookupItem* item);
+    static QString DefaultName(TAlbumStatus kind);
+};
+
+// The media and sleeve grades: Mint (M) down to Poor (P), and for sleeves
+// also Generic and No Cover.
+class TConditionLookupList : public TLookupList
+{
+public:
+    TConditionLookupList(TDataObject* parent, int fieldID, bool sleeve)
+        : TLookupList(parent, fieldID), Sleeve(sleeve) {}
+    const bool Sleeve;
+    void AddDefaults() override;
+    static QStringList DefaultNames(bool sleeve);
+};
+
+// Whether a lookup list still is what Reset made of it: the default names,
+// nothing renamed, added or numbered. Such a list need not be stored.
+bool IsPristineLookupList(const TLookupList& list);
 
 // Item levels.
 enum : int { LevelAlbum = 2, LevelTrack = 3 };
@@ -492,10 +543,52 @@ struct TThumbnail
     QByteArray Bitmap;  // empty for a picture set in this run
 };
 
+// The collector's values of an album, which most albums leave empty: kept in
+// a block of their own, made when the first of them is set. They are stored
+// after the counters of the collection file, where earlier versions do not
+// look (see docs/CollectionFileExtensions.md).
+struct TCollectorValues
+{
+    QString Barcode;
+    TLookupItem* Status = nullptr;  // set only where the In Collection flag does not imply it
+    TLookupItem* LoanedTo = nullptr;
+    double LoanedOn = 0;  // days since 1899-12-30; 0 when not set
+    double Due = 0;
+    TLookupItem* MediaCondition = nullptr;
+    TLookupItem* SleeveCondition = nullptr;
+    qint64 Value = 0;  // ten-thousandths
+    double ValuedOn = 0;
+    QString ReleaseDetails;
+    bool IsEmpty() const;
+    bool operator==(const TCollectorValues& o) const;
+};
+
 class TAlbum : public TMusicItem
 {
 public:
     TAlbum(TDataObject* parent, TDataObject* ownerList);
+    ~TAlbum() override;
+
+    // The collector's values; an album without them answers an empty block.
+    const TCollectorValues& Collector() const;
+    // The block for changing, made when missing; DropEmptyCollector gives it
+    // back when it is left empty.
+    TCollectorValues& EditCollector();
+    void DropEmptyCollector();
+    // The album's status: the one set, as long as it agrees with the In
+    // Collection flag, else the flag's own (In collection or Wanted).
+    TLookupItem* GetStatus() const;
+    // Sets the status and lets the In Collection flag follow it; none gives
+    // back the status the flag implies.
+    void SetStatus(TLookupItem* status);
+    // Sets the In Collection flag; a status that disagrees gives way.
+    void SetInCollection(bool inCollection);
+    // The status list entry the flag implies, or nullptr.
+    TLookupItem* ImpliedStatus() const;
+    // Whether the album is lent (Loaned To set) and, on the day today (days
+    // since 1899-12-30), past its due date.
+    bool IsOnLoan() const { return Collector().LoanedTo != nullptr; }
+    bool IsOverdue(double today) const;
 
     TLookupItem* Format = nullptr;
     TLookupItem* Label = nullptr;
@@ -571,6 +664,8 @@ public:
     int DiscCount() const { return Children.Count(); }
 
     void RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map) override;
+    void SetValueAsLookupItem(const TDataField& field, TLookupItem* item, int action, TLookupItem* old) override;
+    bool IsLookupFieldEmpty(const TDataField& field) const override;
 
 protected:
     QString OwnString(const TDataField& field) const override;
@@ -580,6 +675,7 @@ protected:
 
 private:
     void TakePersonalDefaults(bool purchaseNow);
+    std::unique_ptr<TCollectorValues> FCollector;
 };
 
 class TAlbumList : public TMainDataList
@@ -619,6 +715,8 @@ public:
     bool IsLegacyFileName() const;
     void LoadRootData(TCryptReader& reader, int fileVersion, int dataVersion) override;
     void SaveRootData(TCryptWriter& writer) const override;
+    void SaveExtensions(TCryptWriter& writer) const override;
+    void LoadExtension(TCryptReader& reader, int section, int fileVersion, int dataVersion) override;
     bool MergeFile(const QString& path) override;
     void MergeLookupLists(TRootItem& otherRoot) override;
     void MergeMusicItems(TMusicRoot& otherRoot);
@@ -635,6 +733,14 @@ public:
 
     // The sixteen lookup lists in file order.
     static const std::vector<int>& LookupFieldIDs();
+    // The lookup lists of the collector's values (stored after the counters).
+    static const std::vector<int>& CollectorLookupFieldIDs();
+    // Both, the sixteen first.
+    static const std::vector<int>& AllLookupFieldIDs();
+    TStatusLookupList* StatusList() const;
+
+    // The sections of the extension block (after the counters).
+    enum : int { ExtensionLookupLists = 1, ExtensionAlbumValues = 2 };
 
     // The earlier program's databases: their layout version, and the data
     // versions this reader knows.
@@ -645,6 +751,7 @@ private:
     void LoadLegacy(TCryptReader& reader);
 
     std::vector<std::unique_ptr<TLookupList>> FLookupLists;  // in file order
+    std::vector<std::unique_ptr<TLookupList>> FCollectorLists;  // stored after the counters
     std::vector<TLookupList*> FListByField;                  // field identifier -> list
 };
 

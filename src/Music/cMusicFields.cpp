@@ -144,6 +144,24 @@ void TMusicGlobalDataFieldList::CreateFields()
     integer(AlbumIndex, "Album Index", T, gAlbum, false);
     integer(DiscIndex, "Disc Index", T, gAlbum, false);
     integer(AlbumID, "Album ID", T, gAlbum, false);
+
+    // The collector's values, album-level and inherited by the tracks like
+    // the other album values.
+    GroupNames << QStringLiteral("Collecting");
+    const int gCollecting = int(GroupNames.size()) - 1;
+    const auto date = [&](int id, const char* name) {
+        Add(std::make_unique<TDateDataField>(id, QString::fromLatin1(name), A, gCollecting, 100, true, -1));
+    };
+    str(Barcode, "Barcode", A, gCollecting, true);
+    lookup(Status, "Status", A, gCollecting, -1, true);
+    lookup(LoanedTo, "Loaned To", A, gCollecting, -1, true);
+    date(LoanedOn, "Loaned On");
+    date(Due, "Due");
+    lookup(MediaCondition, "Media Condition", A, gCollecting, -1, true);
+    lookup(SleeveCondition, "Sleeve Condition", A, gCollecting, -1, true);
+    Add(std::make_unique<TFloatDataField>(Value, QStringLiteral("Value"), A, gCollecting, 100, true, -1));
+    date(ValuedOn, "Valued On");
+    str(ReleaseDetails, "Release Details", A, gCollecting, true);
 }
 
 // ---------------------------------------------------------------- defaults

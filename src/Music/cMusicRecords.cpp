@@ -392,6 +392,12 @@ void TAlbum::RemapLookups(const QHash<const TLookupItem*, TLookupItem*>& map)
         if (*member)
             if (TLookupItem* m = map.value(*member))
                 *member = m;
+    if (FCollector)
+        for (TLookupItem** member : {&FCollector->Status, &FCollector->LoanedTo, &FCollector->MediaCondition,
+                                     &FCollector->SleeveCondition})
+            if (*member)
+                if (TLookupItem* m = map.value(*member))
+                    *member = m;
 }
 
 void TMusicItem::ResetIDs()

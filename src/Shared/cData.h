@@ -381,6 +381,16 @@ public:
     virtual void SaveRootData(TCryptWriter& writer) const = 0;
     virtual void LoadTrailer(TCryptReader&, int /*fileVersion*/, int /*dataVersion*/) {}
     virtual void SaveTrailer(TCryptWriter&) const {}
+    // The extension block after the counters, where earlier versions stop
+    // reading: values they do not know. SaveExtensions writes the kind's
+    // sections, each a list of its number and its values, or nothing at all
+    // (then the file ends with the counters, as it always did).
+    // LoadExtension reads what it knows of one section; the values it leaves
+    // are skipped, and so are the sections of numbers it does not know.
+    virtual void SaveExtensions(TCryptWriter&) const {}
+    virtual void LoadExtension(TCryptReader&, int /*section*/, int /*fileVersion*/, int /*dataVersion*/) {}
+    // The plain string that opens the extension block.
+    static inline const QString ExtensionSignature = QStringLiteral("Extensions");
     virtual bool MergeFile(const QString& path) = 0;
     virtual void MergeLookupLists(TRootItem& otherRoot) = 0;
     virtual TLookupList* GetLookupList(const TDataField& field) const = 0;
@@ -430,6 +440,7 @@ public:
 
 protected:
     void SetMainList(std::unique_ptr<TMainDataList> list);
+    void LoadExtensions(TCryptReader& reader, int fileVersion, int dataVersion);
 
 private:
     int FLoadIDFloor = 0;

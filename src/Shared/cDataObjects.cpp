@@ -7,6 +7,7 @@
 #include "Shared/cPrefs.h"
 #include "platform/cUserInterface.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -482,9 +483,43 @@ void TRootItem::SaveToStream(TCryptWriter& writer) const
     SaveRootData(writer);
     MainList->SaveToStream(writer);
     SaveTrailer(writer);
+    // The extension block may draw identifiers (its lookup values): it is
+    // made before the counters are written, and follows them.
+    QBuffer extensions;
+    extensions.open(QIODevice::WriteOnly);
+    {
+        TCryptWriter sections(extensions, 1 << 16);
+        SaveExtensions(sections);
+        sections.Flush();
+    }
     // Every identifier is fixed by now: the counters follow.
     writer.WriteInteger(NextID);
     writer.WriteInteger(NextIndex);
+    if (!extensions.data().isEmpty()) {
+        writer.WriteString(ExtensionSignature);
+        writer.WriteListBegin();
+        writer.WriteRaw(extensions.data().constData(), extensions.data().size());
+        writer.WriteListEnd();
+    }
+}
+
+void TRootItem::LoadExtensions(TCryptReader& reader, int fileVersion, int dataVersion)
+{
+    // Earlier versions stop after the counters; bytes there that are not an
+    // extension block are ignored as they always were.
+    if (reader.AtEnd() || reader.NextValue() != TValueTag::String || reader.ReadString() != ExtensionSignature)
+        return;
+    reader.ReadListBegin();
+    while (!reader.EndOfList()) {
+        reader.ReadListBegin();
+        const int section = reader.ReadInteger();
+        if (!reader.EndOfList())
+            LoadExtension(reader, section, fileVersion, dataVersion);
+        while (!reader.EndOfList())
+            reader.SkipValue();
+        reader.ReadListEnd();
+    }
+    reader.ReadListEnd();
 }
 
 void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
@@ -515,6 +550,7 @@ void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
         if (fileVersion >= 110) {
             NextID = reader.ReadInteger();
             NextIndex = reader.ReadInteger();
+            LoadExtensions(reader, fileVersion, dataVersion);
         }
         if (NextID < FLoadIDFloor)
             NextID = FLoadIDFloor;

@@ -1,5 +1,6 @@
 #include "editors/cAlbumEditing.h"
 
+#include "Music/cCollectorDesk.h"
 #include "Shared/cCurrencyText.h"
 
 using namespace MusicField;
@@ -43,6 +44,17 @@ TAlbumValues LoadAlbumValues(const TAlbum& a)
     v.AlbumText2 = a.AlbumText2;
     v.AlbumLookup1 = TLookupChoice::Of(a.AlbumLookup1);
     v.AlbumLookup2 = TLookupChoice::Of(a.AlbumLookup2);
+    const TCollectorValues& c = a.Collector();
+    v.Barcode = c.Barcode;
+    v.Status = TLookupChoice::Of(a.GetStatus());
+    v.LoanedTo = TLookupChoice::Of(c.LoanedTo);
+    v.LoanedOn = DaysToDate(c.LoanedOn);
+    v.Due = DaysToDate(c.Due);
+    v.MediaCondition = TLookupChoice::Of(c.MediaCondition);
+    v.SleeveCondition = TLookupChoice::Of(c.SleeveCondition);
+    v.ValueText = c.Value == 0 ? QString() : PriceText(c.Value);
+    v.ValuedOn = DaysToDate(c.ValuedOn);
+    v.ReleaseDetails = c.ReleaseDetails;
     return v;
 }
 
@@ -72,6 +84,12 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
         if (!price)
             return false;
     }
+    std::optional<qint64> value;
+    if (v.ValueText != loaded.ValueText) {
+        value = PriceOfText(v.ValueText);
+        if (!value)
+            return false;
+    }
     const TChangedValues store(a.GetRoot());
     TMusicExtras& x = a.EditExtras();
 
@@ -90,7 +108,8 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
     }
     store.Lookup(a.Year, v.Year, loaded.Year, Year);
     store.Lookup(a.Format, v.Format, loaded.Format, Format);
-    store.Value(a.InCollection, v.InCollection, loaded.InCollection);
+    if (v.InCollection != loaded.InCollection)
+        a.SetInCollection(v.InCollection);
     store.Value(a.Rare, v.Rare, loaded.Rare);
     store.Text(a.LabelNumber, v.LabelNumber, loaded.LabelNumber);
 
@@ -120,9 +139,54 @@ bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum&
     store.Text(a.AlbumText2, v.AlbumText2, loaded.AlbumText2);
     store.Lookup(a.AlbumLookup1, v.AlbumLookup1, loaded.AlbumLookup1, AlbumLookup1);
     store.Lookup(a.AlbumLookup2, v.AlbumLookup2, loaded.AlbumLookup2, AlbumLookup2);
+
+    TCollectorValues& c = a.EditCollector();
+    store.Text(c.Barcode, v.Barcode.trimmed(), loaded.Barcode.trimmed());
+    store.Lookup(c.LoanedTo, v.LoanedTo, loaded.LoanedTo, LoanedTo);
+    if (v.LoanedOn != loaded.LoanedOn)
+        c.LoanedOn = DateToDays(v.LoanedOn);
+    if (v.Due != loaded.Due)
+        c.Due = DateToDays(v.Due);
+    store.Lookup(c.MediaCondition, v.MediaCondition, loaded.MediaCondition, MediaCondition);
+    store.Lookup(c.SleeveCondition, v.SleeveCondition, loaded.SleeveCondition, SleeveCondition);
+    if (value)
+        c.Value = *value;
+    if (v.ValuedOn != loaded.ValuedOn)
+        c.ValuedOn = DateToDays(v.ValuedOn);
+    store.Text(c.ReleaseDetails, v.ReleaseDetails, loaded.ReleaseDetails);
+    // Last: setting the status may give the block back.
+    if (v.Status != loaded.Status)
+        a.SetStatus(ResolveLookup(v.Status, store.List(Status)));
+    a.DropEmptyCollector();
     a.DropEmptyExtras();
     a.RebuildTrackLists();
     return true;
+}
+
+QString BarcodeWarning(const QString& barcode)
+{
+    const TBarcodeResult r = CheckBarcode(barcode);
+    if (r.Check != TBarcodeCheck::WrongCheckDigit)
+        return QString();
+    return QStringLiteral("The check digit of the %1 barcode %2 is wrong (it should be %3). "
+                          "The barcode is kept as typed; please check it against the sleeve.")
+        .arg(r.Kind, barcode.trimmed())
+        .arg(r.Expected);
+}
+
+QString DuplicateBarcodeWarning(const TAlbum& album, const QString& barcode)
+{
+    const auto* root = dynamic_cast<const TMusicRoot*>(album.GetRoot());
+    if (!root || barcode.trimmed().isEmpty())
+        return QString();
+    const std::vector<TAlbum*> others = AlbumsWithBarcode(*root, barcode, &album);
+    if (others.empty())
+        return QString();
+    QStringList names;
+    for (const TAlbum* a : others)
+        names << a->GetCaption();
+    return QStringLiteral("The barcode %1 is already in the collection: %2")
+        .arg(barcode.trimmed(), names.join(QStringLiteral("; ")));
 }
 
 QString AlbumEditorCaption(bool editMode, const QString& title, const QString& artist, const QString& year)

@@ -52,6 +52,17 @@ struct TAlbumValues
     QString AlbumText2;
     TLookupChoice AlbumLookup1;
     TLookupChoice AlbumLookup2;
+    // Collecting
+    QString Barcode;
+    TLookupChoice Status;
+    TLookupChoice LoanedTo;
+    std::optional<QDate> LoanedOn;
+    std::optional<QDate> Due;
+    TLookupChoice MediaCondition;
+    TLookupChoice SleeveCondition;
+    QString ValueText;
+    std::optional<QDate> ValuedOn;
+    QString ReleaseDetails;
 
     bool operator==(const TAlbumValues&) const = default;
 };
@@ -67,9 +78,18 @@ std::optional<qint64> PriceOfText(const QString& text);
 QString InvalidPriceMessage(const QString& text);
 
 // Stores the values that differ from loaded into album; lookup text is found
-// or added in the collection's lookup lists. The price is checked first:
-// text that is no amount stores nothing and answers false.
+// or added in the collection's lookup lists. The price and the value are
+// checked first: text that is no amount stores nothing and answers false.
+// A status chosen sets the In Collection flag; a flag changed alone makes the
+// status In collection or Wanted.
 bool StoreAlbumValues(const TAlbumValues& values, const TAlbumValues& loaded, TAlbum& album);
+
+// The warning for a barcode whose check digit is wrong, or empty (a text that
+// is no EAN or UPC code is taken as it is: catalogue marks are typed there too).
+QString BarcodeWarning(const QString& barcode);
+// The warning for a barcode that other albums of the collection carry already
+// (adding a copy of an album one owns), or empty.
+QString DuplicateBarcodeWarning(const TAlbum& album, const QString& barcode);
 
 // The album editor's caption: "Edit Album: title - artist (year)".
 QString AlbumEditorCaption(bool editMode, const QString& title, const QString& artist, const QString& year);

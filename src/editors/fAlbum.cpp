@@ -99,6 +99,7 @@ TfmAlbum::TfmAlbum(QWidget* owner) : TfmDataItemBase(owner)
     BuildCoverPage();
     BuildNotesPage();
     BuildUserPage();
+    BuildCollectingPage();
 }
 
 TfmAlbum::~TfmAlbum()
@@ -399,6 +400,48 @@ void TfmAlbum::BuildPersonalPage()
     connect(edPrice, &QLineEdit::textEdited, this, [this] { FReportedPrice.clear(); });
 }
 
+void TfmAlbum::BuildCollectingPage()
+{
+    tsCollecting = NewPage(QStringLiteral("tsCollecting"), QStringLiteral("Collecting"));
+    QGridLayout* grid = NewGrid(tsCollecting);
+    int row = 0;
+    edBarcode = AddEdit(grid, row++, QStringLiteral("edBarcode"), Barcode);
+    cbStatus = AddLookup(grid, row++, QStringLiteral("cbStatus"), QStringLiteral("btStatus"), Status);
+    cbLoanedTo = AddLookup(grid, row++, QStringLiteral("cbLoanedTo"), QStringLiteral("btLoanedTo"), LoanedTo);
+    dtLoanedOn = new TCheckedDateEdit(QStringLiteral("dtLoanedOn"));
+    grid->addWidget(FieldLabel(QStringLiteral("laLoanedOn"), LoanedOn, dtLoanedOn), row, 0);
+    grid->addWidget(dtLoanedOn, row++, 1, 1, 2);
+    dtDue = new TCheckedDateEdit(QStringLiteral("dtDue"));
+    grid->addWidget(FieldLabel(QStringLiteral("laDue"), Due, dtDue), row, 0);
+    grid->addWidget(dtDue, row++, 1, 1, 2);
+    cbMediaCondition = AddLookup(grid, row++, QStringLiteral("cbMediaCondition"), QStringLiteral("btMediaCondition"),
+                                 MediaCondition);
+    cbSleeveCondition = AddLookup(grid, row++, QStringLiteral("cbSleeveCondition"),
+                                  QStringLiteral("btSleeveCondition"), SleeveCondition);
+    edValue = AddEdit(grid, row++, QStringLiteral("edValue"), Value);
+    edValue->setAlignment(Qt::AlignRight);
+    dtValuedOn = new TCheckedDateEdit(QStringLiteral("dtValuedOn"));
+    grid->addWidget(FieldLabel(QStringLiteral("laValuedOn"), ValuedOn, dtValuedOn), row, 0);
+    grid->addWidget(dtValuedOn, row++, 1, 1, 2);
+    edReleaseDetails = AddEdit(grid, row++, QStringLiteral("edReleaseDetails"), ReleaseDetails);
+    grid->setRowStretch(row, 1);
+    // A barcode with a wrong check digit, or one the collection holds already, is
+    // warned about once per text, never refused.
+    connect(edBarcode, &QLineEdit::editingFinished, this, [this] {
+        const QString text = edBarcode->text().trimmed();
+        if (text.isEmpty() || text == FReportedBarcode || text == FLoaded.Barcode.trimmed())
+            return;
+        FReportedBarcode = text;
+        QStringList warnings;
+        warnings << BarcodeWarning(text);
+        if (const TAlbum* album = Album())
+            warnings << DuplicateBarcodeWarning(*album, text);
+        warnings.removeAll(QString());
+        if (!warnings.isEmpty())
+            UserInterface().ShowInfo(warnings.join(QStringLiteral("\n")));
+    });
+}
+
 void TfmAlbum::BuildCoverPage()
 {
     tsCover = NewPage(QStringLiteral("tsCover"), QStringLiteral("Cover"));
@@ -566,6 +609,14 @@ bool TfmAlbum::StoreControls(TDataItem*)
 
 void TfmAlbum::ReportStoreFailure()
 {
+    // The value's amount is checked like the price's.
+    if (!PriceOfText(edValue->text())) {
+        UserInterface().ShowInfo(InvalidPriceMessage(edValue->text()));
+        PageControl->setCurrentWidget(tsCollecting);
+        edValue->setFocus();
+        edValue->selectAll();
+        return;
+    }
     const QString text = edPrice->text();
     if (text != FReportedPrice) {
         FReportedPrice = text;
@@ -636,6 +687,17 @@ void TfmAlbum::WriteValues(const TAlbumValues& v)
     edAlbumText2->setText(v.AlbumText2);
     SelectLookupItem(cbAlbumLookup1, v.AlbumLookup1.Entry);
     SelectLookupItem(cbAlbumLookup2, v.AlbumLookup2.Entry);
+
+    edBarcode->setText(v.Barcode);
+    SelectLookupItem(cbStatus, v.Status.Entry);
+    SelectLookupItem(cbLoanedTo, v.LoanedTo.Entry);
+    dtLoanedOn->SetDate(v.LoanedOn);
+    dtDue->SetDate(v.Due);
+    SelectLookupItem(cbMediaCondition, v.MediaCondition.Entry);
+    SelectLookupItem(cbSleeveCondition, v.SleeveCondition.Entry);
+    edValue->setText(v.ValueText);
+    dtValuedOn->SetDate(v.ValuedOn);
+    edReleaseDetails->setText(v.ReleaseDetails);
 }
 
 TAlbumValues TfmAlbum::ReadValues() const
@@ -680,6 +742,17 @@ TAlbumValues TfmAlbum::ReadValues() const
     v.AlbumText2 = edAlbumText2->text();
     v.AlbumLookup1 = LookupChoice(cbAlbumLookup1);
     v.AlbumLookup2 = LookupChoice(cbAlbumLookup2);
+
+    v.Barcode = edBarcode->text();
+    v.Status = LookupChoice(cbStatus);
+    v.LoanedTo = LookupChoice(cbLoanedTo);
+    v.LoanedOn = dtLoanedOn->Date();
+    v.Due = dtDue->Date();
+    v.MediaCondition = LookupChoice(cbMediaCondition);
+    v.SleeveCondition = LookupChoice(cbSleeveCondition);
+    v.ValueText = edValue->text();
+    v.ValuedOn = dtValuedOn->Date();
+    v.ReleaseDetails = edReleaseDetails->text();
     return v;
 }
 

@@ -96,6 +96,7 @@ private:
     void BuildCoverPage();
     void BuildNotesPage();
     void BuildUserPage();
+    void BuildCollectingPage();
     void WriteValues(const TAlbumValues& values);
 
     void edTitleExit();
@@ -117,6 +118,7 @@ private:
     QString FPictureFolder;
     int FPictureFilterIndex = 1;
     QString FReportedPrice;  // the invalid price text shown last, until edited
+    QString FReportedBarcode;  // the barcode last warned about
 
 public:
     // Controls, by their object names.
@@ -193,4 +195,16 @@ public:
     QLineEdit* edAlbumText2 = nullptr;
     QComboBox* cbAlbumLookup1 = nullptr;
     QComboBox* cbAlbumLookup2 = nullptr;
+
+    QWidget* tsCollecting = nullptr;
+    QLineEdit* edBarcode = nullptr;
+    QComboBox* cbStatus = nullptr;
+    QComboBox* cbLoanedTo = nullptr;
+    TCheckedDateEdit* dtLoanedOn = nullptr;
+    TCheckedDateEdit* dtDue = nullptr;
+    QComboBox* cbMediaCondition = nullptr;
+    QComboBox* cbSleeveCondition = nullptr;
+    QLineEdit* edValue = nullptr;
+    TCheckedDateEdit* dtValuedOn = nullptr;
+    QLineEdit* edReleaseDetails = nullptr;
 };

@@ -47,19 +47,23 @@ public:
             FEntries.reserve(size_t(list->Count()));
             for (int i = 0; i < list->Count(); ++i) {
                 list->Lookup(i)->UseCount = i;
-                FEntries.push_back({list->Lookup(i), 0});
+                FEntries.push_back({list->Lookup(i), 0, 0, 0});
             }
         }
     }
 
     void Add(const TDataItem& item)
     {
+        // An album adds its price and value to the sums of its values.
+        const auto* album = dynamic_cast<const TAlbum*>(&item);
+        const qint64 price = album ? album->Price : 0;
+        const qint64 value = album ? album->Collector().Value : 0;
         if (!FCredit) {
-            Bump(item.GetValueAsLookupItem(FField, true));
+            Bump(item.GetValueAsLookupItem(FField, true), price, value);
         } else if (const TCreditList* credits = item.GetValueAsCreditList(FField, true)) {
             for (int i = 0; i < credits->Count(); ++i)
                 if (credits->Credit(i)->FieldID == FField.ID)
-                    Bump(credits->Credit(i)->LookupItem);
+                    Bump(credits->Credit(i)->LookupItem, price, value);
         }
     }
 
@@ -71,11 +75,21 @@ public:
     }
 
 private:
-    void Bump(const TLookupItem* value)
+    void Bump(const TLookupItem* value, qint64 price, qint64 amount)
     {
         // A value of another list (or none) is not counted.
-        if (value && size_t(value->UseCount) < FEntries.size() && FEntries[size_t(value->UseCount)].Item == value)
-            ++FEntries[size_t(value->UseCount)].Count;
+        if (value && size_t(value->UseCount) < FEntries.size() && FEntries[size_t(value->UseCount)].Item == value) {
+            TStatsEntry& e = FEntries[size_t(value->UseCount)];
+            ++e.Count;
+            SaturatingAdd(e.Price, price);
+            SaturatingAdd(e.Value, amount);
+        }
+    }
+    // Amounts read from a file may be anything: a sum stops at the 64-bit limits.
+    static void SaturatingAdd(qint64& sum, qint64 amount)
+    {
+        if (__builtin_add_overflow(sum, amount, &sum))
+            sum = amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     }
 
     const TDataField& FField;
@@ -178,8 +192,12 @@ TMusicTotals ComputeTotals(const TMusicRoot& root)
         totals.Tracks += album->GetTrackCount();
         totals.Length += album->GetLength();
         // A price read from a file may be anything: the sum stops at the 64-bit limits.
-        if (__builtin_add_overflow(totals.Price, album->Price, &totals.Price))
-            totals.Price = album->Price > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        const auto add = [](qint64& sum, qint64 amount) {
+            if (__builtin_add_overflow(sum, amount, &sum))
+                sum = amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        };
+        add(totals.Price, album->Price);
+        add(totals.Value, album->Collector().Value);
     }
     return totals;
 }
@@ -211,8 +229,12 @@ std::vector<TStatsRow> TotalsRows(const TMusicTotals& t, const QLocale& locale)
     if (t.Tracks > 0)
         rows.push_back({QStringLiteral("Avg Track Length"), averageLength(t.Length, t.Tracks)});
     // Ten-thousandths to cents, rounded half away from zero, before the locale formats them.
-    const qint64 cents = t.Price / 100 + (t.Price % 100 >= 50 ? 1 : 0) - (t.Price % 100 <= -50 ? 1 : 0);
-    rows.push_back({QStringLiteral("Total Price"), locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2)});
+    const auto amount = [&](qint64 v) {
+        const qint64 cents = v / 100 + (v % 100 >= 50 ? 1 : 0) - (v % 100 <= -50 ? 1 : 0);
+        return locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2);
+    };
+    rows.push_back({QStringLiteral("Total Price"), amount(t.Price)});
+    rows.push_back({QStringLiteral("Total Value"), amount(t.Value)});
     return rows;
 }
 

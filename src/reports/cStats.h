@@ -17,11 +17,14 @@ struct TStatsEntry
 {
     TLookupItem* Item = nullptr;
     qint64 Count = 0;
+    // Counting albums: the sums of their prices and values (ten-thousandths).
+    qint64 Price = 0;
+    qint64 Value = 0;
 };
 using TStatsEntries = std::vector<TStatsEntry>;
 
 // The music totals: numbers of albums, discs and tracks, the length in
-// seconds and the price in ten-thousandths, all summed over the albums.
+// seconds, the price and the value in ten-thousandths, all summed over the albums.
 struct TMusicTotals
 {
     qint64 Albums = 0;
@@ -29,6 +32,7 @@ struct TMusicTotals
     qint64 Tracks = 0;
     qint64 Length = 0;
     qint64 Price = 0;
+    qint64 Value = 0;
 };
 
 // One row of the totals table.

@@ -96,6 +96,12 @@ void PrintStats(const TArgs& args, QTextStream& out)
         json.Str(e.Item->GetCaption());
         json.Key(QStringLiteral("count"));
         json.Int(e.Count);
+        if (level == LevelAlbum) {
+            json.Key(QStringLiteral("price"));
+            json.Str(FormatCurrencyText(e.Price, QLocale::c()));
+            json.Key(QStringLiteral("value"));
+            json.Str(FormatCurrencyText(e.Value, QLocale::c()));
+        }
         json.End('}');
     }
     json.End(']');
@@ -109,6 +115,8 @@ void PrintStats(const TArgs& args, QTextStream& out)
     // The price as the program writes amounts, without the locale's currency sign.
     json.Key(QStringLiteral("price"));
     json.Str(FormatCurrencyText(totals.Price, QLocale::c()));
+    json.Key(QStringLiteral("value"));
+    json.Str(FormatCurrencyText(totals.Value, QLocale::c()));
     json.End('}');
     json.Key(QStringLiteral("table"));
     json.Begin('[');

@@ -394,7 +394,7 @@ void DumpCollection(const TArgs& args, QTextStream& out)
     json.Int(root.NextIndex);
     json.Key(QStringLiteral("lookups"));
     json.Begin('{');
-    for (int id : TMusicRoot::LookupFieldIDs()) {
+    for (int id : TMusicRoot::AllLookupFieldIDs()) {
         const TLookupList& list = *root.LookupListByID(id);
         json.Key(Session().Catalogue.FieldByID(id)->Name);
         json.Begin('[');
@@ -479,7 +479,7 @@ void Info(const TArgs& args, QTextStream& out)
         << "headers: " << headers << '\n'
         << "tracks: " << tracks << '\n'
         << "sub-tracks: " << subTracks << '\n';
-    for (int id : TMusicRoot::LookupFieldIDs())
+    for (int id : TMusicRoot::AllLookupFieldIDs())
         out << "lookup " << Session().Catalogue.FieldByID(id)->Name << ": " << root.LookupListByID(id)->Count() << '\n';
     out << "next id: " << root.NextID << '\n' << "next index: " << root.NextIndex << '\n';
     const TGlobalDataFieldList& c = Session().Catalogue;
@@ -595,6 +595,7 @@ std::vector<TCommand> MakeCommands()
     AddReportCommands(commands);
     AddStatsCommands(commands);
     AddBackupCommands(commands);
+    AddCollectorCommands(commands);
     return commands;
 }
 

@@ -106,6 +106,7 @@ public:
     void Str(const QString& s) { Separate(); String(s); }
     void Num(double v) { Separate(); FBuffer += QByteArray::number(v, 'g', 17).toStdString(); }
     void Int(qint64 v) { Separate(); FBuffer += std::to_string(v); }
+    void Bool(bool v) { Separate(); FBuffer += v ? "true" : "false"; }
     void Flush()
     {
         FOut.flush();
@@ -180,6 +181,7 @@ void AddExchangeCommands(std::vector<TCommand>& commands);
 void AddReportCommands(std::vector<TCommand>& commands);
 void AddStatsCommands(std::vector<TCommand>& commands);
 void AddBackupCommands(std::vector<TCommand>& commands);
+void AddCollectorCommands(std::vector<TCommand>& commands);
 // Leaves the rows (albums or tracks of root) that hold every word of words,
 // as the explorer's quick search finds them (explorer/cExplorerCommandLine.cpp).
 void KeepQuickSearchMatches(const TMusicRoot& root, std::vector<TMusicItem*>& rows, const QString& words);

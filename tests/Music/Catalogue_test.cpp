@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MusicCatalogue, FiftyFiveFieldsInCatalogueOrder)
+TEST(MusicCatalogue, SixtyFiveFieldsInCatalogueOrder)
 {
     TMusicGlobalDataFieldList catalogue;
     // identifier, name, kind (S string, L lookup, C credit, B boolean, F file, I integer, D date, R float),
@@ -39,14 +39,19 @@ TEST(MusicCatalogue, FiftyFiveFieldsInCatalogueOrder)
         {27, "Album Name", 'S', "T", 5, false, -1, -1, false},   {44, "Album Title", 'S', "T", 5, false, -1, -1, false},
         {43, "Album Index", 'I', "T", 5, false, -1, -1, false},  {50, "Disc Index", 'I', "T", 5, false, -1, -1, false},
         {55, "Album ID", 'I', "T", 5, false, -1, -1, false},
+        {59, "Barcode", 'S', "A", 6, true, -1, -1, false},       {60, "Status", 'L', "A", 6, true, -1, -1, true},
+        {61, "Loaned To", 'L', "A", 6, true, -1, -1, true},      {62, "Loaned On", 'D', "A", 6, true, -1, -1, false},
+        {63, "Due", 'D', "A", 6, true, -1, -1, false},           {64, "Media Condition", 'L', "A", 6, true, -1, -1, true},
+        {65, "Sleeve Condition", 'L', "A", 6, true, -1, -1, true}, {66, "Value", 'R', "A", 6, true, -1, -1, false},
+        {67, "Valued On", 'D', "A", 6, true, -1, -1, false},     {68, "Release Details", 'S', "A", 6, true, -1, -1, false},
     };
-    ASSERT_EQ(catalogue.Count(), 55);
-    EXPECT_EQ(catalogue.GroupNames, (QStringList{"ID", "Main", "Recording", "Personal", "User Defined", "Album"}));
+    ASSERT_EQ(catalogue.Count(), 65);
+    EXPECT_EQ(catalogue.GroupNames, (QStringList{"ID", "Main", "Recording", "Personal", "User Defined", "Album", "Collecting"}));
     const std::map<char, TFieldKind> kinds = {{'S', TFieldKind::String}, {'L', TFieldKind::Lookup},
                                               {'C', TFieldKind::Credit}, {'B', TFieldKind::Boolean},
                                               {'F', TFieldKind::FileReference}, {'I', TFieldKind::Integer},
                                               {'D', TFieldKind::Date}, {'R', TFieldKind::Float}};
-    for (int i = 0; i < 55; ++i) {
+    for (int i = 0; i < 65; ++i) {
         const Row& r = rows[i];
         const TDataField* f = catalogue.Field(i);
         SCOPED_TRACE(r.name);

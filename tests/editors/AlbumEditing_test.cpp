@@ -139,3 +139,66 @@ TEST(ItemEditing, LengthsAndFileNames)
 }
 
 } // namespace
+
+TEST_F(AlbumEditingFixture, CollectorValuesGoInAndTheFlagFollowsTheStatus)
+{
+    TAlbumValues loaded = LoadAlbumValues(*album);
+    EXPECT_EQ(loaded.Status.Text, QStringLiteral("In collection"));
+    EXPECT_TRUE(loaded.ValueText.isEmpty());
+    TAlbumValues v = loaded;
+    v.Barcode = QStringLiteral(" 4006381333931 ");
+    v.Status = TLookupChoice{nullptr, QStringLiteral("For sale")};  // typed: found by name
+    v.LoanedTo = TLookupChoice{nullptr, QStringLiteral("Anna Berg")};  // typed: added
+    v.LoanedOn = QDate(2026, 11, 1);
+    v.Due = QDate(2026, 11, 29);
+    v.MediaCondition = TLookupChoice{List(MediaCondition).FindByName(QStringLiteral("Good (G)")), {}};
+    v.SleeveCondition = TLookupChoice{nullptr, QStringLiteral("No Cover")};
+    v.ValueText = QStringLiteral("45.50");
+    v.ValuedOn = QDate(2026, 10, 3);
+    v.ReleaseDetails = QStringLiteral("UK, 1st press, A1/B1");
+    ASSERT_TRUE(StoreAlbumValues(v, loaded, *album));
+    QStringList got;
+    for (int id = Barcode; id <= ReleaseDetails; ++id)
+        got << album->GetValueAsString(F(id));
+    EXPECT_EQ(got, (QStringList{"4006381333931", "For sale", "Anna Berg", "11/1/26", "11/29/26", "Good (G)",
+                                "No Cover", "$45.50", "10/3/26", "UK, 1st press, A1/B1"}));
+    EXPECT_TRUE(album->InCollection);
+    EXPECT_EQ(List(Status).Count(), 5);  // no status added for a typed name
+
+    // Clearing In Collection alone makes the album wanted; choosing Gone clears it.
+    loaded = LoadAlbumValues(*album);
+    EXPECT_EQ(loaded.ValueText, QStringLiteral("45.50"));
+    v = loaded;
+    v.InCollection = false;
+    ASSERT_TRUE(StoreAlbumValues(v, loaded, *album));
+    EXPECT_EQ(album->GetValueAsString(F(Status)), QStringLiteral("Wanted"));
+    loaded = LoadAlbumValues(*album);
+    v = loaded;
+    v.Status = TLookupChoice{nullptr, QStringLiteral("Gone")};
+    v.InCollection = true;  // both changed: the status wins
+    ASSERT_TRUE(StoreAlbumValues(v, loaded, *album));
+    EXPECT_FALSE(album->InCollection);
+    EXPECT_EQ(album->GetValueAsString(F(Status)), QStringLiteral("Gone"));
+
+    // A value that is no amount stores nothing at all.
+    loaded = LoadAlbumValues(*album);
+    v = loaded;
+    v.Barcode = QStringLiteral("123");
+    v.ValueText = QStringLiteral("lots");
+    EXPECT_FALSE(StoreAlbumValues(v, loaded, *album));
+    EXPECT_EQ(album->Collector().Barcode, QStringLiteral("4006381333931"));
+}
+
+TEST_F(AlbumEditingFixture, BarcodesAreWarnedAboutNeverRefused)
+{
+    EXPECT_TRUE(BarcodeWarning(QStringLiteral("4006381333931")).isEmpty());
+    EXPECT_TRUE(BarcodeWarning(QStringLiteral("CAT 123")).isEmpty());
+    EXPECT_EQ(BarcodeWarning(QStringLiteral("4006381333932")),
+              QStringLiteral("The check digit of the EAN-13 barcode 4006381333932 is wrong (it should be 1). "
+                             "The barcode is kept as typed; please check it against the sleeve."));
+    TAlbum* other = NewAlbum("Copy");
+    other->EditCollector().Barcode = QStringLiteral("036000291452");
+    EXPECT_EQ(DuplicateBarcodeWarning(*album, QStringLiteral("0036000291452")),
+              QStringLiteral("The barcode 0036000291452 is already in the collection: Copy"));
+    EXPECT_TRUE(DuplicateBarcodeWarning(*other, QStringLiteral("036000291452")).isEmpty());
+}

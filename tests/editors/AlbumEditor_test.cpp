@@ -1,6 +1,7 @@
 // The album editor driven through its controls, by object name, with the
 // scripted port answering its questions.
 
+#include "Music/cCollectorDesk.h"
 #include "Music/MusicFixture.h"
 #include "Music/cMusicPrefs.h"
 #include "editors/cTrackEditing.h"
@@ -101,7 +102,7 @@ TEST_F(AlbumEditorFixture, AddsAnAlbum)
 
     ASSERT_TRUE(Run(added, 0, [&](TfmAlbum& d) {
         EXPECT_EQ(d.PageControl->currentWidget(), d.tsMain);
-        EXPECT_EQ(d.PageControl->count(), 7);
+        EXPECT_EQ(d.PageControl->count(), 8);
         EXPECT_EQ(d.tsMain->findChild<QLabel*>(QStringLiteral("laTitle"))->text(), QStringLiteral("Title:"));
         d.edTitle->setText(QStringLiteral("Blue Train Ride"));
         emit d.edTitle->editingFinished();  // names the untitled disc
@@ -208,9 +209,11 @@ TEST_F(AlbumEditorFixture, PagesOpenWithAltAndTheirLetter)
         for (int i = 0; i < pages->count(); ++i)
             captions << pages->tabText(i);
         EXPECT_EQ(captions, (QStringList{"&Main", "&Tracks", "&Recording", "&Personal", "&Cover", "&Notes",
-                                         "&User Defined"}));
+                                         "&User Defined", "C&ollecting"}));
         QTest::keyClick(d.windowHandle(), Qt::Key_C, Qt::AltModifier);
         EXPECT_EQ(pages->currentWidget()->objectName(), "tsCover");
+        QTest::keyClick(d.windowHandle(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(pages->currentWidget()->objectName(), "tsCollecting");
         d.btCancel->click();
     });
 }
@@ -261,6 +264,38 @@ TEST_F(AlbumEditorFixture, InvalidPriceKeepsTheDialogOpen)
     }));
     EXPECT_EQ(copy->Price, 50000);
     EXPECT_EQ(copy->Title, QStringLiteral("Changed"));
+}
+
+TEST_F(AlbumEditorFixture, CollectingPageStoresTheCollectorsValues)
+{
+    auto copy = EditCopy();
+    EXPECT_TRUE(Run(copy.get(), 1, [&](TfmAlbum& d) {
+        EXPECT_EQ(d.cbStatus->currentText(), QStringLiteral("In collection"));
+        d.edBarcode->setText(QStringLiteral("4006381333932"));
+        emit d.edBarcode->editingFinished();  // warned, kept
+        EXPECT_EQ(ui.Messages().size(), 1);
+        EXPECT_TRUE(ui.Messages().value(0).contains(QStringLiteral("should be 1")));
+        Choose(d.cbStatus, "For sale");
+        d.cbLoanedTo->setEditText(QStringLiteral("Anna Berg"));
+        d.dtDue->SetDate(QDate(2026, 12, 24));
+        Choose(d.cbSleeveCondition, "Generic");
+        d.edReleaseDetails->setText(QStringLiteral("RE, 180 g"));
+        d.edValue->setText(QStringLiteral("many"));
+        d.btOk->click();
+        EXPECT_TRUE(d.isVisible());  // the value is no amount
+        EXPECT_EQ(d.PageControl->currentWidget(), d.tsCollecting);
+        d.edValue->setText(QStringLiteral("20"));
+        d.btOk->click();
+    }));
+    const TCollectorValues& c = copy->Collector();
+    EXPECT_EQ(c.Barcode, QStringLiteral("4006381333932"));
+    EXPECT_EQ(copy->GetValueAsString(F(Status)), QStringLiteral("For sale"));
+    EXPECT_TRUE(copy->InCollection);
+    EXPECT_EQ(c.LoanedTo ? c.LoanedTo->Name : QString(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(DateOfDays(c.Due), QDate(2026, 12, 24));
+    EXPECT_EQ(c.SleeveCondition ? c.SleeveCondition->Name : QString(), QStringLiteral("Generic"));
+    EXPECT_EQ(c.Value, 200000);
+    EXPECT_EQ(c.ReleaseDetails, QStringLiteral("RE, 180 g"));
 }
 
 TEST_F(AlbumEditorFixture, TrackTreeActions)

@@ -58,7 +58,7 @@ TEST_F(LookupListFixture, UsageIsCountedOverAlbumsAndTheirTracksWithoutInheritan
     EXPECT_EQ(Column(editor, 5), QStringList({"2", "2"}));
     // Without a field: the catalogue's first lookup field.
     EXPECT_EQ(TLookupListEditor(root).Field(), &F(Year));
-    EXPECT_EQ(TLookupListEditor::LookupFields().size(), 16u);
+    EXPECT_EQ(TLookupListEditor::LookupFields().size(), 20u);  // with Status, Loaned To and the two conditions
 }
 
 TEST_F(LookupListFixture, SortingOrdersTheRowsNotTheList)

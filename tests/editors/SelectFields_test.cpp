@@ -67,7 +67,7 @@ TEST_F(SelectFieldsFixture, TheTreeOffersTheFieldsOfTheLevelByGroup)
     const auto albums = AvailableMusicFieldGroups(catalogue, LevelAlbum);
     const auto tracks = AvailableMusicFieldGroups(catalogue, LevelTrack);
     // Album lists: the "Album" group has no album-level field of its own, so it is left out.
-    EXPECT_EQ(Names(albums), QStringList({"ID", "Main", "Recording", "Personal", "User Defined"}));
+    EXPECT_EQ(Names(albums), QStringList({"ID", "Main", "Recording", "Personal", "User Defined", "Collecting"}));
     EXPECT_EQ(Names(tracks), QStringList({"ID", "Main", "Recording", "Personal", "User Defined", "Album"}));
     EXPECT_TRUE(Fields(albums, "Main").contains("Label"));
     EXPECT_FALSE(Fields(albums, "Main").contains("Songwriter"));

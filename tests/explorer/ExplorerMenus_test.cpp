@@ -561,7 +561,9 @@ TEST_F(FolderMenusFixture, EntriesAreTheLookupFieldsOfTheViewsLevelInCatalogueOr
                                      Entry(Studio, "Studio"), Entry(Producer, "Producer"),
                                      Entry(Engineer, "Engineer"), Entry(Genre, "Genre"), Entry(Store, "Store"),
                                      Entry(Owner, "Owner"), Entry(AlbumLookup1, "Album Lookup1"),
-                                     Entry(AlbumLookup2, "Album Lookup2")};
+                                     Entry(AlbumLookup2, "Album Lookup2"), Entry(Status, "Status"),
+                                     Entry(LoanedTo, "Loaned To"), Entry(MediaCondition, "Media Condition"),
+                                     Entry(SleeveCondition, "Sleeve Condition")};
     const QStringList entries = Entries();
     // Catalogue order: compare the set and then the order of identifiers.
     QStringList sorted = entries.mid(2), expectedSorted = albumFields.mid(2);

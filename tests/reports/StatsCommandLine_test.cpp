@@ -49,7 +49,8 @@ TEST_F(StatsCliFixture, JsonHoldsValuesTotalsAndTable)
     EXPECT_EQ(totals["tracks"].toInt(), 7);
     EXPECT_EQ(totals["lengthSeconds"].toInt(), 600);
     EXPECT_EQ(totals["price"].toString(), "25.00");  // 24.995
-    EXPECT_EQ(json["table"].toArray().size(), 10);
+    EXPECT_EQ(totals["value"].toString(), "0.00");
+    EXPECT_EQ(json["table"].toArray().size(), 11);
 }
 
 TEST_F(StatsCliFixture, RefusesWhatCannotBeCharted)

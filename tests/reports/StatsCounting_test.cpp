@@ -100,6 +100,8 @@ TEST_F(StatsFixture, TotalsTableHasEveryRowUnderItsCondition)
         return out;
     };
     // Tracks of 60 s per position: 60 + 120, 60 + 120, 60, 60 + 120 (the sub-track has no length).
+    root.Album(0)->EditCollector().Value = 10000000;
+    root.Album(2)->EditCollector().Value = 5000;
     const TMusicTotals totals = Stats::ComputeTotals(root);
     EXPECT_EQ(rows(totals), (Rows{{"# Albums", "4"},
                                   {"# Discs", "4"},
@@ -110,13 +112,15 @@ TEST_F(StatsFixture, TotalsTableHasEveryRowUnderItsCondition)
                                   {"Avg Album Length", "02:30"},
                                   {"Avg Disc Length", "02:30"},
                                   {"Avg Track Length", "01:26"},  // 85.7 s to the nearest second
-                                  {"Total Price", "$25.00"}}));  // 24.995 rounds up
+                                  {"Total Price", "$25.00"},  // 24.995 rounds up
+                                  {"Total Value", "$1,000.50"}}));
 
     EXPECT_EQ(rows(TMusicTotals{}), (Rows{{"# Albums", "0"},
                                           {"# Discs", "0"},
                                           {"# Tracks", "0"},
                                           {"Total Length", "0 hours, 0 minutes, 0 seconds"},
-                                          {"Total Price", "$0.00"}}));
+                                          {"Total Price", "$0.00"},
+                                          {"Total Value", "$0.00"}}));
 
     // An album without discs: no average per disc or track.
     TMusicTotals albumsOnly;
@@ -128,7 +132,8 @@ TEST_F(StatsFixture, TotalsTableHasEveryRowUnderItsCondition)
                                       {"Avg # Tracks per Album", "0.0"},
                                       {"Total Length", "3 hours, 1 minutes, 1 seconds"},
                                       {"Avg Album Length", "90:31"},  // 5430.5 s
-                                      {"Total Price", "$0.00"}}));
+                                      {"Total Price", "$0.00"},
+                                      {"Total Value", "$0.00"}}));
 
     TMusicTotals twelve;
     twelve.Albums = 12;
@@ -151,3 +156,18 @@ TEST_F(StatsFixture, StatusLineCountsAlbumsOrTracks)
 }
 
 } // namespace
+
+TEST_F(StatsFixture, EachValueSumsThePricesAndValuesOfItsAlbums)
+{
+    abbeyRoad->EditCollector().Value = 1000000;  // 100.00
+    arrival->EditCollector().Value = 200000;     // 20.00
+    QStringList sums;
+    for (const TStatsEntry& e : Stats::CountMusic(root, F(Artist), LevelAlbum))
+        if (e.Count > 0)
+            sums << QStringLiteral("%1 %2 %3").arg(e.Item->Name).arg(e.Price).arg(e.Value);
+    sums.sort();
+    EXPECT_EQ(sums, (QStringList{"Abba 0 200000", "Beatles 199900 1000000", "Cream 50050 0"}));
+    // Counting tracks sums nothing.
+    for (const TStatsEntry& e : Stats::CountMusic(root, F(Artist), LevelTrack))
+        EXPECT_EQ(e.Price + e.Value, 0) << e.Item->Name.toStdString();
+}

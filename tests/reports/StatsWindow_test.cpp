@@ -125,7 +125,8 @@ TEST_F(StatsWindowFixture, ShowsTheFieldsCountsTableAndStatus)
     EXPECT_TRUE(items.contains("Label"));
     EXPECT_FALSE(items.contains("Songwriter"));
     EXPECT_EQ(TableColumn(0).first(), "# Albums");
-    EXPECT_EQ(TableColumn(1).last(), "$25.00");
+    EXPECT_EQ(TableColumn(1).value(TableColumn(1).size() - 2), "$25.00");  // the price, then the value
+    EXPECT_EQ(TableColumn(0).last(), "Total Value");
     EXPECT_EQ(Status(), "Total: 4 Albums");
 }
 
