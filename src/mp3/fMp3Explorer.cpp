@@ -438,14 +438,21 @@ void TfmMp3Explorer::AddAlbum()
 {
     if (FTotal == 0 || !FTask->Result() || !FTask->Result()->Recursive)
         return;
+    TMusicRoot& collection = Collection();
+    // A second Create New Album on the same folder is asked about, not made silently.
+    if (FCreatedFrom == FTask->Result()->Path && FCreatedID >= 0)
+        if (const TDataItem* made = collection.MainList->FindByID(FCreatedID))
+            if (!UserInterface().AskYesNo(AgainQuestion.arg(static_cast<const TAlbum*>(made)->Title)))
+                return;
     if (const QStringList& skipped = FTask->Result()->Skipped; !skipped.isEmpty())
         UserInterface().ShowInfo(SkippedMessage + skipped.join(u'\n'));
-    TMusicRoot& collection = Collection();
     TAlbum* album = AddMp3Album(collection, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
     if (!album)
         return;
     FCreated = album;
+    FCreatedFrom = FTask->Result()->Path;
+    FCreatedID = album->GetID();
     const QString title = album->Title;
     pnMessage->setText(AlbumAdded ? AlbumAdded(*album) : AddedMessage.arg(title));
     // The collection was loaded again meanwhile (the album went with the old one).

@@ -49,6 +49,9 @@ public:
     // whether it was saved); none: the window says the album was added.
     std::function<QString(TAlbum& album)> AlbumAdded;
     static inline const QString AddedMessage = QStringLiteral("Album \"%1\" added to the collection.");
+    // Asked when the folder shown made an album here already that the collection still holds.
+    static inline const QString AgainQuestion =
+        QStringLiteral("The album \"%1\" was made from this folder a moment ago. Make another album of it?");
     static inline const QString Title = QStringLiteral("Audio Folders (MP3, FLAC, Ogg, Opus, M4A...) - MP3 Explorer");
 
     // Opens the album editor on a new album; false cancels it. Tests replace it.
@@ -100,6 +103,9 @@ private:
     bool FCreateAfterScan = false;
     std::optional<int> FCloseResult;  // a close waiting for the scan to stop
     TAlbum* FCreated = nullptr;
+    // The folder the last album was made from, and that album's identifier.
+    QString FCreatedFrom;
+    int FCreatedID = -1;
 
     QAction* acCreateAlbum;
     QAction* acPlay;

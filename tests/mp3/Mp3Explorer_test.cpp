@@ -395,6 +395,15 @@ TEST_F(Mp3ExplorerFromMain, EachAlbumIsSavedShownAndToldAtOnceAndItsCoverCopiedO
         for (const char* kind : {"MP3", "FLAC", "Ogg", "Opus"})
             EXPECT_TRUE(explorer->windowTitle().contains(QLatin1String(kind))) << kind;
         for (int made = 1; made <= 2; ++made) {
+            // The second time is asked about first: No makes nothing, Yes another album.
+            if (made == 2) {
+                ui.QueueAnswer(TAnswer::No);
+                QTest::keyClick(explorer, Qt::Key_N, Qt::ControlModifier);
+                EXPECT_EQ(savedCount(), before + 1);
+                ASSERT_FALSE(ui.Calls().isEmpty());
+                EXPECT_TRUE(ui.Calls().last().Text.contains("a moment ago")) << ui.Calls().last().Text.toStdString();
+                ui.QueueAnswer(TAnswer::Yes);
+            }
             QTest::keyClick(explorer, Qt::Key_N, Qt::ControlModifier);  // Create New Album
             ASSERT_TRUE(QTest::qWaitFor([&] { return savedCount() == before + made; }, 30000)) << made;
             // Shown in the main window behind, and told in both status lines.
