@@ -386,7 +386,7 @@ QString TExplorerCommands::RedoCaption() const
 
 void TExplorerCommands::ClearHistory()
 {
-    FCountAtSave = -1;
+    FCountAtSave = Root()->MainList->Count();
     if (!FHistory || !FHistory->HasBase())
         return;
     const bool hadSteps = !FHistory->IsEmpty();
@@ -408,10 +408,11 @@ void TExplorerCommands::SaveAndRecord(const QString& path)
         if (before.size() <= TRootItem::MaxFileSize && before.open(QIODevice::ReadOnly))
             history.SetBase(before.readAll());
     }
-    // A step nobody named is named by what it did to the number of items.
+    // A step nobody named is named by what it did to the number of items
+    // (unknown before the first save of a collection the window opened).
     const int count = root.MainList->Count();
-    if (FCountAtSave >= 0 && !history.HasNextStepName()) {
-        const int added = count - FCountAtSave;
+    if (!history.HasNextStepName()) {
+        const int added = FCountAtSave >= 0 ? count - FCountAtSave : 0;
         const QString items = ItemName(root, std::abs(added) != 1);
         history.NameNextStep(added > 0   ? QStringLiteral("Add %1 %2").arg(added).arg(items)
                              : added < 0 ? QStringLiteral("Delete %1 %2").arg(-added).arg(items)

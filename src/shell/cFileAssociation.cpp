@@ -180,6 +180,16 @@ QString TAssociate::MimeIconPath() const
            QStringLiteral(".svg");
 }
 
+void TAssociate::RefreshCaches(bool mime, bool desktop) const
+{
+    if (!RunCommand)
+        return;
+    if (mime)
+        RunCommand(QStringLiteral("update-mime-database"), {FLocations.DataHome + QStringLiteral("/mime")});
+    if (desktop)
+        RunCommand(QStringLiteral("update-desktop-database"), {FLocations.DataHome + QStringLiteral("/applications")});
+}
+
 bool TAssociate::HasIcon() const
 {
     // The name becomes a file name and a line of the desktop entry.
@@ -247,13 +257,7 @@ TAssociate::TResult TAssociate::TakeBack(const QString& extension) noexcept
             take(AppIconPath(), IconSvg);
             take(MimeIconPath(), IconSvg);
         }
-        if (RunCommand) {
-            if (mimeGone)
-                RunCommand(QStringLiteral("update-mime-database"), {FLocations.DataHome + QStringLiteral("/mime")});
-            if (desktopGone)
-                RunCommand(QStringLiteral("update-desktop-database"),
-                           {FLocations.DataHome + QStringLiteral("/applications")});
-        }
+        RefreshCaches(mimeGone, desktopGone);
     } catch (const std::exception& e) {
         result.Ok = false;
         result.Error = QString::fromLocal8Bit(e.what());
@@ -409,13 +413,7 @@ TAssociate::TResult TAssociate::Register(const QString& extension) noexcept
         const bool desktopChanged = result.Written.contains(DesktopFilePath());
         result.Ok = mimeOk && iconsOk && desktopOk;
 
-        if (RunCommand) {
-            if (mimeChanged)
-                RunCommand(QStringLiteral("update-mime-database"), {FLocations.DataHome + QStringLiteral("/mime")});
-            if (desktopChanged)
-                RunCommand(QStringLiteral("update-desktop-database"),
-                           {FLocations.DataHome + QStringLiteral("/applications")});
-        }
+        RefreshCaches(mimeChanged, desktopChanged);
     } catch (const std::exception& e) {
         result.Ok = false;
         result.Error = QString::fromLocal8Bit(e.what());

@@ -117,6 +117,8 @@ private:
     bool HasIcon() const;
     bool WriteIfChanged(const QString& path, const QByteArray& content, TResult& result) const;
     bool SetDefaultHandler(TResult& result) const;
+    // Refreshes the desktop's caches of what changed.
+    void RefreshCaches(bool mime, bool desktop) const;
 
     TLocations FLocations;
 };

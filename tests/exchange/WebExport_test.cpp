@@ -187,8 +187,9 @@ TEST_F(WebExportFixture, TheDataHoldsTheAlbumsTheirShownFieldsAndTracks)
     EXPECT_EQ(guests[0].toInt(), 1);
     EXPECT_EQ(names[guests[1].toInt()].toString(), "Guest");
 
+    // Without the collector's own name the album's Barcode field is the one.
     catalogue.FieldByID(MusicField::AlbumText1)->SetUserName("");
-    EXPECT_EQ(WebCatalogue::BarcodeField(), nullptr);
+    EXPECT_EQ(WebCatalogue::BarcodeField(), catalogue.FieldByID(MusicField::Barcode));
 }
 
 TEST_F(WebExportFixture, CoversComeFromTheCoverFileOrTheThumbnailAndAreNeverEnlarged)

@@ -400,8 +400,8 @@ TEST_F(Mp3ExplorerFromMain, EachAlbumIsSavedShownAndToldAtOnceAndItsCoverCopiedO
                 ui.QueueAnswer(TAnswer::No);
                 QTest::keyClick(explorer, Qt::Key_N, Qt::ControlModifier);
                 EXPECT_EQ(savedCount(), before + 1);
-                ASSERT_FALSE(ui.Calls().isEmpty());
-                EXPECT_TRUE(ui.Calls().last().Text.contains("a moment ago")) << ui.Calls().last().Text.toStdString();
+                ASSERT_FALSE(ui.Calls().empty());
+                EXPECT_TRUE(ui.Calls().back().Text.contains("a moment ago")) << ui.Calls().back().Text.toStdString();
                 ui.QueueAnswer(TAnswer::Yes);
             }
             QTest::keyClick(explorer, Qt::Key_N, Qt::ControlModifier);  // Create New Album
