@@ -115,8 +115,10 @@ TEST_F(UnderWindowManager, TheWindowKeepsItsSizeWhateverCoverIsShown)
             Settle(1000);
             EXPECT_EQ(Text(window->geometry().size()), Text(size)) << album->Title.toStdString()
                                                                    << (maximized ? ", maximized" : "");
+            // Maximized, the window stays on the screen (its client area: a frame
+            // whose extents the window manager has not told yet reads a pixel wide).
             if (maximized)
-                EXPECT_TRUE(Available().contains(window->frameGeometry())) << Text(window->frameGeometry());
+                EXPECT_TRUE(Available().contains(window->geometry())) << Text(window->geometry());
             if (album->CoverFile.isEmpty())
                 continue;
             // The picture fits the panel's room, in its proportions.

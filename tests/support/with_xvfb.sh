@@ -24,14 +24,28 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-# The window manager is there once it names itself on the root window.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# The display takes clients once xprop can read its root window.
+for _ in $(seq 300); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The window manager is there once it names itself on the root window. On a
+# busy machine its first start may fail to reach the display: it is tried
+# again, and given 30 seconds each time.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2 3; do
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 300); do
+    wm_ready && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  if wm_ready; then
+    pids+=("$wm")
+    break
+  fi
+  kill "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
+wm_ready || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 
 "$@"
