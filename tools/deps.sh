@@ -17,6 +17,8 @@ PACKAGES=(
   poppler-utils
   libdiscid-dev
   zlib1g-dev
+  # Spreadsheets (.ods, .xlsx) and catalogue archives are zip files.
+  libzip-dev
   lame id3v2 python3-mutagen libtag1-dev
   flac vorbis-tools opus-tools ffmpeg wavpack
   # Windows under a window manager (tests/support/with_xvfb.sh) and the
