@@ -1,5 +1,8 @@
 #include "exchange/cImportSource.h"
 
+#include "exchange/cGcstarImport.h"
+#include "exchange/cTellicoImport.h"
+
 #include <QFile>
 #include <QJsonArray>
 
@@ -13,6 +16,8 @@ using TFactory = std::unique_ptr<TImportSource> (*)();
 // The kinds in the order menus show them.
 const TFactory Factories[] = {
     nullptr,  // placeholder until the first kind is registered
+    MakeTellicoSource,
+    MakeGcstarSource,
 };
 
 } // namespace
