@@ -50,7 +50,7 @@ QString FirstColumns(const std::vector<QStringList>& rows)
 
 QString Capitalised(const QString& name)
 {
-    return name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1);
+    return name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1, 99);
 }
 
 // Whether path lies inside folder (both canonical).
@@ -267,7 +267,7 @@ void TReader::ReadItem(const TNode& item, const QString& place)
         }
     }
     if (!genres.empty())
-        album.Values[MusicField::Genre] = FirstColumns(genres);
+        album.Values[MusicField::Genre] = FirstColumns(genres).left(MaxTextLength);
 
     if (!borrower.isEmpty()) {
         album.Values[MusicField::LoanedTo] = borrower;

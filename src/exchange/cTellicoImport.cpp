@@ -209,14 +209,14 @@ private:
     QString TitleOf(const QString& name) const
     {
         if (const auto def = FFields.constFind(name); def != FFields.constEnd() && !def->Title.isEmpty())
-            return def->Title;
+            return def->Title;  // at most 200 characters
         if (const auto title = DefaultTitles().constFind(name); title != DefaultTitles().constEnd())
             return *title;
         // A track table of another disc: "Tracks (disc 2)".
         static const QRegularExpression disc(QStringLiteral("^track(\\d+)$"));
         if (const auto m = disc.match(name); m.hasMatch())
             return QStringLiteral("Tracks (disc %1)").arg(m.captured(1));
-        return name;
+        return name.left(100);
     }
     int TypeOf(const QString& name) const
     {
@@ -354,9 +354,13 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
     for (const TNode& node : entry.Children) {
         const TValue value = ValueOf(node, FFields);
         const QString& name = value.Name;
-        const QString text = ValueText(value);
+        QString text = ValueText(value);
         if (text.isEmpty())
             continue;
+        if (text.size() > MaxTextLength) {
+            LeaveOut(place, QStringLiteral("the values of \"%1\" are cut to %2 characters").arg(TitleOf(name)).arg(MaxTextLength));
+            text.truncate(MaxTextLength);
+        }
         const QString first = value.Values.isEmpty() ? text : value.Values.front();
         const auto note = [&] { notes << TitleOf(name) + QStringLiteral(": ") + text; };
 
@@ -377,11 +381,11 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
         if (name == QLatin1String("title")) {
             album.Values[MusicField::Title] = first;
         } else if (name == QLatin1String("artist")) {
-            album.Values[MusicField::Artist] = albumArtist = value.Values.join(QStringLiteral("; "));
+            album.Values[MusicField::Artist] = albumArtist = text;
         } else if (name == QLatin1String("label")) {
-            album.Values[MusicField::Label] = value.Values.join(QStringLiteral("; "));
+            album.Values[MusicField::Label] = text;
         } else if (name == QLatin1String("genre")) {
-            album.Values[MusicField::Genre] = value.Values.join(QStringLiteral("; "));
+            album.Values[MusicField::Genre] = text;
         } else if (name == QLatin1String("year")) {
             if (static const QRegularExpression year(QStringLiteral("^\\d{4}$")); year.match(first).hasMatch())
                 album.Values[MusicField::Year] = first;
