@@ -405,7 +405,10 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
             else if (!(ok && stars == 0))
                 note();
         } else if (name == QLatin1String("comments")) {
-            album.Values[MusicField::Notes] = text;
+            // Tellico keeps a paragraph's line breaks as "<br/>"; the notes keep them as CR LF.
+            static const QRegularExpression lineBreak(QStringLiteral("\\s*<br\\s*/?>\\s*"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+            album.Values[MusicField::Notes] = QString(text).replace(lineBreak, QStringLiteral("\r\n")).left(MaxTextLength);
         } else if (name == QLatin1String("pur_date")) {
             if (const QString date = CatalogueXml::IsoDate(text, false); !date.isEmpty())
                 album.Values[MusicField::PurchaseDate] = date;
@@ -631,8 +634,8 @@ public:
     {
         const bool named = fileName.endsWith(QLatin1String(".tc"), Qt::CaseInsensitive);
         if (TZipArchive::LooksLikeZip(head)) {
-            // Tellico writes tellico.xml first; its name is in the first local header.
-            if (head.mid(30, 11) == "tellico.xml" || head.contains("tellico.xml"))
+            // Tellico writes tellico.xml first: its name is in the first local header.
+            if (head.contains("tellico.xml"))
                 return 100;
             return named ? 1 : 0;
         }

@@ -97,7 +97,7 @@ QByteArray TellicoXml(const QByteArray& embeddedCover)
     <track2><column>Undertow</column><column></column><column>4:10</column></track2>
    </track2s>
    <rating>4</rating>
-   <comments>Signed copy.</comments>
+   <comments>Signed copy.&lt;br/&gt;Sleeve worn.</comments>
    <pur_date>2004-05-06</pur_date>
    <pur_price>$12.99</pur_price>
    <gift>true</gift>
@@ -191,7 +191,7 @@ TEST(TellicoImportTest, ArchiveGivesAlbumsWithDiscsCoversLoansAndNotes)
         {Title, QStringLiteral("Glass Harbour")}, {Artist, QStringLiteral("Mara Hollow")},
         {Label, QStringLiteral("Quill Music; Hot Cakes")}, {Year, QStringLiteral("1999")},
         {Genre, QStringLiteral("Folk; Ambient")}, {Format, QStringLiteral("CD")}, {Rating, QStringLiteral("80")},
-        {Notes, QStringLiteral("Signed copy.")}, {PurchaseDate, QStringLiteral("2004-05-06")},
+        {Notes, QStringLiteral("Signed copy.\r\nSleeve worn.")}, {PurchaseDate, QStringLiteral("2004-05-06")},
         {Price, QStringLiteral("12.99")}, {LoanedTo, QStringLiteral("Jo Marsh")},
         {LoanedOn, QStringLiteral("2024-02-01")}, {Due, QStringLiteral("2024-03-01")}};
     EXPECT_EQ(first.Values, expected);
