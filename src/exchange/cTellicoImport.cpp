@@ -443,6 +443,8 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
             rows.resize(MaxTracksPerDisc);
         }
         for (const QStringList& row : rows) {
+            if (row.join(QString()).trimmed().isEmpty())
+                continue;  // an empty row of the table is no track
             TImportedTrack track;
             track.Values[MusicField::Title] = row.value(0).trimmed();
             const QString artist = row.value(1).trimmed();
