@@ -436,3 +436,20 @@ TEST(GcstarImportTest, CollectionsOfOtherKindsAreRefused)
     result = ReadWith("gcstar", other);
     EXPECT_EQ(result.Error, QStringLiteral("is not a GCstar collection"));
 }
+
+TEST(TellicoImportTest, ProgressIsToldAndACancelStopsTheRead)
+{
+    QByteArray xml = "<tellico><collection type=\"4\">";
+    for (int i = 1; i <= 50; ++i)
+        xml += QStringLiteral("<entry id=\"%1\"><title>T%1</title></entry>").arg(i).toUtf8();
+    xml += "</collection></tellico>";
+    int calls = 0;
+    Import::TImportResult result;
+    ASSERT_TRUE(Tellico::ReadBytes(xml, result, [&](qint64 done, qint64 total) {
+        EXPECT_LE(done, total);
+        return ++calls < 10;
+    }));
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(calls, 10);
+    EXPECT_EQ(result.Albums.size(), 10u);
+}
