@@ -341,6 +341,18 @@ TEST(TellicoImportTest, HostileFilesAreBounded)
     EXPECT_TRUE(result.Albums[0].CoverBytes.isEmpty());
     ASSERT_EQ(result.LeftOut.size(), 1u);
     EXPECT_TRUE(result.LeftOut[0].Reason.contains(QStringLiteral("damaged")));
+
+    // Neither is a cover larger than a cover may be.
+    result = {};
+    ASSERT_TRUE(Tellico::ReadBytes("<tellico><collection type=\"4\"><entry id=\"1\"><title>T</title><cover>c</cover>"
+                                   "</entry><images><image id=\"c\">" +
+                                       QByteArray(Import::MaxImageSize + 3, 'x').toBase64() +
+                                       "</image></images></collection></tellico>",
+                                   result));
+    ASSERT_EQ(result.Albums.size(), 1u);
+    EXPECT_TRUE(result.Albums[0].CoverBytes.isEmpty());
+    ASSERT_EQ(result.LeftOut.size(), 1u);
+    EXPECT_TRUE(result.LeftOut[0].Reason.contains(QStringLiteral("larger than"))) << result.LeftOut[0].Reason.toStdString();
 }
 
 TEST(GcstarImportTest, MusicCollectionGivesAlbumsWithTracksLoansAndCoversBesideTheFile)
