@@ -45,12 +45,13 @@ TEST_F(ReleaseDb, ImportedAlbumsAreCompletedFromMusicBrainzKeepingTheirValues)
     EXPECT_EQ(songs->Label->Name, QStringLiteral("Lantern Records"));
     EXPECT_EQ(songs->Artist->Name, QStringLiteral("Mara Hollow"));  // its own
     EXPECT_EQ(songs->CoverFile, ReleaseCd + QStringLiteral(".jpg"));
-    EXPECT_EQ(songs->Notes(), QStringLiteral("Discogs release: 1001\r\nMusicBrainz release: %1\r\nBarcode: 0123456789005")
-                                .arg(ReleaseCd));
+    EXPECT_EQ(songs->Notes(), QStringLiteral("Discogs release: 1001\r\nMusicBrainz release: %1").arg(ReleaseCd));
+    EXPECT_EQ(songs->Collector().Barcode, QStringLiteral("0123456789005"));
+    EXPECT_EQ(songs->Format->Name, QStringLiteral("CD"));  // its own
     const TAlbum* forest = root.Album(1);
     ASSERT_EQ(forest->DiscCount(), 1);
     EXPECT_EQ(forest->Label->Name, QStringLiteral("Мелодия"));  // kept
-    EXPECT_EQ(forest->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(forest->Format->Name, QStringLiteral("LP"));  // its own, from Discogs
     EXPECT_EQ(AlbumsToComplete(root).size(), 1u);  // the one not found, for a later run
 
     // A failing service ends the run and says why.
