@@ -1,7 +1,8 @@
-// Fuzzes the CSV reader of the Discogs collection import (a file from
-// outside): any text gives records within the caps or an error naming a
-// line, never a crash or a hang; the import's readings of the header and
-// of the fields (artists, labels, formats, ratings) stay within their bounds.
+// Fuzzes the CSV reader of the Discogs collection and wantlist import (a
+// file from outside): any text gives records within the caps or an error
+// naming a line, never a crash or a hang; the import's readings of the
+// header (its kind, the columns it lacks) and of the fields (artists, labels,
+// formats, release details, grades, ratings) stay within their bounds.
 
 #include "exchange/cDiscogsImport.h"
 
@@ -31,13 +32,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (characters > text.size())
         __builtin_trap();
     // The import's readings of a row's fields.
-    if (!records.empty() && Discogs::MissingColumns(records.front()).size() > Discogs::KnownColumns().size())
+    if (!records.empty() &&
+        Discogs::MissingColumns(records.front()).size() >
+            Discogs::KnownColumns(Discogs::IsWantlist(records.front())).size())
         __builtin_trap();
     for (size_t r = 0; r < records.size() && r < 50; ++r)
         for (const QString& f : records[r]) {
             if (Discogs::ArtistName(f).size() > f.size() || Discogs::LabelName(f).size() > f.size())
                 __builtin_trap();
-            Discogs::FormatOf(f);
+            // Values made of the text's parts: a kind's full name ("Cass" is "Cassette") and the
+            // separators may lengthen them, never beyond twice the text's parts.
+            if (Discogs::FormatOf(f).size() > 2 * f.size() + 8)
+                __builtin_trap();
+            if (Discogs::ReleaseDetails(f, f, f).size() > 6 * f.size() + 32)
+                __builtin_trap();
+            const int grade = Discogs::GradeOf(f);
+            if (grade < -1 || grade > 9)
+                __builtin_trap();
             const int rating = Discogs::RatingOf(f);
             if (rating != -1 && (rating < 20 || rating > 100))
                 __builtin_trap();

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     for (const TDiscDbEntryPtr& e : matches)
         if (!MusicBrainz::ValidMbid(e->ReleaseId) || e->Tracks.size() > size_t(trackCount) ||
-            e->Title.size() > MusicBrainz::MaxTextLength)
+            e->Title.size() > MusicBrainz::MaxTextLength || e->Barcode.size() > MusicBrainz::MaxTextLength ||
+            e->Format.size() > qsizetype(MusicBrainz::MaxMedia) * (MusicBrainz::MaxTextLength + 8))
             __builtin_trap();
     // A fetched cover goes through the same bounded decoders.
     MusicBrainz::DecodeCover(json);

@@ -29,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (MissingTracks(release).size() > release.Media.size())
             __builtin_trap();
+        // The Format list's value of the media: each medium's name at most once in a row.
+        QStringList formats;
+        qsizetype length = 0;
+        for (const TReleaseMedium& m : release.Media) {
+            formats << m.Format;
+            length += m.Format.size() + 8;
+        }
+        if (ReleaseSearch::MediaFormat(formats).size() > length)
+            __builtin_trap();
     }
     return 0;
 }

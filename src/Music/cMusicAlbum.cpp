@@ -83,7 +83,17 @@ bool TAlbum::CanDropOn(const TDataObject* target) const
 
 int TAlbum::FormatImage() const
 {
-    const QString f = Format ? Format->SortName().toLower() : QString();
+    QString f = Format ? Format->SortName().toLower() : QString();
+    // A count of media ("2×LP", "3x7\"") names the same kind of record.
+    qsizetype i = 0;
+    while (i < f.size() && f.at(i).isDigit())
+        ++i;
+    if (i > 0 && i < f.size() && (f.at(i) == u'x' || f.at(i) == QChar(0x00D7))) {
+        ++i;
+        while (i < f.size() && f.at(i) == u' ')
+            ++i;
+        f.remove(0, i);
+    }
     struct TRow
     {
         std::initializer_list<const char*> Texts;
@@ -91,17 +101,17 @@ int TAlbum::FormatImage() const
     };
     static const TRow rows[] = {
         {{"cd", "laserdisc"}, 13},
-        {{"ep", "lp", "78", "12-inch", "12 inch", "33"}, 49},
+        {{"ep", "lp", "78", "12-inch", "12 inch", "33", "12\"", "vinyl"}, 49},
         {{"cd single", "cd-single"}, 21},
         {{"minidisc", "mini disc", "mini-disc"}, 41},
         {{"mc"}, 37},
         {{"cd-rom", "cd rom"}, 17},
         {{"video", "vhs", "vhs tape"}, 45},
-        {{"7-inch", "7 inch", "45"}, 57},
+        {{"7-inch", "7 inch", "45", "7\""}, 57},
         {{"dat"}, 25},
         {{"dcc"}, 29},
         {{"dvd"}, 33},
-        {{"10-inch", "10 inch"}, 53},
+        {{"10-inch", "10 inch", "10\""}, 53},
         {{"mp3"}, 61},
     };
     for (const TRow& row : rows) {

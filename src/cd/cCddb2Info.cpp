@@ -3,6 +3,7 @@
 #include "Music/cMusicData.h"
 #include "cd/cDiscDbControl.h"
 #include "cd/cMusicBrainz.h"
+#include "cd/cReleaseSearch.h"
 #include "editors/cCoverPicture.h"
 #include "editors/cItemEditing.h"
 #include "platform/cUserInterface.h"
@@ -167,7 +168,10 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
     ALMANAC_ASSERT(root, "ApplyScanDisc: the album has no music root", "cd\\cCddb2Info");
     const TApplier apply{*root};
 
-    album.Format = apply.Lookup(MusicField::Format, QStringLiteral("CD"));
+    // A disc read in the drive is a CD; a format that says more of it ("2×CD", "SACD") stays.
+    const QString kind = album.Format ? ReleaseSearch::FormatKind(album.Format->Name) : QString();
+    if (kind != QLatin1String("CD") && kind != QLatin1String("SACD"))
+        album.Format = apply.Lookup(MusicField::Format, QStringLiteral("CD"));
     TDisc* target = position >= 0 && position < album.DiscCount() ? album.Disc(position) : nullptr;
     if (!target) {
         target = new TDisc(&album, album.Children.List());
@@ -213,6 +217,11 @@ void ApplyScanDisc(TAlbum& album, const TScanDisc& disc, int position, bool newA
         if (const TDiscDbEntry* entry = rec->ControlDisc.get()) {
             if (album.LabelNumber.isEmpty())
                 album.LabelNumber = entry->CatalogNumber;
+            // MusicBrainz names the release's media ("2×CD", "CD + DVD", "SACD") and its barcode.
+            if (TLookupItem* format = apply.Lookup(MusicField::Format, entry->Format))
+                album.Format = format;
+            if (!entry->Barcode.isEmpty() && album.Collector().Barcode.isEmpty())
+                album.EditCollector().Barcode = entry->Barcode;
             if (album.CoverFile.isEmpty())
                 if (const QString error = KeepFetchedCover(album, *entry, CoversFolder()); !error.isEmpty())
                     UserInterface().ShowInfo(error);

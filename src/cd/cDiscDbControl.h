@@ -87,6 +87,8 @@ struct TDiscDbEntry
     QString Label;
     QString CatalogNumber;
     QStringList Genres;  // the release's genres, else its tags, most voted first
+    QString Format;      // of the release's media, as ReleaseSearch::MediaFormat gives it ("2×CD")
+    QString Barcode;     // as the release gives it
     QByteArray Cover;    // the front cover picture, checked, when it was fetched
     QString CoverSuffix; // "jpg" or "png"
     bool IsMusicBrainz() const;

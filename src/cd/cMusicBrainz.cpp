@@ -1,5 +1,6 @@
 #include "cd/cMusicBrainz.h"
 
+#include "cd/cReleaseSearch.h"
 #include "editors/cCoverPicture.h"
 
 #include <QBuffer>
@@ -230,6 +231,11 @@ TDiscDbEntryPtr Match(const QJsonObject& release, const QString& discId, int tra
         break;  // the first label is the release's own
     }
     e->Genres = Genres(release);
+    e->Barcode = Text(release.value(QLatin1String("barcode")));
+    QStringList formats;
+    for (qsizetype f = 0; f < std::min<qsizetype>(media.size(), MaxMedia); ++f)
+        formats << Text(media.at(f).toObject().value(QLatin1String("format")));
+    e->Format = ReleaseSearch::MediaFormat(formats);
     e->Genre = e->Genres.value(0);
     if (media.size() > 1) {
         const QString title = Text(medium.value(QLatin1String("title")));

@@ -94,6 +94,54 @@ QString FormatSummary(const QStringList& mediumFormats)
     return parts.join(QStringLiteral(" + "));
 }
 
+QString MediumFormat(const QString& format)
+{
+    const QString f = format.trimmed().toLower();
+    // A record's size in inches, with or without the word: 12", 7" Vinyl, 10" Shellac.
+    static const QRegularExpression size(QStringLiteral("^(\\d{1,2}(?:\\.\\d)?)\\s*(?:\"|''|-?\\s*inch(?:es)?)(?:\\s+\\S.*)?$"));
+    if (const QRegularExpressionMatch m = size.match(f); m.hasMatch())
+        return m.captured(1) + u'"';
+    if (f == QLatin1String("lp") || f == QLatin1String("ep"))
+        return f.toUpper();
+    if (f == QLatin1String("file"))
+        return QStringLiteral("Digital");
+    if (f == QLatin1String("box") || f == QLatin1String("box set") || f == QLatin1String("boxset"))
+        return QStringLiteral("Box");
+    // In this order: "Hybrid SACD" is no CD, "Vinyl" no cassette.
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"vinyl", "Vinyl"}, {"cass", "Cassette"}, {"sacd", "SACD"},        {"cd", "CD"},
+        {"dvd", "DVD"},     {"blu-ray", "Blu-ray"}, {"minidisc", "MiniDisc"}, {"digital", "Digital"}};
+    for (const auto& [part, kind] : kinds)
+        if (f.contains(QLatin1String(part)))
+            return QString::fromLatin1(kind);
+    return format.trimmed();
+}
+
+QString MediaFormat(const QStringList& mediumFormats)
+{
+    QStringList parts;
+    QString last;
+    int run = 0;
+    const auto flush = [&] {
+        if (!last.isEmpty())
+            parts << (run > 1 ? QString::number(run) + CountSign + last : last);
+    };
+    for (const QString& format : mediumFormats) {
+        const QString name = MediumFormat(format);
+        if (name.isEmpty())
+            continue;
+        if (name == last) {
+            ++run;
+            continue;
+        }
+        flush();
+        last = name;
+        run = 1;
+    }
+    flush();
+    return parts.join(QStringLiteral(" + "));
+}
+
 } // namespace ReleaseSearch
 
 namespace {
@@ -224,7 +272,6 @@ bool ParseRelease(const QByteArray& json, TRelease& release, QString& error)
 namespace {
 
 const QString ReleaseNote = QStringLiteral("MusicBrainz release: ");
-const QString BarcodeNote = QStringLiteral("Barcode: ");
 
 // The artist of that name; its name parts come from the sort name when it has none.
 TLookupItem* ArtistOf(TMusicRoot& root, const QString& name, const QString& sortName)
@@ -294,14 +341,17 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
     take(album.Artist, fillEmptyOnly && album.Artist ? nullptr : ArtistOf(*root, head.Artist, head.ArtistSort));
     take(album.Year, lookup(MusicField::Year, head.Year));
     take(album.Label, lookup(MusicField::Label, head.Label));
-    if (!release.Media.empty())
-        take(album.Format, lookup(MusicField::Format, ReleaseSearch::FormatKind(release.Media.front().Format)));
+    // The format as the sleeve says it: the media's kinds, sizes and counts.
+    QStringList formats;
+    for (const TReleaseMedium& medium : release.Media)
+        formats << medium.Format;
+    take(album.Format, lookup(MusicField::Format, ReleaseSearch::MediaFormat(formats)));
+    if (!head.Barcode.isEmpty() && (!fillEmptyOnly || album.Collector().Barcode.isEmpty()))
+        album.EditCollector().Barcode = head.Barcode;
     QStringList notes;
     if (!album.Notes().isEmpty())
         notes << album.Notes();
     notes << ReleaseNote + head.Id;
-    if (!head.Barcode.isEmpty())
-        notes << BarcodeNote + head.Barcode;
     album.SetNotes(notes.join(QStringLiteral("\r\n")));
 
     for (const TReleaseMedium& medium : release.Media) {

@@ -5,8 +5,8 @@
 //
 // An added album keeps where it came from as the disc look-up does: each disc
 // holds "musicbrainz" and the release's MBID as its disc-database ids 1 and 2.
-// The album's notes end with the lines "MusicBrainz release: MBID" and
-// "Barcode: DIGITS", which also serve an album without discs.
+// The album's notes end with the line "MusicBrainz release: MBID", which
+// also serves an album without discs; its barcode is in the Barcode field.
 //
 // Replies come from the network and are read with the service's bounded
 // reader: at most MaxResults releases, MusicBrainz::MaxMedia media of at most
@@ -47,6 +47,17 @@ QString FormatKind(const QString& format);
 // The formats of media counted as a result list shows them: "CD", "2xCD",
 // "12\" Vinyl", "CD + DVD".
 QString FormatSummary(const QStringList& mediumFormats);
+// The Format list's value of one medium as its sleeve names it: a record's
+// size is kept ("12\" Vinyl" and "12\"" are "12\"", "LP" stays "LP"), other
+// media are named by their kind ("Cass" is "Cassette", "Hybrid SACD"
+// "SACD", "Enhanced CD" "CD", "File" "Digital", "Box Set" "Box"), anything
+// else is the text itself.
+QString MediumFormat(const QString& format);
+// The Format list's value of a release's media: each medium's MediumFormat
+// with its count ("2×CD", "2×12\""), different ones joined ("CD + DVD").
+QString MediaFormat(const QStringList& mediumFormats);
+// The sign between a count and a medium: "2×LP".
+inline constexpr QChar CountSign = QChar(0x00D7);
 
 } // namespace ReleaseSearch
 
@@ -106,7 +117,7 @@ inline const QString ReleasePresentQuestion =
 // Fills album (in a music root) from release: title, artist with its name
 // parts, year, label, catalogue number, format (with fillEmptyOnly only those
 // the album has not), one disc per medium with its title and tracks, the ids
-// and the barcode in the notes, the cover into the covers folder when the
+// in the notes, the barcode, the cover into the covers folder when the
 // album has none. Of a release of several media, a medium without a title
 // gives the disc "Disc N". Answers the error of keeping the cover, or empty;
 // warnings (when given) receive what the release lacks: a medium that lists

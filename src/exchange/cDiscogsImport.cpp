@@ -1,5 +1,6 @@
 #include "exchange/cDiscogsImport.h"
 
+#include "Music/cCollectorDesk.h"
 #include "Music/cMusicData.h"
 #include "cd/cReleaseSearch.h"
 #include "platform/cFloatCodec.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 // ---------------------------------------------------------------- CSV
 
@@ -143,20 +145,107 @@ QString FirstEntry(const QString& list)
 
 QString FormatOf(const QString& format)
 {
-    static const QRegularExpression quantity(QStringLiteral("^\\d+\\s*x\\s*"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quantity(QStringLiteral("^(\\d{1,4})\\s*x\\s*"), QRegularExpression::CaseInsensitiveOption);
+    // Format names that say nothing of the record without their descriptions.
+    static const QStringList general = {QStringLiteral("vinyl"), QStringLiteral("all media"), QStringLiteral("shellac")};
+    const auto isSize = [](const QString& name) {
+        return name.endsWith(u'"') || name == QLatin1String("LP") || name == QLatin1String("EP");
+    };
     static const QStringList media = {QStringLiteral("CD"),      QStringLiteral("Vinyl"),   QStringLiteral("Cassette"),
                                       QStringLiteral("SACD"),    QStringLiteral("DVD"),     QStringLiteral("Blu-ray"),
                                       QStringLiteral("MiniDisc"), QStringLiteral("Digital")};
+    QStringList kept;
     QString first;
     // Formats are joined by " + "; a plus inside a name ("CD+G") is not a join.
     for (const QString& part : format.split(QStringLiteral(" + "))) {
-        const QString kind = ReleaseSearch::FormatKind(FirstEntry(part).remove(quantity));
-        if (media.contains(kind))
-            return kind;
+        const QStringList entries = part.split(u',');
+        QString entry = entries.front().trimmed();
+        int count = 1;
+        if (const QRegularExpressionMatch m = quantity.match(entry); m.hasMatch()) {
+            count = m.captured(1).toInt();
+            entry.remove(0, m.capturedLength());
+        }
+        QString name = ReleaseSearch::MediumFormat(entry);
+        // "Vinyl, LP" and "All Media, Box": the description names the record.
+        if (general.contains(entry.toLower()))
+            for (qsizetype i = 1; i < entries.size(); ++i)
+                if (const QString described = ReleaseSearch::MediumFormat(entries.at(i));
+                    isSize(described) || described == QLatin1String("Box")) {
+                    name = described;
+                    break;
+                }
+        if (name == QLatin1String("Box"))
+            return name;  // a box is what the sleeve is, whatever it holds
+        if (name.isEmpty())
+            continue;
+        const QString counted = count > 1 ? QString::number(count) + ReleaseSearch::CountSign + name : name;
         if (first.isEmpty())
-            first = kind;
+            first = counted;
+        if (media.contains(name) || isSize(name))
+            kept << counted;
     }
-    return first;
+    return kept.isEmpty() ? first : kept.join(QStringLiteral(" + "));
+}
+
+QString ReleaseDetails(const QString& format, const QString& labels, const QString& catalogNumbers)
+{
+    const auto entries = [](const QString& list, bool names) {
+        QStringList kept;
+        for (const QString& entry : list.split(u',')) {
+            const QString e = names ? WithoutSuffixes(entry) : entry.trimmed();
+            if (!e.isEmpty() && e.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0 && !kept.contains(e))
+                kept << e;
+        }
+        return kept.join(QStringLiteral(", "));
+    };
+    QStringList parts;
+    if (const QString f = format.simplified(); !f.isEmpty())
+        parts << f;
+    if (const QString l = entries(labels, true); !l.isEmpty())
+        parts << QStringLiteral("Label: ") + l;
+    if (const QString c = entries(catalogNumbers, false); !c.isEmpty())
+        parts << QStringLiteral("Catalog#: ") + c;
+    return parts.join(QStringLiteral("; "));
+}
+
+int GradeOf(const QString& condition)
+{
+    // Each grade's words and short forms, in the order of the sleeve list's defaults.
+    static const std::vector<QStringList> grades = {
+        {"mint", "m"}, {"near mint", "nm or m-", "nm", "m-"}, {"very good plus", "vg+"}, {"very good", "vg"},
+        {"good plus", "g+"}, {"good", "g"}, {"fair", "f"}, {"poor", "p"}, {"generic"}, {"no cover"}};
+    static const QRegularExpression named(QStringLiteral("^(.*?)\\s*\\(([^()]*)\\)$"));
+    const QString text = condition.simplified().toLower();
+    if (text.isEmpty())
+        return -1;
+    // "Near Mint (NM or M-)": the words and the short form must agree.
+    QString words = text, shortForm;
+    if (const QRegularExpressionMatch m = named.match(text); m.hasMatch()) {
+        words = m.captured(1);
+        shortForm = m.captured(2).trimmed();
+    }
+    for (size_t g = 0; g < grades.size(); ++g) {
+        const QStringList& forms = grades[g];
+        if (forms.contains(words) && (shortForm.isEmpty() || forms.contains(shortForm)))
+            return int(g);
+    }
+    if (words.isEmpty() && !shortForm.isEmpty())
+        for (size_t g = 0; g < grades.size(); ++g)
+            if (grades[g].contains(shortForm))
+                return int(g);
+    return -1;
+}
+
+TLookupItem* ConditionEntry(TLookupList& list, const QString& condition, bool sleeve)
+{
+    const int grade = GradeOf(condition);
+    const QStringList names = TConditionLookupList::DefaultNames(sleeve);
+    if (grade < 0 || grade >= names.size())
+        return nullptr;
+    for (int i = 0; i < list.Count(); ++i)
+        if (GradeOf(list.Lookup(i)->Name) == grade)
+            return list.Lookup(i);
+    return list.FindOrAdd(names.at(grade));
 }
 
 int RatingOf(const QString& rating)
@@ -174,15 +263,32 @@ QString ReleaseIdOf(const TAlbum& album)
     return line.match(album.Notes()).captured(1);
 }
 
-const QStringList& KnownColumns()
+const QStringList& KnownColumns(bool wantlist)
 {
-    static const QStringList columns = {
+    static const QStringList collection = {
         QStringLiteral("Catalog#"),  QStringLiteral("Artist"),     QStringLiteral("Title"),
         QStringLiteral("Label"),     QStringLiteral("Format"),     QStringLiteral("Rating"),
         QStringLiteral("Released"),  QStringLiteral("release_id"), QStringLiteral("CollectionFolder"),
         QStringLiteral("Date Added"), QStringLiteral("Collection Media Condition"),
         QStringLiteral("Collection Sleeve Condition"), QStringLiteral("Collection Notes")};
-    return columns;
+    static const QStringList wanted = {
+        QStringLiteral("Catalog#"), QStringLiteral("Artist"),   QStringLiteral("Title"),
+        QStringLiteral("Label"),    QStringLiteral("Format"),   QStringLiteral("Rating"),
+        QStringLiteral("Released"), QStringLiteral("release_id"), QStringLiteral("Notes")};
+    return wantlist ? wanted : collection;
+}
+
+bool IsWantlist(const QStringList& header)
+{
+    bool notes = false;
+    for (const QString& column : header) {
+        const QString name = column.trimmed().toLower();
+        if (name == QLatin1String("collectionfolder") || name == QLatin1String("date added") ||
+            name.startsWith(QLatin1String("collection ")))
+            return false;
+        notes = notes || name == QLatin1String("notes");
+    }
+    return notes;
 }
 
 QStringList MissingColumns(const QStringList& header)
@@ -191,7 +297,7 @@ QStringList MissingColumns(const QStringList& header)
     for (const QString& name : header)
         present.insert(name.trimmed().toLower());
     QStringList missing;
-    for (const QString& name : KnownColumns())
+    for (const QString& name : KnownColumns(IsWantlist(header)))
         if (!present.contains(name.toLower()))
             missing << name;
     return missing;
@@ -216,9 +322,9 @@ struct TColumns
     }
 };
 
-QString ImportedMessage(int imported, int skipped, int skippedPresent)
+QString ImportedMessage(bool wantlist, int imported, int skipped, int skippedPresent)
 {
-    QString text = QStringLiteral("Imported %1 albums").arg(imported);
+    QString text = (wantlist ? QStringLiteral("Imported %1 wanted albums") : QStringLiteral("Imported %1 albums")).arg(imported);
     if (skipped > 0)
         text += QStringLiteral("\r\nSkipped %1 albums because they were already in your Music Almanac database.")
                     .arg(skipped);
@@ -284,6 +390,7 @@ TImportDiscogs::TImportDiscogs(TMusicRoot& root, QObject* owner) : TProcess(owne
 bool TImportDiscogs::Run()
 {
     Imported = Skipped = SkippedPresent = 0;
+    Wantlist = false;
     Added.clear();
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -308,17 +415,18 @@ bool TImportDiscogs::Run()
         for (qsizetype i = 0; i < records.front().size(); ++i)
             column.Index.insert(records.front().at(i).trimmed().toLower(), i);
     if (!column.Index.contains(QStringLiteral("artist")) || !column.Index.contains(QStringLiteral("title"))) {
-        ShowInfo(QStringLiteral("The file \"%1\" is not a Discogs collection export: it has no Artist and Title "
-                                "columns.")
+        ShowInfo(QStringLiteral("The file \"%1\" is not a Discogs collection or wantlist export: it has no "
+                                "Artist and Title columns.")
                      .arg(FileName));
         return false;
     }
+    Wantlist = Discogs::IsWantlist(records.front());
 
     if (const QStringList missing = Discogs::MissingColumns(records.front()); !missing.isEmpty()) {
         QStringList unknown;
         for (const QString& name : records.front()) {
             const QString trimmed = name.trimmed();
-            if (!trimmed.isEmpty() && !Discogs::KnownColumns().contains(trimmed, Qt::CaseInsensitive))
+            if (!trimmed.isEmpty() && !Discogs::KnownColumns(Wantlist).contains(trimmed, Qt::CaseInsensitive))
                 unknown << trimmed;
         }
         const QString text = MissingColumnsText(FileName, missing, unknown);
@@ -330,19 +438,33 @@ bool TImportDiscogs::Run()
 
     // The copies imported before, by release and day added (a collector may
     // own a release twice), and the releases from elsewhere by catalogue
-    // number and title.
+    // number and title. A wanted album is no copy: the collection's row of
+    // its release is new; a wantlist's row is imported before when any
+    // album holds its release.
     using TCopy = std::pair<QString, qint64>;
     QHash<TCopy, int> imported;
+    QSet<QString> releases;
+    QHash<QString, const TAlbum*> wanted;  // by release
     QHash<QString, const TAlbum*> elsewhere;
     const auto day = [](double date) { return date > 0 ? qint64(std::floor(date)) : qint64(0); };
+    const auto isWanted = [](const TAlbum& album) {
+        const int kind = TStatusLookupList::KindOf(album.GetStatus());
+        return kind == int(TAlbumStatus::Wanted) || kind == int(TAlbumStatus::OnOrder);
+    };
     for (int i = 0; i < FRoot.Albums()->Count(); ++i) {
         const TAlbum* album = FRoot.Album(i);
-        if (const QString id = Discogs::ReleaseIdOf(*album); !id.isEmpty())
-            ++imported[TCopy(id, day(album->PurchaseDate))];
-        else if (const QString key = PresenceKey(album->LabelNumber, album->Title); !key.isEmpty())
+        if (const QString id = Discogs::ReleaseIdOf(*album); !id.isEmpty()) {
+            releases.insert(id);
+            if (!isWanted(*album))
+                ++imported[TCopy(id, day(album->PurchaseDate))];
+            else if (!wanted.contains(id))
+                wanted.insert(id, album);
+        } else if (const QString key = PresenceKey(album->LabelNumber, album->Title); !key.isEmpty()) {
             elsewhere.insert(key, album);
+        }
     }
     static const QRegularExpression number(QStringLiteral("^\\d{1,12}$"));
+    QSet<QString> wantedRows;  // the wantlist's releases taken so far
 
     // The rows to import: first those imported before are left out, then
     // the user is asked about those the collection holds from elsewhere.
@@ -352,7 +474,15 @@ bool TImportDiscogs::Run()
         if (column("Artist").isEmpty() && column("Title").isEmpty())
             continue;
         const QString release = number.match(column("release_id")).hasMatch() ? column("release_id") : QString();
-        if (!release.isEmpty()) {
+        if (!release.isEmpty() && Wantlist) {
+            if (releases.contains(release)) {
+                ++Skipped;
+                continue;
+            }
+            if (wantedRows.contains(release))
+                continue;  // a row twice is wanted once
+            wantedRows.insert(release);
+        } else if (!release.isEmpty()) {
             const auto copy = imported.find(TCopy(release, day(DateOf(column("Date Added")))));
             if (copy != imported.end() && copy.value() > 0) {
                 --copy.value();
@@ -392,8 +522,10 @@ bool TImportDiscogs::Run()
     const auto lookup = [this](int fieldID, const QString& name) {
         return FRoot.LookupListByID(fieldID)->FindOrAdd(name.trimmed());
     };
+    QStringList wantedToo;  // albums of the wanted list whose release the collection's rows bring
     Max = int(rows.size());
-    SetCaption(QStringLiteral("Importing the Discogs collection"));
+    SetCaption(Wantlist ? QStringLiteral("Importing the Discogs wantlist")
+                        : QStringLiteral("Importing the Discogs collection"));
     TRun run(*this);
     for (size_t i = 0; i < rows.size() && !Cancelled(); ++i) {
         SetPosition(int(i));
@@ -417,20 +549,49 @@ bool TImportDiscogs::Run()
         album->Rating = Discogs::RatingOf(column("Rating"));
         if (const double added = DateOf(column("Date Added")); added > 0)
             album->PurchaseDate = added;
+        // Not in the collection: the status is Wanted.
+        if (Wantlist)
+            album->SetInCollection(false);
         QStringList notes;
-        for (const auto& [label, name] : {std::pair{"", "Collection Notes"},
-                                          {"Media condition: ", "Collection Media Condition"},
-                                          {"Sleeve condition: ", "Collection Sleeve Condition"},
-                                          {"Discogs folder: ", "CollectionFolder"}})
-            if (const QString value = column(name); !value.isEmpty())
+        if (const QString value = column(Wantlist ? "Notes" : "Collection Notes"); !value.isEmpty())
+            notes << value;
+        // The grades go onto the condition lists' entries; a grade no entry stands for stays in the notes.
+        for (const auto& [label, name, field, sleeve] :
+             {std::tuple{"Media condition: ", "Collection Media Condition", int(MusicField::MediaCondition), false},
+              {"Sleeve condition: ", "Collection Sleeve Condition", int(MusicField::SleeveCondition), true}}) {
+            const QString value = column(name);
+            if (value.isEmpty() || value.compare(QLatin1String("Not Graded"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (TLookupItem* grade = Discogs::ConditionEntry(*FRoot.LookupListByID(field), value, sleeve))
+                (sleeve ? album->EditCollector().SleeveCondition : album->EditCollector().MediaCondition) = grade;
+            else
                 notes << QString::fromLatin1(label) + value;
+        }
+        if (const QString folder = column("CollectionFolder"); !folder.isEmpty())
+            notes << QStringLiteral("Discogs folder: ") + folder;
         if (!release.isEmpty())
             notes << Discogs::ReleaseNote + release;
         album->SetNotes(notes.join(QStringLiteral("\r\n")));
+        if (const QString details = Discogs::ReleaseDetails(column("Format"), column("Label"), column("Catalog#"));
+            !details.isEmpty())
+            album->EditCollector().ReleaseDetails = details;
+        if (!Wantlist && !release.isEmpty())
+            if (const TAlbum* want = wanted.value(release))
+                wantedToo << QStringLiteral("%1 - %2 (album %3)")
+                                 .arg(want->Artist ? want->Artist->Name : QString(), want->Title)
+                                 .arg(want->Index);
         Added.push_back(album);
         ++Imported;
     }
-    ShowInfo(ImportedMessage(Imported, Skipped, SkippedPresent));
+    QString message = ImportedMessage(Wantlist, Imported, Skipped, SkippedPresent);
+    if (!wantedToo.isEmpty())
+        message += QStringLiteral("\r\n%1 of the releases imported are on your wanted list as well; you may set those "
+                                  "albums' status or delete them:\r\n%2")
+                       .arg(wantedToo.size())
+                       .arg(wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
+                            (wantedToo.size() > 10 ? QStringLiteral("\r\nand %1 more").arg(wantedToo.size() - 10)
+                                                   : QString()));
+    ShowInfo(message);
     return Imported > 0;
 }
 
@@ -504,7 +665,7 @@ const TReleaseSummary* MatchOf(const TAlbum& album, const QString& barcode, cons
     for (const TReleaseSummary& r : found) {
         const bool number = barcode.isEmpty() ? !album.LabelNumber.isEmpty() &&
                                                     Folded(r.CatalogNumber) == Folded(album.LabelNumber)
-                                              : r.Barcode == barcode;
+                                              : BarcodeKey(r.Barcode) == BarcodeKey(barcode);
         if (!number || Folded(r.Artist) != artist)
             continue;
         if (match)
@@ -525,11 +686,19 @@ const TAlbum* HolderOf(const TAlbum& album, const TReleaseSummary& release)
         return other;
     if (release.Barcode.isEmpty())
         return nullptr;
+    // The barcode field, or the notes' line of an album added by an earlier version.
     const QRegularExpression line(QStringLiteral("(?:^|[\\r\\n])Barcode: %1[ \\t]*(?=[\\r\\n]|$)")
                                       .arg(QRegularExpression::escape(release.Barcode)));
-    for (int i = 0; i < root->Albums()->Count(); ++i)
-        if (const TAlbum* other = root->Album(i); other != &album && line.match(other->Notes()).hasMatch())
+    const QString key = BarcodeKey(release.Barcode);
+    for (int i = 0; i < root->Albums()->Count(); ++i) {
+        const TAlbum* other = root->Album(i);
+        if (other == &album)
+            continue;
+        if (const QString& barcode = other->Collector().Barcode; !barcode.isEmpty() && BarcodeKey(barcode) == key)
             return other;
+        if (line.match(other->Notes()).hasMatch())
+            return other;
+    }
     return nullptr;
 }
 
@@ -559,7 +728,12 @@ TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::ve
         // By barcode or catalogue number alone, whose title may differ a
         // little; by artist and title without either.
         QString error;
-        const QString barcode = barcodeLine.match(album.Notes()).captured(1);
+        // The barcode field, else a barcode typed into the notes.
+        static const QRegularExpression digits(QStringLiteral("^\\d{6,20}$"));
+        QString barcode = album.Collector().Barcode;
+        barcode.remove(u' ').remove(u'-');
+        if (!digits.match(barcode).hasMatch())
+            barcode = barcodeLine.match(album.Notes()).captured(1);
         const QString query =
             !barcode.isEmpty()              ? ReleaseSearch::Query(ReleaseSearch::TKind::Barcode, barcode, {}, error)
             : !album.LabelNumber.isEmpty() ? ReleaseSearch::Query(ReleaseSearch::TKind::CatalogNumber, album.LabelNumber,

@@ -203,8 +203,8 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
                             ImportInto(a, out, &TImportFromCdValet::Folder);
                         }});
     commands.push_back({"import-discogs", "import-discogs FILE CSV [--add-present]",
-                        "Adds the releases of a Discogs collection export (CSV) as albums without discs and saves "
-                        "FILE; rows imported before (same release_id and Date Added) are skipped and counted, "
+                        "Adds the releases of a Discogs collection export (CSV), or of a wantlist export as Wanted "
+                        "albums, as albums without discs and saves FILE; rows imported before (same release_id and Date Added) are skipped and counted, "
                         "another copy of a release is another album. Releases FILE holds from elsewhere (same "
                         "catalogue number and title) are skipped unless --add-present. Known columns the file "
                         "lacks are named first.",

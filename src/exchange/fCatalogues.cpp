@@ -127,7 +127,7 @@ void SetCatalogueCommands(QObject* owner, TExplorerView& view, TExplorerCommands
         RunImport(*v, *c, import);
     });
     setCommand(QStringLiteral("acImportDiscogs"), [=] {
-        const QString path = UserInterface().PickOpenFile(QStringLiteral("Import a Discogs Collection"), QString(),
+        const QString path = UserInterface().PickOpenFile(QStringLiteral("Import a Discogs Collection or Wantlist"), QString(),
                                                           QStringLiteral("CSV Files (*.csv);;All Files (*)"));
         if (path.isEmpty())
             return;

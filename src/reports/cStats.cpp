@@ -228,13 +228,28 @@ std::vector<TStatsRow> TotalsRows(const TMusicTotals& t, const QLocale& locale)
         rows.push_back({QStringLiteral("Avg Disc Length"), averageLength(t.Length, t.Discs)});
     if (t.Tracks > 0)
         rows.push_back({QStringLiteral("Avg Track Length"), averageLength(t.Length, t.Tracks)});
+    rows.push_back({QStringLiteral("Total Price"), AmountText(t.Price, locale)});
+    rows.push_back({QStringLiteral("Total Value"), AmountText(t.Value, locale)});
+    return rows;
+}
+
+QString AmountText(qint64 v, const QLocale& locale)
+{
     // Ten-thousandths to cents, rounded half away from zero, before the locale formats them.
-    const auto amount = [&](qint64 v) {
-        const qint64 cents = v / 100 + (v % 100 >= 50 ? 1 : 0) - (v % 100 <= -50 ? 1 : 0);
-        return locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2);
-    };
-    rows.push_back({QStringLiteral("Total Price"), amount(t.Price)});
-    rows.push_back({QStringLiteral("Total Value"), amount(t.Value)});
+    const qint64 cents = v / 100 + (v % 100 >= 50 ? 1 : 0) - (v % 100 <= -50 ? 1 : 0);
+    return locale.toCurrencyString(double(cents) / 100.0, locale.currencySymbol(), 2);
+}
+
+std::vector<TStatsValueRow> ValueRows(const TStatsEntries& entries, bool amounts, const QLocale& locale)
+{
+    std::vector<TStatsValueRow> rows;
+    for (const TStatsEntry& e : entries) {
+        if (e.Count <= 0)
+            continue;
+        rows.push_back({e.Item->GetCaption(), QString::number(e.Count),
+                        amounts ? AmountText(e.Price, locale) : QString(),
+                        amounts ? AmountText(e.Value, locale) : QString()});
+    }
     return rows;
 }
 

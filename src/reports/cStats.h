@@ -42,6 +42,16 @@ struct TStatsRow
     QString Value;
 };
 
+// One row of the values table: a value of the charted field, how many items
+// carry it and, counting albums, the sums of their prices and values.
+struct TStatsValueRow
+{
+    QString Name;
+    QString Count;
+    QString Price;  // empty when items other than albums are counted
+    QString Value;
+};
+
 namespace Stats {
 
 // The settings section of the statistics window.
@@ -79,6 +89,11 @@ QString BarLabel(const TLookupItem& item);
 TMusicTotals ComputeTotals(const TMusicRoot& root);
 // The rows of the totals table; averages only where they divide by more than 0.
 std::vector<TStatsRow> TotalsRows(const TMusicTotals& totals, const QLocale& locale = QLocale());
+// An amount in ten-thousandths as the locale writes money, rounded to cents.
+QString AmountText(qint64 amount, const QLocale& locale = QLocale());
+// The values table: each value with items, in the order of entries; with
+// amounts (counting albums) also the sums of the prices and values.
+std::vector<TStatsValueRow> ValueRows(const TStatsEntries& entries, bool amounts, const QLocale& locale = QLocale());
 // The music status line: the albums in album view, the tracks in track view.
 QString MusicStatusText(const TMusicTotals& totals, int level);
 

@@ -172,11 +172,29 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     connect(chLookup, &TBarChart::Resized, this, &TfmStatsBase::UpdatePaging);
     // The mouse wheel over the chart turns its pages too.
     chLookup->findChild<QAbstractScrollArea*>()->viewport()->installEventFilter(this);
-    auto* chartLayout = new QVBoxLayout(chartPanel);
+    // Under the chart, its values as numbers: the count and the sums of prices and values.
+    lvValues = new QTreeWidget(chartPanel);
+    lvValues->setObjectName(QStringLiteral("lvValues"));
+    lvValues->setRootIsDecorated(false);
+    lvValues->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvValues->setUniformRowHeights(true);
+    auto* chartTop = new QWidget(chartPanel);
+    auto* chartLayout = new QVBoxLayout(chartTop);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
     chartLayout->addWidget(chLookup, 1);
     chartLayout->addWidget(sbChart);
+    auto* chartSplitter = new QSplitter(Qt::Vertical, chartPanel);
+    chartSplitter->setObjectName(QStringLiteral("spValues"));
+    chartSplitter->addWidget(chartTop);
+    chartSplitter->addWidget(lvValues);
+    chartSplitter->setStretchFactor(0, 3);
+    chartSplitter->setStretchFactor(1, 1);
+    chartSplitter->setCollapsible(0, false);
+    auto* panelLayout = new QVBoxLayout(chartPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(chartSplitter);
     // Page Up and Page Down turn the chart's pages wherever the focus is.
     for (const auto& [key, step] : {std::pair{QKeySequence::MoveToNextPage, 1}, {QKeySequence::MoveToPreviousPage, -1}}) {
         auto* shortcut = new QShortcut(key, this);
@@ -366,6 +384,26 @@ void TfmStatsBase::BuildChart()
         if (entry.Count > 0)
             chLookup->AddBar(Stats::BarLabel(*entry.Item), entry.Count);
     UpdatePaging();
+    FillValues();
+}
+
+void TfmStatsBase::FillValues()
+{
+    const bool amounts = SumsAmounts();
+    lvValues->clear();
+    lvValues->setHeaderLabels({FField->GetDisplayName(), CountedName(), QStringLiteral("Price"), QStringLiteral("Value")});
+    lvValues->setColumnHidden(2, !amounts);
+    lvValues->setColumnHidden(3, !amounts);
+    QList<QTreeWidgetItem*> items;
+    for (const TStatsValueRow& row : Stats::ValueRows(FEntries, amounts)) {
+        auto* item = new QTreeWidgetItem({row.Name, row.Count, row.Price, row.Value});
+        for (int c = 1; c < 4; ++c)
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        items << item;
+    }
+    lvValues->addTopLevelItems(items);
+    for (int c = 0; c < lvValues->columnCount(); ++c)
+        lvValues->resizeColumnToContents(c);
 }
 
 void TfmStatsBase::UpdatePaging()
@@ -383,6 +421,11 @@ void TfmStatsBase::UpdateButtons()
 {
     acSortCount->setChecked(FSortMode == Stats::OrderByCount);
     acSortName->setChecked(FSortMode == Stats::OrderByName);
+}
+
+QString TfmStatsBase::CountedName() const
+{
+    return QStringLiteral("Items");
 }
 
 QString TfmStatsBase::StatusText() const
@@ -544,6 +587,11 @@ void TfmStats::UpdateButtons()
     TfmStatsBase::UpdateButtons();
     acAlbumView->setChecked(FLevel == LevelAlbum);
     acTrackView->setChecked(FLevel == LevelTrack);
+}
+
+QString TfmStats::CountedName() const
+{
+    return FLevel == LevelTrack ? QStringLiteral("Tracks") : QStringLiteral("Albums");
 }
 
 QString TfmStats::StatusText() const

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics window: for one lookup field, how many items carry each
-// value, as a bar chart that pages sideways, beside a table of totals.
+// value, as a bar chart that pages sideways over a table of the values (with
+// the sums of the albums' prices and values), beside a table of totals.
 // TfmStatsBase is the generic window (chart, list menu, ordering, printing,
 // status line); TfmStats adds album and track view, the music totals table
 // and the music status texts.
@@ -61,6 +62,10 @@ protected:
     virtual void FillTable() {}
     virtual void UpdateButtons();
     virtual QString StatusText() const;
+    // What the values table counts ("Items", "Albums"), and whether it sums
+    // the prices and values of the items counted.
+    virtual QString CountedName() const;
+    virtual bool SumsAmounts() const { return false; }
 
     // Counts and sorts the field's values.
     void Recount();
@@ -68,6 +73,8 @@ protected:
     // The list button's caption and the menu's check mark.
     void UpdateListMenu();
     void BuildChart();
+    // The values table, in the chart's order.
+    void FillValues();
     void UpdateStatus();
     void AddTableRow(const QString& statistic, const QString& value);
     // Pages as many bars as the chart's width holds, and shows page 1.
@@ -101,6 +108,7 @@ protected:
     QSplitter* FSplitter;
     TBarChart* chLookup;
     QScrollBar* sbChart;
+    QTreeWidget* lvValues;
     QWidget* pnList;
     QTreeWidget* lvStats;
     QLabel* pnCount;
@@ -126,6 +134,8 @@ protected:
     void FillTable() override;
     void UpdateButtons() override;
     QString StatusText() const override;
+    QString CountedName() const override;
+    bool SumsAmounts() const override { return FLevel == LevelAlbum; }
 
 private:
     TMusicRoot& FMusicRoot;

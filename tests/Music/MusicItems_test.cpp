@@ -167,7 +167,9 @@ TEST_F(MusicItems, CaptionsImagesAndFormats)
     EXPECT_EQ(bare->GetCaption(), QStringLiteral("Bare"));
     struct Case { const char* format; int image; };
     for (const Case& c : {Case{"CD", 13}, Case{"cd", 13}, Case{"Cassette Tape", 37}, Case{"LP", 49},
-                          Case{"mini-disc", 41}, Case{"MP3", 61}, Case{"Wax Cylinder", 13}}) {
+                          Case{"mini-disc", 41}, Case{"MP3", 61}, Case{"Wax Cylinder", 13}, Case{"2×LP", 49},
+                          Case{"Vinyl", 49}, Case{"12\"", 49}, Case{"2×12\"", 49}, Case{"7\"", 57},
+                          Case{"10\"", 53}, Case{"2×CD", 13}, Case{"2×Cassette", 37}, Case{"1975", 13}}) {
         album->Format = Named(Format, c.format);
         EXPECT_EQ(album->FormatImage(), c.image) << c.format;
     }

@@ -266,10 +266,11 @@ TEST_F(MusicBrainzDb, OneReleaseBecomesAnAlbumWithNamePartsLabelAndIds)
 TEST_F(MusicBrainzDb, SeveralReleasesTakeTheMatchingMediumOfATwoDiscRelease)
 {
     const QString id = MusicBrainz::DiscId(Toc());
-    Answer(Reply({Release(ReleaseA, "Lantern Songs", {Medium(1, id, "A")}),
-                  // Two discs of four tracks: the second holds the disc id.
-                  Release(ReleaseB, "Collected", {Medium(1, "otherdiscid0000000000000000-", "First "),
-                                                  Medium(2, id, "Second ")}),
+    // Two discs of four tracks: the second holds the disc id.
+    QJsonObject collected = Release(ReleaseB, "Collected", {Medium(1, "otherdiscid0000000000000000-", "First "),
+                                                            Medium(2, id, "Second ")});
+    collected.insert("barcode", "5012345678900");
+    Answer(Reply({Release(ReleaseA, "Lantern Songs", {Medium(1, id, "A")}), collected,
                   // A release without a medium of this disc, and one with a bad id: not matches.
                   Release(QStringLiteral("0b6e0d1e-1a2b-4c3d-8e4f-000000000003"), "Other", {Medium(1, "", "X", 7)}),
                   Release(QStringLiteral("../../x"), "Bad", {Medium(1, id, "Y")}),
@@ -287,6 +288,21 @@ TEST_F(MusicBrainzDb, SeveralReleasesTakeTheMatchingMediumOfATwoDiscRelease)
     EXPECT_EQ(b.Notes, QStringLiteral("Disc 2 of 2"));
     // One request for every match: the look-up reads whole releases.
     EXPECT_EQ(Server.Requests.size(), 1);
+
+    // The album keeps what the sleeve says: two CDs, and the release's barcode. A disc
+    // added later without a match leaves the format as it is.
+    EXPECT_EQ(b.ControlDisc->Format, QStringLiteral("2×CD"));
+    EXPECT_EQ(disc.Match(0)->ControlDisc->Barcode, QString());
+    auto* album = static_cast<TAlbum*>(root.MainList->AddNew());
+    disc.SelectMatch(1);
+    ApplyScanDisc(*album, disc, 1, true);
+    EXPECT_EQ(album->Format->Name, QStringLiteral("2×CD"));
+    EXPECT_EQ(album->Collector().Barcode, QStringLiteral("5012345678900"));
+    ApplyScanDisc(*album, Disc(), 0, false);
+    EXPECT_EQ(album->Format->Name, QStringLiteral("2×CD"));
+    album->Format = root.LookupListByID(MusicField::Format)->FindOrAdd(QStringLiteral("Cassette"));
+    ApplyScanDisc(*album, Disc(), 0, false);
+    EXPECT_EQ(album->Format->Name, QStringLiteral("CD"));  // a disc read in the drive is a CD
 }
 
 TEST_F(MusicBrainzDb, NoMatchAndBadRepliesAreReportedNotCrashed)

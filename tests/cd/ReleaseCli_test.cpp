@@ -65,7 +65,7 @@ TEST_F(ReleaseCli, AddReleaseAddsTheAlbumWithItsCoverAndAsksBeforeAddingItAgain)
     EXPECT_EQ(ReadAll(covers + ReleaseCd + QStringLiteral(".jpg")), Jpeg());
 
     ASSERT_EQ(Run({"list", file, "--columns", "Title,LabelNumber,Format"}), 0);
-    EXPECT_TRUE(Out.contains(QStringLiteral("Lantern Songs\tLNT 042\tCD\n"))) << Out.toStdString();
+    EXPECT_TRUE(Out.contains(QStringLiteral("Lantern Songs\tLNT 042\t2×CD\n"))) << Out.toStdString();
     EXPECT_EQ(Run({"add-release", file, ReleaseCd}), 1);
     EXPECT_TRUE(Err.contains(QStringLiteral("in the collection already"))) << Err.toStdString();
     ASSERT_EQ(Run({"add-release", file, ReleaseCd, "--force"}), 0) << Err.toStdString();
@@ -91,5 +91,5 @@ TEST_F(ReleaseCli, NewAlbumsTakeTheUsersDefaultsAsInTheWindowsAndADownloadOnlyTh
     const QStringList lines = Out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << Out.toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("1\t40%\tDDD\tMara\tCD\t")) << Out.toStdString();
-    EXPECT_EQ(lines[2], QStringLiteral("2\t\tN/A\tMara\tVinyl\t1975")) << Out.toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("2\t\tN/A\tMara\t12\"\t1975")) << Out.toStdString();
 }

@@ -49,6 +49,16 @@ TEST(ReleaseSearchQuery, FormatsAsTheListShowsThemAndAsTheFormatListHoldsThem)
         {"Blu-ray", "Blu-ray"}, {"Shellac", "Shellac"}, {"", ""}};
     for (const auto& [format, kind] : kinds)
         EXPECT_EQ(ReleaseSearch::FormatKind(QString::fromUtf8(format)), QString::fromUtf8(kind)) << format;
+
+    // The Format list's value keeps the sleeve's size and count.
+    const std::pair<QStringList, const char*> media[] = {
+        {{"CD"}, "CD"}, {{"CD", "CD"}, "2×CD"}, {{"12\" Vinyl"}, "12\""}, {{"12\" Vinyl", "12\" Vinyl"}, "2×12\""},
+        {{"7\" Vinyl"}, "7\""}, {{"10\" Shellac"}, "10\""}, {{"Vinyl"}, "Vinyl"}, {{"Cassette"}, "Cassette"},
+        {{"Hybrid SACD", "Hybrid SACD"}, "2×SACD"}, {{"Enhanced CD"}, "CD"}, {{"CD", "CD", "DVD-Video"}, "2×CD + DVD"},
+        {{"CD", "", "CD"}, "2×CD"}, {{"Digital Media"}, "Digital"}, {{"Box"}, "Box"}, {{"LP"}, "LP"},
+        {{"Betamax"}, "Betamax"}, {{}, ""}, {{""}, ""}};
+    for (const auto& [formats, value] : media)
+        EXPECT_EQ(ReleaseSearch::MediaFormat(formats), QString::fromUtf8(value)) << formats.join(u'|').toStdString();
 }
 
 TEST_F(ReleaseDb, TheThreeSearchesAskTheServiceAndListItsReleases)
@@ -113,8 +123,9 @@ TEST_F(ReleaseDb, ATwoDiscCdBecomesAnAlbumWithDiscsTracksIdsAndCover)
     EXPECT_EQ(album->Year->Name, QStringLiteral("1999"));
     EXPECT_EQ(album->Label->Name, QStringLiteral("Lantern Records"));
     EXPECT_EQ(album->LabelNumber, QStringLiteral("LNT 042"));
-    EXPECT_EQ(album->Format->Name, QStringLiteral("CD"));
-    EXPECT_EQ(album->Notes(), QStringLiteral("MusicBrainz release: %1\r\nBarcode: 0123456789005").arg(ReleaseCd));
+    EXPECT_EQ(album->Format->Name, QStringLiteral("2×CD"));  // two CDs, as the sleeve says
+    EXPECT_EQ(album->Notes(), QStringLiteral("MusicBrainz release: %1").arg(ReleaseCd));
+    EXPECT_EQ(album->Collector().Barcode, QStringLiteral("0123456789005"));
     ASSERT_EQ(album->DiscCount(), 2);
     EXPECT_EQ(album->Disc(0)->Title, QStringLiteral("Evening"));
     EXPECT_EQ(album->Disc(1)->Title, QStringLiteral("Morning"));
@@ -148,7 +159,8 @@ TEST_F(ReleaseDb, AVinylLpWithoutACoverBecomesAVinylAlbum)
     EXPECT_EQ(Server.Requests.size(), 2);  // the release, and its cover (none)
     TAlbum* album = AddRelease(root, release, Covers());
     ASSERT_NE(album, nullptr);
-    EXPECT_EQ(album->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(album->Format->Name, QStringLiteral("12\""));
+    EXPECT_EQ(album->Collector().Barcode, QString());  // the release gives none
     EXPECT_EQ(album->Title, QStringLiteral("Лесные песни"));
     EXPECT_EQ(album->Artist->Name, QStringLiteral("The Lanterns"));
     EXPECT_EQ(album->Artist->The, QStringLiteral("The"));
@@ -189,7 +201,7 @@ TEST_F(ReleaseDb, AnAddedReleaseTakesOnlyWhatItSaysAndThePersonalDefaults)
     SetMusicDefaults(nullptr);
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(album->Year->Name, QStringLiteral("1975"));
-    EXPECT_EQ(album->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(album->Format->Name, QStringLiteral("2×12\""));  // two media of the release
     EXPECT_EQ(album->Rating, -1);
     EXPECT_EQ(album->GetValueAsString(F(MusicField::AD)), QStringLiteral("N/A"));
     EXPECT_FALSE(album->Mono);

@@ -31,12 +31,13 @@ TEST_F(ReleaseDb, ImportedAlbumsAreCompletedFromMusicBrainzKeepingTheirValues)
     ui.QueueAnswer(TAnswer::Yes);  // the columns the file lacks
     ASSERT_TRUE(import.Run());
     ASSERT_EQ(AlbumsToComplete(root).size(), 3u);
+    root.Album(2)->EditCollector().Barcode = QStringLiteral("4 006381-333931");  // typed as printed
 
     const TDiscogsCompletion done = CompleteFromMusicBrainz(*Client, AlbumsToComplete(root), Covers());
     EXPECT_EQ(done.Message(), QStringLiteral("Completed 2 albums from MusicBrainz\r\n1 albums were not found:\r\n"
                                              "  Nobody - Unknown Album"));
     EXPECT_EQ(queries, (QStringList{"catno:\"LNT 042\"", "artist:\"The Lanterns\" AND release:\"Лесные песни\"",
-                                    "catno:\"X 1\""}));
+                                    "barcode:4006381333931"}));  // the barcode before the catalogue number
     const TAlbum* songs = root.Album(0);
     ASSERT_EQ(songs->DiscCount(), 2);
     EXPECT_EQ(songs->Disc(1)->Tracks.size(), 2u);
@@ -45,12 +46,13 @@ TEST_F(ReleaseDb, ImportedAlbumsAreCompletedFromMusicBrainzKeepingTheirValues)
     EXPECT_EQ(songs->Label->Name, QStringLiteral("Lantern Records"));
     EXPECT_EQ(songs->Artist->Name, QStringLiteral("Mara Hollow"));  // its own
     EXPECT_EQ(songs->CoverFile, ReleaseCd + QStringLiteral(".jpg"));
-    EXPECT_EQ(songs->Notes(), QStringLiteral("Discogs release: 1001\r\nMusicBrainz release: %1\r\nBarcode: 0123456789005")
-                                .arg(ReleaseCd));
+    EXPECT_EQ(songs->Notes(), QStringLiteral("Discogs release: 1001\r\nMusicBrainz release: %1").arg(ReleaseCd));
+    EXPECT_EQ(songs->Collector().Barcode, QStringLiteral("0123456789005"));
+    EXPECT_EQ(songs->Format->Name, QStringLiteral("CD"));  // its own
     const TAlbum* forest = root.Album(1);
     ASSERT_EQ(forest->DiscCount(), 1);
     EXPECT_EQ(forest->Label->Name, QStringLiteral("Мелодия"));  // kept
-    EXPECT_EQ(forest->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(forest->Format->Name, QStringLiteral("LP"));  // its own, from Discogs
     EXPECT_EQ(AlbumsToComplete(root).size(), 1u);  // the one not found, for a later run
 
     // A failing service ends the run and says why.
@@ -159,4 +161,23 @@ TEST_F(ReleaseDb, AReleaseAddedFromTheWebBeforeCompletesAnImportedAlbumOnlyWhenT
     done = CompleteFromMusicBrainz(*Client, AlbumsToComplete(root), Covers());
     EXPECT_EQ(done.Completed, 1);
     EXPECT_EQ(root.Album(1)->DiscCount(), 2);
+}
+
+TEST_F(ReleaseDb, AnAlbumWhoseBarcodeFieldHoldsTheReleaseIsAskedAbout)
+{
+    Answers[ReleasePath(ReleaseCd)] = {ReleaseReply(TwoCdRelease())};
+    Answers[QStringLiteral("/ws/2/release")] = {SearchReply({TwoCdRelease()})};
+    // Typed in by hand, as printed (UPC-A digits of the release's EAN-13), without a MusicBrainz id.
+    NewAlbum("Lantern Songs")->EditCollector().Barcode = QStringLiteral("123456-789005");
+    TImportDiscogs import(root);
+    import.FileName = Folder.Write(QStringLiteral("c.csv"), "Catalog#,Artist,Title,release_id\n"
+                                                            "LNT 042,Mara Hollow,Lantern Songs (Remaster),1001\n");
+    ui.QueueAnswer(TAnswer::Yes);  // the columns the file lacks
+    ASSERT_TRUE(import.Run());
+    ui.ClearCalls();
+    const TDiscogsCompletion done = CompleteFromMusicBrainz(*Client, AlbumsToComplete(root), Covers());
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_TRUE(ui.Calls().front().Text.contains(QStringLiteral("already in your database as album 0 \"Lantern Songs\"")))
+        << ui.Calls().front().Text.toStdString();
+    EXPECT_EQ(done.Present, 1);
 }

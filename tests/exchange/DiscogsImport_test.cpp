@@ -1,5 +1,5 @@
-// The Discogs collection import: the CSV reader (against Python's csv module),
-// the values of a row, an export with quoted commas and quotes, a
+// The Discogs collection and wantlist import: the CSV reader (against
+// Python's csv module), the values of a row (format, grades, release details), an export with quoted commas and quotes, a
 // disambiguation suffix, several labels, an empty rating, non-Latin titles
 // and a byte-order mark, a second import, second copies of a release, known
 // columns under other names, releases the collection holds from elsewhere,
@@ -94,13 +94,17 @@ TEST(DiscogsValues, ArtistsFormatsAndRatingsBecomeTheCollectionsValues)
         {"Studio (54) Orchestra", "Studio (54) Orchestra"}};
     for (const auto& [in, out] : artists)
         EXPECT_EQ(Discogs::ArtistName(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    // The format as the sleeve says it: sizes and counts kept, media of several formats joined, a box a box.
     const std::pair<const char*, const char*> formats[] = {
-        {"2xCD, Album", "CD"}, {"CD, Album, RE", "CD"}, {"Vinyl, LP, Album", "Vinyl"}, {"LP, Album", "Vinyl"},
-        {"12\", 33 \xE2\x85\x93 RPM", "Vinyl"}, {"3xLP", "Vinyl"}, {"Cass, Album", "Cassette"},
-        {"Cassette", "Cassette"}, {"File, MP3", "Digital"}, {"Box Set", "Box Set"}, {"", ""},
-        // A box is what it holds: the first medium of the formats joined by " + ".
-        {"Box, Comp + 3xCass, Album", "Cassette"}, {"Box Set, Comp + 2xCD + DVD", "CD"},
-        {"All Media, Box + LP + CD", "Vinyl"}, {"Box, Ltd + Book", "Box"}, {"CD+G, Album", "CD"}};
+        {"2xCD, Album", "2\u00D7CD"}, {"CD, Album, RE", "CD"}, {"Vinyl, LP, Album", "LP"}, {"LP, Album", "LP"},
+        {"12\", 33 \xE2\x85\x93 RPM", "12\""}, {"3xLP", "3\u00D7LP"}, {"2 x 12\", Album", "2\u00D712\""},
+        {"7\", Single, 45 RPM", "7\""}, {"10\", EP", "10\""}, {"Vinyl, 7\", 45 RPM", "7\""}, {"Vinyl", "Vinyl"},
+        {"Cass, Album", "Cassette"}, {"2xCass", "2\u00D7Cassette"}, {"Cassette", "Cassette"},
+        {"SACD, Album, Hybrid", "SACD"}, {"File, MP3", "Digital"}, {"Box Set", "Box"}, {"", ""},
+        {"2xCD + DVD, Album", "2\u00D7CD + DVD"}, {"LP + 7\", Single", "LP + 7\""}, {"Book + CD", "CD"},
+        {"Box, Comp + 3xCass, Album", "Box"}, {"Box Set, Comp + 2xCD + DVD", "Box"},
+        {"All Media, Box + LP + CD", "Box"}, {"Box, Ltd + Book", "Box"}, {"CD+G, Album", "CD"},
+        {"Flexi-disc, 7\"", "Flexi-disc"}, {"Shellac, 10\"", "10\""}};
     for (const auto& [in, out] : formats)
         EXPECT_EQ(Discogs::FormatOf(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
     const std::pair<const char*, const char*> labels[] = {
@@ -127,11 +131,20 @@ TEST_F(DiscogsImport, EveryRowBecomesAnAlbumWithItsValuesAndNotes)
     EXPECT_EQ(songs->Label->Name, QStringLiteral("Lantern Records"));
     EXPECT_EQ(songs->LabelNumber, QStringLiteral("LNT 042"));
     EXPECT_EQ(songs->Year->Name, QStringLiteral("1999"));
-    EXPECT_EQ(songs->Format->Name, QStringLiteral("CD"));
+    EXPECT_EQ(songs->Format->Name, QStringLiteral("2×CD"));
     EXPECT_EQ(songs->Rating, 80);
     EXPECT_EQ(FloatCodec::DaysToDateTime(songs->PurchaseDate).date(), QDate(2019, 3, 14));
-    EXPECT_EQ(songs->Notes(), QStringLiteral("Signed, \"mint\"\r\nsecond line\r\nMedia condition: Near Mint (NM or M-)\r\n"
-                                           "Sleeve condition: Very Good Plus (VG+)\r\nDiscogs folder: Uncategorized\r\n"
+    EXPECT_TRUE(songs->InCollection);
+    // The grades are the condition lists' entries; the format's descriptions and every label and
+    // catalogue number are the release details; the notes keep the row's notes, folder and release.
+    ASSERT_NE(songs->Collector().MediaCondition, nullptr);
+    ASSERT_NE(songs->Collector().SleeveCondition, nullptr);
+    EXPECT_EQ(songs->Collector().MediaCondition->Name, QStringLiteral("Near Mint (NM or M-)"));
+    EXPECT_EQ(songs->Collector().SleeveCondition->Name, QStringLiteral("Very Good Plus (VG+)"));
+    EXPECT_EQ(root.LookupListByID(MusicField::MediaCondition)->Count(), 8);  // nothing added to the grades
+    EXPECT_EQ(songs->Collector().ReleaseDetails,
+              QStringLiteral("2xCD, Album; Label: Lantern Records, Quill Music; Catalog#: LNT 042, LNT 042b"));
+    EXPECT_EQ(songs->Notes(), QStringLiteral("Signed, \"mint\"\r\nsecond line\r\nDiscogs folder: Uncategorized\r\n"
                                            "Discogs release: 1001"));
     EXPECT_EQ(songs->DiscCount(), 0);  // no track lists in the file
 
@@ -139,13 +152,16 @@ TEST_F(DiscogsImport, EveryRowBecomesAnAlbumWithItsValuesAndNotes)
     EXPECT_EQ(forest->Title, QStringLiteral("Лесные песни"));
     EXPECT_EQ(forest->Label->Name, QStringLiteral("Мелодия"));
     EXPECT_EQ(forest->LabelNumber, QString());  // "none"
-    EXPECT_EQ(forest->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(forest->Format->Name, QStringLiteral("LP"));
+    EXPECT_EQ(forest->Collector().ReleaseDetails, QStringLiteral("LP, Album; Label: Мелодия"));
+    EXPECT_EQ(forest->Collector().MediaCondition, nullptr);
     EXPECT_EQ(forest->Rating, -1);  // not rated
     EXPECT_EQ(Discogs::ReleaseIdOf(*forest), QStringLiteral("1002"));
 
     const TAlbum* duets = root.Album(2);
     EXPECT_EQ(duets->Artist->Name, QStringLiteral("Mara Hollow, Piet Quill"));
     EXPECT_EQ(duets->Format->Name, QStringLiteral("Cassette"));
+    EXPECT_EQ(duets->Collector().ReleaseDetails, QStringLiteral("Cass, Album; Label: Quill Music; Catalog#: QM 7"));
     EXPECT_EQ(duets->Rating, 100);
     EXPECT_EQ(duets->Year, nullptr);  // released "0"
     EXPECT_EQ(duets->PurchaseDate, 0);
@@ -278,7 +294,7 @@ TEST_F(DiscogsImport, AnImportedAlbumTakesTheRowsValuesAndOnlyThePersonalDefault
     EXPECT_EQ(message, QStringLiteral("Imported 3 albums"));
     const TAlbum* forest = root.Album(1);  // a 1975 LP, not rated
     EXPECT_EQ(forest->Year->Name, QStringLiteral("1975"));
-    EXPECT_EQ(forest->Format->Name, QStringLiteral("Vinyl"));
+    EXPECT_EQ(forest->Format->Name, QStringLiteral("LP"));
     EXPECT_EQ(forest->Rating, -1);
     EXPECT_EQ(forest->GetValueAsString(F(MusicField::AD)), QStringLiteral("N/A"));
     EXPECT_EQ(forest->Live, 2);
@@ -295,9 +311,10 @@ TEST_F(DiscogsImport, AFileThatIsNoExportIsRefusedWithNothingAdded)
 {
     struct Case { QByteArray bytes; const char* message; };
     const Case cases[] = {
-        {"Name,Year\r\nLantern Songs,1999\r\n", "is not a Discogs collection export: it has no Artist and Title columns."},
-        {"", "is not a Discogs collection export"},
-        {"\x89PNG\r\n\x1A\n\0\0", "is not a Discogs collection export"},
+        {"Name,Year\r\nLantern Songs,1999\r\n",
+         "is not a Discogs collection or wantlist export: it has no Artist and Title columns."},
+        {"", "is not a Discogs collection or wantlist export"},
+        {"\x89PNG\r\n\x1A\n\0\0", "is not a Discogs collection or wantlist export"},
         {Header + "\"LNT 042,Mara Hollow,Songs\r\n", "cannot be read as CSV: The text ends inside a quoted field (line 2)."},
     };
     for (const Case& c : cases) {
@@ -320,9 +337,105 @@ TEST_F(DiscogsImport, CommandLineImportsAndSaves)
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, QStringLiteral("Imported 3 albums\n"));
     const TCliRun list = Cli({"list", file, "--columns", "Artist/Composer,Title,Format"});
-    EXPECT_TRUE(list.Out.contains(QStringLiteral("The Lanterns\tЛесные песни\tVinyl\n"))) << list.Out.toStdString();
+    EXPECT_TRUE(list.Out.contains(QStringLiteral("The Lanterns\tЛесные песни\tLP\n"))) << list.Out.toStdString();
     const TCliRun again = Cli({"import-discogs", file, csv});
     EXPECT_EQ(again.Code, 0);
     EXPECT_TRUE(again.Out.startsWith(QStringLiteral("Imported 0 albums\nSkipped 3 albums"))) << again.Out.toStdString();
     EXPECT_EQ(Cli({"import-discogs", file, folder.Write(QStringLiteral("x.csv"), "a,b\n")}).Code, 1);
+}
+
+TEST_F(DiscogsImport, ConditionsAreTheGradesOfTheConditionLists)
+{
+    // Discogs' names, their words and short forms, and what is no grade.
+    const std::pair<const char*, int> grades[] = {
+        {"Mint (M)", 0}, {"Near Mint (NM or M-)", 1}, {"near mint", 1}, {"NM", 1}, {"M-", 1},
+        {"Very Good Plus (VG+)", 2}, {"VG+", 2}, {"Very Good (VG)", 3}, {" very  good ", 3}, {"Good Plus (G+)", 4},
+        {"Good (G)", 5}, {"Fair (F)", 6}, {"Poor (P)", 7}, {"Generic", 8}, {"No Cover", 9}, {"(VG)", 3},
+        {"Very Good (VG+)", -1}, {"Not Graded", -1}, {"", -1}, {"Excellent", -1}, {"VG++", -1}};
+    for (const auto& [text, grade] : grades)
+        EXPECT_EQ(Discogs::GradeOf(QString::fromUtf8(text)), grade) << text;
+
+    // A renamed entry is still the grade's; a grade the list lost comes back; a sleeve grade is no media grade.
+    TLookupList& media = *root.LookupListByID(MusicField::MediaCondition);
+    TLookupList& sleeve = *root.LookupListByID(MusicField::SleeveCondition);
+    TLookupItem* vgPlus = sleeve.FindOrAdd(QStringLiteral("Very Good Plus (VG+)"));
+    ASSERT_NE(vgPlus, nullptr);
+    vgPlus->Name = QStringLiteral("VG+");
+    EXPECT_EQ(Discogs::ConditionEntry(sleeve, QStringLiteral("Very Good Plus (VG+)"), true), vgPlus);
+    EXPECT_EQ(Discogs::ConditionEntry(sleeve, QStringLiteral("No Cover"), true)->Name, QStringLiteral("No Cover"));
+    EXPECT_EQ(Discogs::ConditionEntry(media, QStringLiteral("Generic"), false), nullptr);
+    EXPECT_EQ(Discogs::ConditionEntry(media, QStringLiteral("Not Graded"), false), nullptr);
+    const int count = media.Count();
+    media.Remove(media.FindOrAdd(QStringLiteral("Fair (F)")));
+    EXPECT_EQ(Discogs::ConditionEntry(media, QStringLiteral("Fair (F)"), false)->Name, QStringLiteral("Fair (F)"));
+    EXPECT_EQ(media.Count(), count);
+
+    EXPECT_EQ(Discogs::ReleaseDetails(QStringLiteral(" 2xLP,  Album, RE, 180 g "), QStringLiteral("Hot Cakes (2), Hot Cakes (2)"),
+                                      QStringLiteral("none, HC 1")),
+              QStringLiteral("2xLP, Album, RE, 180 g; Label: Hot Cakes; Catalog#: HC 1"));
+    EXPECT_EQ(Discogs::ReleaseDetails({}, QStringLiteral("none"), QStringLiteral("none")), QString());
+}
+
+TEST_F(DiscogsImport, AGradeNoEntryStandsForStaysInTheNotes)
+{
+    const QByteArray rows = Header +
+                            "X 1,A,T,L,\"LP, Album\",,,7,Uncategorized,2020-01-02 08:00:00,Excellent,Not Graded,\r\n"
+                            "X 2,A,U,L,\"7\"\", Single\",,,8,Uncategorized,2020-01-02 08:00:00,VG+,No Cover,\r\n";
+    ASSERT_EQ(Import(rows, true), QStringLiteral("Imported 2 albums"));
+    const TAlbum* excellent = root.Album(0);
+    EXPECT_EQ(excellent->Collector().MediaCondition, nullptr);
+    EXPECT_EQ(excellent->Collector().SleeveCondition, nullptr);  // not graded: nothing
+    EXPECT_EQ(excellent->Notes(),
+              QStringLiteral("Media condition: Excellent\r\nDiscogs folder: Uncategorized\r\nDiscogs release: 7"));
+    const TAlbum* single = root.Album(1);
+    EXPECT_EQ(single->Format->Name, QStringLiteral("7\""));
+    EXPECT_EQ(single->Collector().MediaCondition->Name, QStringLiteral("Very Good Plus (VG+)"));
+    EXPECT_EQ(single->Collector().SleeveCondition->Name, QStringLiteral("No Cover"));
+}
+
+TEST_F(DiscogsImport, AWantlistIsImportedAsWantedOnceAndItsReleasesOwnedLaterAreNamed)
+{
+    const QByteArray wantlist =
+        "Catalog#,Artist,Title,Label,Format,Rating,Released,release_id,Notes\r\n"
+        "LNT 042,Mara Hollow (2),Lantern Songs,Lantern Records,\"2xLP, Album, RE, 180 g\",,1999,1001,first pressing only\r\n"
+        "QM 7,Piet Quill,Duets,Quill Music,\"Cass, Album\",4,1975,1003,\r\n"
+        "QM 7,Piet Quill,Duets,Quill Music,\"Cass, Album\",4,1975,1003,\r\n";
+    EXPECT_EQ(Import(wantlist, true), QStringLiteral("Imported 2 wanted albums"));
+    EXPECT_EQ(ui.Calls().size(), 1u);  // no question about missing columns
+    ASSERT_EQ(root.Albums()->Count(), 2);
+    const TAlbum* songs = root.Album(0);
+    EXPECT_FALSE(songs->InCollection);
+    EXPECT_EQ(TStatusLookupList::KindOf(songs->GetStatus()), int(TAlbumStatus::Wanted));
+    EXPECT_EQ(songs->GetValueAsString(F(MusicField::Status)), QStringLiteral("Wanted"));
+    EXPECT_EQ(songs->Format->Name, QStringLiteral("2×LP"));
+    EXPECT_EQ(songs->Collector().ReleaseDetails,
+              QStringLiteral("2xLP, Album, RE, 180 g; Label: Lantern Records; Catalog#: LNT 042"));
+    EXPECT_EQ(songs->Notes(), QStringLiteral("first pressing only\r\nDiscogs release: 1001"));
+    EXPECT_EQ(songs->PurchaseDate, 0);
+    EXPECT_EQ(root.Album(1)->Rating, 80);
+
+    // Again: nothing new (each row is counted). The collection's export then brings release 1001 as an owned album,
+    // which is another album; the user is told that it is wanted too.
+    EXPECT_EQ(Import(wantlist, false),
+              QStringLiteral("Imported 0 wanted albums\r\nSkipped 3 albums because they were already in your Music "
+                             "Almanac database."));
+    const QByteArray bought = Header + "LNT 042,Mara Hollow (2),Lantern Songs,Lantern Records,\"2xLP, Album\",,1999,1001,"
+                                       "Uncategorized,,Mint (M),Mint (M),\r\n";
+    EXPECT_EQ(Import(bought, true),
+              QStringLiteral("Imported 1 albums\r\n1 of the releases imported are on your wanted list as well; you may "
+                             "set those albums' status or delete them:\r\nMara Hollow - Lantern Songs (album 1)"));
+    ASSERT_EQ(root.Albums()->Count(), 3);
+    EXPECT_TRUE(root.Album(2)->InCollection);
+    EXPECT_EQ(root.Album(2)->Collector().MediaCondition->Name, QStringLiteral("Mint (M)"));
+    // The wanted list again: release 1001 is held (owned now), nothing comes in.
+    EXPECT_EQ(Import(wantlist, false).left(24), QStringLiteral("Imported 0 wanted albums"));
+
+    // The command line takes the wantlist by the same command.
+    const QString file = folder.Path(QStringLiteral("w.mua"));
+    ASSERT_EQ(Cli({"new", file}).Code, 0);
+    const TCliRun run = Cli({"import-discogs", file, folder.Write(QStringLiteral("wants.csv"), wantlist)});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, QStringLiteral("Imported 2 wanted albums\n"));
+    const TCliRun list = Cli({"list", file, "--columns", "Title,Status,Format"});
+    EXPECT_TRUE(list.Out.contains(QStringLiteral("Lantern Songs\tWanted\t2×LP\n"))) << list.Out.toStdString();
 }

@@ -34,7 +34,7 @@ TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
     ASSERT_TRUE(saved.LoadFromFile(path));
     ASSERT_EQ(saved.Albums()->Count(), 5);
     EXPECT_EQ(saved.Album(4)->Title, "Night Train");
-    EXPECT_EQ(saved.Album(4)->Format->Name, "Vinyl");
+    EXPECT_EQ(saved.Album(4)->Format->Name, "2×LP");
     window->miFoldersClick(0);
     EXPECT_TRUE(Column(window->View()).contains("Night Train"));
 

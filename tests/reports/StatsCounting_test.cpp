@@ -171,3 +171,48 @@ TEST_F(StatsFixture, EachValueSumsThePricesAndValuesOfItsAlbums)
     for (const TStatsEntry& e : Stats::CountMusic(root, F(Artist), LevelTrack))
         EXPECT_EQ(e.Price + e.Value, 0) << e.Item->Name.toStdString();
 }
+
+TEST_F(StatsFixture, TheCollectorsListsAreChartedAndTheValuesTableSumsPricesAndValues)
+{
+    // Status (most albums by their In Collection flag alone), the grades and the loans are lookup fields to chart.
+    const std::vector<const TDataField*> fields = Stats::LookupFields(LevelAlbum);
+    for (int id : {Status, LoanedTo, MediaCondition, SleeveCondition})
+        EXPECT_NE(std::find(fields.begin(), fields.end(), &F(id)), fields.end()) << id;
+    TStatusLookupList& status = *root.StatusList();
+    disraeli->SetInCollection(false);                                 // wanted, by its flag
+    arrival->SetStatus(status.KindItem(TAlbumStatus::ForSale));       // still owned
+    unknown->SetStatus(status.KindItem(TAlbumStatus::Gone));
+    abbeyRoad->EditCollector().Value = 1000000;  // 100.00
+    arrival->EditCollector().Value = 250000;     // 25.00
+    arrival->Price = 12345;                      // 1.2345: 1.23
+    EXPECT_EQ(Counted(Status, LevelAlbum, Stats::OrderByName),
+              (QStringList{"For sale 1", "Gone 1", "In collection 1", "Wanted 1"}));
+    TLookupList& media = List(MediaCondition);
+    abbeyRoad->EditCollector().MediaCondition = media.FindOrAdd(QStringLiteral("Near Mint (NM or M-)"));
+    arrival->EditCollector().MediaCondition = media.FindOrAdd(QStringLiteral("Near Mint (NM or M-)"));
+    disraeli->EditCollector().SleeveCondition = List(SleeveCondition).FindOrAdd(QStringLiteral("No Cover"));
+    abbeyRoad->EditCollector().LoanedTo = List(LoanedTo).FindOrAdd(QStringLiteral("Piet"));
+    EXPECT_EQ(Counted(MediaCondition, LevelAlbum, Stats::OrderByCount), QStringList{"Near Mint (NM or M-) 2"});
+    EXPECT_EQ(Counted(SleeveCondition, LevelAlbum, Stats::OrderByCount), QStringList{"No Cover 1"});
+    EXPECT_EQ(Counted(LoanedTo, LevelAlbum, Stats::OrderByCount), QStringList{"Piet 1"});
+
+    // The values table: each value with albums, its count and its sums, in the locale's money.
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    TStatsEntries entries = Stats::CountMusic(root, F(MediaCondition), LevelAlbum);
+    const std::vector<TStatsValueRow> rows = Stats::ValueRows(entries, true, us);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ((QStringList{rows[0].Name, rows[0].Count, rows[0].Price, rows[0].Value}),
+              (QStringList{"Near Mint (NM or M-)", "2", "$21.22", "$125.00"}));
+    entries = Stats::CountMusic(root, F(Status), LevelAlbum);
+    Stats::Sort(entries, Stats::OrderByName);
+    QStringList sums;
+    for (const TStatsValueRow& row : Stats::ValueRows(entries, true, us))
+        sums << row.Name + u' ' + row.Count + u' ' + row.Price + u' ' + row.Value;
+    EXPECT_EQ(sums, (QStringList{"For sale 1 $1.23 $25.00", "Gone 1 $0.00 $0.00", "In collection 1 $19.99 $100.00",
+                                 "Wanted 1 $5.01 $0.00"}));
+    // Counting tracks: no sums.
+    const std::vector<TStatsValueRow> tracks =
+        Stats::ValueRows(Stats::CountMusic(root, F(Artist), LevelTrack), false, us);
+    ASSERT_FALSE(tracks.empty());
+    EXPECT_TRUE(tracks.front().Price.isEmpty() && tracks.front().Value.isEmpty());
+}

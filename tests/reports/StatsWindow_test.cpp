@@ -130,6 +130,40 @@ TEST_F(StatsWindowFixture, ShowsTheFieldsCountsTableAndStatus)
     EXPECT_EQ(Status(), "Total: 4 Albums");
 }
 
+TEST_F(StatsWindowFixture, TheValuesTableShowsEachValuesCountAndSumsInTheChartsOrder)
+{
+    abbeyRoad->EditCollector().Value = 1000000;  // 100.00
+    disraeli->SetInCollection(false);
+    Open(MusicField::Status, LevelAlbum);
+    auto* values = window->findChild<QTreeWidget*>("lvValues");
+    ASSERT_NE(values, nullptr);
+    const auto rows = [values] {
+        QStringList out;
+        for (int i = 0; i < values->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c)
+                if (!values->isColumnHidden(c))
+                    cells << values->topLevelItem(i)->text(c);
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    const QLocale locale;
+    EXPECT_EQ(values->headerItem()->text(0), "Status");
+    EXPECT_EQ(values->headerItem()->text(1), "Albums");
+    EXPECT_EQ(rows(), (QStringList{"In collection|3|" + Stats::AmountText(199900, locale) + u'|' +
+                                       Stats::AmountText(1000000, locale),
+                                   "Wanted|1|" + Stats::AmountText(50050, locale) + u'|' + Stats::AmountText(0, locale)}));
+    // Ordered by name with the chart; the track view counts tracks without sums.
+    Action("acSortName")->trigger();
+    EXPECT_EQ(rows().size(), 2);
+    window->SetLevel(LevelTrack);
+    window->SetField(&F(Artist));
+    EXPECT_EQ(values->headerItem()->text(1), "Tracks");
+    EXPECT_TRUE(values->isColumnHidden(2) && values->isColumnHidden(3));
+    EXPECT_EQ(rows().first(), Counted(Artist, LevelTrack, Stats::OrderByName).first().replace(u' ', u'|'));
+}
+
 TEST_F(StatsWindowFixture, GenericWindowCountsMainItemsWithoutTable)
 {
     TfmStatsBase generic(root, &F(Genre), LevelAlbum, nullptr);
