@@ -26,14 +26,6 @@ bool TTagView::Replace(qint64 offset, qint64 length, std::vector<TPart> with)
     const qint64 fileSize = FFile.Size();
     if (offset < 0 || length < 0 || offset > fileSize - length)
         return false;
-    for (const TEdit& e : FEdits) {
-        const bool apart = offset + length <= e.Offset || e.Offset + e.Length <= offset;
-        // Two insertions at one place, or an insertion inside a stretch, would be ambiguous.
-        if (!apart || (length == 0 && e.Length == 0 && offset == e.Offset) ||
-            (length == 0 && offset > e.Offset && offset < e.Offset + e.Length) ||
-            (e.Length == 0 && e.Offset > offset && e.Offset < offset + length))
-            return false;
-    }
     FEdits.push_back({offset, length, std::move(with)});
     return true;
 }
@@ -51,6 +43,11 @@ void TTagView::Finish()
         }
     };
     for (const TEdit& e : FEdits) {
+        // An edit that overlaps the one before (or a second insertion at one
+        // place) is never made.
+        if (e.Offset < cursor || (e.Length == 0 && e.Offset == cursor && &e != &FEdits.front() && (&e - 1)->Length == 0 &&
+                                  (&e - 1)->Offset == e.Offset))
+            continue;
         add(Range(cursor, e.Offset - cursor));
         for (const TPart& part : e.With)
             add(part);
@@ -90,7 +87,9 @@ using TPart = TTagView::TPart;
 struct TIn
 {
     const Mp3::TSource& S;
+    int* Budget;  // entries a file's walk may still look at
     qint64 Size() const { return S.Size(); }
+    bool Take() const { return (*Budget)-- > 0; }
     bool Read(qint64 at, void* data, qint64 n) const
     {
         return at >= 0 && n >= 0 && at <= S.Size() - n && S.ReadAt(at, data, n) == n;
@@ -146,7 +145,7 @@ QByteArray Synchsafe(quint64 v)
     return b;
 }
 
-// Entries walked in one list at most; the rest of a longer list is left out.
+// Entries walked in one list, and in one file, at most; the rest is left out.
 constexpr int MaxWalked = 65536;
 
 // One item of a tag: a picture, a text value, a block.
@@ -242,7 +241,7 @@ bool WalkComments(const TIn& in, qint64 begin, qint64 end, int rank, TComments& 
     qint64 pos = c.CountAt + 4;
     static const char PictureKey[] = "METADATA_BLOCK_PICTURE=";
     const qint64 keyLength = qint64(sizeof PictureKey) - 1;
-    for (quint64 i = 0; i < c.Count && i < MaxWalked && pos <= end - 4; ++i) {
+    for (quint64 i = 0; i < c.Count && i < MaxWalked && pos <= end - 4 && in.Take(); ++i) {
         quint64 length = 0;
         if (!in.Le(pos, 4, length) || qint64(length) > end - pos - 4)
             break;
@@ -353,7 +352,7 @@ bool WalkId3v2(const TIn& in, qint64 at, qint64 limit, bool counted, TId3& t)
         pos += qint64(size);
     }
     const int headerLength = t.Major == 2 ? 6 : 10;
-    for (int i = 0; i < MaxWalked && pos <= bodyEnd - headerLength; ++i) {
+    for (int i = 0; i < MaxWalked && pos <= bodyEnd - headerLength && in.Take(); ++i) {
         uint8_t f[10];
         if (!in.Read(pos, f, headerLength))
             break;
@@ -422,9 +421,6 @@ qint64 Id3v2Edits(const TIn& in, const TId3& t, const TTagLimits& limits, TTagVi
     }
     if (removed == 0)
         return 0;
-    QByteArray header(10, '\0');
-    if (!in.Read(t.At, header.data(), 10))
-        return 0;
     view.Put(t.At + 6, Synchsafe(quint64(t.BodySize - removed)));
     if (t.Major == 4 && (t.Flags & 0x10))
         view.Put(bodyEnd + 6, Synchsafe(quint64(t.BodySize - removed)));
@@ -481,7 +477,7 @@ void WalkFlac(const TIn& in, const TTagLimits& limits, TTagView& view)
     pos += 4;
     std::vector<TFlacBlock> blocks;
     bool comments = false;
-    for (int n = 0; n < 4096; ++n) {
+    for (int n = 0; n < 4096 && in.Take(); ++n) {
         quint64 header = 0;
         if (!in.Be(pos, 4, header))
             break;
@@ -568,7 +564,7 @@ void WalkApe(const TIn& in, const TTagLimits& limits, TTagView& view)
     const bool header = (flags & 0x80000000u) && in.Is(itemsAt - 32, "APETAGEX", 8);
     std::vector<TItem> items;
     qint64 pos = itemsAt;
-    for (quint64 i = 0; i < count && i < MaxWalked && pos <= footer - 11; ++i) {
+    for (quint64 i = 0; i < count && i < MaxWalked && pos <= footer - 11 && in.Take(); ++i) {
         quint64 valueSize = 0, itemFlags = 0;
         char key[257];
         const qint64 n = std::min<qint64>(footer - pos - 8, qint64(sizeof key));
@@ -698,13 +694,13 @@ void WalkMp4(const TIn& in, const TTagLimits& limits, TTagView& view)
     std::vector<TEntry> entries;
     qint64 pos = ilst.Body();
     TBox b;
-    for (int n = 0; n < 4096 && ReadBox(in, pos, ilst.End(), b); ++n) {
+    for (int n = 0; n < 4096 && in.Take() && ReadBox(in, pos, ilst.End(), b); ++n) {
         TEntry e;
         e.Box = b;
         if (b.Is("covr")) {
             TBox d;
             qint64 at = b.Body();
-            for (int k = 0; k < 256 && ReadBox(in, at, b.End(), d); ++k) {
+            for (int k = 0; k < 256 && in.Take() && ReadBox(in, at, b.End(), d); ++k) {
                 if (d.Is("data")) {
                     TItem p;
                     p.Start = d.At;
@@ -812,7 +808,7 @@ void WalkAsfList(const TIn& in, bool records, TAsfObject& o)
     if (!in.Le(pos, 2, o.Count))
         return;
     pos += 2;
-    for (quint64 i = 0; i < o.Count && i < MaxWalked; ++i) {
+    for (quint64 i = 0; i < o.Count && i < MaxWalked && in.Take(); ++i) {
         TItem item;
         item.Start = pos;
         quint64 nameLength = 0, valueLength = 0;
@@ -849,7 +845,7 @@ std::vector<TAsfObject> WalkAsfObjects(const TIn& in, qint64 begin, qint64 end, 
 {
     std::vector<TAsfObject> objects;
     qint64 pos = begin;
-    for (quint64 i = 0; i < count && i < 1024 && pos <= end - 24; ++i) {
+    for (quint64 i = 0; i < count && i < 1024 && pos <= end - 24 && in.Take(); ++i) {
         uint8_t guid[16];
         quint64 size = 0;
         if (!in.Read(pos, guid, 16) || !in.Le(pos + 16, 8, size) || size < 24 || size > quint64(end - pos))
@@ -976,7 +972,7 @@ void WalkRiff(const TIn& in, bool bigEndian, const TTagLimits& limits, TTagView&
     };
     std::vector<TChunk> chunks;
     qint64 pos = 12;
-    for (int n = 0; n < 1024 && pos <= in.Size() - 8; ++n) {
+    for (int n = 0; n < 1024 && pos <= in.Size() - 8 && in.Take(); ++n) {
         char id[4];
         quint64 size = 0;
         if (!in.Read(pos, id, 4) || !(bigEndian ? in.Be(pos + 4, 4, size) : in.Le(pos + 4, 4, size)) ||
@@ -1186,14 +1182,14 @@ void WalkOgg(TKind kind, const TIn& in, const TTagLimits& limits, TTagView& view
                 // The mapping header (nine bytes), "fLaC", then STREAMINFO's block header.
                 quint64 header = 0;
                 TPacketSource ps(p, in.S);
-                if (!TIn{ps}.Be(13, 1, header) || (header & 0x80))
+                if (!TIn{ps, in.Budget}.Be(13, 1, header) || (header & 0x80))
                     return;  // no other metadata block
             }
             if (kind == TKind::OggFlac && index >= 1) {
                 // Metadata blocks follow the first packet up to the last one.
                 quint64 header = 0;
                 TPacketSource ps(p, in.S);
-                if (TIn{ps}.Be(0, 1, header) && !(header & 0x80) && wanted < 64)
+                if (TIn{ps, in.Budget}.Be(0, 1, header) && !(header & 0x80) && wanted < 64)
                     ++wanted;
             }
             if (index + 1 >= wanted) {
@@ -1224,7 +1220,7 @@ void WalkOgg(TKind kind, const TIn& in, const TTagLimits& limits, TTagView& view
     for (size_t i = 1; i < packets.size(); ++i) {
         THeaderPacket& hp = headers[i];
         const TPacketSource source(packets[i], in.S);
-        const TIn pin{source};
+        const TIn pin{source, in.Budget};
         quint64 first = 0;
         if (kind == TKind::OggFlac) {
             if (!pin.Be(0, 1, first))
@@ -1258,7 +1254,7 @@ void WalkOgg(TKind kind, const TIn& in, const TTagLimits& limits, TTagView& view
             // A padding block of no length in its place keeps the count of blocks.
             quint64 first = 0;
             const TPacketSource source(packets[i], in.S);
-            TIn{source}.Be(0, 1, first);
+            TIn{source, in.Budget}.Be(0, 1, first);
             rebuilt[i] = {};
             rebuilt[i].Parts.push_back(view.Bytes(Be(quint64((first & 0x80) | 1) << 24, 4)));
             rebuilt[i].Length = 4;
@@ -1272,7 +1268,7 @@ void WalkOgg(TKind kind, const TIn& in, const TTagLimits& limits, TTagView& view
             if (kind == TKind::OggFlac) {
                 quint64 header = 0;
                 const TPacketSource source(packets[i], in.S);
-                TIn{source}.Be(0, 4, header);
+                TIn{source, in.Budget}.Be(0, 4, header);
                 edits.push_back({0, 4, Be((header & 0xFF000000u) | quint64(packets[i].Length - 4 - Removed(edits)), 4)});
             }
             rebuilt[i] = Edited(packets[i], edits, view);
@@ -1364,7 +1360,8 @@ void TTagView::ReadLiteral(qint64 from, void* data, qint64 count) const
 
 void WalkTags(TKind kind, const Mp3::TSource& file, const TTagLimits& limits, TTagView& view)
 {
-    const TIn in{file};
+    int budget = MaxWalked;
+    const TIn in{file, &budget};
     switch (kind) {
     case TKind::Flac: WalkFlac(in, limits, view); break;
     case TKind::Vorbis:

@@ -62,8 +62,9 @@ public:
     };
     TPart Bytes(const QByteArray& bytes);
     static TPart Range(qint64 from, qint64 length) { return {from, length, false}; }
-    // Replaces length bytes of the file at offset (a stretch no other edit
-    // touches) by the parts; false, changing nothing, where it overlaps one.
+    // Replaces length bytes of the file at offset by the parts (false where
+    // they are not in the file). An edit that overlaps an earlier one in the
+    // file is left out when the view is laid out.
     bool Replace(qint64 offset, qint64 length, std::vector<TPart> with);
     bool Remove(qint64 offset, qint64 length) { return Replace(offset, length, {}); }
     bool Put(qint64 offset, const QByteArray& bytes) { return Replace(offset, bytes.size(), {Bytes(bytes)}); }

@@ -314,4 +314,39 @@ TEST_F(AudioPictures, AScanOfFilesWithLargePicturesReadsNoneOfThem)
     EXPECT_LT(peak - before, 4 << 20) << "a picture of " << big << " bytes was read";
 }
 
+QStringList Messages;
+
+TEST_F(AudioPictures, ATagThatCannotBeWalkedIsLeftOutWholeAndTheScanSaysSo)
+{
+    // An unsynchronised ID3v2.3 tag of 2 MiB in front of a FLAC stream whose
+    // own comments name the title: the tag is left out, the rest is read.
+    QTemporaryDir folder;
+    const QString wav = folder.filePath("tone.wav"), flac = folder.filePath("a.flac");
+    WriteWav(wav, 0.5, 44100, 1);
+    ASSERT_EQ(RunProgram("/usr/bin/flac", {"--silent", "-f", "-T", "TITLE=Own title", "-o", flac, wav}), 0);
+    QFile f(flac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray stream = f.readAll();
+    f.close();
+    const QByteArray frames = Id3v2Frame(3, "TIT2", QByteArray("\0Tag title")) + QByteArray(2 << 20, 'x');
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Id3v2Tag(3, frames, 0x80) + stream);
+    f.close();
+
+    Messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        Messages << m;
+    });
+    TMP3File file;
+    file.Path = flac;
+    TMP3Scanner::ReadFile(file, QFile::encodeName(flac));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(file.Format, "FLAC");
+    EXPECT_EQ(file.DurationMs, 500);
+    EXPECT_EQ(file.Title, "Own title");
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages.front().contains("Tags left out")) << Messages.front().toStdString();
+    EXPECT_TRUE(Messages.front().contains(flac)) << Messages.front().toStdString();
+}
+
 } // namespace
