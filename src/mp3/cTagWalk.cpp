@@ -1052,26 +1052,49 @@ struct TPacket
     bool Complete = false;
 };
 
+// Where each part starts in the packet.
+std::vector<qint64> Starts(const std::vector<TPart>& parts)
+{
+    std::vector<qint64> starts;
+    starts.reserve(parts.size());
+    qint64 at = 0;
+    for (const TPart& p : parts) {
+        starts.push_back(at);
+        at += p.Length;
+    }
+    return starts;
+}
+
+// The part holding offset (parts.size() past the end).
+size_t PartAt(const std::vector<qint64>& starts, qint64 offset)
+{
+    const auto it = std::upper_bound(starts.begin(), starts.end(), offset);
+    return it == starts.begin() ? 0 : size_t(it - starts.begin() - 1);
+}
+
 // A packet as a source of bytes, for the comment walk.
 class TPacketSource : public Mp3::TSource
 {
 public:
-    TPacketSource(const TPacket& packet, const Mp3::TSource& file) : FPacket(packet), FFile(file) {}
+    TPacketSource(const TPacket& packet, const Mp3::TSource& file)
+        : FPacket(packet), FFile(file), FStarts(Starts(packet.Parts))
+    {
+    }
     qint64 Size() const override { return FPacket.Length; }
     qint64 ReadAt(qint64 offset, void* data, qint64 count) const override
     {
-        qint64 done = 0, at = 0;
-        for (const TPart& p : FPacket.Parts) {
-            if (done >= count)
-                break;
-            if (offset + done < at + p.Length) {
-                const qint64 in = offset + done - at;
-                const qint64 n = std::min(count - done, p.Length - in);
-                if (FFile.ReadAt(p.From + in, static_cast<char*>(data) + done, n) != n)
-                    return done;
-                done += n;
-            }
-            at += p.Length;
+        if (offset < 0 || count <= 0 || offset >= FPacket.Length)
+            return 0;
+        qint64 done = 0;
+        for (size_t i = PartAt(FStarts, offset); i < FPacket.Parts.size() && done < count; ++i) {
+            const TPart& p = FPacket.Parts[i];
+            const qint64 in = std::max<qint64>(0, offset + done - FStarts[i]);
+            const qint64 n = std::min(count - done, p.Length - in);
+            if (n <= 0)
+                continue;
+            if (FFile.ReadAt(p.From + in, static_cast<char*>(data) + done, n) != n)
+                return done;
+            done += n;
         }
         return done;
     }
@@ -1079,18 +1102,18 @@ public:
 private:
     const TPacket& FPacket;
     const Mp3::TSource& FFile;
+    std::vector<qint64> FStarts;
 };
 
-// The parts of a packet from offset on, length bytes.
-std::vector<TPart> Slice(const std::vector<TPart>& parts, qint64 offset, qint64 length)
+// The parts of a packet (starting at starts) from offset on, length bytes.
+std::vector<TPart> Slice(const std::vector<TPart>& parts, const std::vector<qint64>& starts, qint64 offset, qint64 length)
 {
     std::vector<TPart> out;
-    qint64 at = 0;
-    for (const TPart& p : parts) {
-        const qint64 begin = std::max(offset, at), end = std::min(offset + length, at + p.Length);
+    for (size_t i = PartAt(starts, offset); i < parts.size() && starts[i] < offset + length; ++i) {
+        const TPart& p = parts[i];
+        const qint64 begin = std::max(offset, starts[i]), end = std::min(offset + length, starts[i] + p.Length);
         if (begin < end)
-            out.push_back({p.From + (begin - at), end - begin, p.Literal});
-        at += p.Length;
+            out.push_back({p.From + (begin - starts[i]), end - begin, p.Literal});
     }
     return out;
 }
@@ -1101,6 +1124,7 @@ TPacket Edited(const TPacket& packet, std::vector<TLocalEdit> edits, TTagView& v
     std::sort(edits.begin(), edits.end(), [](const TLocalEdit& a, const TLocalEdit& b) { return a.Offset < b.Offset; });
     TPacket out;
     out.Complete = true;
+    const std::vector<qint64> starts = Starts(packet.Parts);
     qint64 cursor = 0;
     const auto add = [&](std::vector<TPart> parts) {
         for (const TPart& p : parts) {
@@ -1111,12 +1135,12 @@ TPacket Edited(const TPacket& packet, std::vector<TLocalEdit> edits, TTagView& v
     for (const TLocalEdit& e : edits) {
         if (e.Offset < cursor)
             continue;  // overlapping: never made
-        add(Slice(packet.Parts, cursor, e.Offset - cursor));
+        add(Slice(packet.Parts, starts, cursor, e.Offset - cursor));
         if (!e.With.isEmpty())
             add({view.Bytes(e.With)});
         cursor = e.Offset + e.Length;
     }
-    add(Slice(packet.Parts, cursor, packet.Length - cursor));
+    add(Slice(packet.Parts, starts, cursor, packet.Length - cursor));
     return out;
 }
 
@@ -1317,6 +1341,7 @@ void WalkOgg(TKind kind, const TIn& in, const TTagLimits& limits, TTagView& view
     };
     for (size_t i = 1; i < rebuilt.size(); ++i) {
         const TPacket& p = rebuilt[i];
+        const std::vector<qint64> starts = Starts(p.Parts);
         qint64 offset = 0;
         while (true) {
             const qint64 room = 255 - qint64(lacing.size());
@@ -1325,7 +1350,7 @@ void WalkOgg(TKind kind, const TIn& in, const TTagLimits& limits, TTagView& view
             const qint64 bytes = take == need ? p.Length - offset : take * 255;
             for (qint64 k = 0; k < take; ++k)
                 lacing.push_back(k + 1 == need ? uint8_t((p.Length - offset) % 255) : 255);
-            const std::vector<TPart> slice = Slice(p.Parts, offset, bytes);
+            const std::vector<TPart> slice = Slice(p.Parts, starts, offset, bytes);
             body.insert(body.end(), slice.begin(), slice.end());
             offset += bytes;
             if (take == need)
