@@ -314,6 +314,47 @@ TEST_F(AudioPictures, AScanOfFilesWithLargePicturesReadsNoneOfThem)
     EXPECT_LT(peak - before, 4 << 20) << "a picture of " << big << " bytes was read";
 }
 
+// The bytes of a view.
+QByteArray ViewBytes(const AudioFormats::TTagView& view)
+{
+    QByteArray bytes(view.Size(), '\0');
+    return view.ReadAt(0, bytes.data(), bytes.size()) == bytes.size() ? bytes : QByteArray();
+}
+
+TEST_F(AudioPictures, AFlacBlockLeftOutPassesTheLastBlockFlagOn)
+{
+    const auto block = [](int type, const QByteArray& body) {
+        return Bytes({type, int(body.size() >> 16) & 0xFF, int(body.size() >> 8) & 0xFF, int(body.size()) & 0xFF}) + body;
+    };
+    const auto le32 = [](int n) { return Bytes({n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF, (n >> 24) & 0xFF}); };
+    const QByteArray be32 = Bytes({0, 0, 0, 3});
+    const QByteArray comments = le32(1) + "v" + le32(1) + le32(7) + "TITLE=x";
+    const QByteArray picture = be32 + Bytes({0, 0, 0, 9}) + "image/png" + QByteArray(20, '\0') + Bytes({0, 0, 0, 100}) +
+                               QByteArray(100, 'p');
+    const QByteArray head = "fLaC" + block(0, QByteArray(34, '\1'));
+    const QByteArray file = head + block(4, comments) + block(6 | 0x80, picture) + "AUDIO";
+    const Mp3::TMemorySource source(file.constData(), file.size());
+    struct
+    {
+        bool Keep;
+        qint64 MaxPicture;
+        QByteArray View;
+    } cases[] = {
+        {false, 1000, head + block(4 | 0x80, comments) + "AUDIO"},  // a scan
+        {true, 1000, file},                                          // the cover is read
+        {true, 99, head + block(4 | 0x80, comments) + "AUDIO"},      // the cover is over the limit
+    };
+    for (const auto& c : cases) {
+        AudioFormats::TTagLimits limits;
+        limits.KeepPicture = c.Keep;
+        limits.MaxPicture = c.MaxPicture;
+        AudioFormats::TTagView view(source);
+        AudioFormats::WalkTags(AudioFormats::TKind::Flac, source, limits, view);
+        EXPECT_EQ(ViewBytes(view), c.View) << c.Keep << " " << c.MaxPicture;
+        EXPECT_EQ(view.HiddenPictures, c.View == file ? 0 : 1);
+    }
+}
+
 QStringList Messages;
 
 TEST_F(AudioPictures, ATagThatCannotBeWalkedIsLeftOutWholeAndTheScanSaysSo)
