@@ -64,7 +64,8 @@ public:
     TagLib::FileName name() const override { return FName.constData(); }
     TagLib::ByteVector readBlock(unsigned long length) override
     {
-        const qint64 n = std::min<qint64>(qint64(std::min<unsigned long>(length, 1ul << 40)), FSource.Size() - FPos);
+        // A ByteVector holds at most 4 GiB.
+        const qint64 n = std::min<qint64>(qint64(std::min<unsigned long>(length, 0xFFFFFFFFul)), FSource.Size() - FPos);
         if (n <= 0 || FPos < 0)
             return {};
         TagLib::ByteVector block(static_cast<unsigned int>(n), '\0');
