@@ -3,6 +3,9 @@
 #include "Music/cMusicMp3.h"
 
 #include "mp3/cMp3Reader.h"
+#include "mp3/cTagWalk.h"
+
+#include <QLoggingCategory>
 
 #include <taglib/aifffile.h>
 #include <taglib/apefile.h>
@@ -17,6 +20,7 @@
 #include <taglib/opusfile.h>
 #include <taglib/speexfile.h>
 #include <taglib/tdebuglistener.h>
+#include <taglib/tiostream.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/trueaudiofile.h>
 #include <taglib/vorbisfile.h>
@@ -30,6 +34,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMp3)
 
 namespace AudioFormats {
 
@@ -49,28 +55,103 @@ void Silence()
     (void)once;
 }
 
-std::unique_ptr<TagLib::File> Open(TKind kind, const QByteArray& path, bool properties)
+// TagLib reads through this stream the file as the tag walk left it: what
+// is no larger than the limits (cTagWalk).
+class TViewStream : public TagLib::IOStream
 {
-    Silence();
-    const char* name = path.constData();
-    constexpr auto style = TagLib::AudioProperties::Average;
-    switch (kind) {
-    case TKind::Flac: return std::make_unique<TagLib::FLAC::File>(name, properties, style);
-    case TKind::Vorbis: return std::make_unique<TagLib::Ogg::Vorbis::File>(name, properties, style);
-    case TKind::Opus: return std::make_unique<TagLib::Ogg::Opus::File>(name, properties, style);
-    case TKind::Speex: return std::make_unique<TagLib::Ogg::Speex::File>(name, properties, style);
-    case TKind::OggFlac: return std::make_unique<TagLib::Ogg::FLAC::File>(name, properties, style);
-    case TKind::Mp4: return std::make_unique<TagLib::MP4::File>(name, properties, style);
-    case TKind::WavPack: return std::make_unique<TagLib::WavPack::File>(name, properties, style);
-    case TKind::Ape: return std::make_unique<TagLib::APE::File>(name, properties, style);
-    case TKind::Wav: return std::make_unique<TagLib::RIFF::WAV::File>(name, properties, style);
-    case TKind::Aiff: return std::make_unique<TagLib::RIFF::AIFF::File>(name, properties, style);
-    case TKind::Asf: return std::make_unique<TagLib::ASF::File>(name, properties, style);
-    case TKind::Mpc: return std::make_unique<TagLib::MPC::File>(name, properties, style);
-    case TKind::TrueAudio: return std::make_unique<TagLib::TrueAudio::File>(name, properties, style);
-    default: return nullptr;
+public:
+    TViewStream(const Mp3::TSource& source, const QByteArray& name) : FSource(source), FName(name) {}
+    TagLib::FileName name() const override { return FName.constData(); }
+    TagLib::ByteVector readBlock(unsigned long length) override
+    {
+        // A ByteVector holds at most 4 GiB.
+        const qint64 n = std::min<qint64>(qint64(std::min<unsigned long>(length, 0xFFFFFFFFul)), FSource.Size() - FPos);
+        if (n <= 0 || FPos < 0)
+            return {};
+        TagLib::ByteVector block(static_cast<unsigned int>(n), '\0');
+        const qint64 got = std::max<qint64>(0, FSource.ReadAt(FPos, block.data(), n));
+        block.resize(static_cast<unsigned int>(got));
+        FPos += got;
+        return block;
     }
-}
+    void writeBlock(const TagLib::ByteVector&) override {}
+    void insert(const TagLib::ByteVector&, unsigned long, unsigned long) override {}
+    void removeBlock(unsigned long, unsigned long) override {}
+    bool readOnly() const override { return true; }
+    bool isOpen() const override { return true; }
+    void seek(long offset, Position p) override
+    {
+        FPos = (p == Beginning ? 0 : p == Current ? FPos : FSource.Size()) + offset;
+    }
+    long tell() const override { return long(FPos); }
+    long length() override { return long(FSource.Size()); }
+    void truncate(long) override {}
+
+private:
+    const Mp3::TSource& FSource;
+    QByteArray FName;
+    qint64 FPos = 0;
+};
+
+// A file opened by TagLib through the tag walk's view of it.
+class TOpened
+{
+public:
+    TOpened() = default;
+    TOpened(const TOpened&) = delete;
+    TOpened& operator=(const TOpened&) = delete;
+    ~TOpened()
+    {
+        File.reset();
+        Stream.reset();
+        View.reset();
+        Source.reset();
+        if (FFd >= 0)
+            close(FFd);
+    }
+
+    bool Open(TKind kind, const QByteArray& path, const TTagLimits& limits, bool properties)
+    {
+        Silence();
+        FFd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (FFd < 0 || fstat(FFd, &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        Source = std::make_unique<Mp3::TFileSource>(FFd, st.st_size);
+        View = std::make_unique<TTagView>(*Source);
+        WalkTags(kind, *Source, limits, *View);
+        Stream = std::make_unique<TViewStream>(*View, path);
+        TagLib::IOStream* s = Stream.get();
+        constexpr auto style = TagLib::AudioProperties::Average;
+        switch (kind) {
+        case TKind::Flac:
+            File = std::make_unique<TagLib::FLAC::File>(s, TagLib::ID3v2::FrameFactory::instance(), properties, style);
+            break;
+        case TKind::Vorbis: File = std::make_unique<TagLib::Ogg::Vorbis::File>(s, properties, style); break;
+        case TKind::Opus: File = std::make_unique<TagLib::Ogg::Opus::File>(s, properties, style); break;
+        case TKind::Speex: File = std::make_unique<TagLib::Ogg::Speex::File>(s, properties, style); break;
+        case TKind::OggFlac: File = std::make_unique<TagLib::Ogg::FLAC::File>(s, properties, style); break;
+        case TKind::Mp4: File = std::make_unique<TagLib::MP4::File>(s, properties, style); break;
+        case TKind::WavPack: File = std::make_unique<TagLib::WavPack::File>(s, properties, style); break;
+        case TKind::Ape: File = std::make_unique<TagLib::APE::File>(s, properties, style); break;
+        case TKind::Wav: File = std::make_unique<TagLib::RIFF::WAV::File>(s, properties, style); break;
+        case TKind::Aiff: File = std::make_unique<TagLib::RIFF::AIFF::File>(s, properties, style); break;
+        case TKind::Asf: File = std::make_unique<TagLib::ASF::File>(s, properties, style); break;
+        case TKind::Mpc: File = std::make_unique<TagLib::MPC::File>(s, properties, style); break;
+        case TKind::TrueAudio: File = std::make_unique<TagLib::TrueAudio::File>(s, properties, style); break;
+        default: return false;
+        }
+        return File->isValid();
+    }
+
+    std::unique_ptr<Mp3::TFileSource> Source;
+    std::unique_ptr<TTagView> View;
+    std::unique_ptr<TViewStream> Stream;
+    std::unique_ptr<TagLib::File> File;
+
+private:
+    int FFd = -1;
+};
 
 // Runs read on the file at path as a byte source; false when it cannot be opened.
 template <class F> bool WithSource(const QByteArray& path, F read)
@@ -438,9 +519,11 @@ bool ReadMp4Audio(const Mp3::TSource& source, TMp4Audio& audio)
 bool Read(TKind kind, const QByteArray& path, TMP3File& file)
 {
     kind = KindOfFile(path, kind);
-    const std::unique_ptr<TagLib::File> f = Open(kind, path, true);
-    if (!f || !f->isValid() || !f->audioProperties())
+    // Pictures are counted, never read: the walk leaves them all out.
+    TOpened opened;
+    if (!opened.Open(kind, path, TTagLimits{}, true) || !opened.File->audioProperties())
         return false;
+    TagLib::File* const f = opened.File.get();
     file.Format = FormatName(kind, *f);
     const TagLib::AudioProperties* p = f->audioProperties();
     file.Bitrate = p->bitrate();
@@ -496,16 +579,22 @@ bool Read(TKind kind, const QByteArray& path, TMP3File& file)
         if (const int n = Number(value(key)); n > 0)
             file.DiscTotal = n;
     file.Compilation = Number(value("COMPILATION")) > 0;
-    file.Pictures = int(Pictures(*f).size());
+    file.Pictures = int(Pictures(*f).size()) + opened.View->HiddenPictures;
+    if (opened.View->TagsLeftOut)
+        qCWarning(lcMp3, "Tags left out, larger than the scan reads: %s", path.constData());
     return true;
 }
 
 QByteArray ReadPicture(TKind kind, const QByteArray& path, qint64 maxSize)
 {
-    const std::unique_ptr<TagLib::File> f = Open(KindOfFile(path, kind), path, false);
-    if (!f || !f->isValid())
+    // Only the picture to be shown is read, and only when it is within maxSize.
+    TTagLimits limits;
+    limits.KeepPicture = true;
+    limits.MaxPicture = maxSize;
+    TOpened opened;
+    if (!opened.Open(KindOfFile(path, kind), path, limits, false))
         return {};
-    const std::vector<TPicture> pictures = Pictures(*f);
+    const std::vector<TPicture> pictures = Pictures(*opened.File);
     const TPicture* chosen = nullptr;
     for (const TPicture& p : pictures)
         if (!chosen || (p.Type == 3 && chosen->Type != 3))

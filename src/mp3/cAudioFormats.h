@@ -52,12 +52,16 @@ bool ReadMp4Audio(const Mp3::TSource& source, TMp4Audio& audio);
 
 // Reads the file at path (not MP3; kind from its name, the reader from its
 // content) into file: format, technical data and tags; false, leaving file
-// as it is, when no reader can read it. Safe on any thread.
+// as it is, when no reader can read it. TagLib opens the file through the
+// tag walk (cTagWalk): embedded pictures are counted, never read, and items
+// larger than the MP3 reader takes are left out; a tag that had to be left
+// out whole is named in the log. Safe on any thread.
 bool Read(TKind kind, const QByteArray& path, TMP3File& file);
 
 // The file's front cover (else its first picture): ID3 APIC type 3,
 // FLAC/Vorbis METADATA_BLOCK_PICTURE, MP4 covr, APE "Cover Art (Front)",
-// WM/Picture. Empty when it has none or it is larger than maxSize.
+// WM/Picture. Empty when it has none or it is larger than maxSize. Of
+// pictures larger than maxSize nothing is read: the next one is taken.
 QByteArray ReadPicture(TKind kind, const QByteArray& path, qint64 maxSize);
 
 } // namespace AudioFormats
