@@ -22,13 +22,21 @@
 namespace Import {
 
 // Each kind's factory, defined beside its reader.
+std::unique_ptr<TImportSource> MakeDiscogsSource();
+std::unique_ptr<TImportSource> MakeCdPlayerSource();
+std::unique_ptr<TImportSource> MakeCdValetSource();
+std::unique_ptr<TImportSource> MakeLegacySource();
+
 namespace {
 
 using TFactory = std::unique_ptr<TImportSource> (*)();
 
 // The kinds in the order menus show them.
 const TFactory Factories[] = {
-    nullptr,  // placeholder until the first kind is registered
+    MakeDiscogsSource,
+    MakeCdPlayerSource,
+    MakeCdValetSource,
+    MakeLegacySource,
 };
 
 } // namespace
@@ -39,7 +47,7 @@ std::vector<TAlbum*> TImportSource::ImportInto(TMusicRoot& root, const QString& 
 {
     if (!Read(fileName, options, result, progress) || result.Cancelled)
         return {};
-    return AddImported(root, result.Albums, QString());
+    return AddImported(root, result.Albums, QString(), &result.Warnings);
 }
 
 const std::vector<std::unique_ptr<TImportSource>>& Sources()
@@ -64,10 +72,14 @@ TImportSource* SourceOfKind(const QString& kind)
 
 TImportSource* Recognise(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray head = file.read(64 * 1024);
+    // A folder (a database of several files) is recognised by its name alone.
+    QByteArray head;
+    if (!QFileInfo(fileName).isDir()) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        head = file.read(64 * 1024);
+    }
     TImportSource* best = nullptr;
     int bestScore = 0;
     for (const auto& source : Sources())
@@ -321,6 +333,8 @@ QString GetValue(const TMusicItem& item, int id, bool track)
         default: return {};
         }
     case TValueKind::Lookup: {
+        if (id == Status)  // only a status set, not the one the In Collection flag implies
+            return LookupText(album->Collector().Status);
         const TDataField* field = FieldOf(id);
         return field ? LookupText(item.GetValueAsLookupItem(*field, false)) : QString();
     }
@@ -348,12 +362,13 @@ QString GetValue(const TMusicItem& item, int id, bool track)
         switch (id) {
         case Live: return item.Live == 2 ? QString() : yesNo(item.Live == 1);
         case InCollection: return yesNo(album->InCollection);
-        case Rare: return yesNo(album->Rare);
+        case Rare: return album->Rare ? yesNo(true) : QString();
         default: return {};
         }
     }
-    case TValueKind::Mono: return album->Mono ? QStringLiteral("Yes") : QStringLiteral("No");
-    case TValueKind::AD: return album->AD >= 0 && album->AD <= 4 ? ADTexts().at(album->AD) : QString();
+    // What an imported album has when the record does not say is left out.
+    case TValueKind::Mono: return album->Mono ? QStringLiteral("Yes") : QString();
+    case TValueKind::AD: return album->AD >= 0 && album->AD < 4 ? ADTexts().at(album->AD) : QString();
     }
     return {};
 }
