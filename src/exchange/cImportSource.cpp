@@ -174,7 +174,10 @@ QString AmountText(qint64 value)
     if (value == 0)
         return {};
     QString text = QString::number(value / 10000) + u'.' + QStringLiteral("%1").arg(value % 10000, 4, 10, QChar(u'0'));
-    return text.left(text.size() - 2);  // cents, as amounts are written
+    // Cents at least, as amounts are written; nothing of the value lost.
+    while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 3)
+        text.chop(1);
+    return text;
 }
 
 std::optional<int> WholeValue(const QString& text, int low, int high)
