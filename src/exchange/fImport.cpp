@@ -318,12 +318,10 @@ void TfmImport::RunImport()
     process.ShowDialog = false;
     process.Max = 100;
     const qint64 start = Clock();
-    process.OnProgress = [this, start](TProcess&, int percent) {
-        if (!pbImport->isVisible() && Clock() - start >= ProgressDelayMs)
-            pbImport->show();
-        pbImport->setValue(percent);
-    };
+    process.OnProgress = [this](TProcess&, int percent) { pbImport->setValue(percent); };
     const Import::TProgressFn progress = [&](qint64 done, qint64 total) {
+        if (pbImport->isHidden() && Clock() - start >= ProgressDelayMs)
+            pbImport->show();
         process.SetPosition(TProcess::Percent(done, total));
         if (FCancel)
             process.Cancel();
