@@ -117,6 +117,7 @@ public:
     {
         const bool read = ReadThrough([&](TMusicRoot& root) {
             TImportDiscogs import(root);
+            import.ShowDialog = false;  // a preview shows no progress window of its own
             Setup(import, fileName, options, false);
             return import.Run();
         }, QStringLiteral("row"), result);
@@ -172,6 +173,7 @@ public:
     {
         return ReadThrough([&](TMusicRoot& root) {
             TImportMsCdPlayer import(root);
+            import.ShowDialog = false;
             import.FileName = fileName;
             return import.Run();
         }, QStringLiteral("CD"), result);
@@ -221,6 +223,7 @@ public:
     {
         return ReadThrough([&](TMusicRoot& root) {
             TImportFromCdValet import(root);
+            import.ShowDialog = false;
             import.Folder = Folder(fileName);
             return import.Run();
         }, QStringLiteral("CD"), result);
