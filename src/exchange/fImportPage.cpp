@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+// Each page's factory, defined beside its page.
+
 namespace {
 
 struct TListedPage

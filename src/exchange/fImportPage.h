@@ -26,7 +26,7 @@ public:
 
     // Shows what fileName holds and the options (Columns, Tracks, DateOrder,
     // ...). Answers false with error when the file cannot be shown (the
-    // dialog then tells it and goes back to the file choice).
+    // dialog then tells it and ends).
     virtual bool Load(const QString& fileName, const Import::TImportOptions& options, QString& error) = 0;
     // Puts what the user chose into options.
     virtual void Store(Import::TImportOptions& options) const = 0;
@@ -40,8 +40,9 @@ signals:
 // kind without one. The windows keep one factory per kind.
 using TImportPageFactory = std::function<std::unique_ptr<TImportPage>(QWidget* parent)>;
 
-// The kinds' pages are listed in fImportPage.cpp (one line each: the kind and
-// its factory, declared beside the page); tests may register more.
+// The kinds' pages are listed in fImportPage.cpp: one line each, the kind and
+// its factory (std::unique_ptr<TImportPage> MakeXxxPage(QWidget* parent),
+// defined beside the page and declared above the list); tests may register more.
 namespace ImportPages {
 // Registers the page of kind (replacing one listed or registered before).
 void Register(const QString& kind, TImportPageFactory factory);
