@@ -3,10 +3,14 @@
 #include "exchange/cCdValet.h"
 #include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
+#include "exchange/cImportSource.h"
 #include "exchange/cWebExport.h"
 #include "editors/cItemEditing.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "shell/cCommandLineSupport.h"
 
 
@@ -151,6 +155,113 @@ void ExportWeb(const TArgs& args, QTextStream& out)
     out << exporter.DoneMessage() << '\n';
 }
 
+// ---------------------------------------------------------------- import
+
+QString KindNames()
+{
+    QStringList kinds;
+    for (const auto& source : Import::Sources())
+        kinds << source->Kind();
+    return kinds.join(u'|');
+}
+
+Import::TImportOptions ImportOptions(const TArgs& args)
+{
+    Import::TImportOptions options;
+    options.Interactive = false;
+    // --map "Column=Field,Column=Field": the field of each column, named as elsewhere.
+    for (const QString& pair : args.Value(QStringLiteral("map")).split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype at = pair.lastIndexOf(u'=');
+        if (at <= 0 || pair.mid(at + 1).trimmed().isEmpty())
+            throw ECommand{QStringLiteral("--map takes \"Column=Field,Column=Field\", not \"%1\"").arg(pair)};
+        options.Columns.insert(pair.left(at).trimmed(), FieldNamed(pair.mid(at + 1).trimmed()).ID);
+    }
+    options.Tracks = args.Has(QStringLiteral("tracks"));
+    options.TracksGuess = !options.Tracks;
+    if (args.Has(QStringLiteral("dates"))) {
+        options.DateOrder = args.Value(QStringLiteral("dates"));
+        if (!QStringList{QStringLiteral("dmy"), QStringLiteral("mdy"), QStringLiteral("ymd")}.contains(options.DateOrder))
+            throw ECommand{QStringLiteral("--dates takes dmy, mdy or ymd")};
+    }
+    return options;
+}
+
+Import::TImportSource& SourceFor(const TArgs& args, const QString& path)
+{
+    if (args.Has(QStringLiteral("as"))) {
+        const QString kind = args.Value(QStringLiteral("as"));
+        if (Import::TImportSource* source = Import::SourceOfKind(kind))
+            return *source;
+        throw ECommand{QStringLiteral("--as takes %1, not \"%2\"").arg(KindNames(), kind)};
+    }
+    if (!QFileInfo::exists(path))
+        throw ECommand{QStringLiteral("The source \"%1\" does not exist").arg(path)};
+    if (Import::TImportSource* source = Import::Recognise(path))
+        return *source;
+    throw ECommand{QStringLiteral("No kind of source knows the file \"%1\"; name its kind with --as %2")
+                       .arg(path, KindNames())};
+}
+
+void PrintLeftOut(const Import::TImportResult& result, QTextStream& out)
+{
+    for (const Import::TLeftOut& left : result.LeftOut)
+        out << "left out: " << Cell(left.Place) << ": " << Cell(left.Reason) << '\n';
+    for (const QString& warning : result.Warnings)
+        out << "warning: " << Cell(warning) << '\n';
+}
+
+void ImportSource(const TArgs& args, QTextStream& out)
+{
+    const QString path = args.Files.at(1);
+    Import::TImportSource& source = SourceFor(args, path);
+    const Import::TImportOptions options = ImportOptions(args);
+    Load(args.Files.at(0));
+    Import::TImportResult result;
+    TScriptedUserInterface& ui = Session().Ui;
+    ui.ClearCalls();
+    if (args.Has(QStringLiteral("dry-run"))) {
+        if (!source.Read(path, options, result))
+            throw ECommand{result.Error};
+        if (args.Has(QStringLiteral("json"))) {
+            QJsonArray leftOut;
+            for (const Import::TLeftOut& left : result.LeftOut)
+                leftOut.append(QJsonObject{{QStringLiteral("place"), left.Place}, {QStringLiteral("reason"), left.Reason}});
+            const QJsonObject report{{QStringLiteral("kind"), source.Kind()},
+                                     {QStringLiteral("albums"), Import::ToJson(result.Albums)},
+                                     {QStringLiteral("leftOut"), leftOut},
+                                     {QStringLiteral("warnings"), QJsonArray::fromStringList(result.Warnings)}};
+            out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented));
+            return;
+        }
+        for (const Import::TImportedAlbum& album : result.Albums) {
+            size_t tracks = 0;
+            for (const Import::TImportedDisc& disc : album.Discs)
+                tracks += disc.Tracks.size();
+            out << Cell(album.Place) << '\t' << Cell(album.Values.value(MusicField::Artist)) << '\t'
+                << Cell(album.Values.value(MusicField::Title)) << '\t' << Cell(album.Values.value(MusicField::Year))
+                << '\t' << tracks << '\n';
+        }
+        PrintLeftOut(result, out);
+        out << "would add " << result.Albums.size() << " albums (" << source.Kind() << ")\n";
+        return;
+    }
+    // Questions an importer of its own would ask are answered Yes; what it tells is passed on.
+    for (int i = 0; i < 4; ++i)
+        ui.QueueAnswer(TAnswer::Yes);
+    const std::vector<TAlbum*> added = source.ImportInto(Session().Root, path, options, result);
+    QStringList messages = ui.Messages();
+    for (QString& message : messages)
+        message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!result.Error.isEmpty())
+        throw ECommand{result.Error};
+    if (!added.empty())
+        Save(args.Files.at(0));
+    for (const QString& message : messages)
+        out << message << '\n';
+    PrintLeftOut(result, out);
+    out << "added " << added.size() << " albums (" << source.Kind() << ")\n";
+}
+
 } // namespace
 
 void AddExchangeCommands(std::vector<TCommand>& commands)
@@ -183,6 +294,18 @@ void AddExchangeCommands(std::vector<TCommand>& commands)
          {QStringLiteral("sort"), QStringLiteral("where"), QStringLiteral("cover-size")},
          {QStringLiteral("any"), QStringLiteral("case"), QStringLiteral("no-covers"), QStringLiteral("force")},
          ExportWeb});
+    commands.push_back(
+        {"import",
+         "import FILE SOURCE [--as KIND] [--map \"Column=Field,Column=Field\"] [--tracks] [--dates dmy|mdy|ymd] "
+         "[--dry-run] [--json]",
+         "Adds the albums of another program's catalogue or a list of one's own to FILE and saves it; the kind "
+         "(table, tellico, gcstar, discogs, cdplayer, cdvalet, legacy) is found from SOURCE's content unless --as "
+         "names it. --map names the field of a table's columns (fields named as list names them), --tracks reads "
+         "one row as one track, --dates the order of day, month and year. Rows that cannot be read are left out and "
+         "named with their place and the reason; --dry-run shows the albums that would be added (as JSON with "
+         "--json) and changes nothing.",
+         2, {QStringLiteral("as"), QStringLiteral("map"), QStringLiteral("dates")},
+         {QStringLiteral("tracks"), QStringLiteral("dry-run"), QStringLiteral("json")}, ImportSource});
     commands.push_back({"import-cdplayer", "import-cdplayer FILE INI",
                         "Adds the CDs of a CD Player catalogue (CdPlayer.ini) that FILE lacks as albums and saves "
                         "FILE; CDs whose media identity FILE holds already are skipped. INI is only read.",

@@ -152,8 +152,20 @@ TImportSource* Recognise(const QString& fileName);
 // their lists), its discs and tracks, its notes and its cover (stored in
 // coversFolder with a thumbnail, as covers from the web are). Answers the
 // albums added, in order.
+// An empty coversFolder is the user's covers folder. A value that is not in
+// its field's form, or a cover that cannot be read or stored, is left out and
+// told in warnings (naming the record's place).
 std::vector<TAlbum*> AddImported(TMusicRoot& root, const std::vector<TImportedAlbum>& albums,
-                                 const QString& coversFolder);
+                                 const QString& coversFolder, QStringList* warnings = nullptr);
+
+// Why text is not a value of the field (an album field, or a track field
+// when track is set) in the forms above; empty when it is one (or empty).
+QString ValueProblem(int fieldID, const QString& text, bool track = false);
+// The fields AddImported sets (album or track fields).
+const QList<int>& ImportedFields(bool track);
+// An album as a record: the values of ImportedFields, its discs and tracks,
+// its notes; for sources that read through an importer of their own.
+TImportedAlbum RecordOf(const TAlbum& album);
 
 // The records as JSON for a dry run: one object per album with its values by
 // field name (as the command line names fields), "discs" with "tracks", and

@@ -18,6 +18,7 @@
 #include "exchange/fCatalogues.h"
 #include "exchange/fExport.h"
 #include "exchange/fExportWeb.h"
+#include "exchange/fImport.h"
 #include "explorer/cCoverLoader.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/fExplorerModels.h"
@@ -39,6 +40,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -378,4 +380,23 @@ void TfmMain::SetExportCommands()
         TfmExportWeb::Execute(std::move(albums), title, this, &FStore);
     });
     SetCatalogueCommands(this, View(), Commands(), [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
+    SetImportCommands(
+        this, [this] { return Root(); }, [this](const std::function<int()>& change) { RunImportChange(change); },
+        [this](const QString& name, std::function<void()> run) { SetCommand(name, std::move(run)); });
+}
+
+void TfmMain::RunImportChange(const std::function<int()>& change)
+{
+    // The list is put aside while albums come in, and shown again whatever happens.
+    TExplorerView& view = View();
+    view.ListReady = false;
+    view.Detach();
+    const auto show = qScopeGuard([&view] {
+        view.ListReady = true;
+        view.Reshape();
+    });
+    if (const int added = change(); added > 0) {
+        Commands().NameStep(QStringLiteral("Import of %1 %2").arg(added).arg(added == 1 ? "Album" : "Albums"));
+        Commands().Save();
+    }
 }

@@ -54,6 +54,9 @@ public:
     // of the current album on the information panel.
     void UpdateInfoPanel();
     void FindCdByScanning();
+    // Runs an import (change answers the albums it added) as one change:
+    // the list put aside, the step named and recorded, the collection saved.
+    void RunImportChange(const std::function<int()>& change);
     void PlayAudioFile();
 
     // Starts the desktop's CD player on drive; answers what the user is told

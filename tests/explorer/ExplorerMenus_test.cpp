@@ -53,6 +53,9 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   -
   &Import From <miImportFrom>
     &Audio Folders (MP3, FLAC, Ogg, Opus, M4A...)... <acImportAudioFolders>
+    &Spreadsheet... <acImportSpreadsheet>
+    &Tellico Collection... <acImportTellico>
+    &GCstar Collection... <acImportGcstar>
     &CDPLAYER.INI... <acImportCDplayer>
     CD&Valet... <acImportCDValet>
     &Discogs Collection (CSV)... <acImportDiscogs>
@@ -274,6 +277,9 @@ acExportCDplayerCurrentList | ImportExport | &Current List... | - | - | 36 | alb
 acExportCDplayerAllAlbums | ImportExport | &All Albums... | - | - | 36 | always
 acImportCDValet | ImportExport | CD&Valet... | - | - | 37 | always
 acImportDiscogs | ImportExport | &Discogs Collection (CSV)... | Import a Discogs Collection Export | - | - | always
+acImportSpreadsheet | ImportExport | &Spreadsheet... | Import Albums from a Spreadsheet (CSV, TSV, ODS, XLSX) | - | - | always
+acImportTellico | ImportExport | &Tellico Collection... | Import a Tellico Music Collection | - | - | always
+acImportGcstar | ImportExport | &GCstar Collection... | Import a GCstar Music Collection | - | - | always
 acCompleteFromMusicBrainz | ImportExport | Complete from &MusicBrainz... | Complete the Albums Imported from Discogs from MusicBrainz | - | - | always
 acExportCDValetCurrentList | ImportExport | &Current List... | - | - | 37 | album list
 acExportCDValetAllAlbums | ImportExport | &All Albums... | - | - | 37 | always
