@@ -1,5 +1,7 @@
 #include "exchange/cImportSource.h"
 
+#include "exchange/cTableImport.h"
+
 #include <QFile>
 #include <QJsonArray>
 
@@ -13,6 +15,7 @@ using TFactory = std::unique_ptr<TImportSource> (*)();
 // The kinds in the order menus show them.
 const TFactory Factories[] = {
     nullptr,  // placeholder until the first kind is registered
+    MakeTableSource,
 };
 
 } // namespace
