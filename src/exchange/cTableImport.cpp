@@ -280,12 +280,33 @@ QList<int> ColumnFields(const TTable& table, const Import::TImportOptions& optio
             if (folded == u"album" || folded == u"album title" || folded == u"album name")
                 albumColumn = true;
         }
+    // Fields named by the catalogue's track-level ids (as the command line
+    // names fields) take the table's track roles; "Title" is the track's
+    // when another column is named the album's title.
+    const auto named = [&](int id) {
+        switch (id) {
+        case AlbumTitle:
+        case AlbumName:
+            return int(Title);
+        case Songwriter:
+            return int(TrackSongwriter);
+        case Position:
+            return int(TrackNumber);
+        case DiscIndex:
+            return int(DiscNumber);
+        default:
+            return id == Ignore || InfoOf(id) ? id : -1;
+        }
+    };
+    bool albumNamed = false;
+    for (auto it = options.Columns.cbegin(); it != options.Columns.cend(); ++it)
+        albumNamed = albumNamed || it.value() == AlbumTitle || it.value() == AlbumName;
     const size_t first = options.Header ? 1 : 0;
     for (int c = 0; c < names.size(); ++c) {
         int field = -1;
         for (auto it = options.Columns.cbegin(); it != options.Columns.cend(); ++it)
-            if (it.key().compare(names[c], Qt::CaseInsensitive) == 0 && (it.value() == Ignore || InfoOf(it.value()))) {
-                field = it.value();
+            if (it.key().compare(names[c], Qt::CaseInsensitive) == 0 && named(it.value()) >= 0) {
+                field = albumNamed && it.value() == Title ? int(TrackTitle) : named(it.value());
                 break;
             }
         if (field < 0 && options.Header) {

@@ -184,6 +184,10 @@ TEST(TableGuess, FieldsOrdersAndScales)
     options.Columns.insert(QStringLiteral("other"), MF::Notes);
     options.Columns.insert(QStringLiteral("Code"), Ignore);
     EXPECT_EQ(ColumnFields(table, options), (QList<int>{MF::Title, TrackTitle, MF::Year, Ignore, MF::Notes}));
+    // Named by the catalogue's ids, as the command line names fields.
+    options.Columns = {{QStringLiteral("Album"), MF::AlbumTitle}, {QStringLiteral("What"), MF::Title},
+                       {QStringLiteral("Title"), MF::Position}};
+    EXPECT_EQ(ColumnFields(table, options), (QList<int>{MF::Title, TrackNumber, TrackTitle, MF::Barcode, Ignore}));
 
     EXPECT_EQ(GuessDateOrder({"01/02/2003", "13/02/2003"}), QStringLiteral("dmy"));
     EXPECT_EQ(GuessDateOrder({"01/02/2003", "02/13/2003", "2003-01-01"}), QStringLiteral("mdy"));
