@@ -422,6 +422,36 @@ QString GuessRatingScale(const QStringList& values)
     return top > 10 ? QStringLiteral("100") : top > 5 ? QStringLiteral("10") : QStringLiteral("5");
 }
 
+namespace {
+
+// The values of the columns whose fields are read as one of kinds.
+QStringList ValuesOfKinds(const TTable& table, const QList<int>& fields, bool header,
+                          std::initializer_list<TValueKind> kinds)
+{
+    QStringList values;
+    for (int c = 0; c < fields.size(); ++c) {
+        const TFieldInfo* info = InfoOf(fields[c]);
+        if (!info || std::find(kinds.begin(), kinds.end(), info->Kind) == kinds.end())
+            continue;
+        for (size_t r = header ? 1 : 0; r < table.Rows.size(); ++r)
+            if (c < table.Rows[r].size())
+                values << table.Rows[r][c];
+    }
+    return values;
+}
+
+} // namespace
+
+QString GuessDateOrder(const TTable& table, const QList<int>& fields, bool header)
+{
+    return GuessDateOrder(ValuesOfKinds(table, fields, header, {TValueKind::Date, TValueKind::Year}));
+}
+
+QString GuessRatingScale(const TTable& table, const QList<int>& fields, bool header)
+{
+    return GuessRatingScale(ValuesOfKinds(table, fields, header, {TValueKind::Rating}));
+}
+
 // ---------------------------------------------------------------- values
 
 bool ParseDate(const QString& text, const QString& order, QString& iso)
@@ -805,23 +835,9 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
     const size_t first = options.Header ? 1 : 0;
 
     // The date order and the rating scale, from the values when not chosen.
-    QString dateOrder = options.DateOrder, ratingScale = options.RatingScale;
-    if (dateOrder.isEmpty() || ratingScale.isEmpty()) {
-        QStringList dates, ratings;
-        for (int c = 0; c < fields.size(); ++c) {
-            const TFieldInfo* info = InfoOf(fields[c]);
-            if (!info || (info->Kind != TValueKind::Date && info->Kind != TValueKind::Year &&
-                          info->Kind != TValueKind::Rating))
-                continue;
-            for (size_t r = first; r < table.Rows.size(); ++r)
-                if (c < table.Rows[r].size())
-                    (info->Kind == TValueKind::Rating ? ratings : dates) << table.Rows[r][c];
-        }
-        if (dateOrder.isEmpty())
-            dateOrder = GuessDateOrder(dates);
-        if (ratingScale.isEmpty())
-            ratingScale = GuessRatingScale(ratings);
-    }
+    const QString dateOrder = options.DateOrder.isEmpty() ? GuessDateOrder(table, fields, options.Header) : options.DateOrder;
+    const QString ratingScale =
+        options.RatingScale.isEmpty() ? GuessRatingScale(table, fields, options.Header) : options.RatingScale;
     if (!fields.contains(Title) && !fields.contains(Artist))
         result.Warnings << QStringLiteral("No column goes to the album title or the artist.");
     result.Warnings << table.Warnings;

@@ -101,6 +101,9 @@ bool GuessTracks(const TTable& table, const QList<int>& fields, bool header);
 QString GuessDateOrder(const QStringList& values);
 // "5", "10" or "100" from the largest rating.
 QString GuessRatingScale(const QStringList& values);
+// The same from the values of the table's date and rating columns.
+QString GuessDateOrder(const TTable& table, const QList<int>& fields, bool header);
+QString GuessRatingScale(const TTable& table, const QList<int>& fields, bool header);
 
 // --- values as people type them; false for text that is not one
 
