@@ -9,6 +9,9 @@
 #include "platform/cSettingsStore.h"
 #include "support/TestSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace Table;
@@ -75,6 +78,42 @@ TEST(TableText, DelimitersQuotingAndLineNumbers)
     EXPECT_FALSE(ReadTable("a,b\nc,\"open\nd,e\n", {}, {}, table, error));
     EXPECT_EQ(error, QStringLiteral("ends inside a quoted value (line 2)"));
     EXPECT_TRUE(table.Rows.empty());
+}
+
+TEST(TableText, RowsAsPythonsCsvModuleReadsThem)
+{
+    // Python's reader keeps empty rows and trailing empty cells, which a
+    // table leaves out; the rest must agree.
+    const QString script = QStringLiteral(
+        "import csv, io, json, sys\n"
+        "rows = [r for r in csv.reader(io.StringIO(sys.stdin.read(), newline=''), delimiter=sys.argv[1])]\n"
+        "out = []\n"
+        "for r in rows:\n"
+        "    while r and not r[-1].strip(): r.pop()\n"
+        "    if r: out.append(r)\n"
+        "print(json.dumps(out))\n");
+    const std::pair<QChar, QString> texts[] = {
+        {u',', QStringLiteral("a,\"b,c\",\"d \"\"e\"\"\"\r\n\r\n\"multi\nline\",,x\"y\n\"quoted\"after,\"\",last\r"
+                              "\u00e9t\u00e9,\u20ac,\"\u041c\"\n , ,\nno newline at the end")},
+        {u';', QStringLiteral("Artist;Title;Price\nA;\"x;y\";12,50\r\n;;\nB;\"\"\"q\"\"\";3;;\n")},
+        {u'\t', QStringLiteral("a\tb\t\n\"t\tab\"\t\"line\r\nbreak\"\tz\n")},
+    };
+    for (const auto& [delimiter, text] : texts) {
+        TTable table;
+        QString error;
+        ASSERT_TRUE(ParseDelimited(text, delimiter, table, error)) << error.toStdString();
+        EXPECT_EQ(GuessDelimiter(text), delimiter) << text.toStdString();
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, QString(delimiter)});
+        python.write(text.toUtf8());
+        python.closeWriteChannel();
+        ASSERT_TRUE(python.waitForFinished(30000));
+        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        std::vector<QStringList> expected;
+        for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+            expected.push_back(row.toVariant().toStringList());
+        EXPECT_EQ(table.Rows, expected) << text.toStdString();
+    }
 }
 
 TEST(TableValues, AsPeopleTypeThem)
