@@ -17,7 +17,7 @@
 // is left out with its line (text) or row (sheet) and the reason.
 //
 // Every read is bounded: the file, the rows, the columns, the cells, the
-// length of a value, repeated rows and columns of a sheet.
+// length of a value, the text of a sheet, repeated rows and columns.
 
 #include "exchange/cImportSource.h"
 
@@ -37,6 +37,7 @@ inline constexpr int MaxRows = 500000;
 inline constexpr int MaxColumns = 512;
 inline constexpr qint64 MaxCells = 2000000;
 inline constexpr int MaxSheets = 1024;
+inline constexpr qint64 MaxCharacters = qint64(64) << 20;  // the text of a sheet's cells, all together
 
 // The roles of a column besides the album fields (MusicField ids). Ignore:
 // the column is not imported.

@@ -245,13 +245,19 @@ public:
             }
             return true;
         }
+        // Spaces written as counts and repeated cells make more text than
+        // the file holds: the sheet's text is counted as it grows.
+        FCharacters += value.size();
+        if (FCharacters > MaxCharacters) {
+            error = QStringLiteral("holds more than %1 characters of text").arg(MaxCharacters);
+            return false;
+        }
         while (FRow.size() < column)
             FRow << QString();
         if (FRow.size() == column)
             FRow << value;
         else
             FRow[column] = value;
-        (void)error;
         return true;
     }
     // Ends the current row, numbered number (1-based), repeated times.
@@ -263,7 +269,14 @@ public:
             FRow.clear();
             return true;
         }
+        qint64 rowCharacters = 0;
+        for (const QString& value : FRow)
+            rowCharacters += value.size();
         for (qint64 r = 0; r < repeated; ++r) {
+            if (r > 0 && (FCharacters += rowCharacters) > MaxCharacters) {
+                error = QStringLiteral("holds more than %1 characters of text").arg(MaxCharacters);
+                return false;
+            }
             QStringList copy = FRow;
             if (!AddRow(FTable, copy, number + int(std::min<qint64>(r, INT_MAX - number)), FCells, error))
                 return false;
@@ -276,6 +289,7 @@ private:
     TTable& FTable;
     QStringList FRow;
     qint64 FCells = 0;
+    qint64 FCharacters = 0;
     bool FDroppedColumns = false;
 };
 
@@ -407,7 +421,9 @@ qint64 Repeated(const QXmlStreamAttributes& attributes, QLatin1String name, qint
 
 } // namespace
 
-bool ReadOds(const QByteArray& bytes, const QString& sheet, TTable& table, QString& error)
+namespace {
+
+bool ReadOdsRows(const QByteArray& bytes, const QString& sheet, TTable& table, QString& error)
 {
     table = TTable();
     table.Lines = false;
@@ -496,6 +512,18 @@ bool ReadOds(const QByteArray& bytes, const QString& sheet, TTable& table, QStri
         }
     }
     return true;
+}
+
+} // namespace
+
+// A sheet that cannot be read leaves no rows.
+bool ReadOds(const QByteArray& bytes, const QString& sheet, TTable& table, QString& error)
+{
+    if (ReadOdsRows(bytes, sheet, table, error))
+        return true;
+    table.Rows.clear();
+    table.Numbers.clear();
+    return false;
 }
 
 // ---------------------------------------------------------------- workbooks
@@ -704,7 +732,9 @@ QString SerialDate(double serial, bool base1904)
 
 } // namespace
 
-bool ReadXlsx(const QByteArray& bytes, const QString& sheet, TTable& table, QString& error)
+namespace {
+
+bool ReadXlsxRows(const QByteArray& bytes, const QString& sheet, TTable& table, QString& error)
 {
     table = TTable();
     table.Lines = false;
@@ -864,6 +894,18 @@ bool ReadXlsx(const QByteArray& bytes, const QString& sheet, TTable& table, QStr
         return false;
     }
     return true;
+}
+
+} // namespace
+
+// A sheet that cannot be read leaves no rows.
+bool ReadXlsx(const QByteArray& bytes, const QString& sheet, TTable& table, QString& error)
+{
+    if (ReadXlsxRows(bytes, sheet, table, error))
+        return true;
+    table.Rows.clear();
+    table.Numbers.clear();
+    return false;
 }
 
 bool ReadTable(const QByteArray& bytes, const QString& sheet, QChar delimiter, TTable& table, QString& error)

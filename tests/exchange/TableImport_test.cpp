@@ -428,6 +428,15 @@ TEST(TableImport, HostileSheetsStayBounded)
     QString error;
     EXPECT_FALSE(ReadOds(SheetWriter::Ods({repeated}), {}, table, error));
     EXPECT_EQ(error, QStringLiteral("holds more than %1 cells").arg(MaxCells));
+    // Runs of spaces written as counts, in repeated cells of repeated rows.
+    QString spaces;
+    for (int i = 0; i < 65; ++i)
+        spaces += QStringLiteral("<text:s text:c=\"1000\"/>");
+    SheetWriter::TOdsSheet wide{QStringLiteral("S"), {},
+                                {QStringLiteral("<table:table-row table:number-rows-repeated=\"4\"><table:table-cell table:number-columns-repeated=\"512\"><text:p>x%1</text:p></table:table-cell></table:table-row>").arg(spaces)}};
+    EXPECT_FALSE(ReadOds(SheetWriter::Ods({wide}), {}, table, error));
+    EXPECT_EQ(error, QStringLiteral("holds more than %1 characters of text").arg(MaxCharacters));
+    EXPECT_TRUE(table.Rows.empty());
     ASSERT_TRUE(ReadXlsx(SheetWriter::Xlsx({{QStringLiteral("S"), {{"a", "=r:XFD1:far"}}}}), {}, table, error));
     EXPECT_EQ(table.Rows.front(), QStringList{"a"});
     EXPECT_EQ(table.Warnings, QStringList{QStringLiteral("Cells beyond column %1 were left out.").arg(MaxColumns)});
