@@ -764,10 +764,11 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
             if (field == TrackLength) {
                 out.Track.Length = seconds;
                 out.HasTrack = true;
-                continue;
+            } else {
+                // An album's length is its tracks'; the length typed is kept in the notes.
+                out.NoteLines << names.value(c) + QStringLiteral(": ") + FormatLength(seconds);
             }
-            value = FormatLength(seconds);
-            break;
+            continue;
         }
         case TValueKind::Boolean: {
             bool yes = false;

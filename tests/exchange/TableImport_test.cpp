@@ -264,14 +264,15 @@ TEST(TableImport, OneRowOneAlbumWithRowsLeftOut)
     EXPECT_EQ(first.value(MF::Rating), QStringLiteral("80"));
     EXPECT_EQ(first.value(MF::MediaCondition), QStringLiteral("Near Mint"));
     EXPECT_EQ(first.value(MF::LoanedTo), QStringLiteral("Piet"));
-    EXPECT_EQ(first.value(MF::Length), QStringLiteral("45:10"));
+    EXPECT_FALSE(first.contains(MF::Length));  // an album's length is its tracks'
+    EXPECT_EQ(result.Albums[0].NoteLines, QStringList{"Length: 45:10"});
     EXPECT_TRUE(result.Albums[0].Discs.empty());
     EXPECT_EQ(result.Albums[0].Place, QStringLiteral("line 2"));
     const auto& second = result.Albums[1].Values;
     EXPECT_EQ(second.value(MF::Year), QStringLiteral("1975"));
     EXPECT_EQ(second.value(MF::Price), QStringLiteral("1234.00"));
     EXPECT_EQ(second.value(MF::Rating), QStringLiteral("100"));
-    EXPECT_EQ(second.value(MF::Length), QStringLiteral("62:03"));
+    EXPECT_EQ(result.Albums[1].NoteLines, QStringList{"Length: 62:03"});
     EXPECT_FALSE(second.contains(MF::LabelNumber));
     // The multi-line note makes the later rows start a line further down.
     EXPECT_EQ(result.Albums[1].Place, QStringLiteral("line 4"));
@@ -356,7 +357,7 @@ TEST(TableImport, OpenDocumentSheets)
     EXPECT_EQ(v.value(MF::Price), QStringLiteral("12.50"));
     EXPECT_EQ(v.value(MF::Rating), QStringLiteral("80"));
     EXPECT_EQ(v.value(MF::Barcode), QStringLiteral("5012345678900"));
-    EXPECT_EQ(v.value(MF::Length), QStringLiteral("45:10"));
+    EXPECT_EQ(result.Albums[0].NoteLines, QStringList{"Length: 45:10"});
     EXPECT_EQ(v.value(MF::Label), QStringLiteral("Same"));
     EXPECT_EQ(v.value(MF::Notes), QStringLiteral("Same"));
     EXPECT_EQ(result.Albums[1].Values.value(MF::Label), QStringLiteral("Quill"));
@@ -401,7 +402,7 @@ TEST(TableImport, WorkbookSheets)
     EXPECT_EQ(v.value(MF::ValuedOn), QStringLiteral("2019-03-15"));
     EXPECT_EQ(v.value(MF::Rating), QStringLiteral("80"));
     EXPECT_EQ(v.value(MF::Barcode), QStringLiteral("5012345678900"));
-    EXPECT_EQ(v.value(MF::Length), QStringLiteral("45:10"));
+    EXPECT_EQ(result.Albums[0].NoteLines, QStringList{"Length: 45:10"});
     EXPECT_EQ(v.value(MF::Price), QStringLiteral("12.50"));
     EXPECT_EQ(v.value(MF::Notes), QStringLiteral("far right"));
     EXPECT_EQ(result.Albums[1].Values.value(MF::Price), QStringLiteral("3.00"));
