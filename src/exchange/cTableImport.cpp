@@ -940,7 +940,7 @@ int TTableSource::Recognise(const QByteArray& head, const QString& fileName) con
             return 90;
         return suffix == u"ods" || suffix == u"xlsx" ? 10 : 0;
     }
-    if (head.contains('\0'))
+    if (!Table::IsUtf16Text(head) && head.contains('\0'))
         return 0;
     if (suffix == u"csv" || suffix == u"tsv" || suffix == u"tab")
         return 50;

@@ -68,8 +68,10 @@ struct TTable
     QString PlaceOf(size_t row) const;
 };
 
-// Text of a table file: UTF-8 (a byte-order mark dropped), else Windows-1252.
+// Text of a table file: UTF-8 (a byte-order mark dropped), else Windows-1252;
+// UTF-16 behind its byte-order mark.
 QString DecodeText(const QByteArray& bytes);
+bool IsUtf16Text(const QByteArray& bytes);
 // The delimiter most lines of text agree on (comma, semicolon, tab, pipe).
 QChar GuessDelimiter(const QString& text);
 // Delimited text into rows: RFC 4180 quoting (a field in double quotes holds

@@ -31,8 +31,19 @@ QString TTable::PlaceOf(size_t row) const
     return Sheet.isEmpty() ? QStringLiteral("row %1").arg(number) : QStringLiteral("row %1 of %2").arg(number).arg(Sheet);
 }
 
+bool IsUtf16Text(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
 QString DecodeText(const QByteArray& bytes)
 {
+    // Spreadsheet programs save "Unicode text" as UTF-16 behind a byte-order mark.
+    if (IsUtf16Text(bytes)) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16(QByteArrayView(bytes).sliced(2));
+    }
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
@@ -927,7 +938,7 @@ bool ReadTable(const QByteArray& bytes, const QString& sheet, QChar delimiter, T
         error = QStringLiteral("is an archive that holds no spreadsheet");
         return false;
     }
-    if (bytes.contains('\0')) {
+    if (!IsUtf16Text(bytes) && bytes.contains('\0')) {
         error = QStringLiteral("is not a text table or spreadsheet");
         return false;
     }

@@ -73,6 +73,19 @@ TEST(TableText, DelimitersQuotingAndLineNumbers)
         EXPECT_EQ(table.Rows, c.Rows) << c.Bytes.constData();
         EXPECT_EQ(table.Numbers, c.Lines) << c.Bytes.constData();
     }
+    // UTF-16 behind a byte-order mark, as spreadsheet programs save "Unicode text".
+    const QString unicode = QStringLiteral("Artist\tTitle\r\nBj\u00f6rk\t\u041c\r\n");
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : unicode) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    for (const QByteArray& bytes : {le, be})
+        EXPECT_EQ(Text(bytes).Rows, (std::vector<QStringList>{{"Artist", "Title"}, {"Bj\u00f6rk", "\u041c"}}));
+    EXPECT_EQ(TTableSource().Recognise(le, QStringLiteral("list.txt")), 20);
+
     TTable table;
     QString error;
     EXPECT_FALSE(ReadTable("a,b\nc,\"open\nd,e\n", {}, {}, table, error));
