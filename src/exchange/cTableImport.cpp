@@ -273,12 +273,15 @@ QList<int> ColumnFields(const TTable& table, const Import::TImportOptions& optio
     const QStringList names = ColumnNames(table, options.Header);
     QList<int> fields;
     // Header guesses first; "Title" is the track's when another column names the album.
-    bool albumColumn = false;
+    // Likewise "Artist" beside "Album Artist".
+    bool albumColumn = false, albumArtistColumn = false;
     if (options.Header)
         for (const QString& name : names) {
             const QString folded = Folded(name);
             if (folded == u"album" || folded == u"album title" || folded == u"album name")
                 albumColumn = true;
+            if (folded == u"album artist")
+                albumArtistColumn = true;
         }
     // Fields named by the catalogue's track-level ids (as the command line
     // names fields) take the table's track roles; "Title" is the track's
@@ -314,6 +317,8 @@ QList<int> ColumnFields(const TTable& table, const Import::TImportOptions& optio
             const QString folded = Folded(names[c]);
             if (albumColumn && (folded == u"title" || folded == u"titel"))
                 field = TrackTitle;
+            if (albumArtistColumn && (folded == u"artist" || folded == u"performer"))
+                field = TrackArtist;
         }
         if (field < 0) {
             QStringList values;
@@ -379,6 +384,29 @@ bool DateParts(const QString& text, int& a, int& b, int& c, int& aDigits, int& c
     aDigits = int(match.capturedLength(1));
     cDigits = int(match.capturedLength(4));
     return true;
+}
+
+// A date with the month's English name: "14 Mar 2019", "March 14, 2019".
+QDate NamedMonthDate(const QString& text)
+{
+    static const QRegularExpression dayFirst(QStringLiteral("^(\\d{1,2})\\.?\\s*([A-Za-z]{3,9})\\.?,?\\s*(\\d{4})$"));
+    static const QRegularExpression monthFirst(QStringLiteral("^([A-Za-z]{3,9})\\.?\\s*(\\d{1,2}),?\\s*(\\d{4})$"));
+    static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+    QString day, month, year;
+    if (const auto m = dayFirst.match(text); m.hasMatch()) {
+        day = m.captured(1), month = m.captured(2), year = m.captured(3);
+    } else if (const auto n = monthFirst.match(text); n.hasMatch()) {
+        month = n.captured(1), day = n.captured(2), year = n.captured(3);
+    } else {
+        return {};
+    }
+    month = month.toLower();
+    static const QStringList fullNames = {"january", "february", "march", "april", "may", "june", "july",
+                                          "august", "september", "october", "november", "december"};
+    for (int i = 0; i < 12; ++i)
+        if (month == QLatin1String(months[i]) || month == fullNames[i] || (i == 8 && month == u"sept"))
+            return QDate(year.toInt(), i + 1, day.toInt());
+    return {};
 }
 
 int FullYear(int year, int digits)
@@ -464,6 +492,8 @@ bool ParseDate(const QString& text, const QString& order, QString& iso)
             date = QDate(ad == 4 ? a : FullYear(a, ad), b, c);
         else if (ad <= 2 && cd != 3)
             date = order == u"mdy" ? QDate(FullYear(c, cd), a, b) : QDate(FullYear(c, cd), b, a);
+    } else if (const auto named = NamedMonthDate(t); named.isValid()) {
+        date = named;
     } else {
         // An ISO date with a time after it, as a program writes it.
         static const QRegularExpression stamp(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[T ]\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?(Z|[+-]\\d{2}:?\\d{2})?$"));
@@ -526,7 +556,12 @@ bool ParseAmount(const QString& text, QString& amount)
     }
     if (digits.startsWith(u'+'))
         digits.remove(0, 1);
-    if (digits.endsWith(u'-')) {  // "12.50-" as some ledgers write it
+    if (digits.endsWith(QLatin1String(",-")) || digits.endsWith(QLatin1String(".-")) ||
+        digits.endsWith(QLatin1String(",--"))) {
+        digits.truncate(digits.lastIndexOf(u',') >= 0 && digits.lastIndexOf(u',') > digits.lastIndexOf(u'.')
+                            ? digits.lastIndexOf(u',')
+                            : digits.lastIndexOf(u'.'));  // "12,-": twelve, no cents
+    } else if (digits.endsWith(u'-')) {  // "12.50-" as some ledgers write it
         negative = !negative;
         digits.chop(1);
     }

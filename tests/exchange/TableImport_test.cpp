@@ -144,7 +144,8 @@ TEST(TableValues, AsPeopleTypeThem)
         {"12/31/1999", "mdy", "1999-12-31"},    {"31/12/1999", "dmy", "1999-12-31"},
         {"31/12/1999", "mdy", nullptr},         {"2001/02/30", "dmy", nullptr},
         {"2019-03-14 12:34:56", "dmy", "2019-03-14"}, {"soon", "dmy", nullptr},
-        {"1/2/3/4", "dmy", nullptr},
+        {"1/2/3/4", "dmy", nullptr},            {"14 Mar 2019", "mdy", "2019-03-14"},
+        {"March 14, 2019", "dmy", "2019-03-14"}, {"30 Feb 2019", "dmy", nullptr}, {"14 Foo 2019", "dmy", nullptr},
     };
     for (const DateCase& c : dates) {
         QString iso;
@@ -168,7 +169,7 @@ TEST(TableValues, AsPeopleTypeThem)
         {"12.50", "12.50"},     {"12,50", "12.50"},       {"\u20ac 12,50", "12.50"}, {"$1,234.56", "1234.56"},
         {"1.234,56 \u20ac", "1234.56"}, {"1,500", "1500.00"}, {"\u00a37", "7.00"},  {"EUR 3.5", "3.50"},
         {"(4.25)", "-4.25"},    {"-0.125", "-0.125"},     {"1'250.00 CHF", "1250.00"}, {"0", "0.00"},
-        {"12.5.3", nullptr},    {"1,23,4", nullptr},      {"ten", nullptr},        {"$", nullptr},
+        {"12,-", "12.00"},      {"12.5.3", nullptr},    {"1,23,4", nullptr},      {"ten", nullptr},        {"$", nullptr},
     };
     for (const auto& [text, expected] : amounts) {
         QString amount;
@@ -233,6 +234,8 @@ TEST(TableGuess, FieldsOrdersAndScales)
                               "A,t2,2001,501234567890,7\n");
     Import::TImportOptions options;
     EXPECT_EQ(ColumnFields(table, options), (QList<int>{MF::Title, TrackTitle, MF::Year, MF::Barcode, Ignore}));
+    EXPECT_EQ(ColumnFields(Text("Album Artist,Artist,Album\nA,B,C\n"), options),
+              (QList<int>{MF::Artist, TrackArtist, MF::Title}));
     options.Columns.insert(QStringLiteral("other"), MF::Notes);
     options.Columns.insert(QStringLiteral("Code"), Ignore);
     EXPECT_EQ(ColumnFields(table, options), (QList<int>{MF::Title, TrackTitle, MF::Year, Ignore, MF::Notes}));
