@@ -745,6 +745,7 @@ struct TRowValues
     int Disc = 0;
     QString DiscTitle;
     QStringList NoteLines;
+    QStringList Warnings;  // values left out of a row that is imported
 };
 
 // Reads a row's values; false with reason when one cannot be read.
@@ -770,6 +771,14 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
         case TValueKind::Code: {
             QString compact = raw;
             compact.remove(u' ').remove(u'-');
+            // A spreadsheet that showed a long number as "5.01235E+12" saved
+            // it so: its digits are lost, and such a code is none.
+            static const QRegularExpression exponent(QStringLiteral("^\\d+([.,]\\d+)?[eE]\\+?\\d+$"));
+            if (exponent.match(compact).hasMatch()) {
+                out.Warnings << QStringLiteral("%1 \"%2\" in column \"%3\" lost its digits to the spreadsheet and is left out")
+                                    .arg(FieldCaption(field), raw.left(60), names.value(c));
+                continue;
+            }
             value = DigitsOnly().match(compact).hasMatch() ? compact : raw;
             break;
         }
@@ -924,6 +933,8 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
             album->Place = table.PlaceOf(r);
         }
         album->NoteLines << row.NoteLines;
+        for (const QString& warning : row.Warnings)
+            result.Warnings << table.PlaceOf(r) + QStringLiteral(": ") + warning;
         if (row.HasTrack) {
             const size_t disc = size_t(std::max(row.Disc, 1));
             if (album->Discs.size() < disc)

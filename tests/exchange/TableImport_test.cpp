@@ -264,9 +264,14 @@ TEST(TableImport, OneRowOneAlbumWithRowsLeftOut)
         "Bad Price,Record,1980,,,,,,,lots,,3,,,\r\n"
         ",,,,,,,,,,,,,,\r\n"
         ",,,,CD,,,,,,,,,,\r\n"
-        "Bad Rating,Record,,,,,,,,,,-2,,,\r\n";
+        "Bad Rating,Record,,,,,,,,,,-2,,,\r\n"
+        "Shortened,Code,,,,5.01235E+12,,,,,,,,,\r\n";
     const Import::TImportResult result = ReadBytes(csv, QStringLiteral("list.csv"));
-    ASSERT_EQ(result.Albums.size(), 2u) << LeftOut(result).toStdString();
+    ASSERT_EQ(result.Albums.size(), 3u) << LeftOut(result).toStdString();
+    // A barcode a spreadsheet shortened is left out, the album kept.
+    EXPECT_FALSE(result.Albums[2].Values.contains(MF::Barcode));
+    EXPECT_EQ(result.Warnings, QStringList{"line 10: Barcode \"5.01235E+12\" in column \"UPC\" lost its digits to the "
+                                           "spreadsheet and is left out"});
     const auto& first = result.Albums[0].Values;
     EXPECT_EQ(first.value(MF::Artist), QStringLiteral("Mara Hollow"));
     EXPECT_EQ(first.value(MF::Title), QStringLiteral("Songs, Lanterns"));
