@@ -4,6 +4,7 @@
 #include "editors/cCoverPicture.h"
 #include "editors/cItemEditing.h"
 #include "exchange/cGcstarImport.h"
+#include "exchange/cTableImport.h"
 #include "exchange/cTellicoImport.h"
 #include "platform/cFloatCodec.h"
 #include "shell/cGeneral.h"
@@ -35,6 +36,7 @@ using TFactory = std::unique_ptr<TImportSource> (*)();
 
 // The kinds in the order menus show them.
 const TFactory Factories[] = {
+    MakeTableSource,
     MakeTellicoSource,
     MakeGcstarSource,
     MakeDiscogsSource,

@@ -1,8 +1,8 @@
 #include "exchange/fImportPage.h"
 
-#include <QHash>
+#include "exchange/fTableImportPage.h"
 
-// Each page's factory, defined beside its page.
+#include <QHash>
 
 namespace {
 
@@ -14,7 +14,7 @@ struct TListedPage
 
 // Every kind's page: one line each.
 const TListedPage Listed[] = {
-    {nullptr, nullptr},  // placeholder until the first page is listed
+    {"table", &MakeTableImportPage},
 };
 
 QHash<QString, TImportPageFactory>& Registered()
