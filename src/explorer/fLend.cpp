@@ -79,7 +79,10 @@ TfmLend::TfmLend(TLendForm& form, QWidget* parent) : QDialog(parent), FForm(form
 
 void TfmLend::Take()
 {
-    FForm.Person = cbPerson->currentText().trimmed();
+    // A name of the list, however its case was typed, is that person.
+    const QString typed = cbPerson->currentText().trimmed();
+    const int known = typed.isEmpty() ? -1 : cbPerson->findText(typed, Qt::MatchFixedString);
+    FForm.Person = known >= 0 ? cbPerson->itemText(known) : typed;
     FForm.Due = deDue->date();
 }
 

@@ -394,7 +394,9 @@ void TfmPrintListBase::RebuildColumns()
 
 void TfmPrintListBase::SortItems()
 {
-    SortDataItems(FRows, FSortFields.Keys());
+    // A profile's rows without a sort order of their own keep the order they came in.
+    if (FSortFields.Count() > 0 || FProfile.Key.isEmpty())
+        SortDataItems(FRows, FSortFields.Keys());
     // The caller's list takes the printed order.
     for (size_t i = 0; i < FRows.size() && i < FItems.size(); ++i)
         FItems[i] = FRows[i];
