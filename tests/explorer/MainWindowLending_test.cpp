@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "Music/cCollectorDesk.h"
 #include "Music/cMusicPrefs.h"
+#include "Music/cSampleCollection.h"
 #include "editors/ModalDialog.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cLending.h"
@@ -270,4 +271,33 @@ TEST_F(LendingWindowFixture, ReadyFiltersAndTheLoansListFromTheMenus)
     });
     Act("acLoansList")->trigger();
     EXPECT_TRUE(shown);
+}
+
+// Not a check: writes the collection of the loans screenshot
+// (tools/screenshot-loans.sh), lent and wanted as of the real day.
+TEST(LoansScreenshot, WritesACollectionWithLoans)
+{
+    const QString out = qEnvironmentVariable("ALMANAC_LOANS_COLLECTION");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set ALMANAC_LOANS_COLLECTION to a file name";
+    TMusicRoot root;
+    TSampleCollectionOptions options;
+    options.Albums = 40;
+    options.TracksPerAlbum = 8;
+    options.Artists = 14;
+    GenerateCollection(root, options);
+    const QDate today = QDate::currentDate();
+    struct Loan
+    {
+        int album;
+        const char* person;
+        int lentDaysAgo;
+        int dueInDays;
+    } loans[] = {{1, "Anna", 42, -14}, {4, "Ben", 10, 18}, {7, "Anna", 3, 25}, {12, "Cleo", 60, -32}, {15, "Ben", 20, 8}};
+    for (const Loan& l : loans)
+        LendAlbum(root, *root.Album(l.album), QString::fromUtf8(l.person), today.addDays(-l.lentDaysAgo),
+                  today.addDays(l.dueInDays));
+    for (int i : {2, 9, 17})
+        root.Album(i)->SetStatus(root.StatusList()->KindItem(TAlbumStatus::Wanted));
+    ASSERT_TRUE(root.SaveToFile(out));
 }
