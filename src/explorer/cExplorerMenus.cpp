@@ -128,7 +128,8 @@ std::vector<TActionDef> BuildMusicActions()
         {"acRepairCoverThumbnails", "File", "Repair Cover Thumbnails...", "Repair Cover Thumnails", ""},
         {"acShowCddbBar", "Toolbar", "&CDDB", "", "", -1, E::Always, C::BandVisible},
         {"acShowMp3Bar", "Toolbar", "&MP3", "", "", -1, E::Always, C::BandVisible},
-        // Lending: on the selected albums (Return only when one of them is on loan).
+        // Lending: on the selected albums (Lend only when one of them is not on
+        // loan, Return only when one of them is).
         {"acLend", "Loans", "&Lend...", "Lend the Selected Albums", "Ctrl+L", -1, E::CurrentItem},
         {"acReturn", "Loans", "&Return", "Take Back the Selected Albums from Loan", "Ctrl+Shift+L", -1,
          E::CurrentItem},

@@ -151,6 +151,13 @@ bool AnyOnLoan(const std::vector<TAlbum*>& albums)
     return std::any_of(albums.begin(), albums.end(), [](const TAlbum* a) { return a->IsOnLoan(); });
 }
 
+std::vector<TAlbum*> LendableAlbums(const std::vector<TAlbum*>& albums)
+{
+    std::vector<TAlbum*> free;
+    std::copy_if(albums.begin(), albums.end(), std::back_inserter(free), [](const TAlbum* a) { return !a->IsOnLoan(); });
+    return free;
+}
+
 namespace {
 
 QList<int> IdsOf(const std::vector<TAlbum*>& albums)
@@ -163,9 +170,10 @@ QList<int> IdsOf(const std::vector<TAlbum*>& albums)
 
 } // namespace
 
-void LendAlbums(TExplorerCommands& commands, TMusicRoot& root, const std::vector<TAlbum*>& albums,
+void LendAlbums(TExplorerCommands& commands, TMusicRoot& root, const std::vector<TAlbum*>& selected,
                 const QString& person, const QDate& due, const QDate& today)
 {
+    const std::vector<TAlbum*> albums = LendableAlbums(selected);
     if (albums.empty())
         return;
     TLendForm form(root, albums, today);

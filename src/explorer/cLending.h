@@ -71,9 +71,13 @@ private:
 // once, in row order.
 std::vector<TAlbum*> AlbumsOfRows(const TExplorerView& view, const std::vector<int>& rows);
 bool AnyOnLoan(const std::vector<TAlbum*>& albums);
+// The albums among albums that are not on loan: only those can be lent (an
+// album on loan is returned first; its loan is never overwritten).
+std::vector<TAlbum*> LendableAlbums(const std::vector<TAlbum*>& albums);
 
-// Lends the albums to person from today until due, as one undo step, saved.
-// Throws EData when the form's rules are not met.
+// Lends the albums to person from today until due, as one undo step, saved;
+// albums on loan already keep their loan. Throws EData when the form's rules
+// are not met.
 void LendAlbums(TExplorerCommands& commands, TMusicRoot& root, const std::vector<TAlbum*>& albums,
                 const QString& person, const QDate& due, const QDate& today);
 // Takes back the albums on loan among albums, as one undo step, saved;

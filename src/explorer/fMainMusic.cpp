@@ -176,7 +176,7 @@ void TfmMain::SetLendingCommands()
     SetCommand(
         QStringLiteral("acLend"),
         [this] {
-            const std::vector<TAlbum*> albums = SelectedAlbums();
+            const std::vector<TAlbum*> albums = LendableAlbums(SelectedAlbums());
             if (albums.empty())
                 return;
             TLendForm form(*FRoot, albums, LendingToday());
@@ -188,7 +188,7 @@ void TfmMain::SetLendingCommands()
                 UserInterface().ShowInfo(e.Message());
             }
         },
-        [this] { return !SelectedAlbums().empty(); });
+        [this] { return !LendableAlbums(SelectedAlbums()).empty(); });
     SetCommand(
         QStringLiteral("acReturn"), [this] { ReturnAlbums(Commands(), SelectedAlbums()); },
         [this] { return AnyOnLoan(SelectedAlbums()); });

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -214,8 +215,21 @@ TEST_F(LendingWindowFixture, ReturnIsEnabledOnlyForAnAlbumOnLoanAndIsOneUndoStep
     Show();
     Select({"Disraeli Gears"});
     EXPECT_FALSE(Act("acReturn")->isEnabled());
+    Select({"Arrival"});
+    EXPECT_FALSE(Act("acLend")->isEnabled());  // returned first, never lent over
     Select({"Disraeli Gears", "Arrival"});
     EXPECT_TRUE(Act("acReturn")->isEnabled());
+    // Lending both lends the one that is free; the other keeps its loan.
+    WhenModal<TfmLend>([&](TfmLend* d) {
+        EXPECT_EQ(d->lbAlbums->text(), "Lend \"Disraeli Gears\"");
+        d->cbPerson->setEditText(QStringLiteral("Cleo"));
+        d->btOK->click();
+    });
+    Act("acLend")->trigger();
+    EXPECT_EQ(LentTo(*window->Root(), "Disraeli Gears"), "Cleo");
+    EXPECT_EQ(LentTo(*window->Root(), "Arrival"), "Anna");
+    ASSERT_TRUE(window->Commands().Undo());
+    Select({"Disraeli Gears", "Arrival"});
     Act("acReturn")->trigger();
     EXPECT_EQ(LentTo(*window->Root(), "Arrival"), "");
     EXPECT_EQ(LentTo(*Saved(), "Arrival"), "");
