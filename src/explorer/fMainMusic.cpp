@@ -172,6 +172,7 @@ void TfmMain::SetLendingCommands()
 {
     // Several albums may be lent or taken back at once.
     lvMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvMainIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(lvMain->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
     SetCommand(
         QStringLiteral("acLend"),
