@@ -277,7 +277,8 @@ void TfmMain::BuildInfoPanel()
     lbLoan->setObjectName(QStringLiteral("lbLoan"));
     lbLoan->setTextFormat(Qt::PlainText);
     lbLoan->setWordWrap(true);
-    lbLoan->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbLoan->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbLoan->setAccessibleName(QStringLiteral("Loan"));
     lbLoan->hide();
     auto* notesColumn = new QVBoxLayout;
     notesColumn->setContentsMargins(0, 0, 0, 0);
