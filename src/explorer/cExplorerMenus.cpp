@@ -131,6 +131,15 @@ std::vector<TActionDef> BuildMusicActions()
         {"acRepairCoverThumbnails", "File", "Repair Cover Thumbnails...", "Repair Cover Thumnails", ""},
         {"acShowCddbBar", "Toolbar", "&CDDB", "", "", -1, E::Always, C::BandVisible},
         {"acShowMp3Bar", "Toolbar", "&MP3", "", "", -1, E::Always, C::BandVisible},
+        // Lending: on the selected albums (Lend only when one of them is not on
+        // loan, Return only when one of them is).
+        {"acLend", "Loans", "&Lend...", "Lend the Selected Albums", "Ctrl+L", -1, E::CurrentItem},
+        {"acReturn", "Loans", "&Return", "Take Back the Selected Albums from Loan", "Ctrl+Shift+L", -1,
+         E::CurrentItem},
+        {"acLoansList", "Loans", "&Print Loans List...", "Print the Albums on Loan, Overdue First", "", 15},
+        {"acFilterOnLoan", "Search", "On &Loan", "Show the Albums on Loan", ""},
+        {"acFilterOverdue", "Search", "&Overdue", "Show the Albums past Their Due Date", ""},
+        {"acFilterWanted", "Search", "&Wanted", "Show the Wanted Albums", ""},
     };
     actions.insert(actions.end(), own.begin(), own.end());
     return actions;
@@ -194,6 +203,7 @@ std::vector<TMenuDef> BuildMusicMenuBar()
             {Act("acUndo"), Act("acRedo"), Sep(), Act("acAddItem"), Act("acEditItem"), Act("acDuplicateItem"),
              Act("acRemoveItem"), Sep(), Act("acEditLookupLists"), Sep(), Act("acFieldDefaults"), Act("acFieldNames"), Sep(),
              Act("acAssignIndex")}),
+        Sub("miLoans", "&Loans", -1, {Act("acLend"), Act("acReturn"), Sep(), Act("acLoansList")}),
         Sub("miView", "&View", -1,
             {Act("acBrowseCurrentList"), Sep(), Act("acAlbumView"), Act("acTrackView"), Sep(),
              Sub("miFolders", "&Folders", 8, {}), Sep(), Act("acIconView"), Act("acListView"), Sep(),
@@ -206,7 +216,11 @@ std::vector<TMenuDef> BuildMusicMenuBar()
              Act("acCddbWebsite"),
              Sub("miCddbControl", "CDDB Control", 39, {Act("acAboutCddbControl"), Act("acUpdateCddbControl")})}),
         Sub("miMP3", "&MP3", -1, {Act("acMp3Explorer"), Act("acPlayAudioFile")}),
-        Sub("miSearch", "&Search", -1, {Act("acEditFilter"), Act("acEnableFilter"), Sep(), Act("acFindCdByScanning")}),
+        Sub("miSearch", "&Search", -1,
+            {Act("acEditFilter"), Act("acEnableFilter"),
+             Sub("miReadyFilters", "&Ready Filters", -1,
+                 {Act("acFilterOnLoan"), Act("acFilterOverdue"), Act("acFilterWanted")}),
+             Sep(), Act("acFindCdByScanning")}),
         Sub("miHelp", "&Help", -1, {Act("acManual"), Act("acFAQ"), Sep(), Act("acAbout")}),
     };
 }
@@ -221,7 +235,8 @@ std::vector<TMenuDef> BuildMusicPopupMenus()
     std::vector<TMenuDef> tree = itemCommands();
     tree.insert(tree.end(), {Sep(), Act("acEditLookupItemFromTree"), Sep(), Sub("tvmiFolders", "&Folders", 10, {})});
     std::vector<TMenuDef> list = itemCommands();
-    list.insert(list.end(), {Sep(), Act("acEditLookupItemFromList"), Sep(),
+    list.insert(list.end(), {Sep(), Act("acLend", "Le&nd..."), Act("acReturn", "Re&turn"), Sep(),
+                             Act("acEditLookupItemFromList"), Sep(),
                              Act("acPrintAlbumReportOfCurrentAlbum", "Print Album Report of &Selected Album..."),
                              Act("acColumnFields"), Act("acSortFields"), Sep(),
                              Act("acPrintListReportofCurrentList", "Print Current &List..."), Sep(),

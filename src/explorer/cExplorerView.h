@@ -315,6 +315,11 @@ public:
     // ---- rows on demand and texts
     QString CellText(int row, int column) const;
     int RowImage(int row) const;
+    // A mark the collection kind puts beside a row's image (0 none) and the
+    // words that say what it means (the row's tooltip; empty for none).
+    enum : int { RowMarkOnLoan = 1, RowMarkOverdue = 2, RowMarkWanted = 3 };
+    virtual int RowMark(int /*row*/) const { return 0; }
+    virtual QString RowNote(int /*row*/) const { return QString(); }
     TDataObject* RowObject(int row) const;
     // The column to mark in the header and its direction; -1 for none.
     int SortMarkerColumn() const;

@@ -3,6 +3,7 @@
 #include "explorer/cMusicExplorerView.h"
 
 #include "editors/cItemEditing.h"
+#include "explorer/cLending.h"
 #include "platform/cSettingsStore.h"
 #include "shell/cGeneral.h"
 
@@ -100,6 +101,22 @@ QString TMusicExplorerView::RowCoverFile(int row) const
     if (!album || album->CoverFile.isEmpty())
         return QString();
     return ResolveFile(album->CoverFile, CoversFolder()).FullPath;
+}
+
+int TMusicExplorerView::RowMark(int row) const
+{
+    const auto* album = dynamic_cast<const TAlbum*>(RowObject(row));
+    if (!album)
+        return 0;
+    if (album->IsOnLoan())
+        return LoanState(*album, LendingToday()) == TLoanState::Overdue ? RowMarkOverdue : RowMarkOnLoan;
+    return TStatusLookupList::KindOf(album->GetStatus()) == int(TAlbumStatus::Wanted) ? RowMarkWanted : 0;
+}
+
+QString TMusicExplorerView::RowNote(int row) const
+{
+    const auto* album = dynamic_cast<const TAlbum*>(RowObject(row));
+    return album ? CollectorStateText(*album, LendingToday()) : QString();
 }
 
 TExplorerNode* TMusicExplorerView::ExpandToChild(TExplorerNode* node, const TDataObject* object)

@@ -37,6 +37,11 @@ public:
     // The full name of the cover file of the row's album, resolved against
     // the covers folder; empty when the row is no album or has no cover.
     QString RowCoverFile(int row) const;
+    // Album rows on loan, overdue or wanted, as of LendingToday(): marks
+    // RowMarkOnLoan, RowMarkOverdue, RowMarkWanted, and the words of
+    // CollectorStateText.
+    int RowMark(int row) const override;
+    QString RowNote(int row) const override;
     void RestoreSettings(const TSettingsStore& store) override;
     void SaveSettings(TSettingsStore& store) override;
 

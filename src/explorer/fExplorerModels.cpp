@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <cmath>
+
 // ---------------------------------------------------------------- tree
 
 TExplorerTreeModel::TExplorerTreeModel(TExplorerView& view, TIconSource icons, QObject* parent)
@@ -153,19 +155,78 @@ QVariant TExplorerListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return FView.CellText(index.row(), index.column());
     case Qt::DecorationRole:
         if (index.column() == 0 && FIcons) {
+            const int mark = FView.RowMark(index.row());
             const bool covers = FCovers && FCoverOf && FView.ListViewStyle == ListStyleIcons;
             if (covers)
                 if (const QVariant cover = Cover(index.row()); cover.isValid())
-                    return cover;
+                    return mark ? QVariant(Marked(QIcon(cover.value<QPixmap>()), mark, FCovers->Side())) : cover;
             const int image = FView.RowImage(index.row());
             if (image < 0)
                 return {};
-            const QIcon icon = FIcons(image, FView.ListViewStyle == ListStyleIcons);
-            return covers ? Padded(icon) : icon;
+            const bool large = FView.ListViewStyle == ListStyleIcons;
+            const QIcon icon = FIcons(image, large);
+            const QIcon shown = covers ? Padded(icon) : icon;
+            return mark ? Marked(shown, mark, covers ? FCovers->Side() : (large ? 32 : 16)) : shown;
         }
+        return {};
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString note = FView.RowNote(index.row());
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
+    case Qt::ForegroundRole:
+        // Overdue rows in red, besides their mark and their words.
+        if (FView.RowMark(index.row()) == TExplorerView::RowMarkOverdue)
+            return QColor(176, 0, 0);
         return {};
     default: return {};
     }
+}
+
+QIcon TExplorerListModel::Marked(const QIcon& icon, int mark, int side)
+{
+    // A badge in the picture's lower right corner, its shape telling the
+    // mark apart without its colour: an arrow leaving (on loan), an
+    // exclamation mark (overdue), a star (wanted).
+    QPixmap picture = icon.pixmap(side, side);
+    if (picture.isNull()) {
+        picture = QPixmap(side, side);
+        picture.fill(Qt::transparent);
+    }
+    const int w = picture.width(), h = picture.height();
+    const int badge = std::max(9, std::min(w, h) * 5 / 8);
+    const QRectF r(w - badge, h - badge, badge, badge);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = mark == TExplorerView::RowMarkOverdue ? QColor(200, 20, 20)
+                        : mark == TExplorerView::RowMarkWanted ? QColor(210, 150, 0)
+                                                : QColor(20, 90, 190);
+    p.setPen(QPen(Qt::white, std::max(1.0, badge / 10.0)));
+    p.setBrush(fill);
+    p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QPointF c = r.center();
+    const double u = badge / 10.0;
+    p.setPen(QPen(Qt::white, std::max(1.2, 1.4 * u), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    if (mark == TExplorerView::RowMarkOverdue) {
+        p.drawLine(QPointF(c.x(), c.y() - 3 * u), QPointF(c.x(), c.y() + 0.8 * u));
+        p.drawPoint(QPointF(c.x(), c.y() + 3 * u));
+    } else if (mark == TExplorerView::RowMarkWanted) {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double radius = (i % 2 ? 1.5 : 3.6) * u;
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            star << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+        }
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(star);
+    } else {
+        p.drawLine(QPointF(c.x() - 3 * u, c.y()), QPointF(c.x() + 3 * u, c.y()));
+        p.drawLine(QPointF(c.x() + 0.8 * u, c.y() - 2.2 * u), QPointF(c.x() + 3 * u, c.y()));
+        p.drawLine(QPointF(c.x() + 0.8 * u, c.y() + 2.2 * u), QPointF(c.x() + 3 * u, c.y()));
+    }
+    p.end();
+    return QIcon(picture);
 }
 
 void TExplorerListModel::Reload()

@@ -113,6 +113,9 @@ public:
     // cover has arrived, and when the file is missing or does not decode.
     void SetCovers(TCoverLoader* loader, std::function<QString(int row)> coverOf);
 
+    // The picture with the badge of a TExplorerView::RowMark painted on it, side pixels square.
+    static QIcon Marked(const QIcon& icon, int mark, int side);
+
 private:
     // The decoded cover of the row; none while it is decoded or when there is none.
     QVariant Cover(int row) const;

@@ -125,6 +125,7 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
     SetReportCommands();
     SetExportCommands();
     SetMusicCommands();
+    SetLendingCommands();
     BuildInfoPanel();
     // The icon view shows the albums' covers, decoded away from the user-interface thread.
     ListModel()->SetCovers(new TCoverLoader(CoverIconSize, this),

@@ -70,7 +70,12 @@ public:
     QString SayAlbumAdded(const QString& title, const TMusicRoot* before);
     static constexpr int AddedMessageMs = 15000;
 
+    // The albums the lending commands act on: those of the list's selected
+    // rows, else the current album.
+    std::vector<TAlbum*> SelectedAlbums() const;
+
     QTabWidget* pcInfoPanel = nullptr;
+    QLabel* lbLoan = nullptr;  // the current album's loan (or wanted) in words
     QLabel* imCover = nullptr;
     QPlainTextEdit* mmNotes = nullptr;
     QPlainTextEdit* pnMusicBrowser = nullptr;
@@ -98,6 +103,8 @@ private:
     void RunPendingCommandLine();
     // Find CD, Play, Repair Cover Thumbnails, the exports of all tracks, the CD player and disc-database commands.
     void SetMusicCommands();
+    // Lend, Return, the loans list and the ready filters.
+    void SetLendingCommands();
     void BuildInfoPanel();
     void ShowCover(const QString& path);
     void ShowMusicBrowser();

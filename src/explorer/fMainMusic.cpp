@@ -12,8 +12,11 @@
 #include "exchange/cExport.h"
 #include "exchange/fExport.h"
 #include "explorer/cExplorerCommands.h"
+#include "explorer/cLending.h"
 #include "explorer/cMusicExplorerCommands.h"
 #include "explorer/fExplorerModels.h"
+#include "explorer/fLend.h"
+#include "reports/fPrintList.h"
 #include "platform/cUserInterface.h"
 
 #include <QDesktopServices>
@@ -25,6 +28,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QUrl>
 
 namespace {
@@ -59,6 +64,12 @@ QString CdDrive()
 {
     TMusicPrefs* prefs = MusicPrefs();
     return prefs ? prefs->GetCdDrive() : QString();
+}
+
+// The printed loans list keeps columns, order and title of its own.
+TListReportProfile LoansReportProfile()
+{
+    return {QStringLiteral("Loans"), QStringLiteral("Loans"), LoansReportColumns()};
 }
 
 } // namespace
@@ -141,6 +152,64 @@ void TfmMain::SetMusicCommands()
     });
 }
 
+// ---------------------------------------------------------------- lending
+
+std::vector<TAlbum*> TfmMain::SelectedAlbums() const
+{
+    std::vector<int> rows;
+    if (lvMain && lvMain->selectionModel() && (FView.ListMode == ListModeItems || FView.ListMode == ListModeMusic))
+        for (const QModelIndex& index : lvMain->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<TAlbum*> albums = AlbumsOfRows(FView, rows);
+    if (albums.empty())
+        if (auto* album = dynamic_cast<TAlbum*>(FView.CurrentItem()))
+            albums.push_back(album);
+    return albums;
+}
+
+void TfmMain::SetLendingCommands()
+{
+    // Several albums may be lent or taken back at once.
+    lvMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvMainIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(lvMain->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
+    SetCommand(
+        QStringLiteral("acLend"),
+        [this] {
+            const std::vector<TAlbum*> albums = LendableAlbums(SelectedAlbums());
+            if (albums.empty())
+                return;
+            TLendForm form(*FRoot, albums, LendingToday());
+            if (!TfmLend::Execute(form, this))
+                return;
+            try {
+                LendAlbums(Commands(), *FRoot, albums, form.Person, form.Due, form.Today());
+            } catch (const EData& e) {
+                UserInterface().ShowInfo(e.Message());
+            }
+        },
+        [this] { return !LendableAlbums(SelectedAlbums()).empty(); });
+    SetCommand(
+        QStringLiteral("acReturn"), [this] { ReturnAlbums(Commands(), SelectedAlbums()); },
+        [this] { return AnyOnLoan(SelectedAlbums()); });
+    SetCommand(QStringLiteral("acLoansList"), [this] {
+        std::vector<TDataObject*> rows = LoansReportRows(*FRoot, LendingToday());
+        if (rows.empty()) {
+            UserInterface().ShowInfo(QStringLiteral("No album is on loan."));
+            return;
+        }
+        TfmPrintListBase::Execute(rows, LevelAlbum, this, FStore, LoansReportProfile());
+    });
+    const auto ready = [this](TReadyFilter which) {
+        SetReadyFilter(MusicView(), which, LendingToday());
+        UpdateActions();
+    };
+    SetCommand(QStringLiteral("acFilterOnLoan"), [=] { ready(TReadyFilter::OnLoan); });
+    SetCommand(QStringLiteral("acFilterOverdue"), [=] { ready(TReadyFilter::Overdue); });
+    SetCommand(QStringLiteral("acFilterWanted"), [=] { ready(TReadyFilter::Wanted); });
+}
+
 std::function<void(const QUrl& url)> TfmMain::OpenWebSite = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
 void TfmMain::FindCdByScanning()
@@ -203,8 +272,20 @@ void TfmMain::BuildInfoPanel()
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     mmNotes->setReadOnly(true);
     mmNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The album's loan in words, above its notes.
+    lbLoan = new QLabel(tsCoverNotes);
+    lbLoan->setObjectName(QStringLiteral("lbLoan"));
+    lbLoan->setTextFormat(Qt::PlainText);
+    lbLoan->setWordWrap(true);
+    lbLoan->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbLoan->setAccessibleName(QStringLiteral("Loan"));
+    lbLoan->hide();
+    auto* notesColumn = new QVBoxLayout;
+    notesColumn->setContentsMargins(0, 0, 0, 0);
+    notesColumn->addWidget(lbLoan);
+    notesColumn->addWidget(mmNotes, 1);
     coverNotes->addWidget(imCover);
-    coverNotes->addWidget(mmNotes, 1);
+    coverNotes->addLayout(notesColumn, 1);
     tsCoverNotes->installEventFilter(this);
     pcInfoPanel->addTab(tsCoverNotes, QStringLiteral("Cover / Notes"));
 
@@ -229,6 +310,11 @@ void TfmMain::UpdateInfoPanel()
     const TInfoPanelContent content = InfoPanelContent(MusicView());
     if (!content.HasAlbum || pcInfoPanel->currentIndex() != 1)
         FBrowserToc.clear();  // the music browser asks again when it is shown
+    const auto* album = static_cast<const TAlbum*>(MusicView().CurrentItem());
+    const QString loan = album ? CollectorStateText(*album, LendingToday()) : QString();
+    if (lbLoan->text() != loan)
+        lbLoan->setText(loan);
+    lbLoan->setVisible(!loan.isEmpty());
     if (!content.HasAlbum) {
         pcInfoPanel->setCurrentIndex(0);
         imCover->hide();

@@ -170,8 +170,8 @@ bool AskFont(QFont& font, QWidget* owner, const QString& text)
 } // namespace
 
 TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, TSettingsStore& store,
-                                   QWidget* parent)
-    : QDialog(parent), FItems(items), FLevel(level), FStore(store)
+                                   QWidget* parent, const TListReportProfile& profile)
+    : QDialog(parent), FProfile(profile), FItems(items), FLevel(level), FStore(store)
 {
     setObjectName(Section);
     setWindowTitle(QStringLiteral("Print List"));
@@ -311,19 +311,35 @@ TfmPrintListBase::~TfmPrintListBase()
     delete FModel;
 }
 
-bool TfmPrintListBase::Execute(std::vector<TDataObject*>& items, int level, QWidget* owner, TSettingsStore& store)
+bool TfmPrintListBase::Execute(std::vector<TDataObject*>& items, int level, QWidget* owner, TSettingsStore& store,
+                               const TListReportProfile& profile)
 {
-    TfmPrintListBase dialog(items, level, store, owner);
+    TfmPrintListBase dialog(items, level, store, owner, profile);
     TFormPlacement::CenterOnOwner(&dialog, owner);
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString TfmPrintListBase::OwnSection() const
+{
+    return FProfile.Key.isEmpty() ? Section : Section + u'\\' + FProfile.Key;
+}
+
 void TfmPrintListBase::LoadSettings()
 {
-    FColumns.LoadFromStore(FStore, Section + QStringLiteral("\\ColumnFields%1").arg(FLevel));
-    FSortFields.LoadFromStore(FStore, Section + QStringLiteral("\\SortFields%1").arg(FLevel));
+    const QString own = OwnSection();
+    const QString columns = own + QStringLiteral("\\ColumnFields%1").arg(FLevel);
+    FColumns.LoadFromStore(FStore, columns);
+    if (!FProfile.Columns.empty() && FStore.ReadInteger(columns, QStringLiteral("Count"), 0) <= 0) {
+        FColumns.FreeAll();
+        if (const TGlobalDataFieldList* catalogue = FieldCatalogue())
+            for (int id : FProfile.Columns)
+                if (const TDataField* field = catalogue->FieldByID(id))
+                    FColumns.AddColumn(field, 100);
+    }
+    FSortFields.LoadFromStore(FStore, own + QStringLiteral("\\SortFields%1").arg(FLevel));
     gbMargins->Load(FStore, Section, 20);
-    edTitle->setText(FStore.ReadString(Section, QStringLiteral("Title"), QStringLiteral("Quirlbeckworks Music Almanac")));
+    const QString title = FProfile.Title.isEmpty() ? QStringLiteral("Quirlbeckworks Music Almanac") : FProfile.Title;
+    edTitle->setText(FStore.ReadString(own, QStringLiteral("Title"), title));
     const bool landscape = FStore.ReadInteger(Section, QStringLiteral("Orientation"), 0) == 1;
     rbPortrait->setChecked(!landscape);
     rbLandscape->setChecked(landscape);
@@ -336,12 +352,13 @@ void TfmPrintListBase::LoadSettings()
 void TfmPrintListBase::SaveSettings()
 {
     TSettingsStore::TBatch batch(FStore);
-    const QString columns = Section + QStringLiteral("\\ColumnFields%1").arg(FLevel);
-    const QString sorts = Section + QStringLiteral("\\SortFields%1").arg(FLevel);
+    const QString own = OwnSection();
+    const QString columns = own + QStringLiteral("\\ColumnFields%1").arg(FLevel);
+    const QString sorts = own + QStringLiteral("\\SortFields%1").arg(FLevel);
     FColumns.SaveToStore(FStore, columns);
     FSortFields.SaveToStore(FStore, sorts);
     gbMargins->Save(FStore, Section);
-    FStore.WriteString(Section, QStringLiteral("Title"), edTitle->text());
+    FStore.WriteString(own, QStringLiteral("Title"), edTitle->text());
     FStore.WriteInteger(Section, QStringLiteral("Orientation"), rbLandscape->isChecked() ? 1 : 0);
     FStore.WriteBool(Section, QStringLiteral("RowShading"), ckRowShading->isChecked());
     FStore.WriteBool(Section, QStringLiteral("HideRepeatingSortValues"), ckHideRepeating->isChecked());
@@ -377,7 +394,9 @@ void TfmPrintListBase::RebuildColumns()
 
 void TfmPrintListBase::SortItems()
 {
-    SortDataItems(FRows, FSortFields.Keys());
+    // A profile's rows without a sort order of their own keep the order they came in.
+    if (FSortFields.Count() > 0 || FProfile.Key.isEmpty())
+        SortDataItems(FRows, FSortFields.Keys());
     // The caller's list takes the printed order.
     for (size_t i = 0; i < FRows.size() && i < FItems.size(); ++i)
         FItems[i] = FRows[i];

@@ -21,16 +21,29 @@ class QTreeView;
 class TListReportModel;
 class TSettingsStore;
 
+// A list report with settings of its own (the loans list): its columns, sort
+// order and title are kept under the list report's section and Key; fonts,
+// margins and orientation are the list report's. Without stored columns it
+// shows Columns (field identifiers) and keeps the rows' order.
+struct TListReportProfile
+{
+    QString Key;
+    QString Title;
+    std::vector<int> Columns;
+};
+
 class TfmPrintListBase : public QDialog
 {
     Q_OBJECT
 public:
     // items: the rows to print (sorted in place); level 2 albums, 3 tracks.
-    TfmPrintListBase(std::vector<TDataObject*>& items, int level, TSettingsStore& store, QWidget* parent = nullptr);
+    TfmPrintListBase(std::vector<TDataObject*>& items, int level, TSettingsStore& store, QWidget* parent = nullptr,
+                     const TListReportProfile& profile = {});
     ~TfmPrintListBase() override;
 
     // Shows the dialog modally over owner; true when the report was printed.
-    static bool Execute(std::vector<TDataObject*>& items, int level, QWidget* owner, TSettingsStore& store);
+    static bool Execute(std::vector<TDataObject*>& items, int level, QWidget* owner, TSettingsStore& store,
+                        const TListReportProfile& profile = {});
 
     // The font dialog (replaceable by tests): true when a font was chosen.
     static inline std::function<bool(QFont& font, QWidget* owner)> FontDialog;
@@ -69,6 +82,10 @@ private:
     // The page as the dialog sets it: paper, orientation and margins.
     void ApplyPage();
 
+    // The section of the columns, sort order and title: Section, or the profile's below it.
+    QString OwnSection() const;
+
+    TListReportProfile FProfile;
     std::vector<TDataObject*>& FItems;
     std::vector<TDataItem*> FRows;
     int FLevel;

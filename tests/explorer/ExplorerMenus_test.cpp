@@ -100,6 +100,11 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   Field &Names... <acFieldNames>
   -
   Re-Assign Album &Index fields... <acAssignIndex>
+&Loans <miLoans>
+  &Lend... [Ctrl+L] <acLend>
+  &Return [Ctrl+Shift+L] <acReturn>
+  -
+  &Print Loans List... <acLoansList>
 &View <miView>
   &Browse Current List... <acBrowseCurrentList>
   -
@@ -147,6 +152,10 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
 &Search <miSearch>
   Set &Filter... <acEditFilter>
   Filter &On/Off <acEnableFilter>
+  &Ready Filters <miReadyFilters>
+    On &Loan <acFilterOnLoan>
+    &Overdue <acFilterOverdue>
+    &Wanted <acFilterWanted>
   -
   Find &CD By Scanning... <acFindCdByScanning>
 &Help <miHelp>
@@ -170,6 +179,9 @@ const char* const ExpectedPopupMenus = R"(<pmTree>
   &Edit... [Enter] <acEditItem>
   &Duplicate... [Ctrl+Ins] <acDuplicateItem>
   &Remove [Del] <acRemoveItem>
+  -
+  Le&nd... [Ctrl+L] <acLend>
+  Re&turn [Ctrl+Shift+L] <acReturn>
   -
   Edit &Lookup Item... <acEditLookupItemFromList>
   -
@@ -288,7 +300,13 @@ acExportHtmlAllTracks | ImportExport | All &Tracks... | - | - | 21 | always
 acExportPocketCatalogue | ImportExport | &Pocket Catalogue (Web)... | Export the Albums as a Web Page for a Phone | - | - | always
 acRepairCoverThumbnails | File | Repair Cover Thumbnails... | Repair Cover Thumnails | - | - | always
 acShowCddbBar | Toolbar | &CDDB | - | - | - | always, checked while its band shows
-acShowMp3Bar | Toolbar | &MP3 | - | - | - | always, checked while its band shows)";
+acShowMp3Bar | Toolbar | &MP3 | - | - | - | always, checked while its band shows
+acLend | Loans | &Lend... | Lend the Selected Albums | Ctrl+L | - | current item
+acReturn | Loans | &Return | Take Back the Selected Albums from Loan | Ctrl+Shift+L | - | current item
+acLoansList | Loans | &Print Loans List... | Print the Albums on Loan, Overdue First | - | 15 | always
+acFilterOnLoan | Search | On &Loan | Show the Albums on Loan | - | - | always
+acFilterOverdue | Search | &Overdue | Show the Albums past Their Due Date | - | - | always
+acFilterWanted | Search | &Wanted | Show the Wanted Albums | - | - | always)";
 
 QString RuleText(const TActionDef& a)
 {

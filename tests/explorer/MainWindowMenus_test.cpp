@@ -184,5 +184,5 @@ TEST_F(MenusWindowFixture, TheMusicActionsAndMenusAreInTheWindowAsTheTablesSay)
             out << a->objectName();
         return out;
     }();
-    EXPECT_EQ(bar, (QStringList{"miFile", "miEdit", "miView", "miCDDB", "miMP3", "miSearch", "miHelp"}));
+    EXPECT_EQ(bar, (QStringList{"miFile", "miEdit", "miLoans", "miView", "miCDDB", "miMP3", "miSearch", "miHelp"}));
 }

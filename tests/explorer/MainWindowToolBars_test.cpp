@@ -252,7 +252,8 @@ TEST_F(ToolBarsFixture, PopupMenusShowTheirOwnCaptionsAndRunTheActions)
     EXPECT_EQ(Entries(tree), (QStringList{"&Add...", "&Edit...", "&Duplicate...", "&Remove", "-",
                                           "Edit &Lookup Item...", "-", "&Folders"}));
     EXPECT_EQ(Entries(listMenu).mid(0, 4), (QStringList{"&Add...", "&Edit...", "&Duplicate...", "&Remove"}));
-    EXPECT_EQ(Entries(listMenu).value(11), "Print Current &List...");
+    EXPECT_EQ(Entries(listMenu).mid(4, 4), (QStringList{"-", "Le&nd...", "Re&turn", "-"}));
+    EXPECT_EQ(Entries(listMenu).value(14), "Print Current &List...");
     // The menu bar keeps the actions' own captions.
     EXPECT_EQ(Act("acDuplicateItem")->text(), "&Duplicate Album...");
 
