@@ -4,6 +4,7 @@
 #include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
 #include "exchange/cImportSource.h"
+#include "exchange/cTableImport.h"
 #include "exchange/cWebExport.h"
 #include "editors/cItemEditing.h"
 
@@ -174,7 +175,18 @@ Import::TImportOptions ImportOptions(const TArgs& args)
         const qsizetype at = pair.lastIndexOf(u'=');
         if (at <= 0 || pair.mid(at + 1).trimmed().isEmpty())
             throw ECommand{QStringLiteral("--map takes \"Column=Field,Column=Field\", not \"%1\"").arg(pair)};
-        options.Columns.insert(pair.left(at).trimmed(), FieldNamed(pair.mid(at + 1).trimmed()).ID);
+        // A field as the other commands name it, else a table's own role
+        // ("Track Title", "Disc Number") or a header name people use ("Band").
+        const QString name = pair.mid(at + 1).trimmed();
+        int field = -1;
+        try {
+            field = FieldNamed(name).ID;
+        } catch (const ECommand&) {
+            field = Table::FieldOfName(name);
+            if (field == -1)
+                throw;
+        }
+        options.Columns.insert(pair.left(at).trimmed(), field);
     }
     options.Tracks = args.Has(QStringLiteral("tracks"));
     options.TracksGuess = !options.Tracks;

@@ -993,7 +993,7 @@ int TTableSource::Recognise(const QByteArray& head, const QString& fileName) con
     if (suffix == u"txt") {
         const QString text = Table::DecodeText(head);
         const QChar delimiter = Table::GuessDelimiter(text);
-        return text.contains(delimiter) ? 20 : 1;
+        return text.contains(delimiter) ? 20 : 0;  // plain words: told by --as table only
     }
     return 0;
 }

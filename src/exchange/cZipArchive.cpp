@@ -26,8 +26,16 @@ bool TZipArchive::Open(const QString& fileName)
         FError = QStringLiteral("cannot be opened: %1").arg(file.errorString());
         return false;
     }
+    if (file.size() > MaxArchiveSize) {
+        FError = QStringLiteral("is larger than %1 bytes").arg(MaxArchiveSize);
+        return false;
+    }
     auto state = std::make_unique<TState>();
-    state->FileBytes = file.readAll();
+    state->FileBytes = file.read(MaxArchiveSize + 1);
+    if (state->FileBytes.size() > MaxArchiveSize) {
+        FError = QStringLiteral("is larger than %1 bytes").arg(MaxArchiveSize);
+        return false;
+    }
     if (!OpenBytes(state->FileBytes))
         return false;
     F->FileBytes = std::move(state->FileBytes);  // moving keeps the buffer libzip reads from

@@ -14,14 +14,16 @@ class TZipArchive
 {
 public:
     static constexpr qint64 MaxEntries = 100000;
+    static constexpr qint64 MaxArchiveSize = qint64(256) << 20;  // an archive opened from a file
 
     TZipArchive();
     ~TZipArchive();
     TZipArchive(const TZipArchive&) = delete;
     TZipArchive& operator=(const TZipArchive&) = delete;
 
-    // Opens the archive in fileName, or in bytes held in memory (which must
-    // outlive the archive). Answers false with Error() set.
+    // Opens the archive in fileName (refused beyond MaxArchiveSize bytes), or
+    // in bytes held in memory (which must outlive the archive). Answers false
+    // with Error() set.
     bool Open(const QString& fileName);
     bool OpenBytes(const QByteArray& bytes);
     bool IsOpen() const;

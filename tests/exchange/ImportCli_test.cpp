@@ -81,4 +81,26 @@ TEST(ImportCliTest, RefusesWhatItCannotReadAndSaysWhy)
     EXPECT_EQ(ReadAll(collection), before);
 }
 
+TEST(ImportCliTest, ReadsASpreadsheetWithTheMapGiven)
+{
+    TTempFolder dir;
+    const QString collection = dir.Path("c.mua");
+    ASSERT_EQ(Cli({"new", collection}).Code, 0);
+    // "Song" is no header anybody guesses; the map names it by the table's own role.
+    const QString csv = dir.Write("sheet.csv", "Band;Record;Song;Bought\n"
+                                               "Mara Hollow;Duets;First Light;03/04/2001\n"
+                                               "Mara Hollow;Duets;Second Wind;03/04/2001\n");
+    const TCliRun dry = Cli({"import", collection, csv, "--as", "table", "--map", "Song=Track Title,Record=Title",
+                             "--tracks", "--dates", "mdy", "--dry-run", "--json"});
+    ASSERT_EQ(dry.Code, 0) << dry.Err.toStdString();
+    const QJsonArray albums = QJsonDocument::fromJson(dry.Out.toUtf8()).object()["albums"].toArray();
+    ASSERT_EQ(albums.size(), 1) << dry.Out.toStdString();
+    const QJsonObject album = albums[0].toObject();
+    EXPECT_EQ(album["fields"].toObject()["Title"].toString(), "Duets");
+    EXPECT_EQ(album["fields"].toObject()["PurchaseDate"].toString(), "2001-03-04");
+    const QJsonArray tracks = album["discs"].toArray()[0].toObject()["tracks"].toArray();
+    ASSERT_EQ(tracks.size(), 2);
+    EXPECT_EQ(tracks[1].toObject()["fields"].toObject()["Title"].toString(), "Second Wind");
+}
+
 } // namespace
