@@ -91,7 +91,7 @@ std::vector<TActionDef> BuildMusicActions()
          "Add New Album By Scanning and Querying the CDDB", "Ins", 27},
         {"acAddAlbumFromWeb", "File", "Add Album from the &Web...",
          "Add New Album by Barcode, Catalogue Number or Name from MusicBrainz", "", 39},
-        {"acAddAlbumsByBarcodes", "File", "Add Albums from a Stack of &Barcodes...",
+        {"acAddAlbumsByBarcodes", "File", "Add Albums from a Stack of Bar&codes...",
          "Look up Many Barcodes in MusicBrainz at once and Add the Albums Chosen", "", 39},
         {"acBatchScanQuery", "CDDB", "&Batch Scanning and Querying...", "Batch Scanning and Querying", "", 30},
         {"acCddbSubmit", "CDDB", "&Submit Current Album...", "Submit Current Album to CDDB", "", 28},
