@@ -35,6 +35,7 @@ public:
                                         const QString& coversFolder);
 
     TBarcodeStack& Stack() { return FStack; }
+    TReleaseClient& Client() { return FClient; }
     const std::vector<TAlbum*>& Added() const { return FAdded; }
 
     // Columns of lvResults.

@@ -1,72 +1,13 @@
 // "Do I own this?" by barcode, and a stack of barcodes looked up against a
 // MusicBrainz-like server on 127.0.0.1 and added in one go.
 
-#include "cd/ReleaseFixture.h"
+#include "cd/BarcodeFixture.h"
 #include "cd/cBarcodeLookup.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
-
-// The EAN-13 (or, of 11 digits, the UPC-A) of body with its check digit.
-QString WithCheckDigit(const QString& body)
-{
-    int sum = 0;
-    for (qsizetype i = 0; i < body.size(); ++i)
-        sum += (body[body.size() - 1 - i].unicode() - u'0') * (i % 2 == 0 ? 3 : 1);
-    return body + QString::number((10 - sum % 10) % 10);
-}
-
-QString MbidOf(int n)
-{
-    return QStringLiteral("1a2b3c4d-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
-}
-
-QJsonObject ReleaseOf(int n, const QString& barcode, const QString& title)
-{
-    return {{"id", MbidOf(n)},
-            {"title", title},
-            {"date", "2001"},
-            {"country", "GB"},
-            {"barcode", barcode},
-            {"artist-credit", CreditOf("Mara Hollow", "Hollow, Mara")},
-            {"media", QJsonArray{MediumOf(1, "", "CD", "Song ", 2)}}};
-}
-
-struct BarcodeStackDb : ReleaseDb
-{
-    // The search answers by the first barcode of its query.
-    QMap<QString, QJsonArray> Releases;
-    QStringList Searched;
-    std::function<void()> OnSearch;  // called at each search the server gets
-
-    BarcodeStackDb()
-    {
-        Client->ShowDialog = false;
-        Server.Handler = [this](const TCddbRequest& r) {
-            if (r.Path == QStringLiteral("/ws/2/release")) {
-                const QString query = r.Query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded);
-                static const QRegularExpression first(QStringLiteral("^barcode:(\\d+)"));
-                const QString code = first.match(query).captured(1);
-                Searched << code;
-                if (OnSearch)
-                    OnSearch();
-                return TCddbResponse{SearchReply(Releases.value(code))};
-            }
-            return Answers.value(r.Path, TCddbResponse{"{\"error\": \"Not Found\"}", 404});
-        };
-    }
-    // A release the server knows, searched by code and read by its MBID.
-    void Offer(int n, const QString& code, const QString& title, const QString& barcode = QString())
-    {
-        const QJsonObject release = ReleaseOf(n, barcode.isEmpty() ? code : barcode, title);
-        QJsonArray& list = Releases[code];
-        list.append(release);
-        Answers[ReleasePath(MbidOf(n))] = {ReleaseReply(release)};
-    }
-};
 
 TEST_F(MusicFixture, ABarcodeIsAnsweredFromTheCollectionByItsDigits)
 {
@@ -247,7 +188,7 @@ TEST_F(BarcodeStackDb, ACancelledLookUpGoesOnWhereItStoppedAndAFailedReadAddsNot
     EXPECT_EQ(stack.ChosenCount(), 5);
 
     // The fourth release cannot be read: nothing is added, and the reason is told.
-    Answers.remove(ReleasePath(MbidOf(3)));
+    TBarcodeAnswers::Answers.remove(ReleasePath(MbidOf(3)));
     std::vector<TAlbum*> added;
     QStringList warnings;
     QString error;
