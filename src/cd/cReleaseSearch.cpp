@@ -304,8 +304,6 @@ QString ApplyRelease(TAlbum& album, const TRelease& release, const QString& cove
     if (!head.Barcode.isEmpty())
         notes << BarcodeNote + head.Barcode;
     album.SetNotes(notes.join(QStringLiteral("\r\n")));
-    if (!head.Barcode.isEmpty() && (!fillEmptyOnly || album.Collector().Barcode.isEmpty()))
-        album.EditCollector().Barcode = head.Barcode;
 
     for (const TReleaseMedium& medium : release.Media) {
         auto* disc = new TDisc(&album, album.Children.List());

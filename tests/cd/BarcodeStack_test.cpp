@@ -208,7 +208,6 @@ TEST_F(ReleaseDb, AReleaseOfABarcodeTheCollectionHoldsIsAddedWithAWarning)
     ASSERT_TRUE(Client->Fetch(ReleaseCd, release, false));
     TAlbum* album = AddRelease(root, release, Covers());
     ASSERT_NE(album, nullptr);
-    EXPECT_EQ(album->Collector().Barcode, QStringLiteral("0123456789005"));
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("The barcode 0123456789005 is already in the collection: "
                                                         "Lantern Songs (first pressing)")});
 }

@@ -115,7 +115,6 @@ TEST_F(ReleaseDb, ATwoDiscCdBecomesAnAlbumWithDiscsTracksIdsAndCover)
     EXPECT_EQ(album->LabelNumber, QStringLiteral("LNT 042"));
     EXPECT_EQ(album->Format->Name, QStringLiteral("CD"));
     EXPECT_EQ(album->Notes(), QStringLiteral("MusicBrainz release: %1\r\nBarcode: 0123456789005").arg(ReleaseCd));
-    EXPECT_EQ(album->Collector().Barcode, QStringLiteral("0123456789005"));
     ASSERT_EQ(album->DiscCount(), 2);
     EXPECT_EQ(album->Disc(0)->Title, QStringLiteral("Evening"));
     EXPECT_EQ(album->Disc(1)->Title, QStringLiteral("Morning"));
