@@ -22,6 +22,9 @@ struct TFixture
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         GenerateCollection(Root);
+        // Half the albums carry a barcode, as a collector's scanned shelves do.
+        for (int i = 0; i < Root.MainList->Count(); i += 2)
+            Root.Album(i)->EditCollector().Barcode = QStringLiteral("50000000%1").arg(i, 5, 10, QLatin1Char('0'));
         // Every album and track has its identifier, as in a collection read from a file.
         std::vector<TTrack*> tracks;
         Root.CollectAllTracks(tracks);
@@ -39,9 +42,12 @@ TFixture& Fixture()
     return f;
 }
 
-// Two searches as typed, key by key: two common title words (each in about
-// one title in seven), and one album's label number, which narrows to that album.
-const char* const Searches[] = {"golden river", "ln-12345"};
+// Three searches as typed, key by key: two common title words (each in about
+// one title in seven), one album's label number, which narrows to that album,
+// and one album's barcode as a scanner types it (its digits, found by them at
+// the last key).
+const char* const Searches[] = {"golden river", "ln-12345", "5000000012344"};
+constexpr int SearchCount = 3;
 
 QString TypedKey(int search, int key)
 {
@@ -114,10 +120,10 @@ void BM_QuickSearchKeyTrackViewNoFolders(benchmark::State& state)
 
 } // namespace
 
-// Every key of both searches.
+// Every key of every search.
 void Keys(benchmark::internal::Benchmark* b)
 {
-    for (int text = 0; text < 2; ++text)
+    for (int text = 0; text < SearchCount; ++text)
         for (int k = 0; k < int(std::strlen(Searches[text])); ++k)
             b->Args({k, text});
     b->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // musicalmanac-cli commands for albums from MusicBrainz without a disc: the
 // release search and adding a release.
+#include "cd/cBarcodeLookup.h"
 #include "cd/cReleaseSearch.h"
 #include "editors/cItemEditing.h"
 #include "platform/cSettingsStore.h"
@@ -110,6 +111,111 @@ void AddReleaseCommand(const TArgs& args, QTextStream& out)
         << '\n';
 }
 
+QString ResultWord(const TStackEntry& e)
+{
+    switch (e.Result) {
+    case TStackResult::Waiting: return QStringLiteral("not looked up");
+    case TStackResult::NotABarcode: return QStringLiteral("not a barcode");
+    case TStackResult::Owned: return QStringLiteral("owned");
+    case TStackResult::Found: return e.Owned.Answer == TOwnedAnswer::Wanted ? QStringLiteral("wanted")
+                                                                            : QStringLiteral("found");
+    case TStackResult::Several: return QStringLiteral("several");
+    case TStackResult::None: return QStringLiteral("none");
+    case TStackResult::Failed: return QStringLiteral("failed");
+    }
+    return QString();
+}
+
+void LookUpBarcodes(const TArgs& args, QTextStream& out)
+{
+    const QString file = args.Files.at(0);
+    QString text, error;
+    if (!BarcodeStack::ReadFile(args.Files.at(1), text, error))
+        throw ECommand{error};
+    Load(file);
+    TSettingsStore store(TSettingsStore::DefaultUserPath(), true);
+    const std::unique_ptr<TReleaseClient> client = Client(args, store);
+    TBarcodeStack stack;
+    stack.SetText(text);
+    stack.CheckCollection(Session().Root);
+    stack.LookUp(*client);
+    std::vector<TAlbum*> added;
+    QStringList warnings;
+    if (args.Has(QStringLiteral("add")) && stack.ChosenCount() > 0) {
+        if (!stack.AddChosen(Session().Root, *client, CoversFolder(), added, warnings, error))
+            throw ECommand{error};
+        Save(file);
+    }
+    const std::vector<TStackEntry>& entries = stack.Entries();
+    if (args.Has(QStringLiteral("json"))) {
+        TJson json(out);
+        json.Begin('{');
+        json.Key(QStringLiteral("barcodes"));
+        json.Begin('[');
+        for (const TStackEntry& e : entries) {
+            json.Begin('{');
+            json.Key(QStringLiteral("barcode"));
+            json.Str(e.Text);
+            json.Key(QStringLiteral("result"));
+            json.Str(ResultWord(e));
+            json.Key(QStringLiteral("count"));
+            json.Int(e.Count);
+            json.Key(QStringLiteral("checkDigit"));
+            json.Str(e.Check.Check == TBarcodeCheck::Valid             ? QStringLiteral("valid")
+                     : e.Check.Check == TBarcodeCheck::WrongCheckDigit ? QStringLiteral("wrong")
+                                                                       : QStringLiteral("none"));
+            json.Key(QStringLiteral("releases"));
+            json.Begin('[');
+            for (const TReleaseSummary& r : e.Releases) {
+                json.Begin('{');
+                for (const auto& [key, value] : {std::pair{"id", r.Id}, {"title", r.Title}, {"artist", r.Artist},
+                                                 {"year", r.Year}, {"format", r.Format}, {"barcode", r.Barcode}}) {
+                    json.Key(QString::fromLatin1(key));
+                    json.Str(value);
+                }
+                json.End('}');
+            }
+            json.End(']');
+            json.Key(QStringLiteral("albums"));
+            json.Begin('[');
+            for (const TAlbum* a : e.Owned.Albums)
+                json.Int(a->Index);
+            json.End(']');
+            if (e.Result == TStackResult::Failed) {
+                json.Key(QStringLiteral("error"));
+                json.Str(e.Error);
+            }
+            json.End('}');
+        }
+        json.End(']');
+        json.Key(QStringLiteral("added"));
+        json.Begin('[');
+        for (const TAlbum* a : added)
+            json.Int(a->Index);
+        json.End(']');
+        json.End('}');
+        json.Flush();
+        out << '\n';
+    } else {
+        for (const TStackEntry& e : entries) {
+            QStringList cells{Cell(e.Text), ResultWord(e), Cell(e.ResultText())};
+            for (const TReleaseSummary& r : e.Releases)
+                cells << r.Id;
+            out << cells.join(u'\t') << '\n';
+        }
+        out << stack.Summary() << '\n';
+        for (const QString& w : warnings)
+            out << w << '\n';
+        if (!added.empty())
+            out << QStringLiteral("Added %1 %2 and saved the collection")
+                       .arg(added.size())
+                       .arg(added.size() == 1 ? QStringLiteral("album") : QStringLiteral("albums"))
+                << '\n';
+    }
+    if (stack.WaitingCount() > 0)
+        throw ECommand{QStringLiteral("The look-up stopped before every barcode was looked up")};
+}
+
 } // namespace
 
 void AddReleaseCommands(std::vector<TCommand>& commands)
@@ -128,4 +234,11 @@ void AddReleaseCommands(std::vector<TCommand>& commands)
          "Reads the MusicBrainz release MBID with its front cover, adds it to FILE as an album (a disc per medium) "
          "and saves FILE. A release FILE holds already is added again only with --force.",
          2, {QStringLiteral("server")}, {QStringLiteral("force")}, AddReleaseCommand});
+    commands.push_back(
+        {"lookup-barcodes", "lookup-barcodes FILE LIST [--server URL] [--add] [--json]",
+         "Looks up the barcodes of the text file LIST (one a line): each one FILE holds is answered from FILE, the "
+         "others are searched in MusicBrainz, one request a second. Prints a line a barcode (the barcode, found, "
+         "several, none, owned, wanted, not a barcode or failed, the answer in words, the MBIDs of the releases) and "
+         "a summary. --add adds the releases of the barcodes of one release each as albums and saves FILE.",
+         2, {QStringLiteral("server")}, {QStringLiteral("add"), QStringLiteral("json")}, LookUpBarcodes});
 }

@@ -3,6 +3,7 @@
 #include "Music/cMusicData.h"
 #include "cd/cCddb2Info.h"
 #include "cd/cMusicBrainz.h"
+#include "editors/cAlbumEditing.h"
 #include "platform/cErrors.h"
 #include "shell/cGeneral.h"
 
@@ -391,10 +392,15 @@ bool TakeRelease(TAlbum& album, const TRelease& release, const QString& coversFo
 {
     auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
     ALMANAC_ASSERT(root, "TakeRelease: the album has no music root", "cd\\cReleaseSearch");
-    if (FindReleaseAlbum(*root, release.Head.Id) && !AskYesNo(ReleasePresentQuestion))
+    const bool present = FindReleaseAlbum(*root, release.Head.Id);
+    if (present && !AskYesNo(ReleasePresentQuestion))
         return false;
     album.ApplyPersonalDefaults(true);
     QStringList warnings;
+    // Another release of the same barcode (a reissue, a second copy) is told, never refused.
+    if (!present)
+        if (const QString twice = DuplicateBarcodeWarning(album, release.Head.Barcode); !twice.isEmpty())
+            warnings << twice;
     if (const QString error = ApplyRelease(album, release, coversFolder, false, &warnings); !error.isEmpty())
         warnings << error;
     if (!warnings.isEmpty())

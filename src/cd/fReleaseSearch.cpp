@@ -3,6 +3,7 @@
 #include "shell/fListViews.h"
 
 #include "Music/cMusicData.h"
+#include "cd/cBarcodeLookup.h"
 #include "editors/cItemEditing.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
@@ -64,6 +65,12 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     imCover->setObjectName(QStringLiteral("imCover"));
     imCover->setFixedSize(250, 250);
     imCover->setAlignment(Qt::AlignCenter);
+    laOwned = new QLabel(this);
+    laOwned->setObjectName(QStringLiteral("laOwned"));
+    laOwned->setTextFormat(Qt::PlainText);
+    laOwned->setWordWrap(true);
+    laOwned->setStyleSheet(QStringLiteral("font-weight: bold"));
+    laOwned->hide();
     auto* middle = new QHBoxLayout;
     middle->addWidget(lvResults, 1);
     middle->addWidget(imCover, 0, Qt::AlignTop);
@@ -81,6 +88,7 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(query);
+    layout->addWidget(laOwned);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     resize(900, 420);
@@ -124,6 +132,12 @@ void TfmReleaseSearch::KindChanged()
 
 void TfmReleaseSearch::Search()
 {
+    // What the collection says of a barcode comes first: no network is waited for.
+    const QString owned = Collection && cbKind->currentIndex() == int(ReleaseSearch::TKind::Barcode)
+                              ? OwnedMessage(*Collection, edSearch->text())
+                              : QString();
+    laOwned->setText(owned);
+    laOwned->setVisible(!owned.isEmpty());
     QString error;
     const QString query = ReleaseSearch::Query(ReleaseSearch::TKind(cbKind->currentIndex()), edSearch->text(),
                                                edTitle->text(), error);
@@ -177,10 +191,12 @@ void TfmReleaseSearch::Add()
     accept();
 }
 
-bool TfmReleaseSearch::AddAlbumFromWeb(QWidget* owner, const TAddItem& addItem, TSettingsStore* store)
+bool TfmReleaseSearch::AddAlbumFromWeb(QWidget* owner, const TAddItem& addItem, TSettingsStore* store,
+                                       const TMusicRoot* collection)
 {
     TReleaseClient client(store, owner);
     TfmReleaseSearch d(owner, client);
+    d.Collection = collection;
     TFormPlacement::CenterOnOwner(&d, owner);
     if (d.exec() != QDialog::Accepted)
         return false;

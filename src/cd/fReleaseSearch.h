@@ -4,7 +4,8 @@
 // MusicBrainz finds, the front cover of the chosen one, and Add, which reads
 // the release. It works from the keyboard alone: Enter in the search box
 // searches and moves to the results, the arrows choose, Enter adds. A barcode
-// scanner types digits and Enter, which is the same.
+// scanner types digits and Enter, which is the same; a barcode the collection
+// holds or wants is told at once, above the results, before the web search.
 
 #include "cd/cReleaseSearch.h"
 
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class TDataItem;
+class TMusicRoot;
 class TSettingsStore;
 
 class TfmReleaseSearch : public QDialog
@@ -36,7 +38,12 @@ public:
     // The dialog, then the chosen release as a new album through addItem
     // (the album editor, saved on OK): the way of a CD looked up. True when
     // an album was added.
-    static bool AddAlbumFromWeb(QWidget* owner, const TAddItem& addItem, TSettingsStore* store);
+    // collection: the albums a barcode is looked up in first (may be null).
+    static bool AddAlbumFromWeb(QWidget* owner, const TAddItem& addItem, TSettingsStore* store,
+                                const TMusicRoot* collection = nullptr);
+
+    // The collection a barcode is answered from before the web search (may be null).
+    const TMusicRoot* Collection = nullptr;
 
     // The release Add read, with its cover.
     const TRelease& Release() const { return FRelease; }
@@ -50,6 +57,7 @@ public:
     QTreeWidget* lvResults = nullptr;
     QLabel* imCover = nullptr;
     QLabel* pnStatus = nullptr;
+    QLabel* laOwned = nullptr;  // "In your collection: ..." of the barcode searched
     QPushButton* btAdd = nullptr;
     QPushButton* btClose = nullptr;
 

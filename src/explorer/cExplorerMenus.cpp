@@ -91,6 +91,8 @@ std::vector<TActionDef> BuildMusicActions()
          "Add New Album By Scanning and Querying the CDDB", "Ins", 27},
         {"acAddAlbumFromWeb", "File", "Add Album from the &Web...",
          "Add New Album by Barcode, Catalogue Number or Name from MusicBrainz", "", 39},
+        {"acAddAlbumsByBarcodes", "File", "Add Albums from a Stack of Bar&codes...",
+         "Look up Many Barcodes in MusicBrainz at once and Add the Albums Chosen", "", 39},
         {"acBatchScanQuery", "CDDB", "&Batch Scanning and Querying...", "Batch Scanning and Querying", "", 30},
         {"acCddbSubmit", "CDDB", "&Submit Current Album...", "Submit Current Album to CDDB", "", 28},
         {"acStartDefaultCdPlayer", "CDDB", "Start CD &Player", "Start CD Player", "", 31},
@@ -175,7 +177,7 @@ std::vector<TMenuDef> BuildMusicMenuBar()
     return {
         Sub("miFile", "&File", -1,
             {Act("acNew", "&New"), Act("acOpen"), Act("acSave"), Act("acSaveAs"), Act("acRestoreBackup"), Sep(),
-             Act("acAddAlbumFromWeb"), Sep(),
+             Act("acAddAlbumFromWeb"), Act("acAddAlbumsByBarcodes"), Sep(),
              Sub("miPrint", "&Print", 15,
                  {Act("acPrintListReportofCurrentList"), Act("acPrintListReportofCollection"), Sep(),
                   Act("acPrintAlbumReportOfCurrentList"), Act("acPrintAlbumReportOfCollection"),

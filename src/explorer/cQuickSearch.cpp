@@ -2,6 +2,8 @@
 
 #include "explorer/cQuickSearch.h"
 
+#include "Music/cCollectorDesk.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -105,6 +107,7 @@ void TQuickSearch::Invalidate()
     FSlots = {};
     FByID = {};
     FMatch = {};
+    FBarcodes = {};
 }
 
 void TQuickSearch::AddField(QStringView text)
@@ -264,7 +267,8 @@ void TQuickSearch::Build(const TMusicRoot& root)
     }
     FStarts.reserve(2 * FAlbums.size() + FTracks.size() + 1);
     FStarts.push_back(0);
-    for (const TAlbum* a : FAlbums) {
+    for (size_t ordinal = 0; ordinal < FAlbums.size(); ++ordinal) {
+        const TAlbum* a = FAlbums[ordinal];
         // What every track of the album shows too: its title, artist and album-only fields.
         AddField(a->Title);
         AddLookup(a->Artist);
@@ -273,6 +277,10 @@ void TQuickSearch::Build(const TMusicRoot& root)
         for (const QString* s : {&a->LabelNumber, &a->Location.Str(), &a->Soloists.Str(), &a->Tourname.Str(),
                                  &a->AlbumText1.Str(), &a->AlbumText2.Str()})
             AddField(*s);
+        if (const QString& barcode = a->Collector().Barcode; !barcode.isEmpty()) {
+            AddField(barcode);
+            FBarcodes.push_back({BarcodeKey(barcode), uint32_t(ordinal)});
+        }
         EndSegment();
         // The album's other fields, and the discs, headers and sub-tracks of its tree.
         AddItemTexts(*a);
@@ -396,7 +404,8 @@ size_t TQuickSearch::MemoryUsage() const
 {
     return FChars.capacity() + FStarts.capacity() * sizeof(uint32_t) + FAlbums.capacity() * sizeof(void*) +
            FTracks.capacity() * sizeof(void*) + (FAlbumTracks.capacity() + FInherited.capacity()) * sizeof(uint32_t) +
-           (FSlots.capacity() + FByID.capacity()) * sizeof(uint32_t) + FMatch.capacity() / 8;
+           (FSlots.capacity() + FByID.capacity()) * sizeof(uint32_t) + FMatch.capacity() / 8 +
+           FBarcodes.capacity() * sizeof(FBarcodes[0]);
 }
 
 // ---------------------------------------------------------------- searching
@@ -427,7 +436,28 @@ bool TQuickSearch::SetText(const TMusicRoot& root, const QString& text)
     FMatch.assign(FAlbums.size() + FTracks.size(), true);
     for (size_t first = 0; first < FWords.size(); first += 64)
         MatchWords(first, std::min<size_t>(64, FWords.size() - first));
+    if (!FBarcodes.empty() && MatchBarcode(text))
+        FNarrowed = false;  // albums the words before need not have found
     return changed;
+}
+
+bool TQuickSearch::MatchBarcode(const QString& text)
+{
+    // Only a text that is one barcode as a whole (a scanner's digits) is compared by barcode.
+    const TBarcodeResult check = CheckBarcode(text);
+    if (check.Kind.isEmpty())
+        return false;
+    const QString key = BarcodeKey(text);
+    bool added = false;
+    for (const auto& [barcode, a] : FBarcodes) {
+        if (barcode != key || FMatch[a])
+            continue;
+        FMatch[a] = true;
+        for (uint32_t t = FAlbumTracks[a]; t < FAlbumTracks[a + 1]; ++t)
+            FMatch[FAlbums.size() + t] = true;
+        added = true;
+    }
+    return added;
 }
 
 void TQuickSearch::MatchWords(size_t first, size_t count)

@@ -11,7 +11,9 @@
 // sub-tracks; a track in its own texts and lookup names, its header's title
 // and its sub-tracks' texts, in what it takes from the items above it where
 // it has no value of its own (the album's genres, a disc's artist ...), and in
-// its album's title, artist and the fields only an album has.
+// its album's title, artist and the fields only an album has. A text that is
+// one barcode as a whole also finds the albums of that barcode by its digits
+// (a UPC-A is the EAN-13 with a leading 0; blanks and hyphens do not count).
 
 #include "Music/cMusicData.h"
 
@@ -67,6 +69,9 @@ private:
     }
     // Marks in FMatch the entries that hold every word of words[first .. first + count), at most 64.
     void MatchWords(size_t first, size_t count);
+    // Marks the albums (and their tracks) whose barcode is the one text is;
+    // answers whether that found any the words had not.
+    bool MatchBarcode(const QString& text);
 
     bool FBuilt = false;
     std::string FChars;               // every segment's folded fields, each ending in a separator
@@ -88,5 +93,7 @@ private:
     mutable size_t FLastFound = 0;       // the ordinal Find answered last
     std::vector<std::string> FWords;     // folded, UTF-8, without repeats
     std::vector<bool> FMatch;            // by ordinal
+    // The albums with a barcode: its comparable form and the album's ordinal.
+    std::vector<std::pair<QString, uint32_t>> FBarcodes;
     bool FNarrowed = false;
 };

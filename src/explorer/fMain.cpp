@@ -1,11 +1,13 @@
 #include "explorer/fMain.h"
 
+#include "cd/fBarcodeStack.h"
 #include "cd/fCddb2Batch.h"
 #include "cd/fCddb2Info.h"
 #include "cd/fCddb2Settings.h"
 #include "cd/fCddb2Submit.h"
 #include "cd/fReleaseSearch.h"
 #include "editors/cDialogCommands.h"
+#include "editors/cItemEditing.h"
 #include "editors/fAlbum.h"
 #include "editors/fBrowse.h"
 #include "editors/fFieldDefaults.h"
@@ -104,10 +106,32 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
                     return taken;
                 });
             },
-            &FStore);
+            &FStore, FRoot.get());
         // The title as edited, unless the collection was loaded again (and the album dropped).
         if (added)
             SayAlbumAdded(FRoot.get() == before && album ? album->Title : title, before);
+    });
+    // The albums of a stack of barcodes are added in one go: one step to undo.
+    SetCommand(QStringLiteral("acAddAlbumsByBarcodes"), [this] {
+        const TMusicRoot* before = FRoot.get();
+        const std::vector<TAlbum*> albums = TfmBarcodeStack::Execute(this, *FRoot, &FStore, CoversFolder());
+        if (albums.empty())
+            return;
+        TAlbum* last = albums.back();
+        const int count = int(albums.size());
+        const QString title = last->Title;
+        Commands().NameStep(count == 1 ? Commands().StepName(QStringLiteral("Add"), *last)
+                                       : QStringLiteral("Add %1 Albums by Barcode").arg(count),
+                            {last->GetID()});
+        Commands().ChangeAndSave({}, [last] { return last; });
+        if (count == 1 || FRoot.get() != before)
+            SayAlbumAdded(title, before);
+        else
+            statusBar()->showMessage(Commands().WorkAtRisk()
+                                         ? QStringLiteral("%1 albums added to the collection; the collection is not saved.")
+                                               .arg(count)
+                                         : QStringLiteral("%1 albums added to the collection and saved.").arg(count),
+                                     AddedMessageMs);
     });
     // Albums made in the batch dialog are saved as each one is added.
     SetCommand(QStringLiteral("acBatchScanQuery"), [this] { TfmCddb2Batch::Execute(this, Commands()); });
@@ -279,6 +303,11 @@ void TfmMain::SetDialogCommands()
         const int start = FView.SelectedRow() < 0 ? 0 : FView.SelectedRow();
         BrowseAnswered(FView, TfmBrowse::Execute(FView.CurrentList, FView.ListMode, this, start, &FStore));
     });
+}
+
+QString TfmMain::QuickSearchAnswer(const QString& text) const
+{
+    return OwnedMessage(*FRoot, text);
 }
 
 QString TfmMain::SayAlbumAdded(const QString& title, const TMusicRoot* before)

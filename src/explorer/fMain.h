@@ -68,6 +68,9 @@ public:
     // After an album was added (and saved): what the status bar says of it,
     // for a while, and answers. before: the collection the album was added to.
     QString SayAlbumAdded(const QString& title, const TMusicRoot* before);
+    // A barcode in the quick search box: "In your collection: ...", "On your
+    // wanted list: ..." or "Not in your collection.".
+    QString QuickSearchAnswer(const QString& text) const override;
     static constexpr int AddedMessageMs = 15000;
 
     // The albums the lending commands act on: those of the list's selected

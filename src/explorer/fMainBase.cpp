@@ -924,6 +924,15 @@ void TfmMainBase::AddSearchBox(QToolBar* bar, const TToolButtonDef& def, const T
     connect(FSearchPause, &QTimer::timeout, this, &TfmMainBase::ApplyQuickSearch);
     connect(edSearch, &QLineEdit::textEdited, FSearchPause, qOverload<>(&QTimer::start));
     connect(edSearch, &QLineEdit::returnPressed, this, &TfmMainBase::ApplyQuickSearch);
+    // A barcode and Enter (what a scanner types) is answered at once; the
+    // text stays selected, so that the next scan replaces it.
+    connect(edSearch, &QLineEdit::returnPressed, this, [this] {
+        const QString answer = QuickSearchAnswer(edSearch->text());
+        if (answer.isEmpty())
+            return;
+        statusBar()->showMessage(answer, QuickSearchAnswerMs);
+        edSearch->selectAll();
+    });
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     find->setObjectName(QStringLiteral("scQuickSearch"));
     connect(find, &QShortcut::activated, this, [this, bar, name = band.Name, showAction = band.ShowAction] {

@@ -59,6 +59,10 @@ public:
     bool RegisterOnClose = true;
     // The quick search follows the typed text once the keys pause this long.
     static constexpr int QuickSearchPauseMs = 150;
+    // What Enter in the quick search box answers of its text besides the
+    // search (shown in the status bar for QuickSearchAnswerMs), or empty.
+    virtual QString QuickSearchAnswer(const QString& text) const { Q_UNUSED(text); return QString(); }
+    static constexpr int QuickSearchAnswerMs = 30000;
 
     // The image lists live in the global data module; these forwards stay
     // for one release for the code that still names them here.

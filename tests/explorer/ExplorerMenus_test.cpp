@@ -42,6 +42,7 @@ const char* const ExpectedMenuBar = R"(&File <miFile>
   Restore from &Backup... <acRestoreBackup>
   -
   Add Album from the &Web... <acAddAlbumFromWeb>
+  Add Albums from a Stack of Bar&codes... <acAddAlbumsByBarcodes>
   -
   &Print <miPrint>
     List Report of Current &List... <acPrintListReportofCurrentList>
@@ -269,6 +270,7 @@ const char* const ExpectedMusicActions = R"(acAlbumView | View | &Album View | A
 acTrackView | View | &Track View | Track View | - | 33 | always, checked in track view
 acAddAlbumByScanningQuerying | CDDB | &Add Album by Scanning and Querying... | Add New Album By Scanning and Querying the CDDB | Ins | 27 | always
 acAddAlbumFromWeb | File | Add Album from the &Web... | Add New Album by Barcode, Catalogue Number or Name from MusicBrainz | - | 39 | always
+acAddAlbumsByBarcodes | File | Add Albums from a Stack of Bar&codes... | Look up Many Barcodes in MusicBrainz at once and Add the Albums Chosen | - | 39 | always
 acBatchScanQuery | CDDB | &Batch Scanning and Querying... | Batch Scanning and Querying | - | 30 | always
 acCddbSubmit | CDDB | &Submit Current Album... | Submit Current Album to CDDB | - | 28 | always
 acStartDefaultCdPlayer | CDDB | Start CD &Player | Start CD Player | - | 31 | always

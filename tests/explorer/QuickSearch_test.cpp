@@ -58,15 +58,16 @@ struct QuickSearchFixture : ExplorerFixture
     }
 };
 
+struct TCase
+{
+    const char* Text;
+    QStringList Albums;
+    QStringList Tracks;
+};
+
 TEST_F(QuickSearchFixture, KeepsTheRowsHoldingEveryWordInSomeField)
 {
     const QStringList everyAlbum = {"Arrival", "Abbey Road", "Disraeli Gears", "Unknown Tapes", "Café Society"};
-    struct TCase
-    {
-        const char* Text;
-        QStringList Albums;
-        QStringList Tracks;
-    };
     const TCase cases[] = {
         // case and accents, in the album's artist (which its tracks share)
         {"zoe angstrom", {"Café Society"}, {"Øresund", "Night Train"}},
@@ -128,6 +129,29 @@ TEST_F(QuickSearchFixture, KeepsTheRowsHoldingEveryWordInSomeField)
     EXPECT_FALSE(search.IsActive());
     EXPECT_EQ(albums, everyAlbum);
     EXPECT_EQ(passing.size(), 9);
+}
+
+TEST_F(QuickSearchFixture, ABarcodeFindsItsAlbumByItsDigits)
+{
+    disraeli->EditCollector().Barcode = QStringLiteral("0 36000 29145 2");  // a UPC-A as printed
+    const TCase cases[] = {
+        {"0036000291452", {"Disraeli Gears"}, {"Sunshine"}},  // its EAN-13
+        {"036000291452", {"Disraeli Gears"}, {"Sunshine"}},
+        {" 036000-291452 ", {"Disraeli Gears"}, {"Sunshine"}},
+        {"36000", {"Disraeli Gears"}, {"Sunshine"}},  // part of it, as typed
+        {"0036000291453", {}, {}},                    // another one
+    };
+    for (const TCase& c : cases) {
+        search.Invalidate();
+        const auto [albums, tracks] = Passing(c.Text);
+        EXPECT_EQ(albums, c.Albums) << c.Text;
+        EXPECT_EQ(tracks, c.Tracks) << c.Text;
+    }
+    // Found by its digits, the album need not have been among what the start of them found.
+    search.Invalidate();
+    EXPECT_TRUE(Passing("0036").first.isEmpty());
+    EXPECT_EQ(Passing("0036000291452").first, QStringList{"Disraeli Gears"});
+    EXPECT_FALSE(search.Narrowed());
 }
 
 TEST_F(QuickSearchFixture, FoldsTheCollectionOnceAndAgainOnlyAfterInvalidate)
