@@ -63,14 +63,11 @@ QString Query(TKind kind, const QString& text, const QString& title, QString& er
     return {};
 }
 
-QString FormatKind(const QString& format)
+namespace {
+
+// The kind of medium a lower-case format text names, or the format as given.
+QString KindNamedIn(const QString& f, const QString& format)
 {
-    const QString f = format.trimmed().toLower();
-    static const QRegularExpression vinyl(QStringLiteral("^(lp|ep|\\d+(\\.\\d+)?\")$"));
-    if (vinyl.match(f).hasMatch())
-        return QStringLiteral("Vinyl");
-    if (f == QLatin1String("file"))
-        return QStringLiteral("Digital");
     // In this order: "Hybrid SACD" is no CD, "Vinyl" no cassette.
     static const std::pair<const char*, const char*> kinds[] = {
         {"vinyl", "Vinyl"}, {"cass", "Cassette"}, {"sacd", "SACD"},        {"cd", "CD"},
@@ -79,6 +76,19 @@ QString FormatKind(const QString& format)
         if (f.contains(QLatin1String(part)))
             return QString::fromLatin1(kind);
     return format.trimmed();
+}
+
+} // namespace
+
+QString FormatKind(const QString& format)
+{
+    const QString f = format.trimmed().toLower();
+    static const QRegularExpression vinyl(QStringLiteral("^(lp|ep|\\d+(\\.\\d+)?\")$"));
+    if (vinyl.match(f).hasMatch())
+        return QStringLiteral("Vinyl");
+    if (f == QLatin1String("file"))
+        return QStringLiteral("Digital");
+    return KindNamedIn(f, format);
 }
 
 QString FormatSummary(const QStringList& mediumFormats)
@@ -108,14 +118,7 @@ QString MediumFormat(const QString& format)
         return QStringLiteral("Digital");
     if (f == QLatin1String("box") || f == QLatin1String("box set") || f == QLatin1String("boxset"))
         return QStringLiteral("Box");
-    // In this order: "Hybrid SACD" is no CD, "Vinyl" no cassette.
-    static const std::pair<const char*, const char*> kinds[] = {
-        {"vinyl", "Vinyl"}, {"cass", "Cassette"}, {"sacd", "SACD"},        {"cd", "CD"},
-        {"dvd", "DVD"},     {"blu-ray", "Blu-ray"}, {"minidisc", "MiniDisc"}, {"digital", "Digital"}};
-    for (const auto& [part, kind] : kinds)
-        if (f.contains(QLatin1String(part)))
-            return QString::fromLatin1(kind);
-    return format.trimmed();
+    return KindNamedIn(f, format);
 }
 
 QString MediaFormat(const QStringList& mediumFormats)

@@ -220,7 +220,7 @@ void TReader::ReadItem(const TNode& item, const QString& place)
         } else if (name == QLatin1String("label")) {
             album.Values[MusicField::Label] = text;
         } else if (name == QLatin1String("format")) {
-            album.Values[MusicField::Format] = ReleaseSearch::FormatKind(text);
+            album.Values[MusicField::Format] = ReleaseSearch::MediumFormat(text);  // "LP" and "7\"" stay as the sleeve says
         } else if (name == QLatin1String("genre")) {
             genres = RowsOf(TNode{name, {}, text, {}});
         } else if (name == QLatin1String("composer")) {
