@@ -5,7 +5,8 @@
 #   tools/check-translations.sh --update  brings translations/*.ts up to date
 #                                         (what a developer runs after adding texts)
 # The check runs lupdate into a temporary copy of translations/, so a text
-# added to the sources without updating the .ts files fails it, then reads
+# added to the sources without updating the .ts files fails it, as does a
+# text lupdate cannot take (it warns), then reads
 # every .ts file (tools/check_ts.py): no entry unfinished or empty, every
 # placeholder (%1 ...) kept, no accelerator (&X) used twice within a context.
 # Line numbers are left out of the .ts files (-locations none): moving code
@@ -40,8 +41,15 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root"/translations/*.ts "$work"/
-run_lupdate "$work" >/dev/null
 status=0
+# lupdate warns about texts it cannot take (a tr() without a class to name
+# its context, ...): such a text would never be translated.
+run_lupdate "$work" >"$work/lupdate.log" 2>&1 || status=1
+if [ -s "$work/lupdate.log" ]; then
+  echo "lupdate cannot take every text of the sources:" >&2
+  cat "$work/lupdate.log" >&2
+  status=1
+fi
 for f in "$root"/translations/*.ts; do
   if ! cmp -s "$f" "$work/$(basename "$f")"; then
     echo "$(basename "$f") is out of date with the sources; run tools/check-translations.sh --update and translate:" >&2
