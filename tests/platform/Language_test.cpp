@@ -5,6 +5,7 @@
 #include "platform/cPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace Language;
@@ -71,4 +72,19 @@ TEST(Language, TheTranslatorsSpeakTheLanguageWhileTheyLive)
         EXPECT_FALSE(lost.ProgramLoaded());
         EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
     }
+}
+
+// The build compiles a .qm file for each .ts file of translations/; the
+// preferences offer a language only from the list. Both name the same set.
+TEST(Language, EveryCompiledTranslationIsOfferedAndEveryOfferedOneIsThere)
+{
+    QStringList compiled = QDir(Paths::TranslationsFolder()).entryList({QStringLiteral("musicalmanac_*.qm")}, QDir::Files);
+    compiled.replaceInStrings(QStringLiteral("musicalmanac_"), QString()).replaceInStrings(QStringLiteral(".qm"), QString());
+    QStringList offered;
+    for (const TLanguage& l : Available())
+        if (QLatin1String(l.Code) != QLatin1String("en"))
+            offered << QString::fromLatin1(l.Code);
+    compiled.sort();
+    offered.sort();
+    EXPECT_EQ(compiled, offered) << Paths::TranslationsFolder().toStdString();
 }
