@@ -1,8 +1,8 @@
 #include "editors/fPrefs.h"
 
 #include "Shared/cPrefs.h"
-#include "platform/cLanguage.h"
 #include "platform/cErrors.h"
+#include "platform/cLanguage.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
