@@ -27,13 +27,13 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" || statu
 # The report and preview tests once more with only the fonts tools/deps.sh
 # installs, so a test that leans on a font nobody installs fails here too, not
 # only on a clean machine. The set holds a face without Latin letters, as
-# most desktops do, which no font dialog may offer.
+# most desktops do, which no font dialog may offer, and the face for Japanese.
 if [ "$status" = 0 ] && [ -x "$build_dir/tests/test_reports" ]; then
   guard=$(mktemp -d)
   trap 'rm -rf "$guard"' EXIT
   {
     echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
-    dpkg -L fonts-dejavu-core fonts-liberation2 fonts-droid-fallback | grep -E '\.(ttf|otf)$' | xargs -n1 dirname | sort -u |
+    dpkg -L fonts-dejavu-core fonts-liberation2 fonts-droid-fallback fonts-noto-cjk | grep -E '\.(ttf|otf|ttc)$' | xargs -n1 dirname | sort -u |
       sed 's|.*|<dir>&</dir>|'
     echo "<cachedir>$guard/cache</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>"
   } >"$guard/fonts.conf"

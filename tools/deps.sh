@@ -32,6 +32,11 @@ PACKAGES=(
   # A face without Latin letters that most desktops have (brought by
   # Ghostscript and ImageMagick): the font dialogs must not offer it.
   fonts-droid-fallback
+  # Translations: lupdate and lrelease (qt6-l10n-tools, in /usr/lib/qt6/bin),
+  # Qt's CMake functions for them (qt6-tools-dev), Qt's own dialogs in each
+  # language (qt6-translations-l10n), a face for Japanese text (fonts-noto-cjk)
+  # and the screen-reader bus with its Python client (at-spi2-core, python3-pyatspi).
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk at-spi2-core python3-pyatspi
 )
 
 missing=()

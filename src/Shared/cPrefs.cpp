@@ -92,6 +92,7 @@ void TAlmanacPrefs::LoadFields()
     ConfirmItemCancel = s.ReadBool(settings, QStringLiteral("ConfirmItemCancel"), true);
     ShowInCollectionIndicator = s.ReadBool(settings, QStringLiteral("ShowInCollectionIndicator"), true);
     LookupHintShown = s.ReadBool(settings, QStringLiteral("Lookup Hint Shown"), false);
+    Language = s.ReadString(settings, QStringLiteral("Language"), QString()).trimmed();
     Backup = TBackupSettings::FromStore(s);
 }
 
@@ -109,6 +110,7 @@ void TAlmanacPrefs::Save()
     s.WriteBool(settings, QStringLiteral("ConfirmItemCancel"), ConfirmItemCancel);
     s.WriteBool(settings, QStringLiteral("ShowInCollectionIndicator"), ShowInCollectionIndicator);
     s.WriteBool(settings, QStringLiteral("Lookup Hint Shown"), LookupHintShown);
+    s.WriteString(settings, QStringLiteral("Language"), Language);
     Backup.ToStore(s);
     s.WriteString(QStringLiteral("Version info"), QStringLiteral("Version"), VersionString());
 }

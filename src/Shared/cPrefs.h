@@ -51,6 +51,8 @@ public:
     bool ConfirmItemCancel = true;
     bool ShowInCollectionIndicator = true;
     bool LookupHintShown = false;
+    // The language of the windows ("de" ...), empty for the desktop's; read at start.
+    QString Language;
     TBackupSettings Backup;  // the rolling backups of the collection file
 
     void Load() override;

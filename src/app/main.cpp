@@ -4,6 +4,7 @@
 // Set QT_LOGGING_RULES="almanac.startup.info=true" to follow it on stderr.
 
 #include "explorer/fMain.h"
+#include "platform/cLanguage.h"
 #include "platform/cPaths.h"
 #include "platform/cVersion.h"
 #include "platform/fUserInterface.h"
@@ -57,6 +58,15 @@ int main(int argc, char* argv[])
                                             [&early](const QStringList& arguments) { early << arguments; });
 
     TProcessObjects objects;
+    // The language of the windows and Qt's dialogs, before the first window:
+    // the one chosen in the preferences, else the desktop's (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG). Dates and numbers follow it; what the
+    // collection file stores does not.
+    const QString chosen = objects.Prefs().Language;
+    const Language::TTranslators translators(Language::Choose(chosen, QLocale::system().uiLanguages()),
+                                             Language::LocaleFor(chosen), Paths::TranslationsFolder());
+    qCInfo(lcStartup) << "language" << QLocale().name() << "program translation" << translators.ProgramLoaded()
+                      << "Qt translation" << translators.QtLoaded();
     TQtUserInterface ui;
     TScopedUserInterface scopedUi(ui);
     TfmProcess::InstallViewFactory();

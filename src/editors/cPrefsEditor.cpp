@@ -14,6 +14,7 @@ TPrefsValues LoadPrefsValues(TAlmanacPrefs& prefs)
     v.ConfirmItemCancel = prefs.ConfirmItemCancel;
     v.ShowLookupSortNames = prefs.ShowLookupSortNames;
     v.AutoIncrementIndex = prefs.AutoIncrementIndex;
+    v.Language = prefs.Language;
     v.ShowInCollectionIndicator = prefs.ShowInCollectionIndicator;
     v.Backup = prefs.Backup;
     if (auto* music = dynamic_cast<TMusicPrefs*>(&prefs)) {
@@ -33,6 +34,7 @@ void StorePrefsValues(const TPrefsValues& values, TAlmanacPrefs& prefs)
     prefs.ConfirmItemCancel = values.ConfirmItemCancel;
     prefs.ShowLookupSortNames = values.ShowLookupSortNames;
     prefs.AutoIncrementIndex = values.AutoIncrementIndex;
+    prefs.Language = values.Language;
     prefs.ShowInCollectionIndicator = values.ShowInCollectionIndicator;
     prefs.Backup = values.Backup;
     prefs.Backup.Folder = prefs.Backup.Folder.trimmed();

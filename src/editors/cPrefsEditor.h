@@ -17,6 +17,7 @@ struct TPrefsValues
     bool ConfirmItemCancel = true;
     bool ShowLookupSortNames = false;
     bool AutoIncrementIndex = true;
+    QString Language;  // empty for the desktop's language; takes effect at the next start
     // The rolling backups of the collection file (the folder as typed; empty for the default).
     TBackupSettings Backup;
     // Music.

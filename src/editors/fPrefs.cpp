@@ -2,6 +2,7 @@
 
 #include "Shared/cPrefs.h"
 #include "platform/cErrors.h"
+#include "platform/cLanguage.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
@@ -18,6 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // A virtual drive is named by its file behind this.
@@ -55,6 +57,18 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     FGeneralLayout->addWidget(confirm);
     FGeneralLayout->addWidget(ckShowLookupSortNames);
     FGeneralLayout->addWidget(ckAutoIncIndex);
+    // The language of the windows, read at start; each is named in itself.
+    auto* languageLabel = new QLabel(QStringLiteral("&Language (from the next start):"), tsGeneral);
+    cbLanguage = new QComboBox(tsGeneral);
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->addItem(QStringLiteral("System default"), QString());
+    for (const Language::TLanguage& l : Language::Available())
+        cbLanguage->addItem(QString::fromUtf8(l.NativeName), QString::fromLatin1(l.Code));
+    languageLabel->setBuddy(cbLanguage);
+    auto* language = new QHBoxLayout;
+    language->addWidget(languageLabel);
+    language->addWidget(cbLanguage, 1);
+    FGeneralLayout->addLayout(language);
 
     // The rolling backups of the collection file.
     auto* tsBackups = new QWidget(pcPrefs);
@@ -141,6 +155,7 @@ TPrefsValues TfmPrefsBase::Values() const
     v.ConfirmItemCancel = ckConfirmItemCancel->isChecked();
     v.ShowLookupSortNames = ckShowLookupSortNames->isChecked();
     v.AutoIncrementIndex = ckAutoIncIndex->isChecked();
+    v.Language = cbLanguage->currentData().toString();
     v.Backup.Enabled = ckBackups->isChecked();
     v.Backup.Folder = edBackupFolder->text();
     v.Backup.KeepLast = seBackupSaves->value();
@@ -156,6 +171,8 @@ void TfmPrefsBase::SetValues(const TPrefsValues& v)
     ckConfirmItemCancel->setChecked(v.ConfirmItemCancel);
     ckShowLookupSortNames->setChecked(v.ShowLookupSortNames);
     ckAutoIncIndex->setChecked(v.AutoIncrementIndex);
+    // A language this build does not ship shows as the system's default.
+    cbLanguage->setCurrentIndex(std::max(0, cbLanguage->findData(Language::IsAvailable(v.Language) ? v.Language : QString())));
     ckBackups->setChecked(v.Backup.Enabled);
     edBackupFolder->setText(v.Backup.Folder);
     seBackupSaves->setValue(v.Backup.KeepLast);

@@ -36,6 +36,7 @@ protected:
     QCheckBox* ckConfirmItemCancel;
     QCheckBox* ckShowLookupSortNames;
     QCheckBox* ckAutoIncIndex;
+    QComboBox* cbLanguage;  // "System default", then each language in its own name
     QCheckBox* ckBackups;
     QLineEdit* edBackupFolder;
     QSpinBox* seBackupSaves;

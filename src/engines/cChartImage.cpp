@@ -1,6 +1,7 @@
 #include "engines/cChartImage.h"
 
 #include "engines/cChartPaging.h"
+#include "engines/cReportEngine.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -20,7 +21,8 @@ QFont ChartFont(int pixels, bool bold = false)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(bold);
-    return font;
+    // Japanese captions from the CJK face, as reports have them.
+    return ReportFace(font);
 }
 
 // Text turned to read upwards, centred on x, in a line of length running up

@@ -1,7 +1,9 @@
 #include "engines/cReportEngine.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QTextLayout>
 #include <cmath>
@@ -24,7 +26,7 @@ std::vector<std::pair<int, int>> WrappedLines(const QString& text, const QFont& 
     for (qsizetype i = 0; i < laidOut.size(); ++i)
         if (laidOut.at(i) == u'\n' || (laidOut.at(i) == u'\r' && (i + 1 == laidOut.size() || laidOut.at(i + 1) != u'\n')))
             laidOut[i] = QChar::LineSeparator;
-    QTextLayout layout(laidOut, font, const_cast<QPaintDevice*>(ReportMeasureDevice()));
+    QTextLayout layout(laidOut, ReportFace(font), const_cast<QPaintDevice*>(ReportMeasureDevice()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -46,21 +48,49 @@ double WrappedHeight(const QString& text, const QFont& font, double width)
 
 } // namespace
 
+const QString ReportCjkFace = QStringLiteral("Noto Sans CJK JP");
+
+QFont ReportFace(const QFont& font)
+{
+    QStringList families = font.families();
+    if (!families.isEmpty() && families.constLast() == ReportCjkFace)
+        return font;
+    // A family the machine has under another name ("Arial") is found through
+    // fontconfig only while it stands alone; behind it, the face it resolves
+    // to goes first, or the glyphs of every script would come from the CJK face.
+    thread_local QHash<QString, QFont> made;
+    const QString key = font.key() + u'\n' + families.join(u'\n');
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    if (families.isEmpty())
+        families << font.family();
+    const QString resolved = QFontInfo(font).family();
+    if (!families.contains(resolved, Qt::CaseInsensitive))
+        families << resolved;
+    families << ReportCjkFace;
+    QFont face(font);
+    face.setFamilies(families);
+    if (made.size() > 256)
+        made.clear();
+    made.insert(key, face);
+    return face;
+}
+
 double ReportTextHeight(const QFont& font)
 {
-    return std::ceil(QFontMetricsF(font, ReportMeasureDevice()).height());
+    return std::ceil(QFontMetricsF(ReportFace(font), ReportMeasureDevice()).height());
 }
 
 double ReportTextWidth(const QFont& font, const QString& text)
 {
-    return std::ceil(QFontMetricsF(font, ReportMeasureDevice()).horizontalAdvance(text));
+    return std::ceil(QFontMetricsF(ReportFace(font), ReportMeasureDevice()).horizontalAdvance(text));
 }
 
 QString ReportElidedText(const QFont& font, const QString& text, double width)
 {
     // Widths are rounded up as ReportTextWidth rounds them: a text cut to a
     // little less fits for certain.
-    const QFontMetricsF metrics(font, ReportMeasureDevice());
+    const QFontMetricsF metrics(ReportFace(font), ReportMeasureDevice());
     if (std::ceil(metrics.horizontalAdvance(text)) <= width)
         return text;
     for (double w = width; w > 0; w -= 1) {
@@ -84,7 +114,7 @@ TReportLabel& TReportBand::AddLabel(double left, double top, double width, const
     label.Top = top;
     label.Width = width;
     label.Caption = caption;
-    label.Font = font;
+    label.Font = ReportFace(font);
     Labels.push_back(std::move(label));
     return Labels.back();
 }
@@ -352,7 +382,7 @@ void TReportLayout::AddText(const TPlacedText& t, double left, double top, const
     if (!t.Label->Transparent && t.Label->Background.isValid())
         FPage->Rects.push_back({rect, t.Label->Background, QColor()});
     if (!t.Text.isEmpty())
-        FPage->Texts.push_back({rect, t.Text, t.Label->Font, t.Label->Color, TextFlags(*t.Label)});
+        FPage->Texts.push_back({rect, t.Text, ReportFace(t.Label->Font), t.Label->Color, TextFlags(*t.Label)});
 }
 
 void TReportLayout::Place(const TReportBand& band, const std::vector<TPlacedText>& texts, double top,

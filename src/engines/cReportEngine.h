@@ -205,6 +205,14 @@ private:
     int FProgress = 0;
 };
 
+// The face that prints what the report's own faces lack: Chinese, Japanese
+// and Korean text (fonts-noto-cjk, which tools/deps.sh installs), in its
+// Japanese forms.
+extern const QString ReportCjkFace;
+// font with ReportCjkFace behind its own families, so that a glyph its faces
+// lack is taken from there and not from whatever face the machine offers.
+// Labels get it when added; measuring and drawing apply it too.
+QFont ReportFace(const QFont& font);
 // The height of a line of text in font, in page units.
 double ReportTextHeight(const QFont& font);
 // The width of text in font, in page units.

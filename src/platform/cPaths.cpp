@@ -24,6 +24,11 @@ QString DocsFolder()
     return QDir::cleanPath(ProgramFolder() + QStringLiteral("../share/musicalmanac/Docs")) + u'/';
 }
 
+QString TranslationsFolder()
+{
+    return QDir::cleanPath(ProgramFolder() + QStringLiteral("../share/musicalmanac/translations")) + u'/';
+}
+
 bool EnsureDataFolders()
 {
     const QString root = DataRoot();

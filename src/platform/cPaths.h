@@ -16,6 +16,10 @@ QString ProgramFolder();
 // from the program's folder. The build copies docs/ there in a build tree
 // as the installation does.
 QString DocsFolder();
+// The windows' translations (musicalmanac_<language>.qm):
+// ../share/musicalmanac/translations from the program's folder, where the
+// build puts them in a build tree as the installation does.
+QString TranslationsFolder();
 
 // Creates Data, Data/Covers, Data/Lyrics, Data/Audio and CddbLocalCache under
 // the data root when missing; answers false when one could not be created.

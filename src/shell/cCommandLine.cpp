@@ -611,6 +611,7 @@ void Usage(QTextStream& out)
     for (const TCommand& c : Commands())
         out << "  " << QString::fromLatin1(c.Usage) << "\n      " << QString::fromLatin1(c.Summary) << '\n';
     out << "\nmusicalmanac-cli COMMAND --help shows one command; musicalmanac-cli --version, the version.\n";
+    out << "Messages are in English whatever the desktop's language, so that scripts can read them.\n";
 }
 
 TArgs Parse(const TCommand& command, const QStringList& words)

@@ -367,3 +367,41 @@ TEST_F(MusicFile, AFileLargerThanTheReadingWindowReadsExactly)
         EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("This is not a valid collection\n") + shortFile}) << cut;
     }
 }
+
+// The collection file stores values, never their shown form: saved while
+// dates and amounts are shown in German, French or Japanese, it holds the
+// bytes it holds in English, and a file written in one opens the same in the
+// others.
+TEST_F(MusicFile, TheLanguageShownNeverChangesTheFile)
+{
+    struct TRestoreLocale
+    {
+        QLocale Saved;
+        ~TRestoreLocale() { QLocale::setDefault(Saved); }
+    } restore;
+    TSampleCollectionOptions options;
+    options.Albums = 200;
+    options.Artists = 20;
+    options.Thumbnails = true;
+    GenerateCollection(root, options);
+    const QString english = dir.Path(QStringLiteral("english.mua"));
+    ASSERT_TRUE(root.SaveToFile(english));
+    const QByteArray bytes = ReadAll(english);
+    const QString shownInEnglish = root.Album(7)->GetValueAsString(F(Price)) + root.Album(7)->GetValueAsString(F(PurchaseDate));
+
+    for (const char* name : {"de_DE", "fr_FR", "ja_JP"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        ASSERT_TRUE(root.LoadFromFile(english)) << name;
+        // The locale is in force: the same values are shown otherwise.
+        EXPECT_NE(root.Album(7)->GetValueAsString(F(Price)) + root.Album(7)->GetValueAsString(F(PurchaseDate)),
+                  shownInEnglish) << name;
+        const QString saved = dir.Path(QStringLiteral("%1.mua").arg(QLatin1String(name)));
+        ASSERT_TRUE(root.SaveToFile(saved)) << name;
+        EXPECT_TRUE(ReadAll(saved) == bytes) << name;
+    }
+    // Written while German was shown, read in English: the same values.
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    ASSERT_TRUE(root.LoadFromFile(dir.Path(QStringLiteral("de_DE.mua"))));
+    EXPECT_EQ(root.Album(7)->GetValueAsString(F(Price)) + root.Album(7)->GetValueAsString(F(PurchaseDate)), shownInEnglish);
+    EXPECT_TRUE(ui.Calls().empty()) << ui.Messages().join(u'\n').toStdString();
+}

@@ -60,6 +60,7 @@ TEST_F(PrefsFixture, ValuesRoundTripThroughTheStoreAsTyped)
     v.AudioFolder = "relative/audio";
     v.WindowsFolder = "/wine/windows";
     v.CdValetFolder = "/wine/CD Valet";
+    v.Language = "ja";
     StorePrefsValues(v, *prefs);
     prefs.reset();  // written to the store
 
@@ -127,6 +128,34 @@ TEST_F(PrefsFixture, DialogStoresOnOkOnlyAndOffersNoDriveWhenThereIsNone)
     });
     EXPECT_FALSE(prefs->ConfirmItemRemoval);
     EXPECT_NE(prefs->AudioFolder, "/elsewhere");
+}
+
+// The language of the windows: the system's by default, each language named
+// in itself, stored at OK for the next start; a language this build does not
+// ship shows as the system's.
+TEST_F(PrefsFixture, TheLanguageIsChosenByItsOwnName)
+{
+    ShowWindow();
+    RunPrefs([](TfmPrefs* d) {
+        auto* languages = Find<QComboBox>(d, "cbLanguage");
+        ASSERT_EQ(languages->count(), 7);
+        EXPECT_EQ(languages->currentIndex(), 0);
+        EXPECT_EQ(languages->currentData().toString(), "");
+        const int german = languages->findText(QStringLiteral("Deutsch"));
+        ASSERT_GT(german, 0);
+        EXPECT_GT(languages->findText(QString::fromUtf8("\u65E5\u672C\u8A9E")), 0);
+        languages->setCurrentIndex(german);
+        Find<QPushButton>(d, "btOk")->click();
+    });
+    EXPECT_EQ(prefs->Language, "de");
+    EXPECT_EQ(prefs->Store().ReadString("Settings", "Language"), "de");
+
+    prefs->Language = QStringLiteral("xx");
+    RunPrefs([](TfmPrefs* d) {
+        EXPECT_EQ(Find<QComboBox>(d, "cbLanguage")->currentIndex(), 0);
+        Find<QPushButton>(d, "btCancel")->click();
+    });
+    EXPECT_EQ(prefs->Language, "xx");
 }
 
 TEST_F(PrefsFixture, AVirtualDriveIsChosenByItsFile)

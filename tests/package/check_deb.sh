@@ -27,6 +27,10 @@ expected=(
   ./usr/share/musicalmanac/Docs/MusicAlmanacManual.htm
   ./usr/share/musicalmanac/Docs/MusicAlmanacFAQ.htm
 )
+# The windows' translations, one for each language the repository holds.
+for ts in "$(dirname "$0")"/../../translations/musicalmanac_*.ts; do
+  expected+=("./usr/share/musicalmanac/translations/$(basename "${ts%.ts}").qm")
+done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/musicalmanac.png")
 done
@@ -34,6 +38,11 @@ for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
 
+# Qt's own dialogs in the user's language and a face for Japanese text.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-translations-l10n fonts-noto-cjk; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || { echo "Recommends lacks $package"; fail=1; }
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Computed from the programs' libraries, plus the fonts and plugins they load.

@@ -222,3 +222,34 @@ TEST_F(ReportPdf, TheCommandLineRefusesMarginsThatLeaveNoRoomForARow)
     ASSERT_EQ(portrait.Code, 0) << portrait.Err.toStdString();
     EXPECT_EQ(PdfPages(portraitPdf), 1);
 }
+
+// Japanese titles print: the PDF embeds the CJK face for them and reads back
+// as the same text, beside the Latin text in its own face.
+TEST_F(ReportPdf, JapaneseTextPrintsInTheCjkFace)
+{
+    const QString japanese = QString::fromUtf8("\u65E5\u672C\u306E\u30B8\u30E3\u30BA");  // "Japanese jazz"
+    AddAlbum(japanese.toUtf8().constData(), "Abba", "1980");
+    TColumnFieldRefList columns;
+    columns.AddColumn(&F(MusicField::Title), 110);
+    columns.AddColumn(&F(MusicField::Artist), 110);
+    TrpListBase list;
+    list.SetColumns(columns);
+    list.SetItems(AllAlbums());
+    const QString path = Write(list, QStringLiteral("japanese.pdf"));
+
+    // Qt's PDF writer names a glyph the CJK face shares between a character
+    // and its radical (U+65E5 and U+2F47) by either, which reads the same
+    // after compatibility normalisation.
+    QStringList words;
+    for (const TPdfWord& w : PdfWords(path))
+        words << w.Text.normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(words.contains(japanese)) << words.join(u' ').toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("Abba")));
+
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {path});
+    ASSERT_TRUE(fonts.waitForFinished(20000));
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(listed.contains(QStringLiteral("NotoSansCJKjp"), Qt::CaseInsensitive)) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("LiberationSans"))) << listed.toStdString();
+}
