@@ -1,0 +1,217 @@
+// Every window and dialog as a screen reader meets it through Qt's
+// accessibility interface: each control that takes focus has a name, no two
+// siblings of one role share a name, and every focusable control has a real
+// role. The main window's menus are walked: each action that opens a window
+// or dialog does so, and what shows up is checked and closed again; editors
+// that only open from inside another dialog are opened directly.
+
+#include "editors/fAlbum.h"
+#include "explorer/MainWindowFixture.h"
+#include "Music/cMusicPrefs.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+#include <map>
+#include <set>
+
+namespace {
+
+QString Describe(QAccessibleInterface* a)
+{
+    QObject* o = a->object();
+    QString name = o ? o->objectName() : QString();
+    if (name.isEmpty() && o)
+        name = QString::fromLatin1(o->metaObject()->className());
+    return name;
+}
+
+bool IsItemView(QAccessibleInterface* a)
+{
+    const QAccessible::Role r = a->role();
+    return r == QAccessible::Table || r == QAccessible::Tree || r == QAccessible::List;
+}
+
+// The problems of one window, each as "window: control: what".
+class TAudit
+{
+public:
+    explicit TAudit(QString window) : FWindow(std::move(window)) {}
+
+    void Walk(QAccessibleInterface* a, int depth = 0)
+    {
+        if (!a || !a->isValid() || depth > 40)
+            return;
+        const QAccessible::State s = a->state();
+        const QAccessible::Role role = a->role();
+        // A widget that hands its focus on (a tab widget to its tab bar) is
+        // announced through the one that takes it.
+        auto* widget = qobject_cast<QWidget*>(a->object());
+        const bool handsOn = widget && widget->focusProxy() && a->role() == QAccessible::Client;
+        if (s.focusable && !handsOn) {
+            if (a->text(QAccessible::Name).trimmed().isEmpty())
+                Problem(a, QStringLiteral("focusable without a name"));
+            if (role == QAccessible::NoRole || role == QAccessible::Client)
+                Problem(a, QStringLiteral("focusable without a role"));
+        }
+        // A list or tree announces its rows by their text; its cells are not
+        // walked one by one (a long list would take minutes).
+        if (IsItemView(a)) {
+            CheckRows(a);
+            return;
+        }
+        if (role == QAccessible::ComboBox || role == QAccessible::SpinBox)
+            return;
+        std::map<std::pair<int, QString>, int> seen;
+        for (int i = 0; i < a->childCount(); ++i) {
+            QAccessibleInterface* c = a->child(i);
+            if (!c || !c->isValid())
+                continue;
+            const QAccessible::State cs = c->state();
+            const QString name = c->text(QAccessible::Name).trimmed();
+            if (!name.isEmpty() && cs.focusable
+                && ++seen[{int(c->role()), name}] == 2)
+                Problem(c, QStringLiteral("shares the name \"%1\" with a sibling").arg(name));
+            Walk(c, depth + 1);
+        }
+    }
+    const QStringList& Problems() const { return FProblems; }
+
+private:
+    void CheckRows(QAccessibleInterface* view)
+    {
+        auto* widget = qobject_cast<QAbstractItemView*>(view->object());
+        if (!widget || !widget->model() || widget->model()->rowCount(widget->rootIndex()) == 0)
+            return;
+        QAccessibleTableInterface* table = view->tableInterface();
+        if (!table || table->columnCount() == 0)
+            return;
+        QAccessibleInterface* cell = table->cellAt(0, 0);
+        const QString shown = widget->model()->index(0, 0, widget->rootIndex()).data(Qt::DisplayRole).toString();
+        if (cell && !shown.isEmpty() && cell->text(QAccessible::Name) != shown)
+            Problem(view, QStringLiteral("its first row reads \"%1\" where it shows \"%2\"")
+                              .arg(cell->text(QAccessible::Name), shown));
+    }
+    void Problem(QAccessibleInterface* a, const QString& what)
+    {
+        FProblems << QStringLiteral("%1: %2 (%3): %4")
+                         .arg(FWindow, Describe(a), QString::fromLatin1(QAccessible::staticMetaObject.enumerator(
+                                                                            QAccessible::staticMetaObject.indexOfEnumerator("Role"))
+                                                                            .valueToKey(a->role())),
+                              what);
+    }
+
+    QString FWindow;
+    QStringList FProblems;
+};
+
+QStringList AuditWindow(QWidget* w, const QString& how)
+{
+    TAudit audit(QStringLiteral("%1 [%2, %3]").arg(w->windowTitle(), QString::fromLatin1(w->metaObject()->className()), how));
+    audit.Walk(QAccessible::queryAccessibleInterface(w));
+    return audit.Problems();
+}
+
+struct AccessibilityFixture : TMainWindowBase
+{
+    TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
+    QStringList problems;
+    std::set<QString> opened;  // class names of the windows met
+    std::set<QWidget*> known;
+
+    AccessibilityFixture()
+    {
+        QAccessible::setActive(true);
+        prefs.DataFolder = folder.Path(QString());
+        prefs.CoversFolder = folder.Root() + u'/';
+    }
+
+    // Checks and closes every top-level window that is new since the last look.
+    void CheckNewWindows(const QString& how)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || known.count(w) || qobject_cast<QMenu*>(w) || w == window.get()
+                || w->inherits("QTipLabel"))
+                continue;
+            known.insert(w);
+            opened.insert(QString::fromLatin1(w->metaObject()->className()));
+            problems << AuditWindow(w, how);
+            // The track editor opens from inside the album editor only.
+            if (auto* album = qobject_cast<TfmAlbum*>(w); album && TfmAlbum::TrackEditor)
+                Opening(QStringLiteral("a new track in the album editor"),
+                        [album] { TfmAlbum::TrackEditor(*album, 2); });
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        }
+    }
+    // Runs step, checking each window it opens, modal or not.
+    void Opening(const QString& how, const std::function<void()>& step)
+    {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] { CheckNewWindows(how); });
+        poll.start();
+        step();
+        QApplication::processEvents();
+        CheckNewWindows(how);
+    }
+};
+
+// Actions that leave the program, reach the network or a CD drive, or start
+// another program; none of them opens a window of its own.
+const std::set<QString> NotRun = {
+    "acExit", "acManual", "acFAQ", "acCddbWebsite", "acStartDefaultCdPlayer", "acPlayAudioFile",
+    "acCddbStatus", "acUpdateCddbControl", "acAddAlbumByScanningQuerying", "acFindCdByScanning",
+    "acCompleteFromMusicBrainz", "acNew", "acOpen", "acRemoveItem"};
+
+void MenuActions(QMenu* menu, QList<QAction*>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            MenuActions(a->menu(), out);
+        else if (!a->isSeparator() && !a->isCheckable() && !out.contains(a))
+            out << a;
+    }
+}
+
+} // namespace
+
+TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
+{
+    ShowWindow();
+    // An album selected in the list, so the item commands run.
+    const QModelIndex rootIndex = tree->model()->index(0, 0);
+    tree->setCurrentIndex(tree->model()->index(0, 0, rootIndex));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    ASSERT_GT(list->model()->rowCount(), 0);
+
+    problems << AuditWindow(window.get(), QStringLiteral("the main window"));
+
+    QList<QAction*> actions;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->menu())
+            MenuActions(a->menu(), actions);
+    for (QAction* a : actions) {
+        if (NotRun.count(a->objectName()) || !a->isEnabled())
+            continue;
+        Opening(a->objectName(), [a] { a->trigger(); });
+        known.clear();
+    }
+
+    // The dialogs a screen reader user meets most have to be among those checked.
+    for (const char* expected : {"TfmAlbum", "TfmTrack", "TfmPrefs", "TfmLookupListBase", "TfmFilter", "TfmAbout"})
+        EXPECT_TRUE(opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << problems.join(u'\n').toStdString();
+    QStringList met(opened.begin(), opened.end());
+    std::cout << "windows checked: " << met.join(", ").toStdString() << '\n';
+}
