@@ -5,7 +5,14 @@
 // or dialog does so, and what shows up is checked and closed again; editors
 // that only open from inside another dialog are opened directly.
 
+#include "cd/fCddbRegistration.h"
 #include "editors/fAlbum.h"
+#include "editors/fLookupItem.h"
+#include "explorer/fCreditAction.h"
+#include "mp3/fAudioFolders.h"
+#include "reports/cListReport.h"
+#include "reports/fPreview.h"
+#include "shell/fBackups.h"
 #include "explorer/MainWindowFixture.h"
 #include "Music/cMusicPrefs.h"
 
@@ -123,6 +130,7 @@ QStringList AuditWindow(QWidget* w, const QString& how)
 struct AccessibilityFixture : TMainWindowBase
 {
     TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
+    TMusicDefaults defaults;
     QStringList problems;
     std::set<QString> opened;  // class names of the windows met
     std::set<QWidget*> known;
@@ -132,7 +140,9 @@ struct AccessibilityFixture : TMainWindowBase
         QAccessible::setActive(true);
         prefs.DataFolder = folder.Path(QString());
         prefs.CoversFolder = folder.Root() + u'/';
+        SetMusicDefaults(&defaults);
     }
+    ~AccessibilityFixture() override { SetMusicDefaults(nullptr); }
 
     // Checks and closes every top-level window that is new since the last look.
     void CheckNewWindows(const QString& how)
@@ -190,9 +200,12 @@ TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
 {
     ShowWindow();
     // An album selected in the list, so the item commands run.
-    const QModelIndex rootIndex = tree->model()->index(0, 0);
-    tree->setCurrentIndex(tree->model()->index(0, 0, rootIndex));
-    list->setCurrentIndex(list->model()->index(0, 0));
+    const auto selectAlbum = [this] {
+        const QModelIndex rootIndex = tree->model()->index(0, 0);
+        tree->setCurrentIndex(tree->model()->index(0, 0, rootIndex));
+        list->setCurrentIndex(list->model()->index(0, 0));
+    };
+    selectAlbum();
     ASSERT_GT(list->model()->rowCount(), 0);
 
     problems << AuditWindow(window.get(), QStringLiteral("the main window"));
@@ -204,12 +217,39 @@ TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
     for (QAction* a : actions) {
         if (NotRun.count(a->objectName()) || !a->isEnabled())
             continue;
+        selectAlbum();
         Opening(a->objectName(), [a] { a->trigger(); });
         known.clear();
     }
 
+    // Dialogs that open from inside others, or only in some states.
+    QWidget* owner = window.get();
+    const std::vector<std::pair<QString, std::function<void()>>> direct = {
+        {"a lookup item",
+         [&] { TfmLookupItemBase::Execute(owner, *abba, QStringLiteral("Artist"), root.LookupListByID(MusicField::Artist)); }},
+        {"a credit's action",
+         [&] { TfmCreditAction(owner, {QStringLiteral("Abba"), QStringLiteral("Beatles")}, 0).exec(); }},
+        {"the backups", [&] { TfmBackups(path, owner).exec(); }},
+        {"the audio folders", [&] { TfmAudioFolders({QStringLiteral("/m/A"), QStringLiteral("/m/B")}, owner).exec(); }},
+        {"the CDDB registration", [&] { TfmCddbRegistration(owner).exec(); }},
+        {"a preview",
+         [&] {
+             TrpListBase report;
+             TColumnFieldRefList columns;
+             columns.AddColumn(&F(MusicField::Title), 200);
+             report.SetColumns(columns);
+             report.SetItems({arrival, abbeyRoad});
+             TfmPreview(report, &store, owner).exec();
+         }},
+    };
+    for (const auto& [how, open] : direct) {
+        Opening(how, open);
+        known.clear();
+    }
+
     // The dialogs a screen reader user meets most have to be among those checked.
-    for (const char* expected : {"TfmAlbum", "TfmTrack", "TfmPrefs", "TfmLookupListBase", "TfmFilter", "TfmAbout"})
+    for (const char* expected : {"TfmAlbum", "TfmTrack", "TfmPrefs", "TfmLookupListBase", "TfmFilter", "TfmAbout", "TfmLend",
+                                 "TfmFieldDefaults", "TfmLookupItemBase", "TfmPreview"})
         EXPECT_TRUE(opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << problems.join(u'\n').toStdString();
     QStringList met(opened.begin(), opened.end());
