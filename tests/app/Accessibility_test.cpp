@@ -1,7 +1,7 @@
 // Every window and dialog as a screen reader meets it through Qt's
 // accessibility interface: each control that takes focus has a name, no two
 // siblings of one role share a name, and every focusable control has a real
-// role. The main window's menus are walked: each action that opens a window
+// role; and no text colour is set without its ground. The main window's menus are walked: each action that opens a window
 // or dialog does so, and what shows up is checked and closed again; editors
 // that only open from inside another dialog are opened directly.
 
@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -120,11 +121,36 @@ private:
     QStringList FProblems;
 };
 
+// A text colour set without the ground it was chosen for turns unreadable
+// in a dark or high-contrast theme.
+QStringList Colours(QWidget* w, const QString& window)
+{
+    QStringList out;
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Text, QPalette::Base}, {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button}, {QPalette::HighlightedText, QPalette::Highlight}};
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.prepend(w);
+    for (QWidget* c : all) {
+        if (c->testAttribute(Qt::WA_SetPalette))
+            for (const auto& [text, ground] : pairs)
+                if (c->palette().isBrushSet(QPalette::Active, text) != c->palette().isBrushSet(QPalette::Active, ground))
+                    out << QStringLiteral("%1: %2: a colour of its palette without its partner").arg(window, c->objectName());
+        const QString sheet = c->styleSheet().toLower().remove(u' ');
+        if (!sheet.isEmpty() && sheet.contains(QRegularExpression(QStringLiteral("(^|[;{])color:")))
+            && !sheet.contains(QStringLiteral("background")))
+            out << QStringLiteral("%1: %2: a text colour without a background").arg(window, c->objectName());
+    }
+    return out;
+}
+
 QStringList AuditWindow(QWidget* w, const QString& how)
 {
-    TAudit audit(QStringLiteral("%1 [%2, %3]").arg(w->windowTitle(), QString::fromLatin1(w->metaObject()->className()), how));
+    const QString window =
+        QStringLiteral("%1 [%2, %3]").arg(w->windowTitle(), QString::fromLatin1(w->metaObject()->className()), how);
+    TAudit audit(window);
     audit.Walk(QAccessible::queryAccessibleInterface(w));
-    return audit.Problems();
+    return audit.Problems() + Colours(w, window);
 }
 
 struct AccessibilityFixture : TMainWindowBase
