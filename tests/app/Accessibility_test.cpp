@@ -236,6 +236,13 @@ TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
 
     problems << AuditWindow(window.get(), QStringLiteral("the main window"));
 
+    // The pickers answer Cancel, but for the files that lead to a dialog.
+    TScriptedUserInterface ui;
+    TScopedUserInterface scope(ui);
+    const std::map<QString, QString> picked = {
+        {"acImportSpreadsheet",
+         folder.Write(QStringLiteral("albums.csv"), "Title,Artist,Year\nHarbour,The Lanterns,1999\n")}};
+
     QList<QAction*> actions;
     for (QAction* a : window->menuBar()->actions())
         if (a->menu())
@@ -244,6 +251,8 @@ TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
         if (NotRun.count(a->objectName()) || !a->isEnabled())
             continue;
         selectAlbum();
+        if (auto file = picked.find(a->objectName()); file != picked.end())
+            ui.QueuePath(file->second);
         Opening(a->objectName(), [a] { a->trigger(); });
         known.clear();
     }
@@ -275,7 +284,7 @@ TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
 
     // The dialogs a screen reader user meets most have to be among those checked.
     for (const char* expected : {"TfmAlbum", "TfmTrack", "TfmPrefs", "TfmLookupListBase", "TfmFilter", "TfmAbout", "TfmLend",
-                                 "TfmFieldDefaults", "TfmLookupItemBase", "TfmPreview"})
+                                 "TfmFieldDefaults", "TfmLookupItemBase", "TfmPreview", "TfmImport"})
         EXPECT_TRUE(opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << problems.join(u'\n').toStdString();
     QStringList met(opened.begin(), opened.end());
