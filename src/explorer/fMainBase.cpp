@@ -838,6 +838,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
             logo->setFixedSize(ToolArea::LogoSize, ToolArea::LogoSize);
             logo->setCursor(Qt::PointingHandCursor);
             logo->setToolTip(QStringLiteral("About Music Almanac"));
+            logo->setAccessibleName(logo->toolTip());
             bar->addWidget(logo);
         }
         for (const TToolButtonDef& def : band.Buttons) {
@@ -848,6 +849,9 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
                     QToolButton* b = button(bar, def);
                     b->setDefaultAction(action);
                     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                    // An action without a caption is named by its tooltip's words.
+                    if (QString(action->text()).remove(u'&').trimmed().isEmpty())
+                        b->setAccessibleName(action->toolTip());
                     b->setFixedSize(buttonSize);
                     bar->addWidget(b);
                 }
@@ -866,6 +870,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
                     btFolders = b;
                 } else {
                     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                    b->setAccessibleName(def.Hint);  // a picture only: named by its tooltip's words
                     b->setFixedSize(ToolArea::ButtonSize + 10, ToolArea::ButtonSize);
                 }
                 bar->addWidget(b);

@@ -70,6 +70,12 @@ public:
             if (role == QAccessible::NoRole || role == QAccessible::Client)
                 Problem(a, QStringLiteral("focusable without a role"));
         }
+        // A button says what it does even where it takes no focus (a tool bar's).
+        const bool button = role == QAccessible::Button || role == QAccessible::CheckBox
+                            || role == QAccessible::RadioButton || role == QAccessible::ButtonMenu
+                            || role == QAccessible::ButtonDropDown;
+        if (button && !s.focusable && !s.invisible && a->text(QAccessible::Name).trimmed().isEmpty())
+            Problem(a, QStringLiteral("a button without a name"));
         // A list or tree announces its rows by their text; its cells are not
         // walked one by one (a long list would take minutes).
         if (IsItemView(a)) {
@@ -102,11 +108,19 @@ private:
         QAccessibleTableInterface* table = view->tableInterface();
         if (!table || table->columnCount() == 0)
             return;
-        QAccessibleInterface* cell = table->cellAt(0, 0);
-        const QString shown = widget->model()->index(0, 0, widget->rootIndex()).data(Qt::DisplayRole).toString();
-        if (cell && !shown.isEmpty() && cell->text(QAccessible::Name) != shown)
+        // The first row, column by column, as the view shows it.
+        QStringList read, shown;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QAccessibleInterface* cell = table->cellAt(0, c);
+            read << (cell ? cell->text(QAccessible::Name) : QString());
+            const QModelIndex index = widget->model()->index(0, c, widget->rootIndex());
+            shown << (index.isValid() ? index.data(Qt::DisplayRole).toString() : QString());
+        }
+        if (read.join(QString()).trimmed().isEmpty())
+            Problem(view, QStringLiteral("its first row reads nothing"));
+        else if (read != shown)
             Problem(view, QStringLiteral("its first row reads \"%1\" where it shows \"%2\"")
-                              .arg(cell->text(QAccessible::Name), shown));
+                              .arg(read.join(u'|'), shown.join(u'|')));
     }
     void Problem(QAccessibleInterface* a, const QString& what)
     {
