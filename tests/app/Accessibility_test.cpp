@@ -1,9 +1,11 @@
 // Every window and dialog as a screen reader meets it through Qt's
-// accessibility interface: each control that takes focus has a name, no two
-// siblings of one role share a name, and every focusable control has a real
-// role; and no text colour is set without its ground. The main window's menus are walked: each action that opens a window
-// or dialog does so, and what shows up is checked and closed again; editors
-// that only open from inside another dialog are opened directly.
+// accessibility interface: each control that takes focus has a name and a
+// real role, no two focusable siblings of one role share a name, every shown
+// button says what it does, a list's first row reads as its columns show it,
+// and no text colour is set without its ground. The main window's menus are
+// walked: each action that opens a window or dialog does so, and what shows
+// up is checked and closed again; dialogs that only open from inside another
+// one, or in some state, are opened directly.
 
 #include "cd/fCddbRegistration.h"
 #include "editors/fAlbum.h"
@@ -26,7 +28,6 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QToolTip>
 #include <QWidget>
 #include <map>
 #include <set>

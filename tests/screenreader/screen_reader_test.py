@@ -111,7 +111,7 @@ def run(args):
         if app is None:
             if program.poll() is not None:
                 raise Failed("the program ended with %s before it showed" % program.returncode)
-            skip("the program never appeared on the AT-SPI bus (no accessibility bus in this session?)")
+            raise Failed("the program never appeared on the AT-SPI bus")
         items = wait_for(lambda: find(app, role_is("table", "Items")), 60)
         check(items is not None, "no list named Items in the main window")
 
@@ -194,6 +194,10 @@ def main():
         skip("no session D-Bus: run under dbus-run-session")
     if shutil.which("xdotool") is None:
         skip("xdotool is missing: the test drives the program from the keyboard")
+    try:
+        pyatspi.Registry.getDesktop(0).childCount
+    except Exception as error:
+        skip("the AT-SPI bus cannot be reached in this session: %s" % error)
     try:
         run(args)
     except Failed as failure:
