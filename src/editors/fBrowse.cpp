@@ -242,6 +242,8 @@ TfmBrowse::TfmBrowse(const std::vector<TDataObject*>& items, int level, int posi
 
     imCover = new QLabel(pnInfo);
     imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setAccessibleName(QStringLiteral("Cover"));
+    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the album shown"));
     imCover->setScaledContents(true);
     mmComments = new QPlainTextEdit(pnInfo);
     mmComments->setObjectName(QStringLiteral("mmComments"));

@@ -137,8 +137,8 @@ private:
 };
 
 // A text colour set without the ground it was chosen for turns unreadable
-// in a dark or high-contrast theme.
-QStringList Colours(QWidget* w, const QString& window)
+// in a dark or high-contrast theme; a picture that carries meaning needs words.
+QStringList ColoursAndPictures(QWidget* w, const QString& window)
 {
     QStringList out;
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
@@ -151,6 +151,9 @@ QStringList Colours(QWidget* w, const QString& window)
             for (const auto& [text, ground] : pairs)
                 if (c->palette().isBrushSet(QPalette::Active, text) != c->palette().isBrushSet(QPalette::Active, ground))
                     out << QStringLiteral("%1: %2: a colour of its palette without its partner").arg(window, c->objectName());
+        // A cover carries meaning: a screen reader says what it shows.
+        if (c->objectName() == QLatin1String("imCover") && c->accessibleDescription().isEmpty())
+            out << QStringLiteral("%1: %2: a cover without a description").arg(window, c->objectName());
         const QString sheet = c->styleSheet().toLower().remove(u' ');
         if (!sheet.isEmpty() && sheet.contains(QRegularExpression(QStringLiteral("(^|[;{])color:")))
             && !sheet.contains(QStringLiteral("background")))
@@ -165,7 +168,7 @@ QStringList AuditWindow(QWidget* w, const QString& how)
         QStringLiteral("%1 [%2, %3]").arg(w->windowTitle(), QString::fromLatin1(w->metaObject()->className()), how);
     TAudit audit(window);
     audit.Walk(QAccessible::queryAccessibleInterface(w));
-    return audit.Problems() + Colours(w, window);
+    return audit.Problems() + ColoursAndPictures(w, window);
 }
 
 struct AccessibilityFixture : TMainWindowBase
