@@ -27,7 +27,9 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <map>
 #include <set>
@@ -109,9 +111,22 @@ private:
         QAccessibleTableInterface* table = view->tableInterface();
         if (!table || table->columnCount() == 0)
             return;
-        // The first row, column by column, as the view shows it.
+        // The first row, column by column, as the view shows it (its first
+        // column only where the view hides some: the interface counts those
+        // in, a screen reader user never meets them).
+        const auto hidden = [widget](int c) {
+            if (auto* tree = qobject_cast<QTreeView*>(widget))
+                return tree->isColumnHidden(c);
+            if (auto* table = qobject_cast<QTableView*>(widget))
+                return table->isColumnHidden(c);
+            return false;
+        };
+        int columns = table->columnCount();
+        for (int c = 0; c < columns; ++c)
+            if (hidden(c))
+                columns = 1;
         QStringList read, shown;
-        for (int c = 0; c < table->columnCount(); ++c) {
+        for (int c = 0; c < columns; ++c) {
             QAccessibleInterface* cell = table->cellAt(0, c);
             read << (cell ? cell->text(QAccessible::Name) : QString());
             const QModelIndex index = widget->model()->index(0, c, widget->rootIndex());
