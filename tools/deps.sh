@@ -24,6 +24,9 @@ PACKAGES=(
   # Windows under a window manager (tests/support/with_xvfb.sh) and the
   # screenshots of tools/screenshot*.sh.
   xvfb openbox x11-utils xdotool imagemagick
+  # A screen reader's view of the windows, over the AT-SPI bus of a session
+  # bus of the test's own.
+  dbus-daemon at-spi2-core python3-pyatspi
   # The pocket catalogue's page is tested in a real headless browser.
   chromium chromium-driver python3-selenium
   # The report fonts: "Arial", "Times New Roman" and "Courier New" resolve to

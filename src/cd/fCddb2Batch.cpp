@@ -103,6 +103,7 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
                                        QStringLiteral("Title"), QStringLiteral("Result")});
     lvCDs = new QTreeView(this);
     lvCDs->setObjectName(QStringLiteral("lvCDs"));
+    lvCDs->setAccessibleName(QStringLiteral("CDs"));
     lvCDs->setModel(FModel);
     lvCDs->setRootIsDecorated(false);
     lvCDs->setUniformRowHeights(true);

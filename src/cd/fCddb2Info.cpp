@@ -116,6 +116,8 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
         QStringLiteral("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setAccessibleName(QStringLiteral("Cover"));
+    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the chosen match"));
     imCover->setFixedSize(96, 96);
     imCover->setAlignment(Qt::AlignCenter);
     imCover->setFrameShape(QFrame::StyledPanel);

@@ -59,11 +59,16 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     const auto [titleGroup, artistGroup] = CddbWindow::RecordGroups(
         this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
 
-    auto genreRow = [this](QLabel*& panel, QToolButton*& button, const QString& name, QMenu*& menu) {
+    auto genreRow = [this](QLabel*& panel, QToolButton*& button, const QString& name, QMenu*& menu,
+                           const QString& caption) {
         panel = CddbWindow::Panel(this, QStringLiteral("pn") + name);
         panel->setProperty(GenreTag, 0);
+        panel->setAccessibleName(caption);
         button = new QToolButton(this);
         button->setObjectName(QStringLiteral("bt") + name);
+        // An arrow only: its tooltip and name say what it chooses.
+        button->setToolTip(QStringLiteral("Choose the %1").arg(caption));
+        button->setAccessibleName(button->toolTip());
         button->setArrowType(Qt::DownArrow);
         button->setPopupMode(QToolButton::InstantPopup);
         menu = new QMenu(button);
@@ -80,9 +85,10 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     auto* other = new QFormLayout;
     other->addRow(QStringLiteral("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
     other->addRow(QStringLiteral("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
-    other->addRow(QStringLiteral("Genre"), genreRow(pnGenre, btGenre, QStringLiteral("Genre"), FGenreMenu));
+    other->addRow(QStringLiteral("Genre"), genreRow(pnGenre, btGenre, QStringLiteral("Genre"), FGenreMenu, QStringLiteral("Genre")));
     other->addRow(QStringLiteral("Secondary Genre"),
-                  genreRow(pnSecondaryGenre, btSecondaryGenre, QStringLiteral("SecondaryGenre"), FSecondaryGenreMenu));
+                  genreRow(pnSecondaryGenre, btSecondaryGenre, QStringLiteral("SecondaryGenre"), FSecondaryGenreMenu,
+                           QStringLiteral("Secondary Genre")));
     mmNotes = new QPlainTextEdit(this);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     mmNotes->setReadOnly(true);
@@ -108,6 +114,7 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
                                             QStringLiteral("Secondary Genre"), QStringLiteral("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
+    lvTracks->setAccessibleName(QStringLiteral("Tracks"));
     lvTracks->setModel(FTrackModel);
     lvTracks->setRootIsDecorated(false);
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -37,6 +37,7 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     cbKind->addItems({QStringLiteral("Barcode"), QStringLiteral("Catalogue number"), QStringLiteral("Artist and title")});
     edSearch = new QLineEdit(this);
     edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setAccessibleName(QStringLiteral("Search for"));
     edSearch->setMaxLength(200);
     laTitle = new QLabel(QStringLiteral("&Title:"), this);
     edTitle = new QLineEdit(this);
@@ -56,6 +57,7 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
 
     lvResults = new QTreeWidget(this);
     lvResults->setObjectName(QStringLiteral("lvResults"));
+    lvResults->setAccessibleName(QStringLiteral("Releases"));
     lvResults->setRootIsDecorated(false);
     lvResults->setUniformRowHeights(true);
     lvResults->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Year"),
@@ -63,6 +65,8 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
                                 QStringLiteral("Format"), QStringLiteral("Tracks"), QStringLiteral("Barcode")});
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setAccessibleName(QStringLiteral("Cover"));
+    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the selected release"));
     imCover->setFixedSize(250, 250);
     imCover->setAlignment(Qt::AlignCenter);
     laOwned = new QLabel(this);

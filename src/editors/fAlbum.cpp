@@ -234,6 +234,7 @@ void TfmAlbum::BuildTracksPage()
 
     tvTracks = new QTreeView;
     tvTracks->setObjectName(QStringLiteral("tvTracks"));
+    tvTracks->setAccessibleName(QStringLiteral("Tracks"));
     tvTracks->setModel(FTracks);
     tvTracks->setHeaderHidden(true);
     tvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -354,6 +355,7 @@ void TfmAlbum::BuildPersonalPage()
     // The two genres share a row.
     cbGenre = NewLookupCombo(QStringLiteral("cbGenre"));
     cbSecondaryGenre = NewLookupCombo(QStringLiteral("cbSecondaryGenre"));
+    cbSecondaryGenre->setAccessibleName(QStringLiteral("Secondary Genre"));
     FLookups.push_back({cbGenre, Genre});
     FLookups.push_back({cbSecondaryGenre, Genre});
     auto* genres = new QHBoxLayout;
@@ -493,6 +495,8 @@ void TfmAlbum::BuildCoverPage()
     pnCover->installEventFilter(this);
     imCover = new QLabel(pnCover);
     imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setAccessibleName(QStringLiteral("Cover"));
+    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the album"));
     imCover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imCover->setVisible(false);
     auto* body = new QHBoxLayout;
@@ -511,6 +515,7 @@ void TfmAlbum::BuildNotesPage()
     tsNotes = NewPage(QStringLiteral("tsNotes"), QStringLiteral("Notes"));
     mmNotes = new QPlainTextEdit;
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
+    mmNotes->setAccessibleName(QStringLiteral("Notes"));
     auto* layout = new QVBoxLayout(tsNotes);
     layout->addWidget(mmNotes);
 }

@@ -63,6 +63,9 @@ TfmBrowseBase::TfmBrowseBase(const std::vector<TDataObject*>& items, int level, 
     FUpper = new QSplitter(Qt::Horizontal, FMain);
     scBrowse = new QScrollArea(FUpper);
     scBrowse->setObjectName(QStringLiteral("scBrowse"));
+    scBrowse->setAccessibleName(QStringLiteral("Card"));
+    // No stop of its own: it scrolls to the field that takes the focus.
+    scBrowse->setFocusPolicy(Qt::NoFocus);
     scBrowse->setWidgetResizable(true);
     scBrowse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pnInfo = new QWidget(FMain);
@@ -229,6 +232,7 @@ TfmBrowse::TfmBrowse(const std::vector<TDataObject*>& items, int level, int posi
     pnDetails->setObjectName(QStringLiteral("pnDetails"));
     tvDetails = new QTreeWidget(pnDetails);
     tvDetails->setObjectName(QStringLiteral("tvDetails"));
+    tvDetails->setAccessibleName(QStringLiteral("Details"));
     tvDetails->setHeaderHidden(true);
     tvDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvDetails->setIconSize(QSize(16, 16));
@@ -238,9 +242,12 @@ TfmBrowse::TfmBrowse(const std::vector<TDataObject*>& items, int level, int posi
 
     imCover = new QLabel(pnInfo);
     imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setAccessibleName(QStringLiteral("Cover"));
+    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the album shown"));
     imCover->setScaledContents(true);
     mmComments = new QPlainTextEdit(pnInfo);
     mmComments->setObjectName(QStringLiteral("mmComments"));
+    mmComments->setAccessibleName(QStringLiteral("Comments"));
     mmComments->setReadOnly(true);
     mmComments->installEventFilter(this);
     auto* info = new QHBoxLayout(pnInfo);

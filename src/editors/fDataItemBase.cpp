@@ -304,8 +304,20 @@ void TfmDataItemBase::SetFieldCaptions()
         if (!field)
             continue;
         const QString name = field->GetName();
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(name + u':');
+            // A label names the control it belongs to; where that control is
+            // made of several (a date with its check box), each of them.
+            if (QWidget* buddy = label->buddy(); buddy && buddy->focusProxy())
+                for (QWidget* part : buddy->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (part->focusPolicy() != Qt::NoFocus)
+                        part->setAccessibleName(name);
+        } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
+            // The lookup buttons show "..." only: their tooltip and name say what they open.
+            const bool second = button->objectName().startsWith(QStringLiteral("btSecondary"));
+            button->setToolTip((second ? QStringLiteral("Edit Secondary %1") : QStringLiteral("Edit %1")).arg(name));
+            button->setAccessibleName(button->toolTip());
+        }
         else if (auto* check = qobject_cast<QCheckBox*>(widget))
             check->setText(name);
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
@@ -338,6 +350,8 @@ QToolButton* TfmDataItemBase::NewLookupButton(const QString& name, QComboBox* co
     button->setObjectName(name);
     button->setText(QStringLiteral("..."));
     button->setEnabled(bool(LookupItemEditor));
+    if (fieldID > 0)
+        FCaptioned.emplace_back(button, fieldID);
     connect(button, &QToolButton::clicked, this, [this, combo, fieldID] { EditLookupItem(combo, fieldID); });
     return button;
 }

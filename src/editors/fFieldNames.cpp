@@ -20,6 +20,7 @@ TfmFieldNamesBase::TfmFieldNamesBase(QWidget* parent) : QDialog(parent)
 
     lvFields = new QTreeWidget(this);
     lvFields->setObjectName(QStringLiteral("lvFields"));
+    lvFields->setAccessibleName(QStringLiteral("Fields"));
     lvFields->setRootIsDecorated(false);
     lvFields->setColumnCount(2);
     lvFields->setHeaderLabels({QStringLiteral("Your name"), QStringLiteral("Original name")});

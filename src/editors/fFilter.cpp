@@ -212,6 +212,9 @@ void TfmFilter::BuildPages()
         scroll->setObjectName(QString::fromLatin1(page.Name));
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        // The page is no stop of its own: it scrolls to the control that takes the focus.
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setAccessibleName(QString::fromLatin1(page.Caption).remove(u'&'));
         auto* body = new QWidget(scroll);
         forms.push_back(new QFormLayout(body));
         scroll->setWidget(body);
@@ -320,8 +323,25 @@ void TfmFilter::BuildPages()
 void TfmFilter::SetFieldCaptions()
 {
     const auto& defs = MusicFilterControls();
-    for (size_t i = 0; i < defs.size(); ++i)
-        FControls[i].Label->setText(FieldCaption(defs[i].FieldID));
+    for (size_t i = 0; i < defs.size(); ++i) {
+        TControl& c = FControls[i];
+        c.Label->setText(FieldCaption(defs[i].FieldID));
+        // The label names its control; a list, and each half of a range, get
+        // the caption as their name.
+        QString caption = c.Label->text().remove(u'&').trimmed();
+        if (caption.endsWith(u':'))
+            caption.chop(1);
+        if (qobject_cast<QAbstractItemView*>(c.First))
+            c.First->setAccessibleName(caption);
+        if (c.Second) {
+            c.First->setAccessibleName(QStringLiteral("%1 from").arg(caption));
+            c.Second->setAccessibleName(QStringLiteral("%1 to").arg(caption));
+        }
+        if (c.FirstTick)
+            c.FirstTick->setAccessibleName(c.First->accessibleName());
+        if (c.SecondTick)
+            c.SecondTick->setAccessibleName(c.Second->accessibleName());
+    }
 }
 
 void TfmFilter::FillLookupLists()

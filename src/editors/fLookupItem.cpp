@@ -44,16 +44,19 @@ TfmLookupItemBase::TfmLookupItemBase(QWidget* owner, TLookupItem& item, TLookupL
     edSortName->setBackgroundRole(QPalette::Button);
     QPalette face = edSortName->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
+    face.setColor(QPalette::Text, face.color(QPalette::ButtonText));
     edSortName->setPalette(face);
 
     auto* partsFromName = new QPushButton(QStringLiteral("Generate"), this);
     partsFromName->setObjectName(QStringLiteral("btGenerateNamePartsFromName"));
     partsFromName->setAutoDefault(false);
     partsFromName->setToolTip(QStringLiteral("Fill the name parts from the display name"));
+    partsFromName->setAccessibleName(partsFromName->toolTip());
     auto* nameFromParts = new QPushButton(QStringLiteral("Generate"), this);
     nameFromParts->setObjectName(QStringLiteral("btGenerateNameFromNameParts"));
     nameFromParts->setAutoDefault(false);
     nameFromParts->setToolTip(QStringLiteral("Build the display name from the name parts"));
+    nameFromParts->setAccessibleName(nameFromParts->toolTip());
 
     auto* note = new QLabel(
         QStringLiteral("The Display Name is used on screen and in reports. It is required and cannot be empty.\n"

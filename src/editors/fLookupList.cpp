@@ -143,6 +143,7 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     FModel = new TLookupListModel(FEditor, this);
     lvList = new TExplorerListTable(this);
     lvList->setObjectName(QStringLiteral("lvList"));
+    lvList->setAccessibleName(QStringLiteral("Items"));
     lvList->setModel(FModel);
     lvList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvList->setSelectionMode(QAbstractItemView::ExtendedSelection);

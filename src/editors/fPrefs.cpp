@@ -222,6 +222,9 @@ TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
         grid->addWidget(e, row * 2 + 1, 0);
         grid->addWidget(b, row * 2 + 1, 1);
         const QString caption = QString::fromLatin1(title);
+        // Three "Browse..." buttons side by side: each is told apart by what it picks.
+        b->setToolTip(caption);
+        b->setAccessibleName(caption);
         connect(b, &QPushButton::clicked, this, [this, e, caption] { BrowseFolder(e, caption); });
         return e;
     };

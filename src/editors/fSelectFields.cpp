@@ -279,6 +279,7 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     pnLeft = Panel(Splitter1, "pnLeft", QStringLiteral("  Available Fields:"));
     tvFields = new TDragView<QTreeView>(5, pnLeft);
     tvFields->setObjectName(QStringLiteral("tvFields"));
+    tvFields->setAccessibleName(QStringLiteral("Available Fields"));
     tvFields->setHeaderHidden(true);
     tvFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvFields->setModel(FTreeModel);
@@ -291,6 +292,7 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     QWidget* pnCenter = Panel(Splitter1, "pnCenter", QStringLiteral("  Selected Fields:"));
     lvFields = new TDragView<QListView>(2, pnCenter);
     lvFields->setObjectName(QStringLiteral("lvFields"));
+    lvFields->setAccessibleName(QStringLiteral("Selected Fields"));
     lvFields->setModel(FListModel);
     lvFields->setSelectionMode(QAbstractItemView::SingleSelection);
     lvFields->setSelectionBehavior(QAbstractItemView::SelectRows);

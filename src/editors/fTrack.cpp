@@ -208,6 +208,7 @@ void TfmTrack::BuildPersonalPage()
     cbGenre = AddLookup(grid, row++, QStringLiteral("cbGenre"), QStringLiteral("btGenre"), Genre);
     cbSecondaryGenre =
         AddLookup(grid, row++, QStringLiteral("cbSecondaryGenre"), QStringLiteral("btSecondaryGenre"), Genre);
+    cbSecondaryGenre->setAccessibleName(QStringLiteral("Secondary Genre"));
     edNotes = AddEdit(grid, row++, QStringLiteral("edNotes"), Notes);
     if (auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 0)->widget()))
         label->setText(QStringLiteral("&Comments"));
@@ -226,6 +227,7 @@ void TfmTrack::BuildLyricsPage()
     tsLyrics = NewPage(QStringLiteral("tsLyrics"), QStringLiteral("Lyrics"));
     auto* layout = new QVBoxLayout(tsLyrics);
     pnLyricsFile = NewPanel(QStringLiteral("pnLyricsFile"));
+    pnLyricsFile->setAccessibleName(QStringLiteral("Lyrics File"));
     layout->addWidget(pnLyricsFile);
     btCreateLyricsFile = NewButton(QStringLiteral("btCreateLyricsFile"), QStringLiteral("Create"));
     btBrowseLyricsFile = NewButton(QStringLiteral("btBrowseLyricsFile"), QStringLiteral("Browse..."));
@@ -240,10 +242,12 @@ void TfmTrack::BuildLyricsPage()
     layout->addLayout(buttons);
     mmLyrics = new QPlainTextEdit;
     mmLyrics->setObjectName(QStringLiteral("mmLyrics"));
+    mmLyrics->setAccessibleName(QStringLiteral("Lyrics"));
     mmLyrics->setReadOnly(true);
     mmLyrics->setBackgroundRole(QPalette::Button);
     QPalette palette = mmLyrics->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
     mmLyrics->setPalette(palette);
     layout->addWidget(mmLyrics, 1);
 
@@ -259,6 +263,7 @@ void TfmTrack::BuildAudioPage()
     tsAudioFile = NewPage(QStringLiteral("tsAudioFile"), QStringLiteral("Audio File"));
     auto* layout = new QVBoxLayout(tsAudioFile);
     pnAudioFile = NewPanel(QStringLiteral("pnAudioFile"));
+    pnAudioFile->setAccessibleName(QStringLiteral("Audio File"));
     layout->addWidget(pnAudioFile);
     btBrowseAudioFile = NewButton(QStringLiteral("btBrowseAudioFile"), QStringLiteral("Browse..."));
     btPlayAudioFile = NewButton(QStringLiteral("btPlayAudioFile"), QStringLiteral("Play"));
@@ -324,8 +329,10 @@ void TfmTrack::LoadControls(TDataItem* item)
     const bool ownLength = HasOwnLength(track);
     edLength->setReadOnly(!ownLength);
     QPalette palette;
-    if (!ownLength)
+    if (!ownLength) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+    }
     edLength->setPalette(palette);
     btClearIDs->setEnabled(FDiscIds.has_value());
     ShowDiscIds();

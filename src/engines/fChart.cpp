@@ -126,6 +126,10 @@ TBarChart::TBarChart(QWidget* parent)
     FEmptyNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     FEmptyNote->setText(FEmptyText);
     FView->setObjectName(QStringLiteral("cvChart"));
+    // A picture of values that are listed beside it as text: it takes no
+    // focus of its own (its pages turn from the keyboard anyway).
+    FView->setFocusPolicy(Qt::NoFocus);
+    FView->setAccessibleName(QStringLiteral("Chart"));
     // The view makes a chart of its own and lets go of it for ours: it is
     // ours to free.
     std::unique_ptr<QChart> made(FView->chart());

@@ -82,6 +82,7 @@ TfmExportBase::TfmExportBase(std::vector<const TDataItem*> items, int level, TSe
     btFields = Button(this, "btFields", QStringLiteral("Fields..."));
     lbFields = new QListWidget(this);
     lbFields->setObjectName(QStringLiteral("lbFields"));
+    lbFields->setAccessibleName(QStringLiteral("Fields"));
     lbFields->setMinimumSize(180, 220);
     laFileName = new QLabel(QStringLiteral("&Destination File"), this);
     laFileName->setObjectName(QStringLiteral("laFileName"));

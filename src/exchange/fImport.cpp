@@ -137,6 +137,7 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
     laPreview->setWordWrap(true);
     lvPreview = MakeTable(QStringLiteral("lvPreview"), FPreviewModel);
     laPreview->setBuddy(lvPreview);
+    lvPreview->setAccessibleName(QStringLiteral("Albums to import"));
     auto* previewLayout = new QVBoxLayout(tsPreview);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->addWidget(laPreview);
@@ -157,6 +158,7 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
     laLeftOut->setWordWrap(true);
     lvLeftOut = MakeTable(QStringLiteral("lvLeftOut"), FLeftOutModel);
     laLeftOut->setBuddy(lvLeftOut);
+    lvLeftOut->setAccessibleName(QStringLiteral("Albums left out"));
     rbImportOthers = new QRadioButton(QStringLiteral("Import the &others"));
     rbImportOthers->setObjectName(QStringLiteral("rbImportOthers"));
     rbImportOthers->setChecked(true);

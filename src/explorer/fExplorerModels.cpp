@@ -175,9 +175,13 @@ QVariant TExplorerListModel::data(const QModelIndex& index, int role) const
         return note.isEmpty() ? QVariant() : QVariant(note);
     }
     case Qt::ForegroundRole:
-        // Overdue rows in red, besides their mark and their words.
+    case Qt::BackgroundRole:
+        // Overdue rows in dark red on a pale red ground, besides their mark
+        // and their words: the text colour never goes without the ground it
+        // was chosen for, so the row stays readable in a dark or
+        // high-contrast theme.
         if (FView.RowMark(index.row()) == TExplorerView::RowMarkOverdue)
-            return QColor(176, 0, 0);
+            return role == Qt::ForegroundRole ? QColor(176, 0, 0) : QColor(255, 228, 228);
         return {};
     default: return {};
     }

@@ -90,6 +90,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     treeLayout->setContentsMargins(0, 0, 0, 0);
     tvMain = new TExplorerTree(pnTree);
     tvMain->setObjectName(QStringLiteral("tvMain"));
+    tvMain->setAccessibleName(QStringLiteral("Folders"));
     tvMain->setHeaderHidden(true);
     tvMain->setIndentation(19);
     // Room for a state image before the image; nodes without one keep 16 pixels.
@@ -105,6 +106,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     FListStack = new QStackedWidget(pnRight);
     lvMain = new TExplorerListTable(FListStack);
     lvMain->setObjectName(QStringLiteral("lvMain"));
+    lvMain->setAccessibleName(QStringLiteral("Items"));
     lvMain->setModel(FListModel);
     lvMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvMain->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,6 +122,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     lvMainIcons = new TExplorerListIcons(FListStack);
     lvMainIcons->TypeAhead.Finder = lvMain->TypeAhead.Finder;
     lvMainIcons->setObjectName(QStringLiteral("lvMainIcons"));
+    lvMainIcons->setAccessibleName(QStringLiteral("Items"));
     lvMainIcons->setViewMode(QListView::IconMode);
     lvMainIcons->setIconSize(QSize(32, 32));
     lvMainIcons->setResizeMode(QListView::Adjust);
@@ -135,6 +138,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     info->setFrameShadow(QFrame::Sunken);
     pnInfo = info;
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
+    pnInfo->setAccessibleName(QStringLiteral("Information"));
     // Tab and Shift+Tab go round the tree, the list (in either view) and the information panel.
     pnInfo->setFocusPolicy(Qt::StrongFocus);
     lvMain->setTabKeyNavigation(false);
@@ -834,6 +838,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
             logo->setFixedSize(ToolArea::LogoSize, ToolArea::LogoSize);
             logo->setCursor(Qt::PointingHandCursor);
             logo->setToolTip(QStringLiteral("About Music Almanac"));
+            logo->setAccessibleName(logo->toolTip());
             bar->addWidget(logo);
         }
         for (const TToolButtonDef& def : band.Buttons) {
@@ -844,6 +849,9 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
                     QToolButton* b = button(bar, def);
                     b->setDefaultAction(action);
                     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                    // An action without a caption is named by its tooltip's words.
+                    if (QString(action->text()).remove(u'&').trimmed().isEmpty())
+                        b->setAccessibleName(action->toolTip());
                     b->setFixedSize(buttonSize);
                     bar->addWidget(b);
                 }
@@ -862,6 +870,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
                     btFolders = b;
                 } else {
                     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                    b->setAccessibleName(def.Hint);  // a picture only: named by its tooltip's words
                     b->setFixedSize(ToolArea::ButtonSize + 10, ToolArea::ButtonSize);
                 }
                 bar->addWidget(b);
@@ -914,6 +923,7 @@ void TfmMainBase::AddSearchBox(QToolBar* bar, const TToolButtonDef& def, const T
     edSearch->setObjectName(def.Name);
     edSearch->setPlaceholderText(def.Hint);
     edSearch->setToolTip(def.Hint);
+    edSearch->setAccessibleName(def.Hint);
     edSearch->setClearButtonEnabled(true);
     edSearch->setFixedWidth(ToolArea::SearchBoxWidth);
     edSearch->installEventFilter(this);

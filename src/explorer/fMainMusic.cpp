@@ -266,10 +266,13 @@ void TfmMain::BuildInfoPanel()
     coverNotes->setContentsMargins(2, 2, 2, 2);
     imCover = new TCoverLabel(tsCoverNotes);
     imCover->setObjectName(QStringLiteral("imCover"));
+    imCover->setAccessibleName(QStringLiteral("Cover"));
+    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the selected album"));
     imCover->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     imCover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mmNotes = new QPlainTextEdit(tsCoverNotes);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
+    mmNotes->setAccessibleName(QStringLiteral("Notes"));
     mmNotes->setReadOnly(true);
     mmNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The album's loan in words, above its notes.
@@ -295,6 +298,7 @@ void TfmMain::BuildInfoPanel()
     browser->setContentsMargins(0, 0, 0, 0);
     pnMusicBrowser = new QPlainTextEdit(tsMusicBrowser);
     pnMusicBrowser->setObjectName(QStringLiteral("pnMusicBrowser"));
+    pnMusicBrowser->setAccessibleName(QStringLiteral("CDDB Music Browser"));
     pnMusicBrowser->setReadOnly(true);
     browser->addWidget(pnMusicBrowser);
     pcInfoPanel->addTab(tsMusicBrowser, QStringLiteral("CDDB Music Browser"));

@@ -155,9 +155,11 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     pnTree->setObjectName(QStringLiteral("pnTree"));
     edPath = new QLineEdit(pnTree);
     edPath->setObjectName(QStringLiteral("edPath"));
+    edPath->setAccessibleName(QStringLiteral("Folder"));
     edPath->setClearButtonEnabled(true);
     tvMP3 = new QTreeView(pnTree);
     tvMP3->setObjectName(QStringLiteral("tvMP3"));
+    tvMP3->setAccessibleName(QStringLiteral("Folders"));
     tvMP3->setModel(FTreeModel);
     tvMP3->setHeaderHidden(true);
     for (int c = 1; c < FFolders->columnCount(); ++c)
@@ -180,6 +182,7 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     pnFolder->setTextFormat(Qt::PlainText);
     lvMp3 = new QTreeView(pnList);
     lvMp3->setObjectName(QStringLiteral("lvMp3"));
+    lvMp3->setAccessibleName(QStringLiteral("Files"));
     FListModel = new TMp3ListModel(this);
     lvMp3->setModel(FListModel);
     lvMp3->setRootIsDecorated(false);

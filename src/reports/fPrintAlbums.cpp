@@ -182,6 +182,7 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
         auto* label = new QLabel(caption, panel);
         QTreeView* view = SampleView(panel, name);
         label->setBuddy(view);
+        view->setAccessibleName(caption);
         box->addWidget(label);
         box->addWidget(view);
         return view;

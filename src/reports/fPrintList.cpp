@@ -243,6 +243,7 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
 
     lvRepDef = new QTreeView(this);
     lvRepDef->setObjectName(QStringLiteral("lvRepDef"));
+    lvRepDef->setAccessibleName(QStringLiteral("Columns"));
     lvRepDef->setRootIsDecorated(false);
     lvRepDef->setUniformRowHeights(true);
     lvRepDef->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -166,6 +166,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     chLookup->SetStyle(style);
     sbChart = new QScrollBar(Qt::Horizontal, chartPanel);
     sbChart->setObjectName(QStringLiteral("sbChart"));
+    sbChart->setAccessibleName(QStringLiteral("Chart Page"));
     sbChart->setFocusPolicy(Qt::StrongFocus);
     sbChart->setVisible(false);
     connect(sbChart, &QScrollBar::valueChanged, chLookup, &TBarChart::SetPage);
@@ -175,6 +176,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     // Under the chart, its values as numbers: the count and the sums of prices and values.
     lvValues = new QTreeWidget(chartPanel);
     lvValues->setObjectName(QStringLiteral("lvValues"));
+    lvValues->setAccessibleName(QStringLiteral("Values"));
     lvValues->setRootIsDecorated(false);
     lvValues->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -207,6 +209,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     pnList->setObjectName(QStringLiteral("pnList"));
     lvStats = new QTreeWidget(pnList);
     lvStats->setObjectName(QStringLiteral("lvStats"));
+    lvStats->setAccessibleName(QStringLiteral("Statistics"));
     lvStats->setHeaderLabels({QStringLiteral("Statistic"), QStringLiteral("Value")});
     lvStats->setRootIsDecorated(false);
     lvStats->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -201,6 +201,7 @@ TEST_F(LendingWindowFixture, TheListAndTheInformationPanelTellOnLoanOverdueAndWa
     EXPECT_EQ(Cell("Arrival", Qt::ToolTipRole).toString(),
               "Overdue since 2026-12-01: on loan to Anna since 2026-11-02, due 2026-11-30");
     EXPECT_TRUE(Cell("Arrival", Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(Cell("Arrival", Qt::BackgroundRole).isValid());  // the colour with the ground it was chosen for
     EXPECT_NE(Cell("Arrival", Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), lent);
     EXPECT_EQ(loan->text(), "Overdue since 2026-12-01: on loan to Anna since 2026-11-02, due 2026-11-30");
 
