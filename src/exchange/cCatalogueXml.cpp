@@ -44,7 +44,7 @@ void AppendText(QString& text, QStringView more, int maxText, bool& wasCut)
 
 } // namespace
 
-TNode ReadNode(QXmlStreamReader& reader, int maxText, int& cut)
+TNode ReadNode(QXmlStreamReader& reader, int maxText, int& cut, int* skipped)
 {
     // An explicit stack: the depth is bounded, and no recursion follows the file's nesting.
     TNode root;
@@ -53,14 +53,19 @@ TNode ReadNode(QXmlStreamReader& reader, int maxText, int& cut)
     std::vector<TNode*> open{&root};
     std::vector<bool> cutFlags{false};
     int skippedDepth = 0;  // levels inside an element that is not kept
+    int nodes = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             TNode* parent = open.back();
-            if (skippedDepth > 0 || int(open.size()) > MaxDepth || parent->Children.size() >= size_t(MaxChildren)) {
+            if (skippedDepth > 0 || int(open.size()) > MaxDepth || parent->Children.size() >= size_t(MaxChildren) ||
+                nodes >= MaxNodes) {
+                if (skippedDepth == 0 && skipped)
+                    ++*skipped;
                 ++skippedDepth;
                 continue;
             }
+            ++nodes;
             parent->Children.emplace_back();
             TNode* child = &parent->Children.back();
             child->Name = reader.name().toString();

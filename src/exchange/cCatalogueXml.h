@@ -13,8 +13,9 @@ namespace CatalogueXml {
 
 // An element read whole: its name (without namespace), its attributes, its
 // own text (trimmed) and its child elements. Reading stops at MaxDepth
-// levels below the element and at MaxChildren children of one element;
-// what lies beyond is skipped and counted in Skipped.
+// levels below the element, at MaxChildren children of one element and at
+// MaxNodes elements in all (memory stays bounded whatever the file holds);
+// what lies beyond is skipped and counted.
 struct TNode
 {
     QString Name;
@@ -30,6 +31,7 @@ struct TNode
 
 inline constexpr int MaxDepth = 4;
 inline constexpr int MaxChildren = 10000;
+inline constexpr int MaxNodes = 100000;
 
 // The bytes an XML reader may produce from one entity reference (an
 // internal entity whose expansion grows past it ends the document with an
@@ -41,8 +43,9 @@ void SetUp(QXmlStreamReader& reader);
 
 // Reads the element the reader stands on (a StartElement) up to its end,
 // within the limits above; texts longer than maxText characters are cut to
-// maxText and counted in cut. Leaves the reader on the EndElement.
-TNode ReadNode(QXmlStreamReader& reader, int maxText, int& cut);
+// maxText and counted in cut; elements beyond the limits are counted in
+// skipped when given. Leaves the reader on the EndElement.
+TNode ReadNode(QXmlStreamReader& reader, int maxText, int& cut, int* skipped = nullptr);
 
 // The first start element of the bytes (its local name and attributes), or
 // an empty name when the bytes hold none in the first part read.

@@ -549,9 +549,9 @@ bool TImportDiscogs::Run()
         album->Rating = Discogs::RatingOf(column("Rating"));
         if (const double added = DateOf(column("Date Added")); added > 0)
             album->PurchaseDate = added;
-        // Not in the collection: the status is Wanted.
-        if (Wantlist)
-            album->SetInCollection(false);
+        // The export says whether the record is owned, whatever the defaults say:
+        // a collection's row is in the collection, a wantlist's row is Wanted.
+        album->SetInCollection(!Wantlist);
         QStringList notes;
         if (const QString value = column(Wantlist ? "Notes" : "Collection Notes"); !value.isEmpty())
             notes << value;
@@ -687,18 +687,13 @@ const TAlbum* HolderOf(const TAlbum& album, const TReleaseSummary& release)
     if (release.Barcode.isEmpty())
         return nullptr;
     // The barcode field, or the notes' line of an album added by an earlier version.
+    if (const auto holders = AlbumsWithBarcode(*root, release.Barcode, &album); !holders.empty())
+        return holders.front();
     const QRegularExpression line(QStringLiteral("(?:^|[\\r\\n])Barcode: %1[ \\t]*(?=[\\r\\n]|$)")
                                       .arg(QRegularExpression::escape(release.Barcode)));
-    const QString key = BarcodeKey(release.Barcode);
-    for (int i = 0; i < root->Albums()->Count(); ++i) {
-        const TAlbum* other = root->Album(i);
-        if (other == &album)
-            continue;
-        if (const QString& barcode = other->Collector().Barcode; !barcode.isEmpty() && BarcodeKey(barcode) == key)
+    for (int i = 0; i < root->Albums()->Count(); ++i)
+        if (const TAlbum* other = root->Album(i); other != &album && line.match(other->Notes()).hasMatch())
             return other;
-        if (line.match(other->Notes()).hasMatch())
-            return other;
-    }
     return nullptr;
 }
 

@@ -145,13 +145,17 @@ bool TReader::Read(const QByteArray& xml)
         }
         ++ordinal;
         int cut = 0;
-        const TNode item = CatalogueXml::ReadNode(reader, MaxTextLength, cut);
+        int skipped = 0;
+        const TNode item = CatalogueXml::ReadNode(reader, MaxTextLength, cut, &skipped);
         if (reader.hasError())
             break;  // an item the file's damage cuts short is not taken
         const QString place = QStringLiteral("item %1").arg(ordinal);
         if (cut > 0)
             FResult.LeftOut.push_back(
                 {place, QStringLiteral("%1 value(s) longer than %2 characters were cut").arg(cut).arg(MaxTextLength)});
+        if (skipped > 0)
+            FResult.LeftOut.push_back(
+                {place, QStringLiteral("%1 element(s) beyond the reader's limits were left out").arg(skipped)});
         ReadItem(item, place);
         if (FProgress && !FProgress(reader.characterOffset(), total)) {
             FResult.Cancelled = true;

@@ -932,7 +932,10 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
             album->Values = row.Album;
             album->Place = table.PlaceOf(r);
         }
-        album->NoteLines << row.NoteLines;
+        // Rows of one album's tracks repeat its album-level lines: each is kept once.
+        for (const QString& line : row.NoteLines)
+            if (!album->NoteLines.contains(line))
+                album->NoteLines << line;
         for (const QString& warning : row.Warnings)
             result.Warnings << table.PlaceOf(r) + QStringLiteral(": ") + warning;
         if (row.HasTrack) {

@@ -337,11 +337,14 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
     const QString id = reader.attributes().value(QLatin1String("id")).toString().left(20);
     const QString place = id.isEmpty() ? QStringLiteral("entry %1").arg(FResult.Albums.size() + 1)
                                        : QStringLiteral("entry %1").arg(id);
-    const TNode entry = CatalogueXml::ReadNode(reader, MaxTextLength, cut);
+    int skipped = 0;
+    const TNode entry = CatalogueXml::ReadNode(reader, MaxTextLength, cut, &skipped);
     if (reader.hasError())
         return;  // an entry the file's damage cuts short is not taken
     if (cut > 0)
         LeaveOut(place, QStringLiteral("%1 value(s) longer than %2 characters were cut").arg(cut).arg(MaxTextLength));
+    if (skipped > 0)
+        LeaveOut(place, QStringLiteral("%1 element(s) beyond the reader's limits were left out").arg(skipped));
 
     TImportedAlbum album;
     album.Place = place;
@@ -394,7 +397,7 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
         } else if (name == QLatin1String("medium")) {
             const QString medium = first.compare(QLatin1String("Compact Disc"), Qt::CaseInsensitive) == 0
                                        ? QStringLiteral("CD")
-                                       : ReleaseSearch::FormatKind(first);
+                                       : ReleaseSearch::MediumFormat(first);  // "LP" and "7\"" stay as the sleeve says
             album.Values[MusicField::Format] = medium;
         } else if (name == QLatin1String("rating") && TypeOf(name) != TypeLine) {
             bool ok = false;

@@ -1,6 +1,7 @@
 #include "exchange/cZipArchive.h"
 
 #include <QFile>
+#include <algorithm>
 #include <zip.h>
 
 struct TZipArchive::TState
@@ -46,6 +47,7 @@ bool TZipArchive::OpenBytes(const QByteArray& bytes)
 {
     F = std::make_unique<TState>();
     FError.clear();
+    FInflated = 0;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
@@ -95,6 +97,7 @@ bool TZipArchive::Read(const QString& name, qint64 maxSize, QByteArray& bytes)
         FError = QStringLiteral("no archive is open");
         return false;
     }
+    maxSize = std::min(maxSize, MaxTotalSize - FInflated);
     const zip_int64_t index = zip_name_locate(F->Archive, name.toUtf8().constData(), 0);
     if (index < 0) {
         FError = QStringLiteral("\"%1\" is not in the archive").arg(name);
@@ -134,6 +137,7 @@ bool TZipArchive::Read(const QString& name, qint64 maxSize, QByteArray& bytes)
     zip_fclose(file);
     if (!ok)
         bytes.clear();
+    FInflated += bytes.size();
     return ok;
 }
 

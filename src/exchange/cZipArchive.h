@@ -15,6 +15,8 @@ class TZipArchive
 public:
     static constexpr qint64 MaxEntries = 100000;
     static constexpr qint64 MaxArchiveSize = qint64(256) << 20;  // an archive opened from a file
+    // What all entries read from one archive may inflate to together.
+    static constexpr qint64 MaxTotalSize = qint64(256) << 20;
 
     TZipArchive();
     ~TZipArchive();
@@ -33,7 +35,8 @@ public:
     QStringList Names() const;
     bool Contains(const QString& name) const;
     // The bytes of the entry named name; answers false with Error() for a
-    // missing entry, a damaged one or one of more than maxSize bytes.
+    // missing entry, a damaged one or one of more than maxSize bytes (or more
+    // than what is left of MaxTotalSize after the entries read before).
     bool Read(const QString& name, qint64 maxSize, QByteArray& bytes);
 
     // Whether bytes start as a zip archive does ("PK\3\4", or an empty archive's "PK\5\6").
@@ -43,4 +46,5 @@ private:
     struct TState;
     std::unique_ptr<TState> F;
     QString FError;
+    qint64 FInflated = 0;  // bytes of the entries read so far
 };

@@ -6,6 +6,7 @@
 #include "mp3/cTagWalk.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <taglib/aifffile.h>
 #include <taglib/apefile.h>
@@ -567,8 +568,10 @@ bool Read(TKind kind, const QByteArray& path, TMP3File& file)
     if (file.Comment.isEmpty() && f->tag())
         file.Comment = Text(f->tag()->comment(), Mp3::MaxCommentLength);
     file.SetGenreName(values("GENRE"));
-    file.Year = value("DATE").left(4);
-    if (file.Year.isEmpty() && f->tag() && f->tag()->year() > 0)
+    // The year a date holds ("1999", "1999-03-01", "03/1999"); none when it holds none.
+    static const QRegularExpression yearIn(QStringLiteral("(?:^|\\D)(\\d{4})(?:\\D|$)"));
+    file.Year = yearIn.match(value("DATE")).captured(1);
+    if (file.Year.isEmpty() && f->tag() && f->tag()->year() >= 1000 && f->tag()->year() <= 9999)
         file.Year = QString::number(f->tag()->year());
     file.Track = Number(value("TRACKNUMBER"), &file.TrackTotal);
     file.Disc = Number(value("DISCNUMBER"), &file.DiscTotal);

@@ -33,6 +33,13 @@ bool IsLookupField(const TDataField* field, int level)
 
 namespace {
 
+// Amounts read from a file may be anything: a sum stops at the 64-bit limits.
+void SaturatingAdd(qint64& sum, qint64 amount)
+{
+    if (__builtin_add_overflow(sum, amount, &sum))
+        sum = amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
 // Counts the values of one field item by item, in one walk over the items.
 // While it counts, every entry's usage counter holds the entry's place in the
 // view, so that a value finds its count without a search; at the end the
@@ -85,13 +92,6 @@ private:
             SaturatingAdd(e.Value, amount);
         }
     }
-    // Amounts read from a file may be anything: a sum stops at the 64-bit limits.
-    static void SaturatingAdd(qint64& sum, qint64 amount)
-    {
-        if (__builtin_add_overflow(sum, amount, &sum))
-            sum = amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    }
-
     const TDataField& FField;
     const bool FCredit;
     TStatsEntries FEntries;
@@ -191,13 +191,8 @@ TMusicTotals ComputeTotals(const TMusicRoot& root)
         totals.Discs += album->DiscCount();
         totals.Tracks += album->GetTrackCount();
         totals.Length += album->GetLength();
-        // A price read from a file may be anything: the sum stops at the 64-bit limits.
-        const auto add = [](qint64& sum, qint64 amount) {
-            if (__builtin_add_overflow(sum, amount, &sum))
-                sum = amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-        };
-        add(totals.Price, album->Price);
-        add(totals.Value, album->Collector().Value);
+        SaturatingAdd(totals.Price, album->Price);
+        SaturatingAdd(totals.Value, album->Collector().Value);
     }
     return totals;
 }
