@@ -3,6 +3,7 @@
 #include "Music/cMusicData.h"
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -39,18 +40,18 @@ std::vector<TAlbum*> AnswerAlbums(const TOwnedResult& found)
 QString AnswerText(const TOwnedResult& found)
 {
     switch (found.Answer) {
-    case TOwnedAnswer::Owned: return QStringLiteral("In your collection: ") + AlbumsText(AnswerAlbums(found));
-    case TOwnedAnswer::Wanted: return QStringLiteral("On your wanted list: ") + AlbumsText(AnswerAlbums(found));
+    case TOwnedAnswer::Owned: return QCoreApplication::translate("BarcodeStack", "In your collection: %1").arg(AlbumsText(AnswerAlbums(found)));
+    case TOwnedAnswer::Wanted: return QCoreApplication::translate("BarcodeStack", "On your wanted list: %1").arg(AlbumsText(AnswerAlbums(found)));
     case TOwnedAnswer::None: break;
     }
-    return QStringLiteral("Not in your collection.");
+    return QCoreApplication::translate("BarcodeStack", "Not in your collection.");
 }
 
 QString CheckWarning(const TBarcodeResult& check)
 {
     if (check.Check != TBarcodeCheck::WrongCheckDigit)
         return QString();
-    return QStringLiteral("The check digit of this %1 is wrong (it should be %2).").arg(check.Kind).arg(check.Expected);
+    return QCoreApplication::translate("BarcodeStack", "The check digit of this %1 is wrong (it should be %2).").arg(check.Kind).arg(check.Expected);
 }
 
 } // namespace
@@ -89,20 +90,18 @@ bool ReadFile(const QString& path, QString& text, QString& error)
     error.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" cannot be read: %2").arg(path, file.errorString());
         return false;
     }
     if (file.size() > MaxFileSize) {
-        error = QStringLiteral("The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
-                    .arg(path)
-                    .arg(MaxFileSize / 1024);
+        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
+                    .arg(path, QString::number(MaxFileSize / 1024));
         return false;
     }
     const QByteArray bytes = file.read(MaxFileSize + 1);
     if (bytes.size() > MaxFileSize) {
-        error = QStringLiteral("The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
-                    .arg(path)
-                    .arg(MaxFileSize / 1024);
+        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
+                    .arg(path, QString::number(MaxFileSize / 1024));
         return false;
     }
     text = TextOfBytes(bytes);
@@ -153,15 +152,15 @@ QString TStackEntry::Warning() const
 QString TStackEntry::ResultText() const
 {
     switch (Result) {
-    case TStackResult::Waiting: return QStringLiteral("Not looked up");
-    case TStackResult::NotABarcode: return QStringLiteral("Not a barcode");
+    case TStackResult::Waiting: return QCoreApplication::translate("BarcodeStack", "Not looked up");
+    case TStackResult::NotABarcode: return QCoreApplication::translate("BarcodeStack", "Not a barcode");
     case TStackResult::Owned: return AnswerText(Owned);
     case TStackResult::Found: break;
-    case TStackResult::Several: return QStringLiteral("%1 releases").arg(Releases.size());
-    case TStackResult::None: return QStringLiteral("No release found");
+    case TStackResult::Several: return QCoreApplication::translate("BarcodeStack", "%1 releases").arg(Releases.size());
+    case TStackResult::None: return QCoreApplication::translate("BarcodeStack", "No release found");
     case TStackResult::Failed: return Error;
     }
-    QString text = QStringLiteral("Found: ") + ReleaseLine(Releases.front());
+    QString text = QCoreApplication::translate("BarcodeStack", "Found: %1").arg(ReleaseLine(Releases.front()));
     if (Owned.Answer == TOwnedAnswer::Wanted)
         text += QStringLiteral(" - ") + AnswerText(Owned);
     return text;
@@ -254,7 +253,7 @@ bool TBarcodeStack::LookUp(TReleaseClient& client)
     client.Max = int(waiting.size());
     for (size_t i = 0; i < waiting.size(); ++i) {
         TStackEntry& e = *waiting[i];
-        client.SetMessage(QStringLiteral("Looking up %1 of %2: %3").arg(i + 1).arg(waiting.size()).arg(e.Text));
+        client.SetMessage(QCoreApplication::translate("BarcodeStack", "Looking up %1 of %2: %3").arg(i + 1).arg(waiting.size()).arg(e.Text));
         std::vector<TReleaseSummary> found;
         const bool ok = client.Search(QueryOf(e), found);
         if (client.Cancelled())
@@ -313,10 +312,10 @@ bool TBarcodeStack::AddChosen(TMusicRoot& root, TReleaseClient& client, const QS
         client.Max = int(chosen.size());
         for (size_t i = 0; i < chosen.size(); ++i) {
             const TReleaseSummary& r = chosen[i].Entry->Releases[size_t(chosen[i].Entry->Chosen)];
-            client.SetMessage(QStringLiteral("Reading %1 of %2: %3").arg(i + 1).arg(chosen.size()).arg(r.Title));
+            client.SetMessage(QCoreApplication::translate("BarcodeStack", "Reading %1 of %2: %3").arg(i + 1).arg(chosen.size()).arg(r.Title));
             if (!client.Fetch(r.Id, chosen[i].Release)) {
-                error = client.Cancelled() ? QStringLiteral("Cancelled; no album was added.")
-                                           : QStringLiteral("The release of %1 could not be read: %2")
+                error = client.Cancelled() ? QCoreApplication::translate("BarcodeStack", "Cancelled; no album was added.")
+                                           : QCoreApplication::translate("BarcodeStack", "The release of %1 could not be read: %2")
                                                  .arg(chosen[i].Entry->Text, client.ErrorText());
                 return false;
             }
@@ -353,17 +352,17 @@ QString TBarcodeStack::Summary() const
         if (n > 0)
             parts << text.arg(n);
     };
-    add(count(TStackResult::Found), QStringLiteral("%1 found"));
-    add(count(TStackResult::Several), QStringLiteral("%1 with several releases"));
-    add(count(TStackResult::None), QStringLiteral("%1 not found"));
-    add(count(TStackResult::Owned), QStringLiteral("%1 in your collection"));
-    add(count(TStackResult::NotABarcode), QStringLiteral("%1 not a barcode"));
-    add(count(TStackResult::Failed), QStringLiteral("%1 failed"));
-    add(count(TStackResult::Waiting), QStringLiteral("%1 not looked up"));
-    QString text = FEntries.size() == 1 ? QStringLiteral("1 barcode") : QStringLiteral("%1 barcodes").arg(FEntries.size());
+    add(count(TStackResult::Found), QCoreApplication::translate("BarcodeStack", "%1 found"));
+    add(count(TStackResult::Several), QCoreApplication::translate("BarcodeStack", "%1 with several releases"));
+    add(count(TStackResult::None), QCoreApplication::translate("BarcodeStack", "%1 not found"));
+    add(count(TStackResult::Owned), QCoreApplication::translate("BarcodeStack", "%1 in your collection"));
+    add(count(TStackResult::NotABarcode), QCoreApplication::translate("BarcodeStack", "%1 not a barcode"));
+    add(count(TStackResult::Failed), QCoreApplication::translate("BarcodeStack", "%1 failed"));
+    add(count(TStackResult::Waiting), QCoreApplication::translate("BarcodeStack", "%1 not looked up"));
+    QString text = FEntries.size() == 1 ? QCoreApplication::translate("BarcodeStack", "1 barcode") : QCoreApplication::translate("BarcodeStack", "%1 barcodes").arg(FEntries.size());
     if (!parts.isEmpty())
         text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     if (FLeftOut > 0)
-        text += QStringLiteral(" (%1 more left out: at most %2 at once)").arg(FLeftOut).arg(BarcodeStack::MaxLines);
+        text += u' ' + QCoreApplication::translate("BarcodeStack", "(%1 more left out: at most %2 at once)").arg(FLeftOut).arg(BarcodeStack::MaxLines);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "editors/cPrefsEditor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -19,20 +20,20 @@
 Q_LOGGING_CATEGORY(lcCdDrive, "almanac.cd")
 
 EDriveOpen::EDriveOpen()
-    : ECdScanner(QStringLiteral("Music Almanac cannot read from the CD-ROM drive. Maybe it is open or empty."))
+    : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive. Maybe it is open or empty."))
 {
 }
 
 EDriveInUse::EDriveInUse()
-    : ECdScanner(QStringLiteral(
-          "Music Almanac cannot read from the CD-ROM drive, because it is already in use by another program."))
+    : ECdScanner(QCoreApplication::translate(
+          "ECdScanner", "Music Almanac cannot read from the CD-ROM drive, because it is already in use by another program."))
 {
 }
 
-EDriveError::EDriveError() : ECdScanner(QStringLiteral("Music Almanac cannot read from the CD-ROM drive.")) {}
+EDriveError::EDriveError() : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive.")) {}
 
 EDriveError::EDriveError(const QString& detail)
-    : ECdScanner(QStringLiteral("Music Almanac cannot read from the CD-ROM drive: %1").arg(detail))
+    : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive: %1").arg(detail))
 {
 }
 
@@ -41,26 +42,26 @@ namespace CdToc {
 void Validate(const TCdToc& toc)
 {
     if (toc.Starts.empty())
-        throw ECdScanner(QStringLiteral("The CD has no tracks."));
+        throw ECdScanner(QCoreApplication::translate("ECdScanner", "The CD has no tracks."));
     bool valid = toc.Starts.size() <= size_t(MaxTracks) && toc.Starts.front() >= 0 && toc.LeadOut <= MaxFrames &&
                  toc.LeadOut > toc.Starts.back();
     for (size_t i = 1; valid && i < toc.Starts.size(); ++i)
         valid = toc.Starts[i] > toc.Starts[i - 1];
     if (!valid)
-        throw ECdScanner(QStringLiteral("The CD's table of contents is not valid."));
+        throw ECdScanner(QCoreApplication::translate("ECdScanner", "The CD's table of contents is not valid."));
 }
 
 TCdToc Parse(const QString& text)
 {
     const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
     if (words.size() > MaxTracks + 1)
-        throw ECdScanner(QStringLiteral("The CD's table of contents is not valid."));
+        throw ECdScanner(QCoreApplication::translate("ECdScanner", "The CD's table of contents is not valid."));
     std::vector<int> numbers;
     for (const QString& w : words) {
         bool ok = false;
         const int n = w.toInt(&ok);
         if (!ok)
-            throw ECdScanner(QStringLiteral("The CD's table of contents is not valid."));
+            throw ECdScanner(QCoreApplication::translate("ECdScanner", "The CD's table of contents is not valid."));
         numbers.push_back(n);
     }
     TCdToc toc;
@@ -160,7 +161,7 @@ public:
         if (::ioctl(FFd, CDROMREADTOCHDR, &header) < 0)
             RaiseForErrno(errno, FPath);
         if (header.cdth_trk0 < 1 || header.cdth_trk1 < header.cdth_trk0 || header.cdth_trk1 > CdToc::MaxTracks)
-            throw ECdScanner(QStringLiteral("The CD's table of contents is not valid."));
+            throw ECdScanner(QCoreApplication::translate("ECdScanner", "The CD's table of contents is not valid."));
         TCdToc toc;
         for (int t = header.cdth_trk0; t <= header.cdth_trk1 + 1; ++t) {
             cdrom_tocentry entry{};
@@ -198,7 +199,7 @@ public:
     explicit TVirtualCdDevice(const QString& file) : FFile(file)
     {
         if (!QFile::exists(FFile))
-            throw EDriveError(QStringLiteral("the virtual drive file \"%1\" does not exist.").arg(FFile));
+            throw EDriveError(QCoreApplication::translate("ECdScanner", "the virtual drive file \"%1\" does not exist.").arg(FFile));
     }
 
     TDriveStatus Status() override

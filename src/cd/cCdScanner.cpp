@@ -3,6 +3,7 @@
 #include "cd/cCddb2.h"
 #include "cd/cScanDisc.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCdDrive)
@@ -24,9 +25,10 @@ void TCdScanner::Open()
 void TCdScanner::ReadDisc(TScanDisc& disc, TCDDB2* client)
 {
     if (Drive.isEmpty())
-        throw ECdScanner(QStringLiteral("No CD-ROM drive found.\r\nWithout one, a virtual drive can stand in: a text "
-                                        "file holding the track starts and the lead-out in frames (\"150 17912 "
-                                        "34077 241322\"), chosen under Preferences, \"Virtual drive...\"."));
+        throw ECdScanner(QCoreApplication::translate(
+            "TCdScanner", "No CD-ROM drive found.\r\nWithout one, a virtual drive can stand in: a text "
+                          "file holding the track starts and the lead-out in frames (\"150 17912 "
+                          "34077 241322\"), chosen under Preferences, \"Virtual drive...\"."));
     struct TCloser
     {
         TCdScanner& Scanner;

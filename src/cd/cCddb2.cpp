@@ -85,15 +85,15 @@ TCDDB2* TCDDB2::Instance()
 QString TCDDB2::ResultMessage(int resultCode)
 {
     switch (resultCode) {
-    case ResultError: return QStringLiteral("Unknown error.");
-    case ResultCancelled: return QStringLiteral("Query cancelled.");
+    case ResultError: return QCoreApplication::translate("TCDDB2", "Unknown error.");
+    case ResultCancelled: return QCoreApplication::translate("TCDDB2", "Query cancelled.");
     case ResultNotRegistered:
-        return QStringLiteral(
-            "You have not registered for the CDDB service yet, please use the CDDB Settings screen to register");
-    case ResultOleError: return QStringLiteral("OLE Exception, error reported by CDDB :");
-    case ResultCommandError: return QStringLiteral("Command Result Error, error reported by CDDB:");
-    case ResultNoControl: return QStringLiteral("CDDB Control not installed correctly");
-    case ResultNotInitialized: return QStringLiteral("CDDB Control not initialized yet.");
+        return QCoreApplication::translate("TCDDB2", "You have not registered for the CDDB service yet, please use the CDDB Settings "
+                                           "screen to register");
+    case ResultOleError: return QCoreApplication::translate("TCDDB2", "OLE Exception, error reported by CDDB :");
+    case ResultCommandError: return QCoreApplication::translate("TCDDB2", "Command Result Error, error reported by CDDB:");
+    case ResultNoControl: return QCoreApplication::translate("TCDDB2", "CDDB Control not installed correctly");
+    case ResultNotInitialized: return QCoreApplication::translate("TCDDB2", "CDDB Control not initialized yet.");
     default: return QString();
     }
 }
@@ -252,8 +252,8 @@ void TCDDB2::StartLookup(TScanDisc& disc, int index, int count)
 {
     disc.ClearMatches();
     CommandState = StateLookupSent;
-    SetMessage(count == 1 ? QStringLiteral("Looking up disc...")
-                          : QStringLiteral("Looking up disc %1 of %2 ...").arg(index + 1).arg(count));
+    SetMessage(count == 1 ? QCoreApplication::translate("TCDDB2", "Looking up disc...")
+                          : QCoreApplication::translate("TCDDB2", "Looking up disc %1 of %2 ...").arg(index + 1).arg(count));
     const QString toc = disc.ControlToc.isEmpty() ? disc.TocString() : disc.ControlToc;
     LogLine(QStringLiteral("Client: LookupMediaByToc \"%1\"").arg(toc));
     Started(FControl->LookupMediaByToc(toc));
@@ -264,11 +264,11 @@ void TCDDB2::StartFullInfo(const TDiscDbEntryPtr& candidate, int discIndex, int 
 {
     CommandState = StateInfoSent;
     SetMessage(discCount == 1
-                   ? QStringLiteral("Retrieving match %1 of %2 (%3 - %4) ...")
+                   ? QCoreApplication::translate("TCDDB2", "Retrieving match %1 of %2 (%3 - %4) ...")
                          .arg(matchNumber)
                          .arg(matchCount)
                          .arg(candidate->Artist, candidate->Title)
-                   : QStringLiteral("Retrieving match %1 of %2 for disc %3 of %4 (%5 - %6) ...")
+                   : QCoreApplication::translate("TCDDB2", "Retrieving match %1 of %2 for disc %3 of %4 (%5 - %6) ...")
                          .arg(matchNumber)
                          .arg(matchCount)
                          .arg(discIndex + 1)
@@ -319,7 +319,7 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
                              .arg(discIndex + 1)
                              .arg(QLatin1String(what)));
     };
-    const QString caption = QStringLiteral("Accessing %1 for CD information").arg(FControl->Settings.ServiceName());
+    const QString caption = QCoreApplication::translate("TCDDB2", "Accessing %1 for CD information").arg(FControl->Settings.ServiceName());
     return RunCommands(caption, single ? 2 : count, [&] {
         switch (CommandState) {
         case StateBegin:
@@ -342,14 +342,14 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
             }
             if (candidates.empty() || (code != 2 && code != 3)) {
                 ResultCode = ResultCommandError;
-                ErrorDetail = QStringLiteral("Unexpected answer %1 to the lookup").arg(code);
+                ErrorDetail = QCoreApplication::translate("TCDDB2", "Unexpected answer %1 to the lookup").arg(code);
                 CommandState = StateStopped;
                 break;
             }
             MatchKind = code == 2 ? MatchSeveral : MatchExact;
             serverLog(code == 2 ? "multiple matches found" : "exact match found");
             if (const int offered = FControl->MatchesFound(); offered > int(candidates.size())) {
-                Notices << QStringLiteral("the disc database offered %1 matches, of which the first %2 are kept")
+                Notices << QCoreApplication::translate("TCDDB2", "the disc database offered %1 matches, of which the first %2 are kept")
                                .arg(offered)
                                .arg(candidates.size());
                 LogLine(QStringLiteral("Server: %1").arg(Notices.last()));
@@ -393,11 +393,15 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
 QString TCDDB2::FoundText(const TScanDisc& disc, bool namingMusicBrainz) const
 {
     const bool musicBrainz = FControl->Settings.Service == TDiscDbSettings::MusicBrainz;
-    const QString in = namingMusicBrainz && musicBrainz ? QStringLiteral(" in MusicBrainz") : QString();
-    QString text = disc.MatchCount() == 0 ? QStringLiteral("CD not found in %1").arg(FControl->Settings.ServiceName())
-                   : MatchKind == MatchExact ? QStringLiteral("Found one exact match") + in
-                   : disc.MatchCount() == 1  ? QStringLiteral("Found 1 match") + in
-                                             : QStringLiteral("Found %1 matches").arg(disc.MatchCount()) + in;
+    const bool in = namingMusicBrainz && musicBrainz;
+    QString text = disc.MatchCount() == 0 ? QCoreApplication::translate("TCDDB2", "CD not found in %1").arg(FControl->Settings.ServiceName())
+                   : MatchKind == MatchExact
+                       ? (in ? QCoreApplication::translate("TCDDB2", "Found one exact match in MusicBrainz")
+                             : QCoreApplication::translate("TCDDB2", "Found one exact match"))
+                   : disc.MatchCount() == 1
+                       ? (in ? QCoreApplication::translate("TCDDB2", "Found 1 match in MusicBrainz") : QCoreApplication::translate("TCDDB2", "Found 1 match"))
+                       : (in ? QCoreApplication::translate("TCDDB2", "Found %1 matches in MusicBrainz") : QCoreApplication::translate("TCDDB2", "Found %1 matches"))
+                             .arg(disc.MatchCount());
     for (const QString& notice : Notices)
         text += QStringLiteral("; ") + notice;
     return text;
@@ -405,10 +409,10 @@ QString TCDDB2::FoundText(const TScanDisc& disc, bool namingMusicBrainz) const
 
 bool TCDDB2::Submit(const TDiscDbEntryPtr& disc)
 {
-    return RunCommands(QStringLiteral("Submitting CD information to CDDB"), 2, [&] {
+    return RunCommands(QCoreApplication::translate("TCDDB2", "Submitting CD information to CDDB"), 2, [&] {
         if (CommandState == StateBegin) {
             CommandState = StateSubmitSent;
-            SetMessage(QStringLiteral("Sending disc info ..."));
+            SetMessage(QCoreApplication::translate("TCDDB2", "Sending disc info ..."));
             SetPosition(1);
             if (const uint32_t refused = FControl->SubmitDisc(disc)) {
                 CommandState = StateStopped;
@@ -424,10 +428,10 @@ bool TCDDB2::Submit(const TDiscDbEntryPtr& disc)
 
 bool TCDDB2::FetchGenreTree()
 {
-    return RunCommands(QStringLiteral("Retrieving Genre List from CDDB"), 2, [&] {
+    return RunCommands(QCoreApplication::translate("TCDDB2", "Retrieving Genre List from CDDB"), 2, [&] {
         if (CommandState == StateBegin) {
             CommandState = StateGenresSent;
-            SetMessage(QStringLiteral("Retrieving Genre List..."));
+            SetMessage(QCoreApplication::translate("TCDDB2", "Retrieving Genre List..."));
             Started(FControl->RequestGenreTree());
         } else if (CommandState == StateGenresCompleted) {
             FGenreTree = FControl->GenreTree();
@@ -545,29 +549,29 @@ TDiscDbEntryPtr TCDDB2::PrepareSubmission(const TScanDisc& disc)
 void TCDDB2::CheckSubmission(const TScanDisc& disc)
 {
     if (disc.MatchCount() == 0)
-        throw ESubmit(QStringLiteral("Disc Title cannot be empty"));
+        throw ESubmit(QCoreApplication::translate("TCDDB2", "Disc Title cannot be empty"));
     const TQorCddbDisc& rec = *disc.Match(0);
     if (rec.Title.isEmpty())
-        throw ESubmit(QStringLiteral("Disc Title cannot be empty"));
+        throw ESubmit(QCoreApplication::translate("TCDDB2", "Disc Title cannot be empty"));
     if (rec.ArtistName.isEmpty())
-        throw ESubmit(QStringLiteral("Disc Artist cannot be empty"));
+        throw ESubmit(QCoreApplication::translate("TCDDB2", "Disc Artist cannot be empty"));
     if (rec.ArtistName.contains(u',') &&
         !UserInterface().AskYesNo(QLatin1String(DiscCommaWarning) + QLatin1String(CommaWarningEnd)))
-        throw ESubmit(QStringLiteral("Name of Disc Artist not in correct format"));
+        throw ESubmit(QCoreApplication::translate("TCDDB2", "Name of Disc Artist not in correct format"));
     if (int(rec.Tracks.size()) != disc.TrackCount())
-        throw ESubmit(QStringLiteral("Track count does not match CD."));
+        throw ESubmit(QCoreApplication::translate("TCDDB2", "Track count does not match CD."));
     bool anyTitle = false;
     for (size_t i = 0; i < rec.Tracks.size(); ++i) {
         const TQorCddbTrack& t = rec.Tracks[i];
         if (t.StartOffset != disc.Tracks[i].Start)
-            throw ESubmit(QStringLiteral("Track list does not match CD."));
+            throw ESubmit(QCoreApplication::translate("TCDDB2", "Track list does not match CD."));
         if (t.ArtistName != rec.ArtistName && t.ArtistName.contains(u',') &&
             !UserInterface().AskYesNo(QLatin1String(TrackCommaWarning) + QLatin1String(CommaWarningEnd)))
-            throw ESubmit(QStringLiteral("Display Name of Track Artist not in correct format"));
+            throw ESubmit(QCoreApplication::translate("TCDDB2", "Display Name of Track Artist not in correct format"));
         anyTitle = anyTitle || !t.Title.isEmpty();
     }
     if (!anyTitle)
-        throw ESubmit(QStringLiteral("No track titles."));
+        throw ESubmit(QCoreApplication::translate("TCDDB2", "No track titles."));
 }
 
 bool TCDDB2::EditDisc(const TDiscDbEntryPtr& disc)
@@ -575,11 +579,10 @@ bool TCDDB2::EditDisc(const TDiscDbEntryPtr& disc)
     // The protocol's control has no disc editor: the user confirms the prepared disc as it will be sent.
     if (!disc)
         return false;
-    QStringList lines{QStringLiteral("Submit this disc to CDDB?"), QString(),
+    QStringList lines{QCoreApplication::translate("TCDDB2", "Submit this disc to CDDB?"), QString(),
                       QStringLiteral("%1 / %2").arg(disc->Artist, disc->Title),
-                      QStringLiteral("Category: %1, disc id %2, revision %3")
-                          .arg(disc->Category, disc->DiscId)
-                          .arg(disc->Revision)};
+                      QCoreApplication::translate("TCDDB2", "Category: %1, disc id %2, revision %3")
+                          .arg(disc->Category, disc->DiscId, QString::number(disc->Revision))};
     for (size_t i = 0; i < disc->Tracks.size(); ++i)
         lines << QStringLiteral("%1. %2").arg(i + 1).arg(disc->Tracks[i].Title);
     return UserInterface().AskYesNo(lines.join(u'\n'));
@@ -590,14 +593,13 @@ void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)
     if (!disc)
         return;
     QStringList lines{QStringLiteral("%1 / %2").arg(disc->Artist, disc->Title),
-                      QStringLiteral("Year: %1").arg(disc->Year), QStringLiteral("Genre: %1").arg(disc->Genre)};
+                      QCoreApplication::translate("TCDDB2", "Year: %1").arg(disc->Year), QCoreApplication::translate("TCDDB2", "Genre: %1").arg(disc->Genre)};
     if (disc->IsMusicBrainz())
-        lines << QStringLiteral("Label: %1, catalogue number %2").arg(disc->Label, disc->CatalogNumber)
-              << QStringLiteral("MusicBrainz release %1, disc id %2").arg(disc->ReleaseId, disc->DiscId);
+        lines << QCoreApplication::translate("TCDDB2", "Label: %1, catalogue number %2").arg(disc->Label, disc->CatalogNumber)
+              << QCoreApplication::translate("TCDDB2", "MusicBrainz release %1, disc id %2").arg(disc->ReleaseId, disc->DiscId);
     else
-        lines << QStringLiteral("Category: %1, disc id %2, revision %3")
-                     .arg(disc->Category, disc->DiscId)
-                     .arg(disc->Revision);
+        lines << QCoreApplication::translate("TCDDB2", "Category: %1, disc id %2, revision %3")
+                     .arg(disc->Category, disc->DiscId, QString::number(disc->Revision));
     if (!disc->Extended.isEmpty())
         lines << disc->Extended;
     for (size_t i = 0; i < disc->Tracks.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -36,10 +37,10 @@ QString Example(int content, int separator)
     const QChar close = ClosingOf(sep);
     const QString closing = close.isNull() ? QString() : QString(close);
     switch (content) {
-    case 1: return QStringLiteral("Artist %1 Title %2").arg(sep).arg(closing).trimmed();
-    case 2: return QStringLiteral("Title %1 Artist %2").arg(sep).arg(closing).trimmed();
-    case 3: return QStringLiteral("Artist");
-    default: return QStringLiteral("Title");
+    case 1: return QCoreApplication::translate("TitleLayout", "Artist %1 Title %2").arg(sep).arg(closing).trimmed();
+    case 2: return QCoreApplication::translate("TitleLayout", "Title %1 Artist %2").arg(sep).arg(closing).trimmed();
+    case 3: return QCoreApplication::translate("TitleLayout", "Artist");
+    default: return QCoreApplication::translate("TitleLayout", "Title");
     }
 }
 
@@ -141,9 +142,9 @@ QString KeepFetchedCover(TAlbum& album, const TDiscDbEntry& entry, const QString
         return QString();
     const QImage picture = MusicBrainz::DecodeCover(entry.Cover);
     if (picture.isNull())
-        return QStringLiteral("The fetched cover picture cannot be read.");
+        return QCoreApplication::translate("Cddb2Info", "The fetched cover picture cannot be read.");
     if (!QDir().mkpath(folder))
-        return QStringLiteral("The covers folder %1 cannot be created.").arg(folder);
+        return QCoreApplication::translate("Cddb2Info", "The covers folder %1 cannot be created.").arg(folder);
     const QString suffix = entry.CoverSuffix == QLatin1String("png") ? QStringLiteral("png") : QStringLiteral("jpg");
     QString path;
     for (int n = 1; n <= 1000 && path.isEmpty(); ++n) {
@@ -153,10 +154,10 @@ QString KeepFetchedCover(TAlbum& album, const TDiscDbEntry& entry, const QString
             path = QDir(folder).filePath(name);
     }
     if (path.isEmpty())
-        return QStringLiteral("The covers folder holds too many covers of release %1.").arg(entry.ReleaseId);
+        return QCoreApplication::translate("Cddb2Info", "The covers folder holds too many covers of release %1.").arg(entry.ReleaseId);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry.Cover) != entry.Cover.size() || !file.commit())
-        return QStringLiteral("The cover picture could not be written to %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("Cddb2Info", "The cover picture could not be written to %1: %2").arg(path, file.errorString());
     album.CoverFile = MakeRelative(path, folder);
     album.SetThumbnail(CoverPicture::MakeThumbnail(picture));
     return QString();

@@ -7,6 +7,7 @@
 #include "platform/cTextCodec.h"
 #include "platform/cVersion.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -226,7 +227,7 @@ TDiscDbControl::TDiscDbControl(TSettingsStore* store) : FStore(store)
             reply->disconnect(&FContext);
             reply->abort();
             reply->deleteLater();
-            Fail(DiscDbError::ServerTimeout, QStringLiteral("The server did not answer in time."));
+            Fail(DiscDbError::ServerTimeout, QCoreApplication::translate("TDiscDbControl", "The server did not answer in time."));
         }
     });
     for (const char* c : Categories)
@@ -509,7 +510,7 @@ void TDiscDbControl::Finished()
                 break;
             }
         if (end < 0) {
-            Fail(DiscDbError::BadResponseSyntax, QStringLiteral("The server's answer is cut short."));
+            Fail(DiscDbError::BadResponseSyntax, QCoreApplication::translate("TDiscDbControl", "The server's answer is cut short."));
             return;
         }
         lines = lines.mid(0, end);
@@ -733,7 +734,7 @@ void TDiscDbControl::SendMusicBrainz(int delayMs)
 void TDiscDbControl::FailCap()
 {
     const qint64 mib = FReplyCap >> 20;
-    Fail(DiscDbError::CorruptedData, QStringLiteral("The server's answer is larger than %1 MiB.").arg(mib));
+    Fail(DiscDbError::CorruptedData, QCoreApplication::translate("TDiscDbControl", "The server's answer is larger than %1 MiB.").arg(mib));
 }
 
 void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
@@ -751,7 +752,7 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
         return;
     }
     if (http == 404 && FCode == CmdReleaseFetch) {
-        Fail(DiscDbError::RecordNotFound, QStringLiteral("MusicBrainz knows no release %1.").arg(FMbUrl.fileName()));
+        Fail(DiscDbError::RecordNotFound, QCoreApplication::translate("TDiscDbControl", "MusicBrainz knows no release %1.").arg(FMbUrl.fileName()));
         return;
     }
     if (http == 404 && FCode == CmdLookup) {  // the service knows neither the disc id nor the TOC
@@ -900,7 +901,7 @@ uint32_t TDiscDbControl::RequestServerStatus()
     if (const uint32_t refused = Begin(CmdServerStatus))
         return refused;
     if (Settings.Service == TDiscDbSettings::MusicBrainz) {
-        Complete(0, QStringLiteral("MusicBrainz at %1 offers no status command.").arg(Settings.MusicBrainzUrl));
+        Complete(0, QCoreApplication::translate("TDiscDbControl", "MusicBrainz at %1 offers no status command.").arg(Settings.MusicBrainzUrl));
         return 0;
     }
     SendGet(QStringLiteral("stat"));
@@ -1033,7 +1034,8 @@ void TDiscDbControl::SaveGenresSeen()
 QString TDiscDbControl::AboutText() const
 {
     if (Settings.Service == TDiscDbSettings::MusicBrainz)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "TDiscDbControl",
                    "Music Almanac's disc-database control %1\n\nIt looks discs up in MusicBrainz, the open music "
                    "database, with its web service at\n%2\nand fetches cover pictures from the Cover Art Archive "
                    "at\n%3\n\nThe answers come from MusicBrainz. Its core data (artists, releases, tracks, labels, "
@@ -1042,7 +1044,8 @@ QString TDiscDbControl::AboutText() const
                    "catalogue numbers, per-track artists and release dates. It takes no direct submissions: "
                    "submitting opens its page for attaching a disc id. The control has no online update.")
             .arg(VersionString(), Settings.MusicBrainzUrl, Settings.CoverArtUrl, MusicBrainz::LicenceUrl);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+                   "TDiscDbControl",
                "Music Almanac's disc-database control %1\n\nIt looks discs up with the CDDB protocol over HTTP at\n%2\n\n"
                "The protocol carries disc and track titles, artists, year, genre and notes. It does not carry "
                "name parts (first name, last name, \"The\"), sort titles, labels or BPM; those stay empty. "
@@ -1075,7 +1078,7 @@ bool TDiscDbEntry::IsEmpty() const
 
 QString TDiscDbControl::EmptyEntryText()
 {
-    return QStringLiteral("the disc database returned an empty entry");
+    return QCoreApplication::translate("TDiscDbControl", "the disc database returned an empty entry");
 }
 
 TDiscDbEntryPtr TDiscDbControl::ParseXmcd(const QByteArray& bytes, int trackCount)

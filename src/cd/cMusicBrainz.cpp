@@ -4,6 +4,7 @@
 #include "editors/cCoverPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QImageReader>
 #include <QJsonArray>
@@ -273,17 +274,17 @@ TDiscDbEntryPtr Match(const QJsonObject& release, const QString& discId, int tra
 bool ReadReply(const QByteArray& json, QJsonObject& root, QString& error)
 {
     if (json.size() > MaxReplySize) {
-        error = QStringLiteral("The service's answer is larger than 4 MiB.");
+        error = QCoreApplication::translate("MusicBrainz", "The service's answer is larger than 4 MiB.");
         return false;
     }
     if (Depth(json, MaxDepth) < 0) {
-        error = QStringLiteral("The service's answer is nested too deeply.");
+        error = QCoreApplication::translate("MusicBrainz", "The service's answer is nested too deeply.");
         return false;
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        error = QStringLiteral("The service's answer is no JSON object (%1 at byte %2).")
+        error = QCoreApplication::translate("MusicBrainz", "The service's answer is no JSON object (%1 at byte %2).")
                     .arg(parseError.errorString())
                     .arg(parseError.offset);
         return false;
@@ -301,7 +302,7 @@ bool ParseDiscIdReply(const QByteArray& json, const QString& discId, int trackCo
         return false;
     const QJsonValue releases = root.value(QLatin1String("releases"));
     if (!releases.isArray() && !releases.isUndefined()) {
-        error = QStringLiteral("The service's answer has no list of releases.");
+        error = QCoreApplication::translate("MusicBrainz", "The service's answer has no list of releases.");
         return false;
     }
     for (const QJsonValue& r : releases.toArray()) {

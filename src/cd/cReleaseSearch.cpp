@@ -38,14 +38,14 @@ QString Query(TKind kind, const QString& text, const QString& title, QString& er
         digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
         static const QRegularExpression barcode(QStringLiteral("^[0-9]{6,20}$"));
         if (!barcode.match(digits).hasMatch()) {
-            error = QStringLiteral("A barcode is 6 to 20 digits.");
+            error = QCoreApplication::translate("ReleaseSearch", "A barcode is 6 to 20 digits.");
             return {};
         }
         return QStringLiteral("barcode:") + digits;
     }
     case TKind::CatalogNumber:
         if (text.trimmed().isEmpty()) {
-            error = QStringLiteral("Type a catalogue number.");
+            error = QCoreApplication::translate("ReleaseSearch", "Type a catalogue number.");
             return {};
         }
         return QStringLiteral("catno:") + Phrase(text);
@@ -56,7 +56,7 @@ QString Query(TKind kind, const QString& text, const QString& title, QString& er
         if (!title.trimmed().isEmpty())
             terms << QStringLiteral("release:") + Phrase(title);
         if (terms.isEmpty())
-            error = QStringLiteral("Type an artist or a title.");
+            error = QCoreApplication::translate("ReleaseSearch", "Type an artist or a title.");
         return terms.join(QStringLiteral(" AND "));
     }
     }
@@ -211,7 +211,7 @@ bool ParseReleaseSearch(const QByteArray& json, std::vector<TReleaseSummary>& re
         return false;
     const QJsonValue releases = Field(root, "releases");
     if (!releases.isArray() && !releases.isUndefined()) {
-        error = QStringLiteral("The service's answer has no list of releases.");
+        error = QCoreApplication::translate("ReleaseSearch", "The service's answer has no list of releases.");
         return false;
     }
     for (const QJsonValue& r : releases.toArray()) {
@@ -231,7 +231,7 @@ bool ParseRelease(const QByteArray& json, TRelease& release, QString& error)
     if (!MusicBrainz::ReadReply(json, root, error))
         return false;
     if (!ReadHead(root, release.Head)) {
-        error = QStringLiteral("The service's answer holds no release.");
+        error = QCoreApplication::translate("ReleaseSearch", "The service's answer holds no release.");
         return false;
     }
     const QJsonArray media = Field(root, "media").toArray();
@@ -317,8 +317,8 @@ QStringList MissingTracks(const TRelease& release)
     for (size_t m = 0; m < release.Media.size(); ++m) {
         const TReleaseMedium& medium = release.Media[m];
         if (medium.Tracks.empty() && medium.TrackCount > 0)
-            missing << QStringLiteral("Disc %1 lists %2 tracks, but MusicBrainz gave none of them; the disc is left "
-                                      "empty.")
+            missing << QCoreApplication::translate("ReleaseSearch", "Disc %1 lists %2 tracks, but MusicBrainz gave none of "
+                                                                   "them; the disc is left empty.")
                            .arg(m + 1)
                            .arg(medium.TrackCount);
     }
@@ -396,7 +396,7 @@ bool TakeRelease(TAlbum& album, const TRelease& release, const QString& coversFo
     auto* root = dynamic_cast<TMusicRoot*>(album.GetRoot());
     ALMANAC_ASSERT(root, "TakeRelease: the album has no music root", "cd\\cReleaseSearch");
     const bool present = FindReleaseAlbum(*root, release.Head.Id);
-    if (present && !AskYesNo(ReleasePresentQuestion))
+    if (present && !AskYesNo(QCoreApplication::translate("ReleaseSearch", ReleasePresentQuestion)))
         return false;
     album.ApplyPersonalDefaults(true);
     QStringList warnings;
@@ -436,7 +436,7 @@ TReleaseClient::TReleaseClient(TSettingsStore* store, QObject* owner) : TProcess
         if (done)
             done(code, result, data);
     };
-    SetCaption(QStringLiteral("Accessing MusicBrainz"));
+    SetCaption(QCoreApplication::translate("ReleaseSearch", "Accessing MusicBrainz"));
 }
 
 TReleaseClient::~TReleaseClient() = default;
@@ -451,11 +451,11 @@ bool TReleaseClient::Run(const QString& message, const std::function<uint32_t()>
 {
     FError.clear();
     if (FInRun) {
-        FError = QStringLiteral("A search is running already.");
+        FError = QCoreApplication::translate("ReleaseSearch", "A search is running already.");
         return false;
     }
     if (!FControl.Started() && !Ready()) {
-        FError = QStringLiteral("The MusicBrainz address \"%1\" or the Cover Art Archive address \"%2\" is not usable.")
+        FError = QCoreApplication::translate("ReleaseSearch", "The MusicBrainz address \"%1\" or the Cover Art Archive address \"%2\" is not usable.")
                      .arg(FControl.Settings.MusicBrainzUrl, FControl.Settings.CoverArtUrl);
         return false;
     }
@@ -490,7 +490,7 @@ bool TReleaseClient::Run(const QString& message, const std::function<uint32_t()>
     FInRun = false;
     if (!done) {
         FControl.CancelCommand();
-        FError = QStringLiteral("Cancelled.");
+        FError = QCoreApplication::translate("ReleaseSearch", "Cancelled.");
         return false;
     }
     if (result != 0)
@@ -501,20 +501,20 @@ bool TReleaseClient::Run(const QString& message, const std::function<uint32_t()>
 bool TReleaseClient::Search(const QString& query, std::vector<TReleaseSummary>& results)
 {
     results.clear();
-    return Run(QStringLiteral("Searching..."),
+    return Run(QCoreApplication::translate("ReleaseSearch", "Searching..."),
                [&] { return FControl.SearchReleases(query, ReleaseSearch::SearchLimit); }) &&
            ParseReleaseSearch(FControl.WebReply(), results, FError);
 }
 
 bool TReleaseClient::Fetch(const QString& mbid, TRelease& release, bool withCover)
 {
-    if (!Run(QStringLiteral("Reading the release..."), [&] { return FControl.FetchRelease(mbid); }) ||
+    if (!Run(QCoreApplication::translate("ReleaseSearch", "Reading the release..."), [&] { return FControl.FetchRelease(mbid); }) ||
         !ParseRelease(FControl.WebReply(), release, FError))
         return false;
     if (!withCover)
         return true;
     // A release without a cover is still added; a cancel is a cancel.
-    if (Run(QStringLiteral("Fetching the cover..."), [&] { return FControl.FetchCoverArt(release.Head.Id, false); }))
+    if (Run(QCoreApplication::translate("ReleaseSearch", "Fetching the cover..."), [&] { return FControl.FetchCoverArt(release.Head.Id, false); }))
         if (const TDiscDbEntryPtr cover = FControl.FullDiscInfo()) {
             release.Cover = cover->Cover;
             release.CoverSuffix = cover->CoverSuffix;

@@ -111,8 +111,9 @@ bool ParseRelease(const QByteArray& json, TRelease& release, QString& error);
 // The first album of root that came from release mbid (by its discs' ids or
 // its notes), or nullptr.
 TAlbum* FindReleaseAlbum(const TMusicRoot& root, const QString& mbid);
-inline const QString ReleasePresentQuestion =
-    QStringLiteral("This release is already in your database, do you still want to add it as a new Album?");
+// The question asked (translated) before a release that is there already is added.
+inline const char* const ReleasePresentQuestion = QT_TRANSLATE_NOOP(
+    "ReleaseSearch", "This release is already in your database, do you still want to add it as a new Album?");
 
 // Fills album (in a music root) from release: title, artist with its name
 // parts, year, label, catalogue number, format (with fillEmptyOnly only those

@@ -5,6 +5,7 @@
 #include "platform/cPaths.h"
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -314,11 +315,11 @@ bool TScanDiscList::LoadBatchList(const QString& path)
     TBusyCursor busy;
     // A file that cannot be opened, is too large or is damaged is kept for
     // the user instead of being overwritten by the next save.
-    QString problem = QStringLiteral("is damaged");
+    QString problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" is damaged").arg(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("could not be read (%1)").arg(file.errorString());
+        problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be read (%2)").arg(path, file.errorString());
     } else if (file.size() > MaxFileSize) {
-        problem = QStringLiteral("is larger than a batch list can be");
+        problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" is larger than a batch list can be").arg(path);
     } else {
         const QByteArray bytes = file.read(MaxFileSize);
         file.close();
@@ -336,24 +337,22 @@ bool TScanDiscList::LoadBatchList(const QString& path)
     if (!kept)
         FUnreadPath = path;
     UserInterface().ShowInfo(
-        kept ? QStringLiteral("The batch list \"%1\" %2. It was kept as \"%3\", and the batch list starts empty.")
-                   .arg(path, problem, aside)
-             : QStringLiteral("The batch list \"%1\" %2, and the batch list starts empty; the file is not replaced "
-                              "when the list is saved.")
-                   .arg(path, problem));
+        kept ? QCoreApplication::translate("TScanDiscList", "%1. It was kept as \"%2\", and the batch list starts empty.").arg(problem, aside)
+             : QCoreApplication::translate("TScanDiscList", "%1, and the batch list starts empty; the file is not replaced when the list is saved.")
+                   .arg(problem));
     return false;
 }
 
 void TScanDiscList::SaveBatchList(const QString& path) const
 {
     if (path == FUnreadPath && QFile::exists(path))
-        throw EData(QStringLiteral("The batch list \"%1\" could not be read, so it is not replaced.").arg(path));
+        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be read, so it is not replaced.").arg(path));
     TBusyCursor busy;
     if (path == DefaultPath())
         QDir().mkpath(Paths::DataRoot());  // not made yet on a first run
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EData(QStringLiteral("The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));
     {
         TCryptWriter writer(file);
         writer.WriteListBegin();
@@ -363,5 +362,5 @@ void TScanDiscList::SaveBatchList(const QString& path) const
         writer.Flush();
     }
     if (!file.commit())
-        throw EData(QStringLiteral("The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));
 }

@@ -47,19 +47,19 @@ TfmBarcodeStack::TfmBarcodeStack(QWidget* owner, TMusicRoot& root, TReleaseClien
     : QDialog(owner), FRoot(root), FClient(client), FCoversFolder(coversFolder)
 {
     setObjectName(QStringLiteral("fmBarcodeStack"));
-    setWindowTitle(QStringLiteral("Add Albums from a Stack of Barcodes"));
+    setWindowTitle(tr("Add Albums from a Stack of Barcodes"));
 
-    auto* laBarcodes = new QLabel(QStringLiteral("&Barcodes, one a line (paste, type or scan them):"), this);
+    auto* laBarcodes = new QLabel(tr("&Barcodes, one a line (paste, type or scan them):"), this);
     edBarcodes = new QPlainTextEdit(this);
     edBarcodes->setObjectName(QStringLiteral("edBarcodes"));
     edBarcodes->setTabChangesFocus(true);
     edBarcodes->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edBarcodes->setAccessibleName(QStringLiteral("Barcodes"));
+    edBarcodes->setAccessibleName(tr("Barcodes"));
     edBarcodes->installEventFilter(this);
     laBarcodes->setBuddy(edBarcodes);
-    btOpen = Button(this, "btOpen", QStringLiteral("&Open File..."));
-    btLookUp = Button(this, "btLookUp", QStringLiteral("&Look Up"));
-    btLookUp->setToolTip(QStringLiteral("Look up every barcode (Ctrl+Enter)"));
+    btOpen = Button(this, "btOpen", tr("&Open File..."));
+    btLookUp = Button(this, "btLookUp", tr("&Look Up"));
+    btLookUp->setToolTip(tr("Look up every barcode (Ctrl+Enter)"));
     auto* left = new QVBoxLayout;
     left->addWidget(laBarcodes);
     left->addWidget(edBarcodes, 1);
@@ -68,12 +68,12 @@ TfmBarcodeStack::TfmBarcodeStack(QWidget* owner, TMusicRoot& root, TReleaseClien
     leftButtons->addWidget(btLookUp);
     left->addLayout(leftButtons);
 
-    auto* laResults = new QLabel(QStringLiteral("&Results (Space chooses a release to add):"), this);
+    auto* laResults = new QLabel(tr("&Results (Space chooses a release to add):"), this);
     lvResults = new QTreeWidget(this);
     lvResults->setObjectName(QStringLiteral("lvResults"));
-    lvResults->setAccessibleName(QStringLiteral("Results"));
+    lvResults->setAccessibleName(tr("Results"));
     lvResults->setUniformRowHeights(true);
-    lvResults->setHeaderLabels({QStringLiteral("Barcode"), QStringLiteral("Result"), QStringLiteral("Times")});
+    lvResults->setHeaderLabels({tr("Barcode"), tr("Result"), tr("Times")});
     laResults->setBuddy(lvResults);
     auto* right = new QVBoxLayout;
     right->addWidget(laResults);
@@ -87,8 +87,8 @@ TfmBarcodeStack::TfmBarcodeStack(QWidget* owner, TMusicRoot& root, TReleaseClien
     pnStatus->setObjectName(QStringLiteral("pnStatus"));
     pnStatus->setTextFormat(Qt::PlainText);
     pnStatus->setWordWrap(true);
-    btAdd = Button(this, "btAdd", QStringLiteral("&Add Chosen"));
-    btClose = Button(this, "btClose", QStringLiteral("Close"));
+    btAdd = Button(this, "btAdd", tr("&Add Chosen"));
+    btClose = Button(this, "btClose", tr("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pnStatus, 1);
     buttons->addWidget(btAdd);
@@ -130,8 +130,8 @@ bool TfmBarcodeStack::eventFilter(QObject* watched, QEvent* event)
 
 void TfmBarcodeStack::OpenFile()
 {
-    const QString path = UserInterface().PickOpenFile(QStringLiteral("Open a List of Barcodes"), QString(),
-                                                      QStringLiteral("Text files (*.txt *.csv);;All files (*)"));
+    const QString path = UserInterface().PickOpenFile(tr("Open a List of Barcodes"), QString(),
+                                                      tr("Text files (*.txt *.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     QString text, error;
@@ -153,7 +153,7 @@ void TfmBarcodeStack::LookUp()
     FStack.CheckCollection(FRoot);
     if (FStack.Entries().empty()) {
         lvResults->clear();
-        pnStatus->setText(QStringLiteral("Paste, type or scan barcodes into the box, one a line."));
+        pnStatus->setText(tr("Paste, type or scan barcodes into the box, one a line."));
         UpdateButtons();
         edBarcodes->setFocus();
         return;
@@ -162,7 +162,7 @@ void TfmBarcodeStack::LookUp()
     ShowResults();
     QString status = FStack.Summary() + u'.';
     if (!whole)
-        status += QStringLiteral(" Cancelled: Look Up again goes on with the %1 left.").arg(FStack.WaitingCount());
+        status += u' ' + tr("Cancelled: Look Up again goes on with the %1 left.").arg(FStack.WaitingCount());
     pnStatus->setText(status);
     lvResults->setFocus();
 }
@@ -232,7 +232,7 @@ void TfmBarcodeStack::UpdateButtons()
 {
     const int chosen = FStack.ChosenCount();
     btAdd->setEnabled(chosen > 0);
-    btAdd->setText(chosen > 0 ? QStringLiteral("&Add %1 Chosen").arg(chosen) : QStringLiteral("&Add Chosen"));
+    btAdd->setText(chosen > 0 ? tr("&Add %1 Chosen").arg(chosen) : tr("&Add Chosen"));
 }
 
 void TfmBarcodeStack::AddChosen()

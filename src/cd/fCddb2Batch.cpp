@@ -26,7 +26,6 @@ namespace {
 
 const QString Section = QStringLiteral("fmCddbBatch");
 const int DesignWidths[TfmCddb2Batch::ColumnCount] = {80, 80, 130, 170, 150};
-const QString NotInitialized = CddbWindow::NotInitializedText();
 
 // A button that runs action, with its caption and key, enabled along with it.
 QPushButton* ActionButton(QAction* action, QWidget* parent)
@@ -41,9 +40,9 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
 
 QString Found(const TScanDisc& disc)
 {
-    return disc.MatchCount() == 0 ? QStringLiteral("Not found in CDDB")
-           : disc.MatchCount() == 1 ? QStringLiteral("1 match")
-                                    : QStringLiteral("%1 matches").arg(disc.MatchCount());
+    return disc.MatchCount() == 0 ? TfmCddb2Batch::tr("Not found in CDDB")
+           : disc.MatchCount() == 1 ? TfmCddb2Batch::tr("1 match")
+                                    : TfmCddb2Batch::tr("%1 matches").arg(disc.MatchCount());
 }
 
 } // namespace
@@ -53,7 +52,7 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
     : QDialog(owner), FCommands(commands), FClient(client), FDrive(drive), FListPath(listPath), FScanner(drive)
 {
     setObjectName(QStringLiteral("fmCddb2Batch"));
-    setWindowTitle(QStringLiteral("Batch Scanning & Querying"));
+    setWindowTitle(tr("Batch Scanning & Querying"));
     resize(491, 357);
 
     auto action = [this](const QString& name, const QString& caption, const QString& hint) {
@@ -63,24 +62,24 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
         a->setStatusTip(hint);
         return a;
     };
-    acScanAndAdd = action(QStringLiteral("acScanAndAdd"), QStringLiteral("&Scan New CD"),
-                          QStringLiteral("Scan new CD and add it to the list"));
-    acRemoveScanDisc = action(QStringLiteral("acRemoveScanDisc"), QStringLiteral("&Remove Selected CD(s)..."),
-                              QStringLiteral("Remove selected CD(s)"));
-    acQuery = action(QStringLiteral("acQuery"), QStringLiteral("&Query CDDB for Selected CD(s)"),
-                     QStringLiteral("Query CDDB for selected CD(s)"));
-    acUse = action(QStringLiteral("acUse"), QStringLiteral("Create &New Album from Selected CD..."),
-                   QStringLiteral("Create new Album from selected CD"));
-    acSelectAll = action(QStringLiteral("acSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Select All"));
+    acScanAndAdd = action(QStringLiteral("acScanAndAdd"), tr("&Scan New CD"),
+                          tr("Scan new CD and add it to the list"));
+    acRemoveScanDisc = action(QStringLiteral("acRemoveScanDisc"), tr("&Remove Selected CD(s)..."),
+                              tr("Remove selected CD(s)"));
+    acQuery = action(QStringLiteral("acQuery"), tr("&Query CDDB for Selected CD(s)"),
+                     tr("Query CDDB for selected CD(s)"));
+    acUse = action(QStringLiteral("acUse"), tr("Create &New Album from Selected CD..."),
+                   tr("Create new Album from selected CD"));
+    acSelectAll = action(QStringLiteral("acSelectAll"), tr("Select &All"), tr("Select All"));
     acSelectAll->setShortcut(QKeySequence::SelectAll);
     acSelectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    acClose = action(QStringLiteral("acClose"), QStringLiteral("&Close"), QStringLiteral("Close"));
+    acClose = action(QStringLiteral("acClose"), tr("&Close"), tr("Close"));
     addAction(acSelectAll);
 
-    ckAutoScan = new QCheckBox(QStringLiteral("Auto &Add"), this);
+    ckAutoScan = new QCheckBox(tr("Auto &Add"), this);
     ckAutoScan->setObjectName(QStringLiteral("ckAutoScan"));
     // Alt+R is the remove command's.
-    ckAutoRemove = new QCheckBox(QStringLiteral("Auto Re&move"), this);
+    ckAutoRemove = new QCheckBox(tr("Auto Re&move"), this);
     ckAutoRemove->setObjectName(QStringLiteral("ckAutoRemove"));
     // Every command shows as a button with its key. Enter presses the button
     // that has the focus; elsewhere, on a row for one, it creates the album.
@@ -99,11 +98,11 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
     buttons->addWidget(ActionButton(acClose, this), 2, 1, Qt::AlignRight);
 
     FModel = new QStandardItemModel(0, ColumnCount, this);
-    FModel->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Tracks"), QStringLiteral("Artist"),
-                                       QStringLiteral("Title"), QStringLiteral("Result")});
+    FModel->setHorizontalHeaderLabels({tr("ID"), tr("Tracks"), tr("Artist"),
+                                       tr("Title"), tr("Result")});
     lvCDs = new QTreeView(this);
     lvCDs->setObjectName(QStringLiteral("lvCDs"));
-    lvCDs->setAccessibleName(QStringLiteral("CDs"));
+    lvCDs->setAccessibleName(tr("CDs"));
     lvCDs->setModel(FModel);
     lvCDs->setRootIsDecorated(false);
     lvCDs->setUniformRowHeights(true);
@@ -215,7 +214,7 @@ void TfmCddb2Batch::Fill(const TScanDisc* select)
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         lvCDs->scrollTo(index);
     }
-    pnCount->setText(QStringLiteral("%1 CDs in scan list").arg(FDiscs.Count()));
+    pnCount->setText(tr("%1 CDs in scan list").arg(FDiscs.Count()));
     UpdateActions();
 }
 
@@ -252,7 +251,7 @@ void TfmCddb2Batch::SortBy(int column)
 bool TfmCddb2Batch::ScanAndAdd()
 {
     if (!Ready()) {
-        UserInterface().ShowInfo(NotInitialized);
+        UserInterface().ShowInfo(CddbWindow::NotInitializedText());
         return false;
     }
     if (FRunning)
@@ -267,17 +266,17 @@ bool TfmCddb2Batch::ScanAndAdd()
     }
     const QString identity = disc->MediaIdentityText();
     if (FDiscs.FindByIdentity(disc->MediaIdentity)) {
-        pnResult->setText(QStringLiteral("CD %1 is already in the list").arg(identity));
+        pnResult->setText(tr("CD %1 is already in the list").arg(identity));
         return false;
     }
     if (FDiscs.Count() >= TScanDiscList::MaxDiscs) {
-        pnResult->setText(QStringLiteral("The scan list is full (%1 CDs)").arg(TScanDiscList::MaxDiscs));
+        pnResult->setText(tr("The scan list is full (%1 CDs)").arg(TScanDiscList::MaxDiscs));
         return false;
     }
     const TScanDisc* added = FDiscs.Add(std::move(disc));
     SaveList();
     Fill(added);
-    pnResult->setText(QStringLiteral("CD %1 added to the list").arg(identity));
+    pnResult->setText(tr("CD %1 added to the list").arg(identity));
     return true;
 }
 
@@ -292,7 +291,7 @@ void TfmCddb2Batch::RemoveSelected()
 {
     const std::vector<TScanDisc*> selected = Selected();
     if (selected.empty() || FRunning ||
-        !UserInterface().AskYesNo(QStringLiteral("Are you sure you want to remove the selected CDs?")))
+        !UserInterface().AskYesNo(tr("Are you sure you want to remove the selected CDs?")))
         return;
     for (TScanDisc* disc : selected) {
         FResults.remove(disc);
@@ -305,7 +304,7 @@ void TfmCddb2Batch::RemoveSelected()
 void TfmCddb2Batch::QuerySelected()
 {
     if (!Ready()) {
-        UserInterface().ShowInfo(NotInitialized);
+        UserInterface().ShowInfo(CddbWindow::NotInitializedText());
         return;
     }
     const std::vector<TScanDisc*> selected = Selected();
@@ -326,7 +325,7 @@ void TfmCddb2Batch::QuerySelected()
     UpdateActions();
     const bool ok = FClient->LookupBatch(selected);
     FRunning = false;
-    const QString failure = ok ? QString() : QStringLiteral("Lookup failed: %1").arg(FClient->ErrorText());
+    const QString failure = ok ? QString() : tr("Lookup failed: %1").arg(FClient->ErrorText());
     for (size_t i = 0; i < selected.size(); ++i) {
         TScanDisc* disc = selected[i];
         if (ok || int(i) < FClient->DiscsLookedUp) {

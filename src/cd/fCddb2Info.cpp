@@ -40,7 +40,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     : QDialog(owner), FDisc(disc), FClient(client), FScanner(drive)
 {
     setObjectName(QStringLiteral("fmCddb2Info"));
-    setWindowTitle(QStringLiteral("Scan and Query CD"));
+    setWindowTitle(tr("Scan and Query CD"));
     setSizeGripEnabled(true);
 
     tcCddbCD = new QTabBar(this);
@@ -54,27 +54,27 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     const auto [titleGroup, artistGroup] = CddbWindow::RecordGroups(
         this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
     auto* other = new QFormLayout;
-    other->addRow(QStringLiteral("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
-    other->addRow(QStringLiteral("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
-    other->addRow(QStringLiteral("Genre"), pnGenre = CddbWindow::Panel(this, QStringLiteral("pnGenre")));
-    other->addRow(QStringLiteral("Secondary Genre"), pnSecondaryGenre = CddbWindow::Panel(this, QStringLiteral("pnSecondaryGenre")));
+    other->addRow(tr("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
+    other->addRow(tr("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
+    other->addRow(tr("Genre"), pnGenre = CddbWindow::Panel(this, QStringLiteral("pnGenre")));
+    other->addRow(tr("Secondary Genre"), pnSecondaryGenre = CddbWindow::Panel(this, QStringLiteral("pnSecondaryGenre")));
     mmNotes = new QPlainTextEdit(this);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     mmNotes->setReadOnly(true);
     mmNotes->setMaximumHeight(60);
-    other->addRow(QStringLiteral("Notes"), mmNotes);
+    other->addRow(tr("Notes"), mmNotes);
     mmLog = new QPlainTextEdit(this);
     mmLog->setObjectName(QStringLiteral("mmLog"));
     mmLog->setReadOnly(true);
     mmLog->hide();
 
-    laTracks = new QLabel(QStringLiteral("0 tracks"), this);
+    laTracks = new QLabel(tr("0 tracks"), this);
     laTracks->setObjectName(QStringLiteral("laTracks"));
     FTrackModel = new QStandardItemModel(0, ColumnCount, this);
-    FTrackModel->setHorizontalHeaderLabels({QString(), QStringLiteral("Length"), QStringLiteral("Title"),
-                                            QStringLiteral("Artist"), QStringLiteral("Notes"), QStringLiteral("Year"),
-                                            QStringLiteral("Genre"), QStringLiteral("Secondary Genre"),
-                                            QStringLiteral("BPM")});
+    FTrackModel->setHorizontalHeaderLabels({QString(), tr("Length"), tr("Title"),
+                                            tr("Artist"), tr("Notes"), tr("Year"),
+                                            tr("Genre"), tr("Secondary Genre"),
+                                            tr("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
     lvTracks->setModel(FTrackModel);
@@ -82,20 +82,20 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvTracks->setUniformRowHeights(true);
 
-    rgTitleContent = RadioGroup(QStringLiteral("rgTitleContent"), QStringLiteral("Track Title Contains: "),
-                                {QStringLiteral("Title only"), QStringLiteral("Artist, then Title"),
-                                 QStringLiteral("Title, then Artist"), QStringLiteral("Artist only")},
+    rgTitleContent = RadioGroup(QStringLiteral("rgTitleContent"), tr("Track Title Contains: "),
+                                {tr("Title only"), tr("Artist, then Title"),
+                                 tr("Title, then Artist"), tr("Artist only")},
                                 1, FContent);
-    rgTitleSeparator = RadioGroup(QStringLiteral("rgTitleSeparator"), QStringLiteral("Separator between Artist and Title"),
-                                  {QStringLiteral("/ (Slash)"), QStringLiteral("\\ (Backslash)"), QStringLiteral("- (Dash)"),
-                                   QStringLiteral(": (Colon)"), QStringLiteral("; (Semicolon)"),
-                                   QStringLiteral("( (Left Parenthesis)"), QStringLiteral("' (Single Quote)"),
-                                   QStringLiteral("\" (Double Quote)")},
+    rgTitleSeparator = RadioGroup(QStringLiteral("rgTitleSeparator"), tr("Separator between Artist and Title"),
+                                  {tr("/ (Slash)"), tr("\\ (Backslash)"), tr("- (Dash)"),
+                                   tr(": (Colon)"), tr("; (Semicolon)"),
+                                   tr("( (Left Parenthesis)"), tr("' (Single Quote)"),
+                                   tr("\" (Double Quote)")},
                                   2, FSeparator);
-    rgUseTrackNotes = RadioGroup(QStringLiteral("rgUseTrackNotes"), QStringLiteral("Use Track Notes"),
-                                 {QStringLiteral("As Comments"), QStringLiteral("As Artist"), QStringLiteral("Don't Use")},
+    rgUseTrackNotes = RadioGroup(QStringLiteral("rgUseTrackNotes"), tr("Use Track Notes"),
+                                 {tr("As Comments"), tr("As Artist"), tr("Don't Use")},
                                  1, FNotes);
-    auto* laExample = new QLabel(QStringLiteral("Track Title Format :"), this);
+    auto* laExample = new QLabel(tr("Track Title Format :"), this);
     pnCddbTitleExample = CddbWindow::Panel(this, QStringLiteral("pnCddbTitleExample"));
 
     auto button = [this](const QString& name, const QString& caption) {
@@ -104,20 +104,20 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
         return b;
     };
     // Enter presses the button that has the focus; elsewhere it is OK.
-    btScan = button(QStringLiteral("btScan"), QStringLiteral("Scan/Query"));
-    btOk = button(QStringLiteral("btOk"), QStringLiteral("OK"));
+    btScan = button(QStringLiteral("btScan"), tr("Scan/Query"));
+    btOk = button(QStringLiteral("btOk"), tr("OK"));
     btOk->setDefault(true);
-    btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));
-    btAllInfo = button(QStringLiteral("btAllInfo"), QStringLiteral("Show &All Info"));
-    btMusicBrowser = button(QStringLiteral("btMusicBrowser"), QStringLiteral("Music &Browser"));
-    cbFetchCover = new QCheckBox(QStringLiteral("Fetch cover picture"), this);
+    btCancel = button(QStringLiteral("btCancel"), tr("Cancel"));
+    btAllInfo = button(QStringLiteral("btAllInfo"), tr("Show &All Info"));
+    btMusicBrowser = button(QStringLiteral("btMusicBrowser"), tr("Music &Browser"));
+    cbFetchCover = new QCheckBox(tr("Fetch cover picture"), this);
     cbFetchCover->setObjectName(QStringLiteral("cbFetchCover"));
     cbFetchCover->setToolTip(
-        QStringLiteral("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
+        tr("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
-    imCover->setAccessibleName(QStringLiteral("Cover"));
-    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the chosen match"));
+    imCover->setAccessibleName(tr("Cover"));
+    imCover->setAccessibleDescription(tr("The cover picture of the chosen match"));
     imCover->setFixedSize(96, 96);
     imCover->setAlignment(Qt::AlignCenter);
     imCover->setFrameShape(QFrame::StyledPanel);
@@ -190,7 +190,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
         btScan->setEnabled(false);
         pnMessage->setText(CddbWindow::NotInitializedText());
     }
-    BuildTabs(QStringLiteral("CD %1"));
+    BuildTabs(tr("CD %1"));
     FDisc.TitleContent = FDisc.TitleSeparator = FDisc.TrackNotesMode = 0;
     for (QButtonGroup* g : {FContent, FSeparator, FNotes})
         g->button(0)->setChecked(true);
@@ -263,7 +263,7 @@ void TfmCddb2Info::BuildTabs(const QString& format)
         const int tab = tcCddbCD->addTab(Shortened(text));
         tcCddbCD->setTabToolTip(tab, text);
     }
-    tcCddbCD->addTab(QStringLiteral("Only Scan Info"));
+    tcCddbCD->addTab(tr("Only Scan Info"));
     tcCddbCD->setCurrentIndex(0);
 }
 
@@ -294,12 +294,12 @@ void TfmCddb2Info::btScanClick()
     if (ok) {
         pnMessage->setText(FClient->FoundText(FDisc, true));
     } else {
-        pnMessage->setText(QStringLiteral("%1 Query failed").arg(control.Settings.ServiceName()));
+        pnMessage->setText(tr("%1 Query failed").arg(control.Settings.ServiceName()));
         // The records of a failed query are not offered.
         FDisc.ClearMatches();
         UserInterface().ShowInfo(FClient->ErrorText());
     }
-    BuildTabs(QStringLiteral("Match %1"));
+    BuildTabs(tr("Match %1"));
     TabChange();
     if (btOk->isEnabled())
         btOk->setFocus();
@@ -359,16 +359,16 @@ void TfmCddb2Info::ShowTab()
         }
         FTrackModel->appendRow(row);
     }
-    laTracks->setText(FDisc.TrackCount() == 0 ? QStringLiteral("0 tracks")
-                                              : QStringLiteral("%1 tracks (total length: %2)")
+    laTracks->setText(FDisc.TrackCount() == 0 ? tr("0 tracks")
+                                              : tr("%1 tracks (total length: %2)")
                                                     .arg(FDisc.TrackCount())
                                                     .arg(FDisc.TotalLengthText()));
     const bool control = rec && rec->ControlDisc;
     btAllInfo->setEnabled(control);
     const bool page = control && TCDDB2::HasMusicBrowserPage(*rec->ControlDisc);
     btMusicBrowser->setEnabled(page);
-    btMusicBrowser->setToolTip(page      ? QStringLiteral("Open the page of this release in your browser")
-                               : control ? QStringLiteral("CDDB has no music browser page for its discs")
+    btMusicBrowser->setToolTip(page      ? tr("Open the page of this release in your browser")
+                               : control ? tr("CDDB has no music browser page for its discs")
                                          : QString());
     btOk->setEnabled(FClient && FClient->Initialized() && FDisc.TrackCount() > 0);
 }
@@ -427,7 +427,7 @@ void TfmCddb2Info::ScanQueryDisc(TfmAlbum& editor, TDisc& disc)
         return;
     if (scan.MediaIdentity != disc.MsId && root->FindAlbumByMsId(scan.MediaIdentity) &&
         !UserInterface().AskYesNo(
-            QStringLiteral("This CD is already in your database, do you still want to update the selected Disc?")))
+            tr("This CD is already in your database, do you still want to update the selected Disc?")))
         return;
     const int position = album->Children.IndexOf(&disc);
     editor.ChangeAlbum([&](TAlbum& a) { ApplyScanDisc(a, scan, position, false); });
@@ -449,7 +449,7 @@ bool TfmCddb2Info::AddAlbumFromDisc(TExplorerCommands& commands, const TScanDisc
             return false;
         if (root->FindAlbumByMsId(scan.MediaIdentity) &&
             !UserInterface().AskYesNo(
-                QStringLiteral("This CD is already in your database, do you still want to add it as a new Album?")))
+                tr("This CD is already in your database, do you still want to add it as a new Album?")))
             return false;
         ApplyScanDisc(*album, scan, 0, true);
         return true;

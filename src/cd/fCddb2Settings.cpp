@@ -20,7 +20,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     : QDialog(owner), FClient(client), FStore(store)
 {
     setObjectName(QStringLiteral("fmCddb2Settings"));
-    setWindowTitle(QStringLiteral("CDDB Settings"));
+    setWindowTitle(tr("CDDB Settings"));
     resize(437, 345);
 
     auto line = [this](const QString& name, bool readOnly = false) {
@@ -35,24 +35,24 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
         return b;
     };
 
-    auto* service = new QGroupBox(QStringLiteral("Disc Database"), this);
+    auto* service = new QGroupBox(tr("Disc Database"), this);
     auto* serviceForm = new QFormLayout(service);
     cbService = new QComboBox(this);
     cbService->setObjectName(QStringLiteral("cbService"));
-    cbService->addItems({QStringLiteral("CDDB server"), QStringLiteral("MusicBrainz")});
-    serviceForm->addRow(QStringLiteral("Ser&vice"), cbService);
-    serviceForm->addRow(QStringLiteral("C&DDB server"), edServerUrl = line(QStringLiteral("edServerUrl")));
-    serviceForm->addRow(QStringLiteral("&MusicBrainz"), edMusicBrainzUrl = line(QStringLiteral("edMusicBrainzUrl")));
-    serviceForm->addRow(QStringLiteral("C&over Art Archive"), edCoverArtUrl = line(QStringLiteral("edCoverArtUrl")));
+    cbService->addItems({tr("CDDB server"), QStringLiteral("MusicBrainz")});
+    serviceForm->addRow(tr("Ser&vice"), cbService);
+    serviceForm->addRow(tr("C&DDB server"), edServerUrl = line(QStringLiteral("edServerUrl")));
+    serviceForm->addRow(tr("&MusicBrainz"), edMusicBrainzUrl = line(QStringLiteral("edMusicBrainzUrl")));
+    serviceForm->addRow(tr("C&over Art Archive"), edCoverArtUrl = line(QStringLiteral("edCoverArtUrl")));
 
-    auto* registration = new QGroupBox(QStringLiteral("CDDB Registration Info"), this);
+    auto* registration = new QGroupBox(tr("CDDB Registration Info"), this);
     auto* regForm = new QFormLayout(registration);
-    regForm->addRow(QStringLiteral("Nick Name"), edNickName = line(QStringLiteral("edNickName"), true));
-    regForm->addRow(QStringLiteral("Email Address"), edEmailAddress = line(QStringLiteral("edEmailAddress"), true));
-    auto* hint = new QLabel(QStringLiteral("(if you need to use a proxy, fill in the proxy info below before registering)"),
+    regForm->addRow(tr("Nick Name"), edNickName = line(QStringLiteral("edNickName"), true));
+    regForm->addRow(tr("Email Address"), edEmailAddress = line(QStringLiteral("edEmailAddress"), true));
+    auto* hint = new QLabel(tr("(if you need to use a proxy, fill in the proxy info below before registering)"),
                             registration);
     hint->setWordWrap(true);
-    btUserInfo = button(QStringLiteral("btUserInfo"), QStringLiteral("Register..."));
+    btUserInfo = button(QStringLiteral("btUserInfo"), tr("Register..."));
     // The hint has the whole width, so that it wraps without being cut.
     regForm->addRow(hint);
     auto* regRow = new QHBoxLayout;
@@ -60,41 +60,41 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     regRow->addWidget(btUserInfo);
     regForm->addRow(regRow);
 
-    auto* proxy = new QGroupBox(QStringLiteral("Proxy Information"), this);
+    auto* proxy = new QGroupBox(tr("Proxy Information"), this);
     auto* proxyForm = new QFormLayout(proxy);
-    proxyForm->addRow(QStringLiteral("Proxy &Server"), edProxyServer = line(QStringLiteral("edProxyServer")));
+    proxyForm->addRow(tr("Proxy &Server"), edProxyServer = line(QStringLiteral("edProxyServer")));
     edProxyPort = new QSpinBox(this);
     edProxyPort->setObjectName(QStringLiteral("edProxyPort"));
     edProxyPort->setRange(0, 65535);
-    proxyForm->addRow(QStringLiteral("Proxy Po&rt"), edProxyPort);
-    proxyForm->addRow(QStringLiteral("&User name"), edProxyUserName = line(QStringLiteral("edProxyUserName")));
+    proxyForm->addRow(tr("Proxy Po&rt"), edProxyPort);
+    proxyForm->addRow(tr("&User name"), edProxyUserName = line(QStringLiteral("edProxyUserName")));
     edProxyPassword = line(QStringLiteral("edProxyPassword"));
     edProxyPassword->setEchoMode(QLineEdit::Password);
-    proxyForm->addRow(QStringLiteral("Pass&word"), edProxyPassword);
+    proxyForm->addRow(tr("Pass&word"), edProxyPassword);
     // No keyring is assumed on this desktop: say where the password goes.
     laPasswordWarning = new QLabel(
-        QStringLiteral("The password is kept in plain text in the settings file."), proxy);
+        tr("The password is kept in plain text in the settings file."), proxy);
     laPasswordWarning->setObjectName(QStringLiteral("laPasswordWarning"));
     laPasswordWarning->setWordWrap(true);
     proxyForm->addRow(laPasswordWarning);
 
-    auto* cache = new QGroupBox(QStringLiteral("Local Cache"), this);
+    auto* cache = new QGroupBox(tr("Local Cache"), this);
     auto* cacheLayout = new QGridLayout(cache);
-    auto* laPath = new QLabel(QStringLiteral("&Path"), cache);
+    auto* laPath = new QLabel(tr("&Path"), cache);
     edLocalCachePath = line(QStringLiteral("edLocalCachePath"));
     laPath->setBuddy(edLocalCachePath);
-    btBrowseLocalCacheFolder = button(QStringLiteral("btBrowseLocalCacheFolder"), QStringLiteral("Browse..."));
-    btFlushLocalCache = button(QStringLiteral("btFlushLocalCache"), QStringLiteral("Flush Local Cache"));
+    btBrowseLocalCacheFolder = button(QStringLiteral("btBrowseLocalCacheFolder"), tr("Browse..."));
+    btFlushLocalCache = button(QStringLiteral("btFlushLocalCache"), tr("Flush Local Cache"));
     cacheLayout->addWidget(laPath, 0, 0);
     cacheLayout->addWidget(edLocalCachePath, 0, 1);
     cacheLayout->addWidget(btBrowseLocalCacheFolder, 0, 2);
     cacheLayout->addWidget(btFlushLocalCache, 1, 2);
 
     // Enter presses the button that has the focus; elsewhere it is OK.
-    btOK = button(QStringLiteral("btOK"), QStringLiteral("OK"));
+    btOK = button(QStringLiteral("btOK"), tr("OK"));
     btOK->setDefault(true);
-    btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Cancel"));
-    btAboutCDDB = button(QStringLiteral("btAboutCDDB"), QStringLiteral("About CDDB"));
+    btCancel = button(QStringLiteral("btCancel"), tr("Cancel"));
+    btAboutCDDB = button(QStringLiteral("btAboutCDDB"), tr("About CDDB"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btAboutCDDB);
     buttons->addStretch();
@@ -149,9 +149,9 @@ void TfmCddb2Settings::ShowSettings()
     edMusicBrainzUrl->setText(s.MusicBrainzUrl);
     edCoverArtUrl->setText(s.CoverArtUrl);
     const bool registered = FClient->IsRegistered();
-    edNickName->setText(registered ? s.NickName : QStringLiteral("[Not Registered]"));
+    edNickName->setText(registered ? s.NickName : tr("[Not Registered]"));
     edEmailAddress->setText(registered ? s.Email : QString());
-    btUserInfo->setText(registered ? QStringLiteral("Change...") : QStringLiteral("Register..."));
+    btUserInfo->setText(registered ? tr("Change...") : tr("Register..."));
     edProxyServer->setText(s.ProxyHost);
     edProxyPort->setValue(s.ProxyPort);
     edProxyUserName->setText(s.ProxyUser);
@@ -184,7 +184,7 @@ bool TfmCddb2Settings::AddressesUsable()
     for (QLineEdit* edit : {edServerUrl, edMusicBrainzUrl, edCoverArtUrl})
         if (!TDiscDbSettings::UsableUrl(edit->text().trimmed())) {
             UserInterface().ShowInfo(
-                QStringLiteral("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
+                tr("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
                     .arg(edit->text().trimmed()));
             edit->setFocus();
             edit->selectAll();
@@ -206,7 +206,7 @@ void TfmCddb2Settings::BrowseClick()
 {
     const QString entered = edLocalCachePath->text();
     const QString folder = UserInterface().PickFolder(
-        QStringLiteral("Please choose a folder for storing CDDB Local Cache files."),
+        tr("Please choose a folder for storing CDDB Local Cache files."),
         !entered.isEmpty() && QDir(entered).exists() ? entered : Paths::DataRoot());
     if (!folder.isEmpty())
         edLocalCachePath->setText(QDir::toNativeSeparators(folder));

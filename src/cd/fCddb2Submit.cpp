@@ -28,7 +28,6 @@ namespace {
 const QString Section = QStringLiteral("fmCddb2Submit");
 const char* const GenreTag = "genreId";
 const int DesignWidths[TfmCddb2Submit::ColumnCount] = {30, 180, 120, 120, 45, 80, 80, 40};
-const QString NotInitialized = CddbWindow::NotInitializedText();
 
 } // namespace
 
@@ -36,7 +35,7 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     : QDialog(owner), FAlbum(album), FClient(client), FScanner(drive)
 {
     setObjectName(QStringLiteral("fmCddb2Submit"));
-    setWindowTitle(QStringLiteral("Submit Album to CDDB"));
+    setWindowTitle(tr("Submit Album to CDDB"));
     setSizeGripEnabled(true);
 
     tcSubmit = new QTabBar(this);
@@ -47,9 +46,9 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
         r->setObjectName(name);
         return r;
     };
-    rbUseAlbumTitle = radio(QStringLiteral("rbUseAlbumTitle"), QStringLiteral("Album-Title"));
-    rbUseDiscTitle = radio(QStringLiteral("rbUseDiscTitle"), QStringLiteral("Disc-Title"));
-    rbUseAlbumAndDiscTitle = radio(QStringLiteral("rbUseAlbumAndDiscTitle"), QStringLiteral("Album- and Disc-Title"));
+    rbUseAlbumTitle = radio(QStringLiteral("rbUseAlbumTitle"), tr("Album-Title"));
+    rbUseDiscTitle = radio(QStringLiteral("rbUseDiscTitle"), tr("Disc-Title"));
+    rbUseAlbumAndDiscTitle = radio(QStringLiteral("rbUseAlbumAndDiscTitle"), tr("Album- and Disc-Title"));
     auto* titleMode = new QButtonGroup(this);
     titleMode->addButton(rbUseAlbumTitle, SubmitTitle::AlbumTitle);
     titleMode->addButton(rbUseDiscTitle, SubmitTitle::DiscTitle);
@@ -60,14 +59,14 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
         this, {pnTitle, pnTitleSort, pnTitleThe, pnArtistName, pnArtistLastName, pnArtistFirstName, pnArtistThe});
 
     auto genreRow = [this](QLabel*& panel, QToolButton*& button, const QString& name, QMenu*& menu,
-                           const QString& caption) {
+                           const QString& caption, const QString& tip) {
         panel = CddbWindow::Panel(this, QStringLiteral("pn") + name);
         panel->setProperty(GenreTag, 0);
         panel->setAccessibleName(caption);
         button = new QToolButton(this);
         button->setObjectName(QStringLiteral("bt") + name);
         // An arrow only: its tooltip and name say what it chooses.
-        button->setToolTip(QStringLiteral("Choose the %1").arg(caption));
+        button->setToolTip(tip);
         button->setAccessibleName(button->toolTip());
         button->setArrowType(Qt::DownArrow);
         button->setPopupMode(QToolButton::InstantPopup);
@@ -83,17 +82,18 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
         return row;
     };
     auto* other = new QFormLayout;
-    other->addRow(QStringLiteral("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
-    other->addRow(QStringLiteral("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
-    other->addRow(QStringLiteral("Genre"), genreRow(pnGenre, btGenre, QStringLiteral("Genre"), FGenreMenu, QStringLiteral("Genre")));
-    other->addRow(QStringLiteral("Secondary Genre"),
+    other->addRow(tr("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
+    other->addRow(tr("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
+    other->addRow(tr("Genre"),
+                  genreRow(pnGenre, btGenre, QStringLiteral("Genre"), FGenreMenu, tr("Genre"), tr("Choose the Genre")));
+    other->addRow(tr("Secondary Genre"),
                   genreRow(pnSecondaryGenre, btSecondaryGenre, QStringLiteral("SecondaryGenre"), FSecondaryGenreMenu,
-                           QStringLiteral("Secondary Genre")));
+                           tr("Secondary Genre"), tr("Choose the Secondary Genre")));
     mmNotes = new QPlainTextEdit(this);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     mmNotes->setReadOnly(true);
     mmNotes->setMaximumHeight(60);
-    other->addRow(QStringLiteral("Notes"), mmNotes);
+    other->addRow(tr("Notes"), mmNotes);
 
     auto check = [this](const QString& name, const QString& caption, bool on) {
         auto* c = new QCheckBox(caption, this);
@@ -102,19 +102,19 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
         connect(c, &QCheckBox::toggled, this, [this] { OptionChange(); });
         return c;
     };
-    ckSubmitNotes = check(QStringLiteral("ckSubmitNotes"), QStringLiteral("Submit &Notes"), false);
-    ckSubmitTrackNotes = check(QStringLiteral("ckSubmitTrackNotes"), QStringLiteral("Submit &Track Notes"), false);
-    ckSubmitHeaders = check(QStringLiteral("ckSubmitHeaders"), QStringLiteral("Submit &Header Info"), true);
+    ckSubmitNotes = check(QStringLiteral("ckSubmitNotes"), tr("Submit &Notes"), false);
+    ckSubmitTrackNotes = check(QStringLiteral("ckSubmitTrackNotes"), tr("Submit &Track Notes"), false);
+    ckSubmitHeaders = check(QStringLiteral("ckSubmitHeaders"), tr("Submit &Header Info"), true);
 
     laTracks = new QLabel(this);
     laTracks->setObjectName(QStringLiteral("laTracks"));
     FTrackModel = new QStandardItemModel(0, ColumnCount, this);
-    FTrackModel->setHorizontalHeaderLabels({QString(), QStringLiteral("Title"), QStringLiteral("Artist"),
-                                            QStringLiteral("Notes"), QStringLiteral("Year"), QStringLiteral("Genre"),
-                                            QStringLiteral("Secondary Genre"), QStringLiteral("BPM")});
+    FTrackModel->setHorizontalHeaderLabels({QString(), tr("Title"), tr("Artist"),
+                                            tr("Notes"), tr("Year"), tr("Genre"),
+                                            tr("Secondary Genre"), tr("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
-    lvTracks->setAccessibleName(QStringLiteral("Tracks"));
+    lvTracks->setAccessibleName(tr("Tracks"));
     lvTracks->setModel(FTrackModel);
     lvTracks->setRootIsDecorated(false);
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,12 +127,12 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     };
     // Enter presses the button that has the focus (Submit after a good
     // check); elsewhere it is Scan/Check.
-    btScanCheck = button(QStringLiteral("btScanCheck"), QStringLiteral("Scan/Check"));
+    btScanCheck = button(QStringLiteral("btScanCheck"), tr("Scan/Check"));
     btScanCheck->setDefault(true);
-    btSubmit = button(QStringLiteral("btSubmit"), QStringLiteral("Submit"));
+    btSubmit = button(QStringLiteral("btSubmit"), tr("Submit"));
     btSubmit->setEnabled(false);
-    btCancel = button(QStringLiteral("btCancel"), QStringLiteral("Close"));
-    btRetryGenres = button(QStringLiteral("btRetryGenres"), QStringLiteral("&Retry Genre List"));
+    btCancel = button(QStringLiteral("btCancel"), tr("Close"));
+    btRetryGenres = button(QStringLiteral("btRetryGenres"), tr("&Retry Genre List"));
     btRetryGenres->hide();
     pnStatus = new QLabel(this);
     pnStatus->setObjectName(QStringLiteral("pnStatus"));
@@ -140,7 +140,7 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     pnStatus->setFrameShape(QFrame::StyledPanel);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(QStringLiteral("Title ="), this));
+    titleRow->addWidget(new QLabel(tr("Title ="), this));
     for (QRadioButton* r : {rbUseAlbumTitle, rbUseDiscTitle, rbUseAlbumAndDiscTitle})
         titleRow->addWidget(r);
     titleRow->addStretch();
@@ -192,7 +192,7 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     {
         const QSignalBlocker block(tcSubmit);
         for (int i = 0; i < FAlbum.DiscCount(); ++i)
-            tcSubmit->addTab(QStringLiteral("Disc %1").arg(i + 1));
+            tcSubmit->addTab(tr("Disc %1").arg(i + 1));
     }
     CddbWindow::FitMinimumSize(this, QSize(603, 450));
     CddbWindow::Place(this, owner);
@@ -247,7 +247,7 @@ void TfmCddb2Submit::SetGenre(QLabel* panel, const QString& name, int id)
 void TfmCddb2Submit::ShowRecord()
 {
     if (!Ready()) {
-        pnStatus->setText(NotInitialized);
+        pnStatus->setText(CddbWindow::NotInitializedText());
         return;
     }
     const TQorCddbDisc* rec = FScan.MatchCount() > 0 ? FScan.Match(0) : nullptr;
@@ -281,7 +281,7 @@ void TfmCddb2Submit::ShowRecord()
             row << new QStandardItem(text);
         FTrackModel->appendRow(row);
     }
-    laTracks->setText(QStringLiteral("%1 tracks (total length: %2)").arg(FScan.TrackCount()).arg(FScan.TotalLengthText()));
+    laTracks->setText(tr("%1 tracks (total length: %2)").arg(FScan.TrackCount()).arg(FScan.TotalLengthText()));
     CddbWindow::FitPanels(this, QSize(603, 450));
 }
 
@@ -304,7 +304,7 @@ void TfmCddb2Submit::btScanCheckClick()
     if (FAlbum.DiscCount() == 0)
         return;
     if (!Ready()) {
-        UserInterface().ShowInfo(NotInitialized);
+        UserInterface().ShowInfo(CddbWindow::NotInitializedText());
         btSubmit->setEnabled(false);
         return;
     }
@@ -320,7 +320,7 @@ void TfmCddb2Submit::btScanCheckClick()
         FClient->CheckSubmission(FScan);
     } catch (const EAlmanacError& e) {
         UserInterface().ShowInfo(e.Message());
-        pnStatus->setText(QStringLiteral("Scan / Check failed."));
+        pnStatus->setText(tr("Scan / Check failed."));
         return;
     }
     btSubmit->setEnabled(true);
@@ -334,12 +334,12 @@ void TfmCddb2Submit::btSubmitClick()
     if (FClient->Control()->Settings.Service == TDiscDbSettings::MusicBrainz) {
         const bool opened = FClient->OpenSubmissionPage(FScan);
         UserInterface().ShowInfo(
-            opened ? QStringLiteral("MusicBrainz takes no direct submissions. Its page for adding this disc's id to a "
-                                    "release has been opened in your browser; log in there to attach it.")
-                   : QStringLiteral("MusicBrainz takes no direct submissions, and its page for adding this disc's id "
-                                    "could not be opened in a browser."));
-        pnStatus->setText(opened ? QStringLiteral("MusicBrainz submission page opened.")
-                                 : QStringLiteral("MusicBrainz submission page not opened."));
+            opened ? tr("MusicBrainz takes no direct submissions. Its page for adding this disc's id to a "
+                        "release has been opened in your browser; log in there to attach it.")
+                   : tr("MusicBrainz takes no direct submissions, and its page for adding this disc's id "
+                        "could not be opened in a browser."));
+        pnStatus->setText(opened ? tr("MusicBrainz submission page opened.")
+                                 : tr("MusicBrainz submission page not opened."));
         return;
     }
     Rebuild();
@@ -348,7 +348,7 @@ void TfmCddb2Submit::btSubmitClick()
         FClient->CheckSubmission(FScan);
     } catch (const ESubmit& e) {
         UserInterface().ShowInfo(e.Message());
-        pnStatus->setText(QStringLiteral("CDDB submission failed."));
+        pnStatus->setText(tr("CDDB submission failed."));
         btSubmit->setEnabled(false);
         return;
     }
@@ -356,10 +356,10 @@ void TfmCddb2Submit::btSubmitClick()
     if (!prepared || !FClient->EditDisc(prepared))
         return;
     if (FClient->Submit(prepared)) {
-        pnStatus->setText(QStringLiteral("CDDB submission complete."));
+        pnStatus->setText(tr("CDDB submission complete."));
     } else {
         UserInterface().ShowInfo(FClient->ErrorText());
-        pnStatus->setText(QStringLiteral("CDDB submission failed."));
+        pnStatus->setText(tr("CDDB submission failed."));
     }
 }
 
@@ -371,7 +371,7 @@ void TfmCddb2Submit::FetchGenres()
     const bool fetched = FClient->FetchGenreTree();
     btRetryGenres->setVisible(!fetched);
     if (!fetched)
-        pnStatus->setText(QStringLiteral("The genre list could not be retrieved: %1")
+        pnStatus->setText(tr("The genre list could not be retrieved: %1")
                               .arg(FClient->ErrorText().replace(QStringLiteral("\r\n"), QStringLiteral("; "))));
 }
 

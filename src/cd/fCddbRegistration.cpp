@@ -16,9 +16,9 @@
 TfmCddbRegistration::TfmCddbRegistration(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmCddbRegistration"));
-    setWindowTitle(QStringLiteral("CDDB Registration"));
-    auto* intro = new QLabel(QStringLiteral("The disc database is told a nick name and an e-mail address with each "
-                                            "look-up and submission."),
+    setWindowTitle(tr("CDDB Registration"));
+    auto* intro = new QLabel(tr("The disc database is told a nick name and an e-mail address with each "
+                                "look-up and submission."),
                              this);
     intro->setWordWrap(true);
     edNickName = new QLineEdit(this);
@@ -28,16 +28,16 @@ TfmCddbRegistration::TfmCddbRegistration(QWidget* owner) : QDialog(owner)
     edEmail->setObjectName(QStringLiteral("edEmail"));
     edEmail->setMaxLength(128);
     auto* form = new QFormLayout;
-    auto* laNick = new QLabel(QStringLiteral("&Nick Name:"), this);
+    auto* laNick = new QLabel(tr("&Nick Name:"), this);
     laNick->setBuddy(edNickName);
-    auto* laEmail = new QLabel(QStringLiteral("&E-mail Address:"), this);
+    auto* laEmail = new QLabel(tr("&E-mail Address:"), this);
     laEmail->setBuddy(edEmail);
     form->addRow(laNick, edNickName);
     form->addRow(laEmail, edEmail);
-    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk = new QPushButton(tr("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -54,13 +54,13 @@ TfmCddbRegistration::TfmCddbRegistration(QWidget* owner) : QDialog(owner)
 void TfmCddbRegistration::accept()
 {
     if (edNickName->text().trimmed().isEmpty()) {
-        UserInterface().ShowInfo(QStringLiteral("Please enter a nick name."));
+        UserInterface().ShowInfo(tr("Please enter a nick name."));
         edNickName->setFocus();
         return;
     }
     const QString email = edEmail->text().trimmed();
     if (email.indexOf(u'@') <= 0 || email.endsWith(u'@') || email.contains(u' ')) {
-        UserInterface().ShowInfo(QStringLiteral("Please enter an e-mail address such as name@example.org."));
+        UserInterface().ShowInfo(tr("Please enter an e-mail address such as name@example.org."));
         edEmail->setFocus();
         return;
     }

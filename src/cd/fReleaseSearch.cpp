@@ -31,21 +31,21 @@ QPushButton* Button(QWidget* owner, const char* name, const QString& caption)
 TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDialog(owner), FClient(client)
 {
     setObjectName(QStringLiteral("fmReleaseSearch"));
-    setWindowTitle(QStringLiteral("Add Album from the Web"));
+    setWindowTitle(tr("Add Album from the Web"));
     cbKind = new QComboBox(this);
     cbKind->setObjectName(QStringLiteral("cbKind"));
-    cbKind->addItems({QStringLiteral("Barcode"), QStringLiteral("Catalogue number"), QStringLiteral("Artist and title")});
+    cbKind->addItems({tr("Barcode"), tr("Catalogue number"), tr("Artist and title")});
     edSearch = new QLineEdit(this);
     edSearch->setObjectName(QStringLiteral("edSearch"));
-    edSearch->setAccessibleName(QStringLiteral("Search for"));
+    edSearch->setAccessibleName(tr("Search for"));
     edSearch->setMaxLength(200);
-    laTitle = new QLabel(QStringLiteral("&Title:"), this);
+    laTitle = new QLabel(tr("&Title:"), this);
     edTitle = new QLineEdit(this);
     edTitle->setObjectName(QStringLiteral("edTitle"));
     edTitle->setMaxLength(200);
     laTitle->setBuddy(edTitle);
-    btSearch = Button(this, "btSearch", QStringLiteral("&Search"));
-    auto* laKind = new QLabel(QStringLiteral("Search &by:"), this);
+    btSearch = Button(this, "btSearch", tr("&Search"));
+    auto* laKind = new QLabel(tr("Search &by:"), this);
     laKind->setBuddy(cbKind);
     auto* query = new QHBoxLayout;
     query->addWidget(laKind);
@@ -57,16 +57,16 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
 
     lvResults = new QTreeWidget(this);
     lvResults->setObjectName(QStringLiteral("lvResults"));
-    lvResults->setAccessibleName(QStringLiteral("Releases"));
+    lvResults->setAccessibleName(tr("Releases"));
     lvResults->setRootIsDecorated(false);
     lvResults->setUniformRowHeights(true);
-    lvResults->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Year"),
-                                QStringLiteral("Country"), QStringLiteral("Label"), QStringLiteral("Catalogue number"),
-                                QStringLiteral("Format"), QStringLiteral("Tracks"), QStringLiteral("Barcode")});
+    lvResults->setHeaderLabels({tr("Title"), tr("Artist"), tr("Year"),
+                                tr("Country"), tr("Label"), tr("Catalogue number"),
+                                tr("Format"), tr("Tracks"), tr("Barcode")});
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
-    imCover->setAccessibleName(QStringLiteral("Cover"));
-    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the selected release"));
+    imCover->setAccessibleName(tr("Cover"));
+    imCover->setAccessibleDescription(tr("The cover picture of the selected release"));
     imCover->setFixedSize(250, 250);
     imCover->setAlignment(Qt::AlignCenter);
     laOwned = new QLabel(this);
@@ -82,9 +82,9 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     pnStatus = new QLabel(this);
     pnStatus->setObjectName(QStringLiteral("pnStatus"));
     pnStatus->setTextFormat(Qt::PlainText);
-    btAdd = Button(this, "btAdd", QStringLiteral("&Add"));
+    btAdd = Button(this, "btAdd", tr("&Add"));
     btAdd->setEnabled(false);
-    btClose = Button(this, "btClose", QStringLiteral("Close"));
+    btClose = Button(this, "btClose", tr("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pnStatus, 1);
     buttons->addWidget(btAdd);
@@ -129,9 +129,9 @@ void TfmReleaseSearch::KindChanged()
     const bool names = cbKind->currentIndex() == int(ReleaseSearch::TKind::ArtistTitle);
     laTitle->setVisible(names);
     edTitle->setVisible(names);
-    edSearch->setPlaceholderText(cbKind->currentIndex() == 0 ? QStringLiteral("digits, or scan the barcode")
-                                 : names                     ? QStringLiteral("artist")
-                                                             : QStringLiteral("catalogue number"));
+    edSearch->setPlaceholderText(cbKind->currentIndex() == 0 ? tr("digits, or scan the barcode")
+                                 : names                     ? tr("artist")
+                                                             : tr("catalogue number"));
 }
 
 void TfmReleaseSearch::Search()
@@ -157,9 +157,9 @@ void TfmReleaseSearch::Search()
         new QTreeWidgetItem(lvResults, {r.Title, r.Artist, r.Year, r.Country, r.Label, r.CatalogNumber, r.Format,
                                         QString::number(r.TrackCount), r.Barcode});
     pnStatus->setText(!found              ? FClient.ErrorText()
-                      : FResults.empty()  ? QStringLiteral("No release found.")
-                      : FResults.size() == 1 ? QStringLiteral("Found one release.")
-                                             : QStringLiteral("Found %1 releases.").arg(FResults.size()));
+                      : FResults.empty()  ? tr("No release found.")
+                      : FResults.size() == 1 ? tr("Found one release.")
+                                             : tr("Found %1 releases.").arg(FResults.size()));
     // Every column as wide as its texts, as far as the list has room.
     FitColumnsToContents(*lvResults);
     btAdd->setEnabled(!FResults.empty());
