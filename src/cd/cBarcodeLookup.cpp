@@ -40,8 +40,12 @@ std::vector<TAlbum*> AnswerAlbums(const TOwnedResult& found)
 QString AnswerText(const TOwnedResult& found)
 {
     switch (found.Answer) {
-    case TOwnedAnswer::Owned: return QCoreApplication::translate("BarcodeStack", "In your collection: %1").arg(AlbumsText(AnswerAlbums(found)));
-    case TOwnedAnswer::Wanted: return QCoreApplication::translate("BarcodeStack", "On your wanted list: %1").arg(AlbumsText(AnswerAlbums(found)));
+    case TOwnedAnswer::Owned:
+        return QCoreApplication::translate("BarcodeStack", "In your collection: %1")
+            .arg(AlbumsText(AnswerAlbums(found)));
+    case TOwnedAnswer::Wanted:
+        return QCoreApplication::translate("BarcodeStack", "On your wanted list: %1")
+            .arg(AlbumsText(AnswerAlbums(found)));
     case TOwnedAnswer::None: break;
     }
     return QCoreApplication::translate("BarcodeStack", "Not in your collection.");
@@ -51,7 +55,9 @@ QString CheckWarning(const TBarcodeResult& check)
 {
     if (check.Check != TBarcodeCheck::WrongCheckDigit)
         return QString();
-    return QCoreApplication::translate("BarcodeStack", "The check digit of this %1 is wrong (it should be %2).").arg(check.Kind).arg(check.Expected);
+    return QCoreApplication::translate("BarcodeStack", "The check digit of this %1 is wrong (it should be %2).")
+        .arg(check.Kind)
+        .arg(check.Expected);
 }
 
 } // namespace
@@ -90,17 +96,20 @@ bool ReadFile(const QString& path, QString& text, QString& error)
     error.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" cannot be read: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" cannot be read: %2")
+                    .arg(path, file.errorString());
         return false;
     }
     if (file.size() > MaxFileSize) {
-        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
+        error = QCoreApplication::translate(
+                    "BarcodeStack", "The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
                     .arg(path, QString::number(MaxFileSize / 1024));
         return false;
     }
     const QByteArray bytes = file.read(MaxFileSize + 1);
     if (bytes.size() > MaxFileSize) {
-        error = QCoreApplication::translate("BarcodeStack", "The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
+        error = QCoreApplication::translate(
+                    "BarcodeStack", "The file \"%1\" is larger than %2 KiB; a list of barcodes is much smaller.")
                     .arg(path, QString::number(MaxFileSize / 1024));
         return false;
     }
@@ -253,7 +262,10 @@ bool TBarcodeStack::LookUp(TReleaseClient& client)
     client.Max = int(waiting.size());
     for (size_t i = 0; i < waiting.size(); ++i) {
         TStackEntry& e = *waiting[i];
-        client.SetMessage(QCoreApplication::translate("BarcodeStack", "Looking up %1 of %2: %3").arg(i + 1).arg(waiting.size()).arg(e.Text));
+        client.SetMessage(QCoreApplication::translate("BarcodeStack", "Looking up %1 of %2: %3")
+                              .arg(i + 1)
+                              .arg(waiting.size())
+                              .arg(e.Text));
         std::vector<TReleaseSummary> found;
         const bool ok = client.Search(QueryOf(e), found);
         if (client.Cancelled())
@@ -312,11 +324,15 @@ bool TBarcodeStack::AddChosen(TMusicRoot& root, TReleaseClient& client, const QS
         client.Max = int(chosen.size());
         for (size_t i = 0; i < chosen.size(); ++i) {
             const TReleaseSummary& r = chosen[i].Entry->Releases[size_t(chosen[i].Entry->Chosen)];
-            client.SetMessage(QCoreApplication::translate("BarcodeStack", "Reading %1 of %2: %3").arg(i + 1).arg(chosen.size()).arg(r.Title));
+            client.SetMessage(QCoreApplication::translate("BarcodeStack", "Reading %1 of %2: %3")
+                                  .arg(i + 1)
+                                  .arg(chosen.size())
+                                  .arg(r.Title));
             if (!client.Fetch(r.Id, chosen[i].Release)) {
-                error = client.Cancelled() ? QCoreApplication::translate("BarcodeStack", "Cancelled; no album was added.")
-                                           : QCoreApplication::translate("BarcodeStack", "The release of %1 could not be read: %2")
-                                                 .arg(chosen[i].Entry->Text, client.ErrorText());
+                error = client.Cancelled()
+                            ? QCoreApplication::translate("BarcodeStack", "Cancelled; no album was added.")
+                            : QCoreApplication::translate("BarcodeStack", "The release of %1 could not be read: %2")
+                                  .arg(chosen[i].Entry->Text, client.ErrorText());
                 return false;
             }
             client.SetPosition(int(i) + 1);
@@ -359,10 +375,14 @@ QString TBarcodeStack::Summary() const
     add(count(TStackResult::NotABarcode), QCoreApplication::translate("BarcodeStack", "%1 not a barcode"));
     add(count(TStackResult::Failed), QCoreApplication::translate("BarcodeStack", "%1 failed"));
     add(count(TStackResult::Waiting), QCoreApplication::translate("BarcodeStack", "%1 not looked up"));
-    QString text = FEntries.size() == 1 ? QCoreApplication::translate("BarcodeStack", "1 barcode") : QCoreApplication::translate("BarcodeStack", "%1 barcodes").arg(FEntries.size());
+    QString text = FEntries.size() == 1
+                       ? QCoreApplication::translate("BarcodeStack", "1 barcode")
+                       : QCoreApplication::translate("BarcodeStack", "%1 barcodes").arg(FEntries.size());
     if (!parts.isEmpty())
         text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     if (FLeftOut > 0)
-        text += u' ' + QCoreApplication::translate("BarcodeStack", "(%1 more left out: at most %2 at once)").arg(FLeftOut).arg(BarcodeStack::MaxLines);
+        text += u' ' + QCoreApplication::translate("BarcodeStack", "(%1 more left out: at most %2 at once)")
+                           .arg(FLeftOut)
+                           .arg(BarcodeStack::MaxLines);
     return text;
 }

@@ -20,20 +20,26 @@
 Q_LOGGING_CATEGORY(lcCdDrive, "almanac.cd")
 
 EDriveOpen::EDriveOpen()
-    : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive. Maybe it is open or empty."))
+    : ECdScanner(QCoreApplication::translate(
+          "ECdScanner", "Music Almanac cannot read from the CD-ROM drive. Maybe it is open or empty."))
 {
 }
 
 EDriveInUse::EDriveInUse()
     : ECdScanner(QCoreApplication::translate(
-          "ECdScanner", "Music Almanac cannot read from the CD-ROM drive, because it is already in use by another program."))
+          "ECdScanner",
+          "Music Almanac cannot read from the CD-ROM drive, because it is already in use by another program."))
 {
 }
 
-EDriveError::EDriveError() : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive.")) {}
+EDriveError::EDriveError()
+    : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive."))
+{
+}
 
 EDriveError::EDriveError(const QString& detail)
-    : ECdScanner(QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive: %1").arg(detail))
+    : ECdScanner(
+          QCoreApplication::translate("ECdScanner", "Music Almanac cannot read from the CD-ROM drive: %1").arg(detail))
 {
 }
 
@@ -199,7 +205,8 @@ public:
     explicit TVirtualCdDevice(const QString& file) : FFile(file)
     {
         if (!QFile::exists(FFile))
-            throw EDriveError(QCoreApplication::translate("ECdScanner", "the virtual drive file \"%1\" does not exist.").arg(FFile));
+            throw EDriveError(
+                QCoreApplication::translate("ECdScanner", "the virtual drive file \"%1\" does not exist.").arg(FFile));
     }
 
     TDriveStatus Status() override

@@ -88,10 +88,12 @@ QString TCDDB2::ResultMessage(int resultCode)
     case ResultError: return QCoreApplication::translate("TCDDB2", "Unknown error.");
     case ResultCancelled: return QCoreApplication::translate("TCDDB2", "Query cancelled.");
     case ResultNotRegistered:
-        return QCoreApplication::translate("TCDDB2", "You have not registered for the CDDB service yet, please use the CDDB Settings "
-                                           "screen to register");
+        return QCoreApplication::translate(
+            "TCDDB2", "You have not registered for the CDDB service yet, please use the CDDB Settings "
+                      "screen to register");
     case ResultOleError: return QCoreApplication::translate("TCDDB2", "OLE Exception, error reported by CDDB :");
-    case ResultCommandError: return QCoreApplication::translate("TCDDB2", "Command Result Error, error reported by CDDB:");
+    case ResultCommandError:
+        return QCoreApplication::translate("TCDDB2", "Command Result Error, error reported by CDDB:");
     case ResultNoControl: return QCoreApplication::translate("TCDDB2", "CDDB Control not installed correctly");
     case ResultNotInitialized: return QCoreApplication::translate("TCDDB2", "CDDB Control not initialized yet.");
     default: return QString();
@@ -252,8 +254,9 @@ void TCDDB2::StartLookup(TScanDisc& disc, int index, int count)
 {
     disc.ClearMatches();
     CommandState = StateLookupSent;
-    SetMessage(count == 1 ? QCoreApplication::translate("TCDDB2", "Looking up disc...")
-                          : QCoreApplication::translate("TCDDB2", "Looking up disc %1 of %2 ...").arg(index + 1).arg(count));
+    SetMessage(count == 1
+                   ? QCoreApplication::translate("TCDDB2", "Looking up disc...")
+                   : QCoreApplication::translate("TCDDB2", "Looking up disc %1 of %2 ...").arg(index + 1).arg(count));
     const QString toc = disc.ControlToc.isEmpty() ? disc.TocString() : disc.ControlToc;
     LogLine(QStringLiteral("Client: LookupMediaByToc \"%1\"").arg(toc));
     Started(FControl->LookupMediaByToc(toc));
@@ -319,7 +322,8 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
                              .arg(discIndex + 1)
                              .arg(QLatin1String(what)));
     };
-    const QString caption = QCoreApplication::translate("TCDDB2", "Accessing %1 for CD information").arg(FControl->Settings.ServiceName());
+    const QString caption =
+        QCoreApplication::translate("TCDDB2", "Accessing %1 for CD information").arg(FControl->Settings.ServiceName());
     return RunCommands(caption, single ? 2 : count, [&] {
         switch (CommandState) {
         case StateBegin:
@@ -349,7 +353,8 @@ bool TCDDB2::RunLookups(const std::vector<TScanDisc*>& discs)
             MatchKind = code == 2 ? MatchSeveral : MatchExact;
             serverLog(code == 2 ? "multiple matches found" : "exact match found");
             if (const int offered = FControl->MatchesFound(); offered > int(candidates.size())) {
-                Notices << QCoreApplication::translate("TCDDB2", "the disc database offered %1 matches, of which the first %2 are kept")
+                Notices << QCoreApplication::translate(
+                               "TCDDB2", "the disc database offered %1 matches, of which the first %2 are kept")
                                .arg(offered)
                                .arg(candidates.size());
                 LogLine(QStringLiteral("Server: %1").arg(Notices.last()));
@@ -394,14 +399,16 @@ QString TCDDB2::FoundText(const TScanDisc& disc, bool namingMusicBrainz) const
 {
     const bool musicBrainz = FControl->Settings.Service == TDiscDbSettings::MusicBrainz;
     const bool in = namingMusicBrainz && musicBrainz;
-    QString text = disc.MatchCount() == 0 ? QCoreApplication::translate("TCDDB2", "CD not found in %1").arg(FControl->Settings.ServiceName())
-                   : MatchKind == MatchExact
-                       ? (in ? QCoreApplication::translate("TCDDB2", "Found one exact match in MusicBrainz")
-                             : QCoreApplication::translate("TCDDB2", "Found one exact match"))
-                   : disc.MatchCount() == 1
-                       ? (in ? QCoreApplication::translate("TCDDB2", "Found 1 match in MusicBrainz") : QCoreApplication::translate("TCDDB2", "Found 1 match"))
-                       : (in ? QCoreApplication::translate("TCDDB2", "Found %1 matches in MusicBrainz") : QCoreApplication::translate("TCDDB2", "Found %1 matches"))
-                             .arg(disc.MatchCount());
+    QString text =
+        disc.MatchCount() == 0
+            ? QCoreApplication::translate("TCDDB2", "CD not found in %1").arg(FControl->Settings.ServiceName())
+        : MatchKind == MatchExact ? (in ? QCoreApplication::translate("TCDDB2", "Found one exact match in MusicBrainz")
+                                        : QCoreApplication::translate("TCDDB2", "Found one exact match"))
+        : disc.MatchCount() == 1  ? (in ? QCoreApplication::translate("TCDDB2", "Found 1 match in MusicBrainz")
+                                        : QCoreApplication::translate("TCDDB2", "Found 1 match"))
+                                  : (in ? QCoreApplication::translate("TCDDB2", "Found %1 matches in MusicBrainz")
+                                        : QCoreApplication::translate("TCDDB2", "Found %1 matches"))
+                                       .arg(disc.MatchCount());
     for (const QString& notice : Notices)
         text += QStringLiteral("; ") + notice;
     return text;
@@ -593,10 +600,13 @@ void TCDDB2::ShowAllInfo(const TDiscDbEntryPtr& disc)
     if (!disc)
         return;
     QStringList lines{QStringLiteral("%1 / %2").arg(disc->Artist, disc->Title),
-                      QCoreApplication::translate("TCDDB2", "Year: %1").arg(disc->Year), QCoreApplication::translate("TCDDB2", "Genre: %1").arg(disc->Genre)};
+                      QCoreApplication::translate("TCDDB2", "Year: %1").arg(disc->Year),
+                      QCoreApplication::translate("TCDDB2", "Genre: %1").arg(disc->Genre)};
     if (disc->IsMusicBrainz())
-        lines << QCoreApplication::translate("TCDDB2", "Label: %1, catalogue number %2").arg(disc->Label, disc->CatalogNumber)
-              << QCoreApplication::translate("TCDDB2", "MusicBrainz release %1, disc id %2").arg(disc->ReleaseId, disc->DiscId);
+        lines << QCoreApplication::translate("TCDDB2", "Label: %1, catalogue number %2")
+                     .arg(disc->Label, disc->CatalogNumber)
+              << QCoreApplication::translate("TCDDB2", "MusicBrainz release %1, disc id %2")
+                     .arg(disc->ReleaseId, disc->DiscId);
     else
         lines << QCoreApplication::translate("TCDDB2", "Category: %1, disc id %2, revision %3")
                      .arg(disc->Category, disc->DiscId, QString::number(disc->Revision));

@@ -154,10 +154,12 @@ QString KeepFetchedCover(TAlbum& album, const TDiscDbEntry& entry, const QString
             path = QDir(folder).filePath(name);
     }
     if (path.isEmpty())
-        return QCoreApplication::translate("Cddb2Info", "The covers folder holds too many covers of release %1.").arg(entry.ReleaseId);
+        return QCoreApplication::translate("Cddb2Info", "The covers folder holds too many covers of release %1.")
+            .arg(entry.ReleaseId);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry.Cover) != entry.Cover.size() || !file.commit())
-        return QCoreApplication::translate("Cddb2Info", "The cover picture could not be written to %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("Cddb2Info", "The cover picture could not be written to %1: %2")
+            .arg(path, file.errorString());
     album.CoverFile = MakeRelative(path, folder);
     album.SetThumbnail(CoverPicture::MakeThumbnail(picture));
     return QString();

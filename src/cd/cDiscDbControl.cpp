@@ -227,7 +227,8 @@ TDiscDbControl::TDiscDbControl(TSettingsStore* store) : FStore(store)
             reply->disconnect(&FContext);
             reply->abort();
             reply->deleteLater();
-            Fail(DiscDbError::ServerTimeout, QCoreApplication::translate("TDiscDbControl", "The server did not answer in time."));
+            Fail(DiscDbError::ServerTimeout,
+                 QCoreApplication::translate("TDiscDbControl", "The server did not answer in time."));
         }
     });
     for (const char* c : Categories)
@@ -510,7 +511,8 @@ void TDiscDbControl::Finished()
                 break;
             }
         if (end < 0) {
-            Fail(DiscDbError::BadResponseSyntax, QCoreApplication::translate("TDiscDbControl", "The server's answer is cut short."));
+            Fail(DiscDbError::BadResponseSyntax,
+                 QCoreApplication::translate("TDiscDbControl", "The server's answer is cut short."));
             return;
         }
         lines = lines.mid(0, end);
@@ -734,7 +736,8 @@ void TDiscDbControl::SendMusicBrainz(int delayMs)
 void TDiscDbControl::FailCap()
 {
     const qint64 mib = FReplyCap >> 20;
-    Fail(DiscDbError::CorruptedData, QCoreApplication::translate("TDiscDbControl", "The server's answer is larger than %1 MiB.").arg(mib));
+    Fail(DiscDbError::CorruptedData,
+         QCoreApplication::translate("TDiscDbControl", "The server's answer is larger than %1 MiB.").arg(mib));
 }
 
 void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
@@ -752,7 +755,8 @@ void TDiscDbControl::MusicBrainzFinished(QNetworkReply* reply, int http)
         return;
     }
     if (http == 404 && FCode == CmdReleaseFetch) {
-        Fail(DiscDbError::RecordNotFound, QCoreApplication::translate("TDiscDbControl", "MusicBrainz knows no release %1.").arg(FMbUrl.fileName()));
+        Fail(DiscDbError::RecordNotFound,
+             QCoreApplication::translate("TDiscDbControl", "MusicBrainz knows no release %1.").arg(FMbUrl.fileName()));
         return;
     }
     if (http == 404 && FCode == CmdLookup) {  // the service knows neither the disc id nor the TOC
@@ -901,7 +905,8 @@ uint32_t TDiscDbControl::RequestServerStatus()
     if (const uint32_t refused = Begin(CmdServerStatus))
         return refused;
     if (Settings.Service == TDiscDbSettings::MusicBrainz) {
-        Complete(0, QCoreApplication::translate("TDiscDbControl", "MusicBrainz at %1 offers no status command.").arg(Settings.MusicBrainzUrl));
+        Complete(0, QCoreApplication::translate("TDiscDbControl", "MusicBrainz at %1 offers no status command.")
+                        .arg(Settings.MusicBrainzUrl));
         return 0;
     }
     SendGet(QStringLiteral("stat"));
@@ -1045,8 +1050,9 @@ QString TDiscDbControl::AboutText() const
                    "submitting opens its page for attaching a disc id. The control has no online update.")
             .arg(VersionString(), Settings.MusicBrainzUrl, Settings.CoverArtUrl, MusicBrainz::LicenceUrl);
     return QCoreApplication::translate(
-                   "TDiscDbControl",
-               "Music Almanac's disc-database control %1\n\nIt looks discs up with the CDDB protocol over HTTP at\n%2\n\n"
+               "TDiscDbControl",
+               "Music Almanac's disc-database control %1\n\nIt looks discs up with the CDDB protocol over HTTP "
+               "at\n%2\n\n"
                "The protocol carries disc and track titles, artists, year, genre and notes. It does not carry "
                "name parts (first name, last name, \"The\"), sort titles, labels or BPM; those stay empty. "
                "The control has no online update.")

@@ -317,8 +317,9 @@ QStringList MissingTracks(const TRelease& release)
     for (size_t m = 0; m < release.Media.size(); ++m) {
         const TReleaseMedium& medium = release.Media[m];
         if (medium.Tracks.empty() && medium.TrackCount > 0)
-            missing << QCoreApplication::translate("ReleaseSearch", "Disc %1 lists %2 tracks, but MusicBrainz gave none of "
-                                                                   "them; the disc is left empty.")
+            missing << QCoreApplication::translate("ReleaseSearch",
+                                                   "Disc %1 lists %2 tracks, but MusicBrainz gave none of "
+                                                   "them; the disc is left empty.")
                            .arg(m + 1)
                            .arg(medium.TrackCount);
     }
@@ -455,7 +456,9 @@ bool TReleaseClient::Run(const QString& message, const std::function<uint32_t()>
         return false;
     }
     if (!FControl.Started() && !Ready()) {
-        FError = QCoreApplication::translate("ReleaseSearch", "The MusicBrainz address \"%1\" or the Cover Art Archive address \"%2\" is not usable.")
+        FError = QCoreApplication::translate(
+                     "ReleaseSearch",
+                     "The MusicBrainz address \"%1\" or the Cover Art Archive address \"%2\" is not usable.")
                      .arg(FControl.Settings.MusicBrainzUrl, FControl.Settings.CoverArtUrl);
         return false;
     }
@@ -508,13 +511,15 @@ bool TReleaseClient::Search(const QString& query, std::vector<TReleaseSummary>& 
 
 bool TReleaseClient::Fetch(const QString& mbid, TRelease& release, bool withCover)
 {
-    if (!Run(QCoreApplication::translate("ReleaseSearch", "Reading the release..."), [&] { return FControl.FetchRelease(mbid); }) ||
+    if (!Run(QCoreApplication::translate("ReleaseSearch", "Reading the release..."),
+             [&] { return FControl.FetchRelease(mbid); }) ||
         !ParseRelease(FControl.WebReply(), release, FError))
         return false;
     if (!withCover)
         return true;
     // A release without a cover is still added; a cancel is a cancel.
-    if (Run(QCoreApplication::translate("ReleaseSearch", "Fetching the cover..."), [&] { return FControl.FetchCoverArt(release.Head.Id, false); }))
+    if (Run(QCoreApplication::translate("ReleaseSearch", "Fetching the cover..."),
+            [&] { return FControl.FetchCoverArt(release.Head.Id, false); }))
         if (const TDiscDbEntryPtr cover = FControl.FullDiscInfo()) {
             release.Cover = cover->Cover;
             release.CoverSuffix = cover->CoverSuffix;

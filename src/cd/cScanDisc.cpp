@@ -317,9 +317,12 @@ bool TScanDiscList::LoadBatchList(const QString& path)
     // the user instead of being overwritten by the next save.
     QString problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" is damaged").arg(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be read (%2)").arg(path, file.errorString());
+        problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be read (%2)")
+                      .arg(path, file.errorString());
     } else if (file.size() > MaxFileSize) {
-        problem = QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" is larger than a batch list can be").arg(path);
+        problem =
+            QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" is larger than a batch list can be")
+                .arg(path);
     } else {
         const QByteArray bytes = file.read(MaxFileSize);
         file.close();
@@ -337,8 +340,12 @@ bool TScanDiscList::LoadBatchList(const QString& path)
     if (!kept)
         FUnreadPath = path;
     UserInterface().ShowInfo(
-        kept ? QCoreApplication::translate("TScanDiscList", "%1. It was kept as \"%2\", and the batch list starts empty.").arg(problem, aside)
-             : QCoreApplication::translate("TScanDiscList", "%1, and the batch list starts empty; the file is not replaced when the list is saved.")
+        kept ? QCoreApplication::translate("TScanDiscList",
+                                           "%1. It was kept as \"%2\", and the batch list starts empty.")
+                   .arg(problem, aside)
+             : QCoreApplication::translate(
+                   "TScanDiscList",
+                   "%1, and the batch list starts empty; the file is not replaced when the list is saved.")
                    .arg(problem));
     return false;
 }
@@ -346,13 +353,16 @@ bool TScanDiscList::LoadBatchList(const QString& path)
 void TScanDiscList::SaveBatchList(const QString& path) const
 {
     if (path == FUnreadPath && QFile::exists(path))
-        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be read, so it is not replaced.").arg(path));
+        throw EData(QCoreApplication::translate("TScanDiscList",
+                                                "The batch list \"%1\" could not be read, so it is not replaced.")
+                        .arg(path));
     TBusyCursor busy;
     if (path == DefaultPath())
         QDir().mkpath(Paths::DataRoot());  // not made yet on a first run
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be written: %2")
+                        .arg(path, file.errorString()));
     {
         TCryptWriter writer(file);
         writer.WriteListBegin();
@@ -362,5 +372,6 @@ void TScanDiscList::SaveBatchList(const QString& path) const
         writer.Flush();
     }
     if (!file.commit())
-        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(QCoreApplication::translate("TScanDiscList", "The batch list \"%1\" could not be written: %2")
+                        .arg(path, file.errorString()));
 }

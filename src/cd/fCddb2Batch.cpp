@@ -40,7 +40,7 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
 
 QString Found(const TScanDisc& disc)
 {
-    return disc.MatchCount() == 0 ? TfmCddb2Batch::tr("Not found in CDDB")
+    return disc.MatchCount() == 0   ? TfmCddb2Batch::tr("Not found in CDDB")
            : disc.MatchCount() == 1 ? TfmCddb2Batch::tr("1 match")
                                     : TfmCddb2Batch::tr("%1 matches").arg(disc.MatchCount());
 }
@@ -62,12 +62,11 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
         a->setStatusTip(hint);
         return a;
     };
-    acScanAndAdd = action(QStringLiteral("acScanAndAdd"), tr("&Scan New CD"),
-                          tr("Scan new CD and add it to the list"));
-    acRemoveScanDisc = action(QStringLiteral("acRemoveScanDisc"), tr("&Remove Selected CD(s)..."),
-                              tr("Remove selected CD(s)"));
-    acQuery = action(QStringLiteral("acQuery"), tr("&Query CDDB for Selected CD(s)"),
-                     tr("Query CDDB for selected CD(s)"));
+    acScanAndAdd = action(QStringLiteral("acScanAndAdd"), tr("&Scan New CD"), tr("Scan new CD and add it to the list"));
+    acRemoveScanDisc =
+        action(QStringLiteral("acRemoveScanDisc"), tr("&Remove Selected CD(s)..."), tr("Remove selected CD(s)"));
+    acQuery =
+        action(QStringLiteral("acQuery"), tr("&Query CDDB for Selected CD(s)"), tr("Query CDDB for selected CD(s)"));
     acUse = action(QStringLiteral("acUse"), tr("Create &New Album from Selected CD..."),
                    tr("Create new Album from selected CD"));
     acSelectAll = action(QStringLiteral("acSelectAll"), tr("Select &All"), tr("Select All"));
@@ -98,8 +97,7 @@ TfmCddb2Batch::TfmCddb2Batch(QWidget* owner, TExplorerCommands* commands, const 
     buttons->addWidget(ActionButton(acClose, this), 2, 1, Qt::AlignRight);
 
     FModel = new QStandardItemModel(0, ColumnCount, this);
-    FModel->setHorizontalHeaderLabels({tr("ID"), tr("Tracks"), tr("Artist"),
-                                       tr("Title"), tr("Result")});
+    FModel->setHorizontalHeaderLabels({tr("ID"), tr("Tracks"), tr("Artist"), tr("Title"), tr("Result")});
     lvCDs = new QTreeView(this);
     lvCDs->setObjectName(QStringLiteral("lvCDs"));
     lvCDs->setAccessibleName(tr("CDs"));

@@ -57,7 +57,8 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     other->addRow(tr("Year"), pnYear = CddbWindow::Panel(this, QStringLiteral("pnYear")));
     other->addRow(tr("Label"), pnLabel = CddbWindow::Panel(this, QStringLiteral("pnLabel")));
     other->addRow(tr("Genre"), pnGenre = CddbWindow::Panel(this, QStringLiteral("pnGenre")));
-    other->addRow(tr("Secondary Genre"), pnSecondaryGenre = CddbWindow::Panel(this, QStringLiteral("pnSecondaryGenre")));
+    other->addRow(tr("Secondary Genre"),
+                  pnSecondaryGenre = CddbWindow::Panel(this, QStringLiteral("pnSecondaryGenre")));
     mmNotes = new QPlainTextEdit(this);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
     mmNotes->setReadOnly(true);
@@ -71,10 +72,8 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     laTracks = new QLabel(tr("0 tracks"), this);
     laTracks->setObjectName(QStringLiteral("laTracks"));
     FTrackModel = new QStandardItemModel(0, ColumnCount, this);
-    FTrackModel->setHorizontalHeaderLabels({QString(), tr("Length"), tr("Title"),
-                                            tr("Artist"), tr("Notes"), tr("Year"),
-                                            tr("Genre"), tr("Secondary Genre"),
-                                            tr("BPM")});
+    FTrackModel->setHorizontalHeaderLabels({QString(), tr("Length"), tr("Title"), tr("Artist"), tr("Notes"), tr("Year"),
+                                            tr("Genre"), tr("Secondary Genre"), tr("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
     lvTracks->setModel(FTrackModel);
@@ -82,19 +81,16 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvTracks->setUniformRowHeights(true);
 
-    rgTitleContent = RadioGroup(QStringLiteral("rgTitleContent"), tr("Track Title Contains: "),
-                                {tr("Title only"), tr("Artist, then Title"),
-                                 tr("Title, then Artist"), tr("Artist only")},
-                                1, FContent);
-    rgTitleSeparator = RadioGroup(QStringLiteral("rgTitleSeparator"), tr("Separator between Artist and Title"),
-                                  {tr("/ (Slash)"), tr("\\ (Backslash)"), tr("- (Dash)"),
-                                   tr(": (Colon)"), tr("; (Semicolon)"),
-                                   tr("( (Left Parenthesis)"), tr("' (Single Quote)"),
-                                   tr("\" (Double Quote)")},
-                                  2, FSeparator);
+    rgTitleContent = RadioGroup(
+        QStringLiteral("rgTitleContent"), tr("Track Title Contains: "),
+        {tr("Title only"), tr("Artist, then Title"), tr("Title, then Artist"), tr("Artist only")}, 1, FContent);
+    rgTitleSeparator =
+        RadioGroup(QStringLiteral("rgTitleSeparator"), tr("Separator between Artist and Title"),
+                   {tr("/ (Slash)"), tr("\\ (Backslash)"), tr("- (Dash)"), tr(": (Colon)"), tr("; (Semicolon)"),
+                    tr("( (Left Parenthesis)"), tr("' (Single Quote)"), tr("\" (Double Quote)")},
+                   2, FSeparator);
     rgUseTrackNotes = RadioGroup(QStringLiteral("rgUseTrackNotes"), tr("Use Track Notes"),
-                                 {tr("As Comments"), tr("As Artist"), tr("Don't Use")},
-                                 1, FNotes);
+                                 {tr("As Comments"), tr("As Artist"), tr("Don't Use")}, 1, FNotes);
     auto* laExample = new QLabel(tr("Track Title Format :"), this);
     pnCddbTitleExample = CddbWindow::Panel(this, QStringLiteral("pnCddbTitleExample"));
 
@@ -112,8 +108,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     btMusicBrowser = button(QStringLiteral("btMusicBrowser"), tr("Music &Browser"));
     cbFetchCover = new QCheckBox(tr("Fetch cover picture"), this);
     cbFetchCover->setObjectName(QStringLiteral("cbFetchCover"));
-    cbFetchCover->setToolTip(
-        tr("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
+    cbFetchCover->setToolTip(tr("MusicBrainz only: fetch each match's front cover from the Cover Art Archive"));
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
     imCover->setAccessibleName(tr("Cover"));
@@ -359,10 +354,9 @@ void TfmCddb2Info::ShowTab()
         }
         FTrackModel->appendRow(row);
     }
-    laTracks->setText(FDisc.TrackCount() == 0 ? tr("0 tracks")
-                                              : tr("%1 tracks (total length: %2)")
-                                                    .arg(FDisc.TrackCount())
-                                                    .arg(FDisc.TotalLengthText()));
+    laTracks->setText(FDisc.TrackCount() == 0
+                          ? tr("0 tracks")
+                          : tr("%1 tracks (total length: %2)").arg(FDisc.TrackCount()).arg(FDisc.TotalLengthText()));
     const bool control = rec && rec->ControlDisc;
     btAllInfo->setEnabled(control);
     const bool page = control && TCDDB2::HasMusicBrowserPage(*rec->ControlDisc);

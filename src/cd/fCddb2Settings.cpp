@@ -49,8 +49,8 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     auto* regForm = new QFormLayout(registration);
     regForm->addRow(tr("Nick Name"), edNickName = line(QStringLiteral("edNickName"), true));
     regForm->addRow(tr("Email Address"), edEmailAddress = line(QStringLiteral("edEmailAddress"), true));
-    auto* hint = new QLabel(tr("(if you need to use a proxy, fill in the proxy info below before registering)"),
-                            registration);
+    auto* hint =
+        new QLabel(tr("(if you need to use a proxy, fill in the proxy info below before registering)"), registration);
     hint->setWordWrap(true);
     btUserInfo = button(QStringLiteral("btUserInfo"), tr("Register..."));
     // The hint has the whole width, so that it wraps without being cut.
@@ -72,8 +72,7 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
     edProxyPassword->setEchoMode(QLineEdit::Password);
     proxyForm->addRow(tr("Pass&word"), edProxyPassword);
     // No keyring is assumed on this desktop: say where the password goes.
-    laPasswordWarning = new QLabel(
-        tr("The password is kept in plain text in the settings file."), proxy);
+    laPasswordWarning = new QLabel(tr("The password is kept in plain text in the settings file."), proxy);
     laPasswordWarning->setObjectName(QStringLiteral("laPasswordWarning"));
     laPasswordWarning->setWordWrap(true);
     proxyForm->addRow(laPasswordWarning);
@@ -183,9 +182,8 @@ bool TfmCddb2Settings::AddressesUsable()
 {
     for (QLineEdit* edit : {edServerUrl, edMusicBrainzUrl, edCoverArtUrl})
         if (!TDiscDbSettings::UsableUrl(edit->text().trimmed())) {
-            UserInterface().ShowInfo(
-                tr("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
-                    .arg(edit->text().trimmed()));
+            UserInterface().ShowInfo(tr("\"%1\" is not a usable address: it needs http:// or https:// and a host.")
+                                         .arg(edit->text().trimmed()));
             edit->setFocus();
             edit->selectAll();
             return false;
@@ -205,9 +203,9 @@ void TfmCddb2Settings::UserInfoClick()
 void TfmCddb2Settings::BrowseClick()
 {
     const QString entered = edLocalCachePath->text();
-    const QString folder = UserInterface().PickFolder(
-        tr("Please choose a folder for storing CDDB Local Cache files."),
-        !entered.isEmpty() && QDir(entered).exists() ? entered : Paths::DataRoot());
+    const QString folder =
+        UserInterface().PickFolder(tr("Please choose a folder for storing CDDB Local Cache files."),
+                                   !entered.isEmpty() && QDir(entered).exists() ? entered : Paths::DataRoot());
     if (!folder.isEmpty())
         edLocalCachePath->setText(QDir::toNativeSeparators(folder));
 }

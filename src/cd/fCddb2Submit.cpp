@@ -109,9 +109,8 @@ TfmCddb2Submit::TfmCddb2Submit(QWidget* owner, TAlbum& album, const QString& dri
     laTracks = new QLabel(this);
     laTracks->setObjectName(QStringLiteral("laTracks"));
     FTrackModel = new QStandardItemModel(0, ColumnCount, this);
-    FTrackModel->setHorizontalHeaderLabels({QString(), tr("Title"), tr("Artist"),
-                                            tr("Notes"), tr("Year"), tr("Genre"),
-                                            tr("Secondary Genre"), tr("BPM")});
+    FTrackModel->setHorizontalHeaderLabels(
+        {QString(), tr("Title"), tr("Artist"), tr("Notes"), tr("Year"), tr("Genre"), tr("Secondary Genre"), tr("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
     lvTracks->setAccessibleName(tr("Tracks"));

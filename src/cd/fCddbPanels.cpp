@@ -16,7 +16,8 @@ namespace CddbWindow {
 
 QString NotInitializedText()
 {
-    return QCoreApplication::translate("CddbWindow", "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
+    return QCoreApplication::translate(
+        "CddbWindow", "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
 }
 
 TSettingsStore* Store()
@@ -60,16 +61,22 @@ std::pair<QGroupBox*, QGroupBox*> RecordGroups(QWidget* parent, const TRecordPan
 {
     auto* titleGroup = new QGroupBox(QCoreApplication::translate("CddbWindow", "Title"), parent);
     auto* titleForm = new QFormLayout(titleGroup);
-    titleForm->addRow(QCoreApplication::translate("CddbWindow", "Display Title"), p.Title = Panel(titleGroup, QStringLiteral("pnTitle")));
-    titleForm->addRow(QCoreApplication::translate("CddbWindow", "Sort Title"), p.TitleSort = Panel(titleGroup, QStringLiteral("pnTitleSort")));
-    titleForm->addRow(QCoreApplication::translate("CddbWindow", "The"), p.TitleThe = Panel(titleGroup, QStringLiteral("pnTitleThe")));
+    titleForm->addRow(QCoreApplication::translate("CddbWindow", "Display Title"),
+                      p.Title = Panel(titleGroup, QStringLiteral("pnTitle")));
+    titleForm->addRow(QCoreApplication::translate("CddbWindow", "Sort Title"),
+                      p.TitleSort = Panel(titleGroup, QStringLiteral("pnTitleSort")));
+    titleForm->addRow(QCoreApplication::translate("CddbWindow", "The"),
+                      p.TitleThe = Panel(titleGroup, QStringLiteral("pnTitleThe")));
     auto* artistGroup = new QGroupBox(QCoreApplication::translate("CddbWindow", "Artist"), parent);
     auto* artistForm = new QFormLayout(artistGroup);
-    artistForm->addRow(QCoreApplication::translate("CddbWindow", "Display Name"), p.ArtistName = Panel(artistGroup, QStringLiteral("pnArtistName")));
-    artistForm->addRow(QCoreApplication::translate("CddbWindow", "Name"), p.ArtistLastName = Panel(artistGroup, QStringLiteral("pnArtistLastName")));
+    artistForm->addRow(QCoreApplication::translate("CddbWindow", "Display Name"),
+                       p.ArtistName = Panel(artistGroup, QStringLiteral("pnArtistName")));
+    artistForm->addRow(QCoreApplication::translate("CddbWindow", "Name"),
+                       p.ArtistLastName = Panel(artistGroup, QStringLiteral("pnArtistLastName")));
     artistForm->addRow(QCoreApplication::translate("CddbWindow", "First Name"),
                        p.ArtistFirstName = Panel(artistGroup, QStringLiteral("pnArtistFirstName")));
-    artistForm->addRow(QCoreApplication::translate("CddbWindow", "The"), p.ArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
+    artistForm->addRow(QCoreApplication::translate("CddbWindow", "The"),
+                       p.ArtistThe = Panel(artistGroup, QStringLiteral("pnArtistThe")));
     return {titleGroup, artistGroup};
 }
 

@@ -60,9 +60,8 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     lvResults->setAccessibleName(tr("Releases"));
     lvResults->setRootIsDecorated(false);
     lvResults->setUniformRowHeights(true);
-    lvResults->setHeaderLabels({tr("Title"), tr("Artist"), tr("Year"),
-                                tr("Country"), tr("Label"), tr("Catalogue number"),
-                                tr("Format"), tr("Tracks"), tr("Barcode")});
+    lvResults->setHeaderLabels({tr("Title"), tr("Artist"), tr("Year"), tr("Country"), tr("Label"),
+                                tr("Catalogue number"), tr("Format"), tr("Tracks"), tr("Barcode")});
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
     imCover->setAccessibleName(tr("Cover"));
@@ -156,8 +155,8 @@ void TfmReleaseSearch::Search()
     for (const TReleaseSummary& r : FResults)
         new QTreeWidgetItem(lvResults, {r.Title, r.Artist, r.Year, r.Country, r.Label, r.CatalogNumber, r.Format,
                                         QString::number(r.TrackCount), r.Barcode});
-    pnStatus->setText(!found              ? FClient.ErrorText()
-                      : FResults.empty()  ? tr("No release found.")
+    pnStatus->setText(!found                 ? FClient.ErrorText()
+                      : FResults.empty()     ? tr("No release found.")
                       : FResults.size() == 1 ? tr("Found one release.")
                                              : tr("Found %1 releases.").arg(FResults.size()));
     // Every column as wide as its texts, as far as the list has room.
