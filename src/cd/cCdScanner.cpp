@@ -25,10 +25,11 @@ void TCdScanner::Open()
 void TCdScanner::ReadDisc(TScanDisc& disc, TCDDB2* client)
 {
     if (Drive.isEmpty())
-        throw ECdScanner(QCoreApplication::translate(
-            "TCdScanner", "No CD-ROM drive found.\r\nWithout one, a virtual drive can stand in: a text "
-                          "file holding the track starts and the lead-out in frames (\"150 17912 "
-                          "34077 241322\"), chosen under Preferences, \"Virtual drive...\"."));
+        throw ECdScanner(QCoreApplication::translate("TCdScanner", "No CD-ROM drive found.") + QStringLiteral("\r\n") +
+                         QCoreApplication::translate("TCdScanner",
+                                                     "Without one, a virtual drive can stand in: a text file holding "
+                                                     "the track starts and the lead-out in frames (\"150 17912 34077 "
+                                                     "241322\"), chosen under Preferences, \"Virtual drive...\"."));
     struct TCloser
     {
         TCdScanner& Scanner;
