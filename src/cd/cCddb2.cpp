@@ -18,17 +18,24 @@ namespace {
 
 TCDDB2* TheInstance = nullptr;
 
+// The question's lines end in CR LF when asked (CommaQuestion).
 const char* const DiscCommaWarning =
-    "A comma was found in the Name of the Disc Artist. The CDDB requires\r\n"
-    "that Artist names are submitted exactly as they appear on the CD cover.\r\n";
+    QT_TRANSLATE_NOOP("TCDDB2", "A comma was found in the Name of the Disc Artist. The CDDB requires\n"
+                                "that Artist names are submitted exactly as they appear on the CD cover.\n");
 const char* const TrackCommaWarning =
-    "A comma was found in the Display Name of one of the Track Artists. The CDDB\r\n"
-    "requires that Artist names are submitted exactly as they appear on the CD cover.\r\n";
+    QT_TRANSLATE_NOOP("TCDDB2", "A comma was found in the Display Name of one of the Track Artists. The CDDB\n"
+                                "requires that Artist names are submitted exactly as they appear on the CD cover.\n");
 const char* const CommaWarningEnd =
-    "Do not submit names in inverted form, such as \"Hollow, Mara\" or \"Lanterns, The\".\r\n"
-    "Only continue if you are sure all artist names are in the correct format.\r\n"
-    "If not, please use the Edit Lookup List screen (Edit menu) to correct it.\r\n"
-    "Continue?";
+    QT_TRANSLATE_NOOP("TCDDB2", "Do not submit names in inverted form, such as \"Hollow, Mara\" or \"Lanterns, The\".\n"
+                                "Only continue if you are sure all artist names are in the correct format.\n"
+                                "If not, please use the Edit Lookup List screen (Edit menu) to correct it.\n"
+                                "Continue?");
+
+QString CommaQuestion(const char* warning)
+{
+    return (QCoreApplication::translate("TCDDB2", warning) + QCoreApplication::translate("TCDDB2", CommaWarningEnd))
+        .replace(u'\n', QStringLiteral("\r\n"));
+}
 
 // Guards a run: marks the client busy and restores it on every path.
 struct TRunFlag
@@ -240,10 +247,12 @@ void TCDDB2::CommandProgress(int /*code*/, int progress, qint64 done, qint64 tot
 {
     if (!FInRun)
         return;  // the info window's lookup shows no progress
-    static const char* const texts[] = {"Connecting to the server ...", "Sending data ...", "Receiving data ...",
-                                        "Command cancelled.",           "Waiting for data ...", "Command completed."};
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("TCDDB2", "Connecting to the server ..."), QT_TRANSLATE_NOOP("TCDDB2", "Sending data ..."),
+        QT_TRANSLATE_NOOP("TCDDB2", "Receiving data ..."),           QT_TRANSLATE_NOOP("TCDDB2", "Command cancelled."),
+        QT_TRANSLATE_NOOP("TCDDB2", "Waiting for data ..."),         QT_TRANSLATE_NOOP("TCDDB2", "Command completed.")};
     if (progress >= 1 && progress <= 6)
-        SetSubMessage(QLatin1String(texts[progress - 1]));
+        SetSubMessage(QCoreApplication::translate("TCDDB2", texts[progress - 1]));
     SubMax = int(std::clamp<qint64>(total, 0, INT_MAX));
     SetSubPosition(int(std::clamp<qint64>(done, 0, INT_MAX)));
 }
@@ -563,7 +572,7 @@ void TCDDB2::CheckSubmission(const TScanDisc& disc)
     if (rec.ArtistName.isEmpty())
         throw ESubmit(QCoreApplication::translate("TCDDB2", "Disc Artist cannot be empty"));
     if (rec.ArtistName.contains(u',') &&
-        !UserInterface().AskYesNo(QLatin1String(DiscCommaWarning) + QLatin1String(CommaWarningEnd)))
+        !UserInterface().AskYesNo(CommaQuestion(DiscCommaWarning)))
         throw ESubmit(QCoreApplication::translate("TCDDB2", "Name of Disc Artist not in correct format"));
     if (int(rec.Tracks.size()) != disc.TrackCount())
         throw ESubmit(QCoreApplication::translate("TCDDB2", "Track count does not match CD."));
@@ -573,7 +582,7 @@ void TCDDB2::CheckSubmission(const TScanDisc& disc)
         if (t.StartOffset != disc.Tracks[i].Start)
             throw ESubmit(QCoreApplication::translate("TCDDB2", "Track list does not match CD."));
         if (t.ArtistName != rec.ArtistName && t.ArtistName.contains(u',') &&
-            !UserInterface().AskYesNo(QLatin1String(TrackCommaWarning) + QLatin1String(CommaWarningEnd)))
+            !UserInterface().AskYesNo(CommaQuestion(TrackCommaWarning)))
             throw ESubmit(QCoreApplication::translate("TCDDB2", "Display Name of Track Artist not in correct format"));
         anyTitle = anyTitle || !t.Title.isEmpty();
     }
