@@ -33,8 +33,8 @@ const char* const CommaWarningEnd =
 
 QString CommaQuestion(const char* warning)
 {
-    return (QCoreApplication::translate("TCDDB2", warning) + QCoreApplication::translate("TCDDB2", CommaWarningEnd))
-        .replace(u'\n', QStringLiteral("\r\n"));
+    QString text = QCoreApplication::translate("TCDDB2", warning) + QCoreApplication::translate("TCDDB2", CommaWarningEnd);
+    return text.replace(u'\n', QStringLiteral("\r\n"));
 }
 
 // Guards a run: marks the client busy and restores it on every path.
