@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 TLookupItem* EntryAt(const QComboBox* combo, int position)
@@ -48,7 +50,6 @@ TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
 
     pnButtons = new QWidget(this);
     pnButtons->setObjectName(QStringLiteral("pnButtons"));
-    pnButtons->setFixedWidth(79);
     btOk = new QPushButton(tr("OK"), pnButtons);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
@@ -59,6 +60,8 @@ TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
     buttons->addWidget(btOk);
     buttons->addWidget(btCancel);
     buttons->addStretch();
+    // The design's width, or wider where a translated caption needs it.
+    pnButtons->setFixedWidth(std::max({79, btOk->sizeHint().width(), btCancel->sizeHint().width()}));
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(PageControl, 1);

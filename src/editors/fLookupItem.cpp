@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit* NameBox(QWidget* parent, const char* name)
@@ -112,7 +114,9 @@ TfmLookupItemBase::TfmLookupItemBase(QWidget* owner, TLookupItem& item, TLookupL
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     LoadBoxes();
-    setFixedSize(422, 237);
+    // The design's size, or larger where translated texts need more room.
+    const int width = std::max(422, sizeHint().width());
+    setFixedSize(width, std::max(237, layout()->totalHeightForWidth(width)));
 }
 
 TfmLookupItemBase::~TfmLookupItemBase() = default;

@@ -132,11 +132,14 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("pnButtons"));
-    buttons->setFixedWidth(82);
     auto* side = new QVBoxLayout(buttons);
     side->addWidget(btOk);
     side->addWidget(btCancel);
     side->addStretch(1);
+    // The design's width, or wider where a translated caption needs it.
+    const QMargins margins = side->contentsMargins();
+    buttons->setFixedWidth(std::max(82, std::max(btOk->sizeHint().width(), btCancel->sizeHint().width()) +
+                                            margins.left() + margins.right()));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pcPrefs, 1);
     layout->addWidget(buttons);

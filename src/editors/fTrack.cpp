@@ -25,6 +25,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace MusicField;
 using namespace TrackEditing;
 
@@ -86,7 +88,10 @@ TfmTrack::TfmTrack(TfmAlbum* owner) : TfmDataItemBase(owner), FOwner(owner)
     btOk->setAutoDefault(false);
     btCancel->setAutoDefault(false);
     btNext->setDefault(true);
-    pnButtons->setFixedWidth(std::max(pnButtons->width(), btClearIDs->sizeHint().width() + 8));
+    int widest = btClearIDs->sizeHint().width() + 8;
+    for (const QPushButton* b : {btNext, btPrevious, btOk, btCancel})
+        widest = std::max(widest, b->sizeHint().width());
+    pnButtons->setFixedWidth(std::max(pnButtons->width(), widest));
     if (auto* buttons = qobject_cast<QVBoxLayout*>(pnButtons->layout())) {
         buttons->insertWidget(0, btNext);
         buttons->insertWidget(1, btPrevious);
