@@ -3,6 +3,8 @@
 #include "Music/cCollectorDesk.h"
 #include "Shared/cCurrencyText.h"
 
+#include <QCoreApplication>
+
 using namespace MusicField;
 
 TAlbumValues LoadAlbumValues(const TAlbum& a)
@@ -72,7 +74,7 @@ std::optional<qint64> PriceOfText(const QString& text)
 
 QString InvalidPriceMessage(const QString& text)
 {
-    return u'"' + text + QStringLiteral("\" is not a valid currency value");
+    return QCoreApplication::translate("AlbumEditing", "\"%1\" is not a valid currency value").arg(text);
 }
 
 bool StoreAlbumValues(const TAlbumValues& v, const TAlbumValues& loaded, TAlbum& a)
@@ -168,8 +170,9 @@ QString BarcodeWarning(const QString& barcode)
     const TBarcodeResult r = CheckBarcode(barcode);
     if (r.Check != TBarcodeCheck::WrongCheckDigit)
         return QString();
-    return QStringLiteral("The check digit of the %1 barcode %2 is wrong (it should be %3). "
-                          "The barcode is kept as typed; please check it against the sleeve.")
+    return QCoreApplication::translate("AlbumEditing",
+                                       "The check digit of the %1 barcode %2 is wrong (it should be %3). "
+                                       "The barcode is kept as typed; please check it against the sleeve.")
         .arg(r.Kind, barcode.trimmed())
         .arg(r.Expected);
 }
@@ -185,7 +188,7 @@ QString DuplicateBarcodeWarning(const TAlbum& album, const QString& barcode)
     QStringList names;
     for (const TAlbum* a : others)
         names << a->GetCaption();
-    return QStringLiteral("The barcode %1 is already in the collection: %2")
+    return QCoreApplication::translate("AlbumEditing", "The barcode %1 is already in the collection: %2")
         .arg(barcode.trimmed(), names.join(QStringLiteral("; ")));
 }
 
@@ -197,8 +200,12 @@ QString AlbumEditorCaption(bool editMode, const QString& title, const QString& a
         text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + artist;
     if (!year.isEmpty())
         text += (text.isEmpty() ? QStringLiteral("(") : QStringLiteral(" (")) + year + u')';
-    const QString prefix = editMode ? QStringLiteral("Edit Album") : QStringLiteral("Add Album");
-    return text.isEmpty() ? prefix : prefix + QStringLiteral(": ") + text;
+    if (text.isEmpty())
+        return editMode ? QCoreApplication::translate("AlbumEditing", "Edit Album")
+                        : QCoreApplication::translate("AlbumEditing", "Add Album");
+    return (editMode ? QCoreApplication::translate("AlbumEditing", "Edit Album: %1")
+                     : QCoreApplication::translate("AlbumEditing", "Add Album: %1"))
+        .arg(text);
 }
 
 void EnsureAlbumHasDisc(TAlbum& album)

@@ -2,6 +2,8 @@
 
 #include "platform/cSettingsStore.h"
 
+#include <QCoreApplication>
+
 TBrowseList::TBrowseList(const std::vector<TDataObject*>& items, int position) : FItems(items), FPosition(position) {}
 
 TDataItem* TBrowseList::Current() const
@@ -11,7 +13,7 @@ TDataItem* TBrowseList::Current() const
 
 QString TBrowseList::StatusText() const
 {
-    return QStringLiteral("Item %1 of %2").arg(FPosition + 1).arg(Count());
+    return QCoreApplication::translate("TBrowseList", "Item %1 of %2").arg(FPosition + 1).arg(Count());
 }
 
 std::vector<TCardField> CardFields(const TColumnFieldRefList& columns)

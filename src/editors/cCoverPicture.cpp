@@ -1,6 +1,7 @@
 #include "editors/cCoverPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -213,8 +214,8 @@ QString TLoaded::SizeText() const
 {
     switch (Status) {
     case Loaded: return QStringLiteral("%1 x %2").arg(Size.width()).arg(Size.height());
-    case LoadError: return QStringLiteral("Load Error!");
-    case NotFound: return QStringLiteral("File not found");
+    case LoadError: return QCoreApplication::translate("CoverPicture", "Load Error!");
+    case NotFound: return QCoreApplication::translate("CoverPicture", "File not found");
     case NoFile: break;
     }
     return {};

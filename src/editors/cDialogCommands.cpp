@@ -3,6 +3,8 @@
 #include "explorer/cExplorerCommands.h"
 #include "platform/cSettingsStore.h"
 
+#include <QCoreApplication>
+
 void FilterEdited(TExplorerView& view, TFilterFieldRefList& filter)
 {
     filter.Enabled = filter.Count() > 0;
@@ -22,7 +24,7 @@ void FieldNamesChanged(TExplorerView& view, TExplorerCommands& commands, TSettin
     view.RebuildColumns();
     view.RebuildTree();
     view.RestoreState(nullptr);
-    commands.NameStep(QStringLiteral("Change Field Names"));
+    commands.NameStep(QCoreApplication::translate("DialogCommands", "Change Field Names"));
     commands.Save();
     if (TGlobalDataFieldList* catalogue = FieldCatalogue())
         catalogue->SaveUserNamesToStore(store);

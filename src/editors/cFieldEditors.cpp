@@ -3,6 +3,8 @@
 #include "Shared/cCurrencyText.h"
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 // ---------------------------------------------------------------- field names
@@ -61,7 +63,7 @@ void TFieldNameRows::Apply() const
 
 QString TFieldNameRows::ExistsMessage(const QString& name)
 {
-    return QStringLiteral("Fieldname \"%1\" already exists").arg(name);
+    return QCoreApplication::translate("TFieldNameRows", "Fieldname \"%1\" already exists").arg(name);
 }
 
 // ---------------------------------------------------------------- field defaults
@@ -112,5 +114,5 @@ bool StoreDefaultsValues(const TDefaultsValues& v, TMusicDefaults& d)
 
 QString InvalidCurrencyMessage(const QString& text)
 {
-    return QStringLiteral("\"%1\" is not a valid currency value").arg(text);
+    return QCoreApplication::translate("FieldEditors", "\"%1\" is not a valid currency value").arg(text);
 }

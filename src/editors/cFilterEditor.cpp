@@ -2,6 +2,7 @@
 
 #include "Music/cMusicData.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <cmath>
 
@@ -18,8 +19,11 @@ const TDataField* FieldOf(int id)
 const std::vector<TFilterPageDef>& FilterPages()
 {
     static const std::vector<TFilterPageDef> pages = {
-        {"Main", "tsMain"}, {"Tracks", "tsTracks"}, {"Recording", "tsRecording"},
-        {"Personal", "tsPersonal"}, {"User Defined", "tsUserDefined"},
+        {QT_TRANSLATE_NOOP("TfmFilter", "Main"), "tsMain"},
+        {QT_TRANSLATE_NOOP("TfmFilter", "Tracks"), "tsTracks"},
+        {QT_TRANSLATE_NOOP("TfmFilter", "Recording"), "tsRecording"},
+        {QT_TRANSLATE_NOOP("TfmFilter", "Personal"), "tsPersonal"},
+        {QT_TRANSLATE_NOOP("TfmFilter", "User Defined"), "tsUserDefined"},
     };
     return pages;
 }

@@ -37,7 +37,7 @@ struct TFilterControlDef
 // The pages: caption and object name.
 struct TFilterPageDef
 {
-    const char* Caption;
+    const char* Caption;  // English; the filter window translates it
     const char* Name;
 };
 const std::vector<TFilterPageDef>& FilterPages();

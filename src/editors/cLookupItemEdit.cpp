@@ -2,6 +2,8 @@
 
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
+
 TLookupItemEdit::TLookupItemEdit(TLookupItem& item, TLookupList* list) : FItem(item), FList(list)
 {
     Names = {item.Name, item.LastName, item.FirstName, item.The};
@@ -51,7 +53,7 @@ TLookupItem* TLookupItemEdit::Duplicate() const
 
 QString TLookupItemEdit::DuplicateMessage(const QString& name)
 {
-    return QStringLiteral("%1 is already in the list.").arg(name);
+    return QCoreApplication::translate("TLookupItemEdit", "%1 is already in the list.").arg(name);
 }
 
 bool TLookupItemEdit::Accept()

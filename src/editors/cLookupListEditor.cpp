@@ -2,6 +2,7 @@
 
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -98,9 +99,13 @@ QString TLookupListEditor::CellText(int row, int column) const
 
 QString TLookupListEditor::ColumnCaption(int column)
 {
-    static const char* const captions[ColumnCount] = {"Sort Name", "Display Name", "Last Name", "First Name",
-                                                      "The",       "Used",         "ID"};
-    return column >= 0 && column < ColumnCount ? QString::fromLatin1(captions[column]) : QString();
+    static const char* const captions[ColumnCount] = {
+        QT_TRANSLATE_NOOP("TLookupListEditor", "Sort Name"),  QT_TRANSLATE_NOOP("TLookupListEditor", "Display Name"),
+        QT_TRANSLATE_NOOP("TLookupListEditor", "Last Name"),  QT_TRANSLATE_NOOP("TLookupListEditor", "First Name"),
+        QT_TRANSLATE_NOOP("TLookupListEditor", "The"),        QT_TRANSLATE_NOOP("TLookupListEditor", "Used"),
+        QT_TRANSLATE_NOOP("TLookupListEditor", "ID")};
+    return column >= 0 && column < ColumnCount ? QCoreApplication::translate("TLookupListEditor", captions[column])
+                                               : QString();
 }
 
 int TLookupListEditor::DesignWidth(int column)
@@ -111,7 +116,7 @@ int TLookupListEditor::DesignWidth(int column)
 
 QString TLookupListEditor::CountText() const
 {
-    return QStringLiteral("%1 items").arg(FList ? FList->Count() : 0);
+    return QCoreApplication::translate("TLookupListEditor", "%1 items").arg(FList ? FList->Count() : 0);
 }
 
 void TLookupListEditor::ColumnClick(int column)
@@ -148,8 +153,9 @@ std::vector<int> TLookupListEditor::UnusedRows() const
 
 QString TLookupListEditor::UnusedMessage(int count)
 {
-    return QStringLiteral("Found and selected %1 unused items. Use \"Remove Selected Items (Del)\" to remove them "
-                          "from the list.")
+    return QCoreApplication::translate("TLookupListEditor",
+                                       "Found and selected %1 unused items. Use \"Remove Selected Items (Del)\" to "
+                                       "remove them from the list.")
         .arg(count);
 }
 
@@ -174,23 +180,27 @@ void TLookupListEditor::EntryChanged()
 
 QString TLookupListEditor::RemoveOneQuestion(const QString& sortName)
 {
-    return QStringLiteral("Are you sure you want to remove item \"%1\"?").arg(sortName);
+    return QCoreApplication::translate("TLookupListEditor", "Are you sure you want to remove item \"%1\"?")
+        .arg(sortName);
 }
 
 QString TLookupListEditor::RemoveManyQuestion(int count)
 {
-    return QStringLiteral("Are you sure you want to remove the %1 selected items?").arg(count);
+    return QCoreApplication::translate("TLookupListEditor", "Are you sure you want to remove the %1 selected items?")
+        .arg(count);
 }
 
 QString TLookupListEditor::StillUsedMessage(const QString& sortName, const QString& albumCaption)
 {
-    return QStringLiteral("The item\n\"%1\"\ncan not be removed because it is still used by \n\"%2\"")
+    return QCoreApplication::translate("TLookupListEditor", 
+                                       "The item\n\"%1\"\ncan not be removed because it is still used by \n\"%2\"")
         .arg(sortName, albumCaption);
 }
 
 QString TLookupListEditor::StillUsedInAlbumMessage(const QString& sortName, const QString& albumCaption)
 {
-    return QStringLiteral("The item\n\"%1\"\ncan not be removed because it is still used in album\n\"%2\"")
+    return QCoreApplication::translate("TLookupListEditor", 
+                                       "The item\n\"%1\"\ncan not be removed because it is still used in album\n\"%2\"")
         .arg(sortName, albumCaption);
 }
 

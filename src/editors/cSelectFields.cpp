@@ -2,6 +2,8 @@
 
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 
@@ -60,7 +62,8 @@ TFieldSelection::TFieldSelection(TDataFieldRefList& list, int level)
 
 QString TFieldSelection::Caption(const QString& suffix) const
 {
-    QString caption = FSortMode ? QStringLiteral("Sort Field Selection") : QStringLiteral("Column Field Selection");
+    QString caption = FSortMode ? QCoreApplication::translate("TFieldSelection", "Sort Field Selection")
+                                : QCoreApplication::translate("TFieldSelection", "Column Field Selection");
     if (!suffix.isEmpty())
         caption += u' ' + suffix;
     return caption;

@@ -7,6 +7,7 @@
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -101,22 +102,21 @@ std::unique_ptr<TCustomTrack> NewItem(int mode, TMusicItem* parent)
 
 QString Caption(int mode, const TCustomTrack* item, const QString& title)
 {
-    QString prefix;
     switch (mode) {
-    case AddDiscs: prefix = QStringLiteral("Add Disc(s)"); break;
-    case AddHeaders: prefix = QStringLiteral("Add Header(s)"); break;
-    case AddTracks: prefix = QStringLiteral("Add Track(s)"); break;
-    case AddSubTracks: prefix = QStringLiteral("Add Subtrack(s)"); break;
-    default: {
-        static const char* const kinds[] = {"Track", "Header", "Disc", "Subtrack"};
-        const int type = item ? item->RecordType() : 0;
-        prefix = QStringLiteral("Edit %1 %2")
-                     .arg(QLatin1String(kinds[type >= 0 && type < 4 ? type : 0]))
-                     .arg(item ? item->Index : 0);
-        break;
+    case AddDiscs: return QCoreApplication::translate("TrackEditing", "Add Disc(s): %1").arg(title);
+    case AddHeaders: return QCoreApplication::translate("TrackEditing", "Add Header(s): %1").arg(title);
+    case AddTracks: return QCoreApplication::translate("TrackEditing", "Add Track(s): %1").arg(title);
+    case AddSubTracks: return QCoreApplication::translate("TrackEditing", "Add Subtrack(s): %1").arg(title);
+    default: break;
     }
+    const QString index = QString::number(item ? item->Index : 0);
+    // Record types: 0 track, 1 header, 2 disc, 3 subtrack.
+    switch (item ? item->RecordType() : 0) {
+    case 1: return QCoreApplication::translate("TrackEditing", "Edit Header %1: %2").arg(index, title);
+    case 2: return QCoreApplication::translate("TrackEditing", "Edit Disc %1: %2").arg(index, title);
+    case 3: return QCoreApplication::translate("TrackEditing", "Edit Subtrack %1: %2").arg(index, title);
+    default: return QCoreApplication::translate("TrackEditing", "Edit Track %1: %2").arg(index, title);
     }
-    return QStringLiteral("%1: %2").arg(prefix, title);
 }
 
 // ---------------------------------------------------------------- length
@@ -453,7 +453,8 @@ bool ConfirmPlayable(const QString& path)
 {
     if (IsPlayableFile(path))
         return true;
-    UserInterface().ShowInfo(QStringLiteral("\"%1\" could be run as a program and is not opened").arg(path));
+    UserInterface().ShowInfo(
+        QCoreApplication::translate("TrackEditing", "\"%1\" could be run as a program and is not opened").arg(path));
     return false;
 }
 

@@ -105,10 +105,13 @@ TCustomTrack* TTrackTreeModel::Remove(TCustomTrack* item)
 
 QString TTrackTreeModel::RemoveQuestion(const TCustomTrack& item)
 {
-    static const char* const kinds[] = {"track", "header", "disc", "subtrack"};
-    const int type = item.RecordType();
-    return QStringLiteral("Are you sure you want to remove this %1?")
-        .arg(QLatin1String(kinds[type >= 0 && type < 4 ? type : 0]));
+    // Record types: 0 track, 1 header, 2 disc, 3 subtrack.
+    switch (item.RecordType()) {
+    case 1: return tr("Are you sure you want to remove this header?");
+    case 2: return tr("Are you sure you want to remove this disc?");
+    case 3: return tr("Are you sure you want to remove this subtrack?");
+    default: return tr("Are you sure you want to remove this track?");
+    }
 }
 
 bool TTrackTreeModel::CanDrop(const TCustomTrack* dragged, const TCustomTrack* target)

@@ -39,8 +39,11 @@ using namespace MusicField;
 namespace {
 
 const QString SettingsSection = QStringLiteral("fmAlbum");
-const QString PictureFilter = QStringLiteral("All (*.bmp *.gif *.jpg *.jpeg *.png);;Bitmaps (*.bmp);;"
-                                             "GIF files (*.gif);;JPEG files (*.jpg *.jpeg)");
+QString PictureFilter()
+{
+    return QCoreApplication::translate("TfmAlbum", "All (*.bmp *.gif *.jpg *.jpeg *.png);;Bitmaps (*.bmp);;"
+                                                   "GIF files (*.gif);;JPEG files (*.jpg *.jpeg)");
+}
 
 } // namespace
 
@@ -128,7 +131,7 @@ void TfmAlbum::PrepareItem(TDataItem* item)
 
 void TfmAlbum::BuildMainPage()
 {
-    tsMain = NewPage(QStringLiteral("tsMain"), QStringLiteral("Main"));
+    tsMain = NewPage(QStringLiteral("tsMain"), tr("Main"));
     QGridLayout* grid = NewGrid(tsMain);
     int row = 0;
     edTitle = AddEdit(grid, row++, QStringLiteral("edTitle"), Title);
@@ -179,7 +182,7 @@ void TfmAlbum::BuildMainPage()
 
 void TfmAlbum::BuildTracksPage()
 {
-    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), QStringLiteral("Tracks"));
+    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), tr("Tracks"));
     auto* layout = new QVBoxLayout(TabSheet1);
 
     const auto action = [this](QAction*& a, const QString& name, const QString& caption, const QString& hint,
@@ -191,22 +194,22 @@ void TfmAlbum::BuildTracksPage()
         if (image >= 0)
             a->setIcon(TdmGlobal::Image(image));
     };
-    action(acAddDisc, QStringLiteral("acAddDisc"), QStringLiteral("Add &Disc(s)"), QStringLiteral("Add Disc(s)"), 13);
-    action(acAddHeader, QStringLiteral("acAddHeader"), QStringLiteral("Add &Header(s)"),
-           QStringLiteral("Add Header(s)"), 7);
-    action(acAddTrack, QStringLiteral("acAddTrack"), QStringLiteral("Add &Track(s)"), QStringLiteral("Add Track(s)"),
+    action(acAddDisc, QStringLiteral("acAddDisc"), tr("Add &Disc(s)"), tr("Add Disc(s)"), 13);
+    action(acAddHeader, QStringLiteral("acAddHeader"), tr("Add &Header(s)"),
+           tr("Add Header(s)"), 7);
+    action(acAddTrack, QStringLiteral("acAddTrack"), tr("Add &Track(s)"), tr("Add Track(s)"),
            9);
-    action(acAddSubTrack, QStringLiteral("acAddSubTrack"), QStringLiteral("Add &Subtrack(s)"),
-           QStringLiteral("Add Subtrack(s)"), 11);
-    action(acEdit, QStringLiteral("acEdit"), QStringLiteral("&Edit"), QStringLiteral("Edit Selected Item"), -1);
-    action(acRemove, QStringLiteral("acRemove"), QStringLiteral("&Remove"), QStringLiteral("Remove Selected Item"),
+    action(acAddSubTrack, QStringLiteral("acAddSubTrack"), tr("Add &Subtrack(s)"),
+           tr("Add Subtrack(s)"), 11);
+    action(acEdit, QStringLiteral("acEdit"), tr("&Edit"), tr("Edit Selected Item"), -1);
+    action(acRemove, QStringLiteral("acRemove"), tr("&Remove"), tr("Remove Selected Item"),
            -1);
-    action(acScanQuery, QStringLiteral("acScanQuery"), QStringLiteral("Scan and &Query CDDB"),
-           QStringLiteral("Scan / Query CDDB for Selected Disc"), -1);
-    action(acExpandAll, QStringLiteral("acExpandAll"), QStringLiteral("E&xpand All"), QStringLiteral("Expand All"),
+    action(acScanQuery, QStringLiteral("acScanQuery"), tr("Scan and &Query CDDB"),
+           tr("Scan / Query CDDB for Selected Disc"), -1);
+    action(acExpandAll, QStringLiteral("acExpandAll"), tr("E&xpand All"), tr("Expand All"),
            -1);
-    action(acCollapseAll, QStringLiteral("acCollapseAll"), QStringLiteral("&Collapse All"),
-           QStringLiteral("Collapse All"), -1);
+    action(acCollapseAll, QStringLiteral("acCollapseAll"), tr("&Collapse All"),
+           tr("Collapse All"), -1);
 
     tbTracks = new QToolBar;
     tbTracks->setObjectName(QStringLiteral("tbTracks"));
@@ -234,7 +237,7 @@ void TfmAlbum::BuildTracksPage()
 
     tvTracks = new QTreeView;
     tvTracks->setObjectName(QStringLiteral("tvTracks"));
-    tvTracks->setAccessibleName(QStringLiteral("Tracks"));
+    tvTracks->setAccessibleName(tr("Tracks"));
     tvTracks->setModel(FTracks);
     tvTracks->setHeaderHidden(true);
     tvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -258,7 +261,7 @@ void TfmAlbum::BuildTracksPage()
     status->addWidget(pnNrTracks, 1);
     status->addWidget(pnLength, 1);
     layout->addWidget(status);
-    auto* note = new QLabel(QStringLiteral("Drag and drop to move or reorder items"));
+    auto* note = new QLabel(tr("Drag and drop to move or reorder items"));
     note->setObjectName(QStringLiteral("laDragNote"));
     note->setEnabled(false);
     layout->addWidget(note);
@@ -307,7 +310,7 @@ void TfmAlbum::BuildTracksPage()
 
 void TfmAlbum::BuildRecordingPage()
 {
-    tsRecording = NewPage(QStringLiteral("tsRecording"), QStringLiteral("Recording"));
+    tsRecording = NewPage(QStringLiteral("tsRecording"), tr("Recording"));
     QGridLayout* grid = NewGrid(tsRecording);
     int row = 0;
     cbStudio = AddLookup(grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
@@ -348,14 +351,14 @@ void TfmAlbum::BuildRecordingPage()
 
 void TfmAlbum::BuildPersonalPage()
 {
-    tsPersonal = NewPage(QStringLiteral("tsPersonal"), QStringLiteral("Personal"));
+    tsPersonal = NewPage(QStringLiteral("tsPersonal"), tr("Personal"));
     QGridLayout* grid = NewGrid(tsPersonal);
     int row = 0;
 
     // The two genres share a row.
     cbGenre = NewLookupCombo(QStringLiteral("cbGenre"));
     cbSecondaryGenre = NewLookupCombo(QStringLiteral("cbSecondaryGenre"));
-    cbSecondaryGenre->setAccessibleName(QStringLiteral("Secondary Genre"));
+    cbSecondaryGenre->setAccessibleName(tr("Secondary Genre"));
     FLookups.push_back({cbGenre, Genre});
     FLookups.push_back({cbSecondaryGenre, Genre});
     auto* genres = new QHBoxLayout;
@@ -370,7 +373,7 @@ void TfmAlbum::BuildPersonalPage()
     cbOwner = AddLookup(grid, row++, QStringLiteral("cbOwner"), QStringLiteral("btOwner"), Owner);
     edLocation = AddEdit(grid, row++, QStringLiteral("edLocation"), Location);
 
-    auto* purchase = new QGroupBox(QStringLiteral("Purchase"));
+    auto* purchase = new QGroupBox(tr("Purchase"));
     purchase->setObjectName(QStringLiteral("gbPurchase"));
     QGridLayout* pg = NewGrid(purchase);
     dtPurchaseDate = new TCheckedDateEdit(QStringLiteral("dtPurchaseDate"));
@@ -404,7 +407,7 @@ void TfmAlbum::BuildPersonalPage()
 
 void TfmAlbum::BuildCollectingPage()
 {
-    tsCollecting = NewPage(QStringLiteral("tsCollecting"), QStringLiteral("Collecting"));
+    tsCollecting = NewPage(QStringLiteral("tsCollecting"), tr("Collecting"));
     QGridLayout* grid = NewGrid(tsCollecting);
     int row = 0;
     edBarcode = AddEdit(grid, row++, QStringLiteral("edBarcode"), Barcode);
@@ -446,7 +449,7 @@ void TfmAlbum::BuildCollectingPage()
 
 void TfmAlbum::BuildCoverPage()
 {
-    tsCover = NewPage(QStringLiteral("tsCover"), QStringLiteral("Cover"));
+    tsCover = NewPage(QStringLiteral("tsCover"), tr("Cover"));
     auto* layout = new QVBoxLayout(tsCover);
 
     pnCoverFile = new QLabel;
@@ -456,9 +459,9 @@ void TfmAlbum::BuildCoverPage()
     pnCoverFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pnCoverFile->setMinimumWidth(100);
     pnCoverFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    btBrowseCoverFile = new QPushButton(QStringLiteral("Browse..."));
+    btBrowseCoverFile = new QPushButton(tr("Browse..."));
     btBrowseCoverFile->setObjectName(QStringLiteral("btBrowseCoverFile"));
-    btClearCoverFile = new QPushButton(QStringLiteral("Clear"));
+    btClearCoverFile = new QPushButton(tr("Clear"));
     btClearCoverFile->setObjectName(QStringLiteral("btClearCoverFile"));
     auto* file = new QHBoxLayout;
     file->addWidget(FieldLabel(QStringLiteral("laCoverFile"), CoverFile, pnCoverFile));
@@ -474,10 +477,10 @@ void TfmAlbum::BuildCoverPage()
     imThumbnail->setAlignment(Qt::AlignCenter);
     pnSize = new QLabel;
     pnSize->setObjectName(QStringLiteral("pnSize"));
-    ckStretch = new QCheckBox(QStringLiteral("Show Stretched"));
+    ckStretch = new QCheckBox(tr("Show Stretched"));
     ckStretch->setObjectName(QStringLiteral("ckStretch"));
     ckStretch->setChecked(true);
-    btCopy = new QPushButton(QStringLiteral("Copy"));
+    btCopy = new QPushButton(tr("Copy"));
     btCopy->setObjectName(QStringLiteral("btCopy"));
     btCopy->setEnabled(false);
     auto* side = new QVBoxLayout;
@@ -495,8 +498,8 @@ void TfmAlbum::BuildCoverPage()
     pnCover->installEventFilter(this);
     imCover = new QLabel(pnCover);
     imCover->setObjectName(QStringLiteral("imCover"));
-    imCover->setAccessibleName(QStringLiteral("Cover"));
-    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the album"));
+    imCover->setAccessibleName(tr("Cover"));
+    imCover->setAccessibleDescription(tr("The cover picture of the album"));
     imCover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imCover->setVisible(false);
     auto* body = new QHBoxLayout;
@@ -512,17 +515,17 @@ void TfmAlbum::BuildCoverPage()
 
 void TfmAlbum::BuildNotesPage()
 {
-    tsNotes = NewPage(QStringLiteral("tsNotes"), QStringLiteral("Notes"));
+    tsNotes = NewPage(QStringLiteral("tsNotes"), tr("Notes"));
     mmNotes = new QPlainTextEdit;
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
-    mmNotes->setAccessibleName(QStringLiteral("Notes"));
+    mmNotes->setAccessibleName(tr("Notes"));
     auto* layout = new QVBoxLayout(tsNotes);
     layout->addWidget(mmNotes);
 }
 
 void TfmAlbum::BuildUserPage()
 {
-    tsUser = NewPage(QStringLiteral("tsUser"), QStringLiteral("User Defined"));
+    tsUser = NewPage(QStringLiteral("tsUser"), tr("User Defined"));
     QGridLayout* grid = NewGrid(tsUser);
     int row = 0;
     edAlbumText1 = AddEdit(grid, row++, QStringLiteral("edAlbumText1"), AlbumText1);
@@ -906,12 +909,13 @@ void TfmAlbum::btBrowseCoverFileClick()
 {
     // The stored filter index counts from 1; one that names no filter opens "All".
     int filter = FPictureFilterIndex - 1;
-    if (filter < 0 || filter >= PictureFilter.count(QStringLiteral(";;")) + 1)
+    const QString filters = PictureFilter();
+    if (filter < 0 || filter >= filters.count(QStringLiteral(";;")) + 1)
         filter = 0;
     // The album's own folder first, where its cover usually lies.
     const QString albumFolder = Album() ? TrackEditing::AlbumAudioFolder(*Album()) : QString();
     const QString path = UserInterface().PickOpenFileFiltered(
-        QStringLiteral("Open Picture"), albumFolder.isEmpty() ? FPictureFolder : albumFolder, PictureFilter, filter);
+        tr("Open Picture"), albumFolder.isEmpty() ? FPictureFolder : albumFolder, filters, filter);
     if (path.isEmpty())
         return;
     FPictureFilterIndex = filter + 1;

@@ -43,27 +43,27 @@ TfmBrowseBase::TfmBrowseBase(const std::vector<TDataObject*>& items, int level, 
     : QDialog(parent), FList(items, position), FLevel(level), FStore(store)
 {
     setObjectName(QStringLiteral("fmBrowse"));
-    setWindowTitle(QStringLiteral("Browse Current List"));
+    setWindowTitle(tr("Browse Current List"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(520, 480);
 
     RzToolbar1 = new QToolBar(this);
     RzToolbar1->setObjectName(QStringLiteral("RzToolbar1"));
-    btFirst = ToolButton(RzToolbar1, "btFirst", QStringLiteral("First"));
-    btPrior = ToolButton(RzToolbar1, "btPrior", QStringLiteral("Previous"));
-    btNext = ToolButton(RzToolbar1, "btNext", QStringLiteral("Next"));
-    btLast = ToolButton(RzToolbar1, "btLast", QStringLiteral("Last"));
+    btFirst = ToolButton(RzToolbar1, "btFirst", tr("First"));
+    btPrior = ToolButton(RzToolbar1, "btPrior", tr("Previous"));
+    btNext = ToolButton(RzToolbar1, "btNext", tr("Next"));
+    btLast = ToolButton(RzToolbar1, "btLast", tr("Last"));
     RzToolbar1->addSeparator();
-    btEditShowFields = ToolButton(RzToolbar1, "btEditShowFields", QStringLiteral("Fields"));
+    btEditShowFields = ToolButton(RzToolbar1, "btEditShowFields", tr("Fields"));
     RzToolbar1->addSeparator();
-    btClose = ToolButton(RzToolbar1, "btClose", QStringLiteral("Close"), QStringLiteral("&Close"));
+    btClose = ToolButton(RzToolbar1, "btClose", tr("Close"), tr("&Close"));
 
     FMain = new QSplitter(Qt::Vertical, this);
     FUpper = new QSplitter(Qt::Horizontal, FMain);
     scBrowse = new QScrollArea(FUpper);
     scBrowse->setObjectName(QStringLiteral("scBrowse"));
-    scBrowse->setAccessibleName(QStringLiteral("Card"));
+    scBrowse->setAccessibleName(tr("Card"));
     // No stop of its own: it scrolls to the field that takes the focus.
     scBrowse->setFocusPolicy(Qt::NoFocus);
     scBrowse->setWidgetResizable(true);
@@ -93,7 +93,7 @@ TfmBrowseBase::TfmBrowseBase(const std::vector<TDataObject*>& items, int level, 
     connect(btLast, &QToolButton::clicked, this, [this] { Step(&TBrowseList::Last); });
     connect(btClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(btEditShowFields, &QToolButton::clicked, this, [this] {
-        if (SelectFields && SelectFields(FColumns, FLevel, QStringLiteral("for Browse Screen")))
+        if (SelectFields && SelectFields(FColumns, FLevel, tr("for Browse Screen")))
             RebuildCard();
     });
 }
@@ -232,7 +232,7 @@ TfmBrowse::TfmBrowse(const std::vector<TDataObject*>& items, int level, int posi
     pnDetails->setObjectName(QStringLiteral("pnDetails"));
     tvDetails = new QTreeWidget(pnDetails);
     tvDetails->setObjectName(QStringLiteral("tvDetails"));
-    tvDetails->setAccessibleName(QStringLiteral("Details"));
+    tvDetails->setAccessibleName(tr("Details"));
     tvDetails->setHeaderHidden(true);
     tvDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvDetails->setIconSize(QSize(16, 16));
@@ -242,12 +242,12 @@ TfmBrowse::TfmBrowse(const std::vector<TDataObject*>& items, int level, int posi
 
     imCover = new QLabel(pnInfo);
     imCover->setObjectName(QStringLiteral("imCover"));
-    imCover->setAccessibleName(QStringLiteral("Cover"));
-    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the album shown"));
+    imCover->setAccessibleName(tr("Cover"));
+    imCover->setAccessibleDescription(tr("The cover picture of the album shown"));
     imCover->setScaledContents(true);
     mmComments = new QPlainTextEdit(pnInfo);
     mmComments->setObjectName(QStringLiteral("mmComments"));
-    mmComments->setAccessibleName(QStringLiteral("Comments"));
+    mmComments->setAccessibleName(tr("Comments"));
     mmComments->setReadOnly(true);
     mmComments->installEventFilter(this);
     auto* info = new QHBoxLayout(pnInfo);

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 TLookupItem* EntryAt(const QComboBox* combo, int position)
@@ -48,17 +50,18 @@ TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
 
     pnButtons = new QWidget(this);
     pnButtons->setObjectName(QStringLiteral("pnButtons"));
-    pnButtons->setFixedWidth(79);
-    btOk = new QPushButton(QStringLiteral("OK"), pnButtons);
+    btOk = new QPushButton(tr("OK"), pnButtons);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), pnButtons);
+    btCancel = new QPushButton(tr("Cancel"), pnButtons);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QVBoxLayout(pnButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(btOk);
     buttons->addWidget(btCancel);
     buttons->addStretch();
+    // The design's width, or wider where a translated caption needs it.
+    pnButtons->setFixedWidth(std::max({79, btOk->sizeHint().width(), btCancel->sizeHint().width()}));
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(PageControl, 1);
@@ -130,7 +133,7 @@ void TfmDataItemBase::SaveSettings()
 
 void TfmDataItemBase::UpdateCaption()
 {
-    setWindowTitle(EditMode() ? QStringLiteral("Edit Item") : QStringLiteral("Add Item"));
+    setWindowTitle(EditMode() ? tr("Edit Item") : tr("Add Item"));
 }
 
 void TfmDataItemBase::keyPressEvent(QKeyEvent* event)
@@ -172,7 +175,7 @@ void TfmDataItemBase::btCancelClick()
     const TAlmanacPrefs* prefs = AlmanacPrefs();
     const bool confirm = prefs ? prefs->ConfirmItemCancel : true;
     if (confirm && FItem && (!stored || FBackup.Changed(*FItem)) &&
-        !UserInterface().AskYesNo(QStringLiteral("Are you sure you want to cancel changes made to this item?")))
+        !UserInterface().AskYesNo(tr("Are you sure you want to cancel changes made to this item?")))
         return;
     done(QDialog::Rejected);
 }
@@ -315,7 +318,7 @@ void TfmDataItemBase::SetFieldCaptions()
         } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
             // The lookup buttons show "..." only: their tooltip and name say what they open.
             const bool second = button->objectName().startsWith(QStringLiteral("btSecondary"));
-            button->setToolTip((second ? QStringLiteral("Edit Secondary %1") : QStringLiteral("Edit %1")).arg(name));
+            button->setToolTip((second ? tr("Edit Secondary %1") : tr("Edit %1")).arg(name));
             button->setAccessibleName(button->toolTip());
         }
         else if (auto* check = qobject_cast<QCheckBox*>(widget))
@@ -413,7 +416,7 @@ void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
     }
     if (entry) {
         const QStringList before = {entry->Name, entry->FirstName, entry->LastName, entry->The};
-        if (LookupItemEditor(this, *entry, QStringLiteral("Edit ") + field->GetDisplayName(), *list) &&
+        if (LookupItemEditor(this, *entry, tr("Edit %1").arg(field->GetDisplayName()), *list) &&
             before != QStringList{entry->Name, entry->FirstName, entry->LastName, entry->The}) {
             // Item and backup share the entry: the rename is the item's change.
             FBackup.NoteLookupRenamed();
@@ -426,7 +429,7 @@ void TfmDataItemBase::EditLookupItem(QComboBox* combo, int fieldID)
     auto* added = static_cast<TLookupItem*>(list->AddNew());
     if (!added)
         return;
-    if (LookupItemEditor(this, *added, QStringLiteral("Add ") + field->GetDisplayName(), *list)) {
+    if (LookupItemEditor(this, *added, tr("Add %1").arg(field->GetDisplayName()), *list)) {
         FillLookupCombo(combo, list);
         SelectLookupItem(combo, added);
         UpdateCaption();
@@ -483,14 +486,14 @@ void TfmDataItemBase::FitPicture(QLabel* image, bool stretch, QWidget* panel)
 TfmShowHint::TfmShowHint(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmShowHint"));
-    setWindowTitle(QStringLiteral("Tip"));
-    auto* text = new QLabel(QStringLiteral("Tip: Adding a new value is also possible by typing it directly into the "
-                                           "field. It will be added automatically to  the lookup list."));
+    setWindowTitle(tr("Tip"));
+    auto* text = new QLabel(tr("Tip: Adding a new value is also possible by typing it directly into the "
+                               "field. It will be added automatically to  the lookup list."));
     text->setWordWrap(true);
-    ckDontShowAgain = new QCheckBox(QStringLiteral("Don't show this message again"));
+    ckDontShowAgain = new QCheckBox(tr("Don't show this message again"));
     ckDontShowAgain->setObjectName(QStringLiteral("ckDontShowAgain"));
     ckDontShowAgain->setChecked(true);
-    auto* ok = new QPushButton(QStringLiteral("&OK"));
+    auto* ok = new QPushButton(tr("&OK"));
     ok->setObjectName(QStringLiteral("btOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

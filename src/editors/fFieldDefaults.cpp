@@ -24,12 +24,12 @@
 TfmFieldDefaultsBase::TfmFieldDefaultsBase(TSettingsStore* store, QWidget* parent) : QDialog(parent), FStore(store)
 {
     setObjectName(QStringLiteral("fmFieldDefaults"));
-    setWindowTitle(QStringLiteral("Field Defaults"));
+    setWindowTitle(tr("Field Defaults"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk = new QPushButton(tr("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -100,7 +100,7 @@ TfmFieldDefaults::TfmFieldDefaults(TMusicDefaults& defaults, const TRootItem* ro
     resize(470, 366);
 
     // Main: year, format, in collection.
-    auto* gbMain = new QGroupBox(QStringLiteral("Main"), this);
+    auto* gbMain = new QGroupBox(tr("Main"), this);
     gbMain->setObjectName(QStringLiteral("gbMain"));
     edYear = new QLineEdit(gbMain);
     edYear->setObjectName(QStringLiteral("edYear"));
@@ -114,7 +114,7 @@ TfmFieldDefaults::TfmFieldDefaults(TMusicDefaults& defaults, const TRootItem* ro
     auto* inLayout = new QHBoxLayout(rgInCollection);
     const char* yesNo[] = {"Yes", "No"};
     for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(yesNo[i]), rgInCollection);
+        auto* radio = new QRadioButton(i == 0 ? tr("Yes") : tr("No"), rgInCollection);
         radio->setObjectName(QStringLiteral("rbInCollection%1").arg(QString::fromLatin1(yesNo[i])));
         FInCollection->addButton(radio, i);
         inLayout->addWidget(radio);
@@ -125,7 +125,7 @@ TfmFieldDefaults::TfmFieldDefaults(TMusicDefaults& defaults, const TRootItem* ro
     mainForm->addRow(rgInCollection);
 
     // Recording: mono, live, A/D.
-    auto* gbRecording = new QGroupBox(QStringLiteral("Recording"), this);
+    auto* gbRecording = new QGroupBox(tr("Recording"), this);
     gbRecording->setObjectName(QStringLiteral("gbRecording"));
     ckMono = new QCheckBox(gbRecording);
     ckMono->setObjectName(QStringLiteral("ckMono"));
@@ -150,15 +150,15 @@ TfmFieldDefaults::TfmFieldDefaults(TMusicDefaults& defaults, const TRootItem* ro
     recLayout->addStretch(1);
 
     // Personal: owner, genre, purchase, rating.
-    auto* gbPersonal = new QGroupBox(QStringLiteral("Personal"), this);
+    auto* gbPersonal = new QGroupBox(tr("Personal"), this);
     gbPersonal->setObjectName(QStringLiteral("gbPersonal"));
     cbOwner = DropDown(gbPersonal, "cbOwner");
     laOwner = Label(gbPersonal, "laOwner", cbOwner);
     cbGenre = DropDown(gbPersonal, "cbGenre");
     laGenre = Label(gbPersonal, "laGenre", cbGenre);
-    gbPurchase = new QGroupBox(QStringLiteral("Purchase"), gbPersonal);
+    gbPurchase = new QGroupBox(tr("Purchase"), gbPersonal);
     gbPurchase->setObjectName(QStringLiteral("gbPurchase"));
-    ckUseNowAsPurchaseDate = new QCheckBox(QStringLiteral("Use Current Date"), gbPurchase);
+    ckUseNowAsPurchaseDate = new QCheckBox(tr("Use Current Date"), gbPurchase);
     ckUseNowAsPurchaseDate->setObjectName(QStringLiteral("ckUseNowAsPurchaseDate"));
     laPurchaseDate = Label(gbPurchase, "laPurchaseDate", ckUseNowAsPurchaseDate);
     edPrice = new QLineEdit(gbPurchase);

@@ -13,17 +13,17 @@
 TfmFieldNamesBase::TfmFieldNamesBase(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmFieldNames"));
-    setWindowTitle(QStringLiteral("Field Names"));
+    setWindowTitle(tr("Field Names"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(520, 420);
 
     lvFields = new QTreeWidget(this);
     lvFields->setObjectName(QStringLiteral("lvFields"));
-    lvFields->setAccessibleName(QStringLiteral("Fields"));
+    lvFields->setAccessibleName(tr("Fields"));
     lvFields->setRootIsDecorated(false);
     lvFields->setColumnCount(2);
-    lvFields->setHeaderLabels({QStringLiteral("Your name"), QStringLiteral("Original name")});
+    lvFields->setHeaderLabels({tr("Your name"), tr("Original name")});
     lvFields->setColumnWidth(0, 185);
     lvFields->setColumnWidth(1, 202);
     lvFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -31,15 +31,15 @@ TfmFieldNamesBase::TfmFieldNamesBase(QWidget* parent) : QDialog(parent)
     lvFields->header()->setSortIndicatorShown(true);
     lvFields->installEventFilter(this);
 
-    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk = new QPushButton(tr("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
-    btRename = new QPushButton(QStringLiteral("Rename (F2)"), this);
+    btRename = new QPushButton(tr("Rename (F2)"), this);
     btRename->setObjectName(QStringLiteral("btRename"));
     btRename->setAutoDefault(false);
-    laHint = new QLabel(QStringLiteral("Use ampersands (&) in the names to define shortcut keys for the Edit screens"),
+    laHint = new QLabel(tr("Use ampersands (&) in the names to define shortcut keys for the Edit screens"),
                         this);
     laHint->setObjectName(QStringLiteral("StatusBar"));
     laHint->setTextFormat(Qt::PlainText);

@@ -71,30 +71,30 @@ TfmFilterBase::TfmFilterBase(TFilterFieldRefList& filter, int level, TSettingsSt
     : QDialog(parent), FFilter(filter), FLevel(level), FStore(store)
 {
     setObjectName(QStringLiteral("fmFilter"));
-    setWindowTitle(QStringLiteral("Filter"));
+    setWindowTitle(tr("Filter"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(499, 378);
 
     pcFilter = new QTabWidget(this);
     pcFilter->setObjectName(QStringLiteral("pcFilter"));
 
-    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk = new QPushButton(tr("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
-    auto* rgAndOr = new QGroupBox(QStringLiteral("&Combination"), this);
+    auto* rgAndOr = new QGroupBox(tr("&Combination"), this);
     rgAndOr->setObjectName(QStringLiteral("rgAndOr"));
-    rbAnd = new QRadioButton(QStringLiteral("AND"), rgAndOr);
+    rbAnd = new QRadioButton(tr("AND"), rgAndOr);
     rbAnd->setObjectName(QStringLiteral("rbAnd"));
-    rbOr = new QRadioButton(QStringLiteral("OR"), rgAndOr);
+    rbOr = new QRadioButton(tr("OR"), rgAndOr);
     rbOr->setObjectName(QStringLiteral("rbOr"));
     auto* andOr = new QVBoxLayout(rgAndOr);
     andOr->addWidget(rbAnd);
     andOr->addWidget(rbOr);
-    ckCaseSensitive = new QCheckBox(QStringLiteral("Case &Sensitive"), this);
+    ckCaseSensitive = new QCheckBox(tr("Case &Sensitive"), this);
     ckCaseSensitive->setObjectName(QStringLiteral("ckCaseSensitive"));
-    btClearAll = new QPushButton(QStringLiteral("&Clear Filter"), this);
+    btClearAll = new QPushButton(tr("&Clear Filter"), this);
     btClearAll->setObjectName(QStringLiteral("btClearAll"));
 
     auto* side = new QVBoxLayout;
@@ -214,11 +214,11 @@ void TfmFilter::BuildPages()
         scroll->setFrameShape(QFrame::NoFrame);
         // The page is no stop of its own: it scrolls to the control that takes the focus.
         scroll->setFocusPolicy(Qt::NoFocus);
-        scroll->setAccessibleName(QString::fromLatin1(page.Caption).remove(u'&'));
+        scroll->setAccessibleName(tr(page.Caption).remove(u'&'));
         auto* body = new QWidget(scroll);
         forms.push_back(new QFormLayout(body));
         scroll->setWidget(body);
-        pcFilter->addTab(scroll, QString::fromLatin1(page.Caption));
+        pcFilter->addTab(scroll, tr(page.Caption));
     }
     const auto& defs = MusicFilterControls();
     FControls.resize(defs.size());
@@ -301,11 +301,11 @@ void TfmFilter::BuildPages()
         c.Label->setBuddy(c.First);
         if (c.Second) {
             auto* row = new QHBoxLayout;
-            row->addWidget(new QLabel(QStringLiteral("between"), body));
+            row->addWidget(new QLabel(tr("between"), body));
             if (c.FirstTick)
                 row->addWidget(c.FirstTick);
             row->addWidget(c.First, 1);
-            row->addWidget(new QLabel(QStringLiteral("and"), body));
+            row->addWidget(new QLabel(tr("and"), body));
             if (c.SecondTick)
                 row->addWidget(c.SecondTick);
             row->addWidget(c.Second, 1);
@@ -334,8 +334,8 @@ void TfmFilter::SetFieldCaptions()
         if (qobject_cast<QAbstractItemView*>(c.First))
             c.First->setAccessibleName(caption);
         if (c.Second) {
-            c.First->setAccessibleName(QStringLiteral("%1 from").arg(caption));
-            c.Second->setAccessibleName(QStringLiteral("%1 to").arg(caption));
+            c.First->setAccessibleName(tr("%1 from").arg(caption));
+            c.Second->setAccessibleName(tr("%1 to").arg(caption));
         }
         if (c.FirstTick)
             c.FirstTick->setAccessibleName(c.First->accessibleName());

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit* NameBox(QWidget* parent, const char* name)
@@ -47,46 +49,46 @@ TfmLookupItemBase::TfmLookupItemBase(QWidget* owner, TLookupItem& item, TLookupL
     face.setColor(QPalette::Text, face.color(QPalette::ButtonText));
     edSortName->setPalette(face);
 
-    auto* partsFromName = new QPushButton(QStringLiteral("Generate"), this);
+    auto* partsFromName = new QPushButton(tr("Generate"), this);
     partsFromName->setObjectName(QStringLiteral("btGenerateNamePartsFromName"));
     partsFromName->setAutoDefault(false);
-    partsFromName->setToolTip(QStringLiteral("Fill the name parts from the display name"));
+    partsFromName->setToolTip(tr("Fill the name parts from the display name"));
     partsFromName->setAccessibleName(partsFromName->toolTip());
-    auto* nameFromParts = new QPushButton(QStringLiteral("Generate"), this);
+    auto* nameFromParts = new QPushButton(tr("Generate"), this);
     nameFromParts->setObjectName(QStringLiteral("btGenerateNameFromNameParts"));
     nameFromParts->setAutoDefault(false);
-    nameFromParts->setToolTip(QStringLiteral("Build the display name from the name parts"));
+    nameFromParts->setToolTip(tr("Build the display name from the name parts"));
     nameFromParts->setAccessibleName(nameFromParts->toolTip());
 
     auto* note = new QLabel(
-        QStringLiteral("The Display Name is used on screen and in reports. It is required and cannot be empty.\n"
-                       "Examples: \"Jo Rivers\" for a person, \"The Lanterns\" for a band."),
+        tr("The Display Name is used on screen and in reports. It is required and cannot be empty.\n"
+           "Examples: \"Jo Rivers\" for a person, \"The Lanterns\" for a band."),
         this);
     note->setObjectName(QStringLiteral("Label3"));
     note->setWordWrap(true);
 
-    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK = new QPushButton(tr("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
-    auto* btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(BoxLabel(QStringLiteral("&Display Name"), edName, this), 0, 0);
+    grid->addWidget(BoxLabel(tr("&Display Name"), edName, this), 0, 0);
     grid->addWidget(edName, 0, 1, 1, 3);
     auto* generate = new QHBoxLayout;
     generate->addWidget(partsFromName);
     generate->addStretch(1);
     generate->addWidget(nameFromParts);
     grid->addLayout(generate, 1, 1, 1, 3);
-    grid->addWidget(BoxLabel(QStringLiteral("&Last Name"), edLastName, this), 2, 0);
+    grid->addWidget(BoxLabel(tr("&Last Name"), edLastName, this), 2, 0);
     grid->addWidget(edLastName, 2, 1, 1, 3);
-    grid->addWidget(BoxLabel(QStringLiteral("&First Name"), edFirstName, this), 3, 0);
+    grid->addWidget(BoxLabel(tr("&First Name"), edFirstName, this), 3, 0);
     grid->addWidget(edFirstName, 3, 1);
-    grid->addWidget(BoxLabel(QStringLiteral("&The"), edThe, this), 3, 2);
+    grid->addWidget(BoxLabel(tr("&The"), edThe, this), 3, 2);
     grid->addWidget(edThe, 3, 3);
-    grid->addWidget(BoxLabel(QStringLiteral("Sort Name"), edSortName, this), 4, 0);
+    grid->addWidget(BoxLabel(tr("Sort Name"), edSortName, this), 4, 0);
     grid->addWidget(edSortName, 4, 1, 1, 3);
     grid->addWidget(note, 5, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
@@ -112,7 +114,9 @@ TfmLookupItemBase::TfmLookupItemBase(QWidget* owner, TLookupItem& item, TLookupL
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     LoadBoxes();
-    setFixedSize(422, 237);
+    // The design's size, or larger where translated texts need more room.
+    const int width = std::max(422, sizeHint().width());
+    setFixedSize(width, std::max(237, layout()->totalHeightForWidth(width)));
 }
 
 TfmLookupItemBase::~TfmLookupItemBase() = default;

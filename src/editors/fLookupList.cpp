@@ -79,7 +79,7 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     : QDialog(owner), FEditor(root, field)
 {
     setObjectName(QStringLiteral("fmLookupList"));
-    setWindowTitle(QStringLiteral("Lookup Lists"));
+    setWindowTitle(tr("Lookup Lists"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
@@ -94,12 +94,12 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
         addAction(a);
         return a;
     };
-    acAdd = action("acAdd", QStringLiteral("Add Item"), QKeySequence(Qt::Key_Insert));
-    acEdit = action("acEdit", QStringLiteral("Edit Item"), QKeySequence(Qt::Key_Return));
+    acAdd = action("acAdd", tr("Add Item"), QKeySequence(Qt::Key_Insert));
+    acEdit = action("acEdit", tr("Edit Item"), QKeySequence(Qt::Key_Return));
     acEdit->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acRemove = action("acRemove", QStringLiteral("Remove Selected Items"), QKeySequence(Qt::Key_Delete));
-    acSelectUnused = action("acSelectUnused", QStringLiteral("Select Unused"), QKeySequence());
-    acRefresh = action("acRefresh", QStringLiteral("&Refresh"), QKeySequence(Qt::Key_F5));
+    acRemove = action("acRemove", tr("Remove Selected Items"), QKeySequence(Qt::Key_Delete));
+    acSelectUnused = action("acSelectUnused", tr("Select Unused"), QKeySequence());
+    acRefresh = action("acRefresh", tr("&Refresh"), QKeySequence(Qt::Key_F5));
     acAdd->setIcon(TdmGlobal::ToolImage(3));
     acEdit->setIcon(TdmGlobal::ToolImage(4));
     acRemove->setIcon(TdmGlobal::ToolImage(6));
@@ -110,7 +110,7 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btLookupLists = new QToolButton(toolbar);
     btLookupLists->setObjectName(QStringLiteral("btLookupLists"));
-    btLookupLists->setToolTip(QStringLiteral("Select List"));
+    btLookupLists->setToolTip(tr("Select List"));
     btLookupLists->setPopupMode(QToolButton::InstantPopup);
     btLookupLists->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FListMenu = new QMenu(btLookupLists);
@@ -135,15 +135,15 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     toolbar->addAction(acSelectUnused);
     toolbar->addAction(acRefresh);
     toolbar->addSeparator();
-    QAction* close = toolbar->addAction(QStringLiteral("&Close"));
+    QAction* close = toolbar->addAction(tr("&Close"));
     close->setObjectName(QStringLiteral("acClose"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(tr("Close"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
 
     FModel = new TLookupListModel(FEditor, this);
     lvList = new TExplorerListTable(this);
     lvList->setObjectName(QStringLiteral("lvList"));
-    lvList->setAccessibleName(QStringLiteral("Items"));
+    lvList->setAccessibleName(tr("Items"));
     lvList->setModel(FModel);
     lvList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -201,7 +201,7 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
     // buttons after it stay in place.
     int widest = 0;
     for (const QAction* a : FListMenu->actions())
-        widest = std::max(widest, btLookupLists->fontMetrics().horizontalAdvance(QStringLiteral("List: ") + a->text()));
+        widest = std::max(widest, btLookupLists->fontMetrics().horizontalAdvance(tr("List: %1").arg(a->text())));
     btLookupLists->setMinimumWidth(widest + 2 * btLookupLists->fontMetrics().averageCharWidth() + 16);
 
     int columns = 0;
@@ -278,7 +278,7 @@ void TfmLookupListBase::SaveSettings()
 void TfmLookupListBase::ShowField()
 {
     const TDataField* field = FEditor.Field();
-    btLookupLists->setText(QStringLiteral("List: ") + (field ? field->GetDisplayName() : QString()));
+    btLookupLists->setText(tr("List: %1").arg(field ? field->GetDisplayName() : QString()));
     for (QAction* a : FListMenu->actions())
         a->setChecked(field && a->data().toInt() == field->ID);
     RefreshRows(nullptr);
@@ -330,7 +330,7 @@ void TfmLookupListBase::AddItem()
     TLookupItem* entry = FEditor.AddNew();
     if (!field || !entry)
         return;
-    if (TfmLookupItemBase::Execute(this, *entry, QStringLiteral("Add ") + field->GetDisplayName(), FEditor.List())) {
+    if (TfmLookupItemBase::Execute(this, *entry, tr("Add %1").arg(field->GetDisplayName()), FEditor.List())) {
         FEditor.EntryChanged();
         RefreshRows(entry);
     } else {
@@ -344,7 +344,7 @@ void TfmLookupListBase::EditItem()
     TLookupItem* entry = FEditor.Entry(lvList->currentIndex().row());
     if (!field || !entry || !lvList->selectionModel()->isRowSelected(lvList->currentIndex().row(), {}))
         return;
-    if (TfmLookupItemBase::Execute(this, *entry, QStringLiteral("Edit ") + field->GetDisplayName(), FEditor.List())) {
+    if (TfmLookupItemBase::Execute(this, *entry, tr("Edit %1").arg(field->GetDisplayName()), FEditor.List())) {
         FEditor.EntryChanged();
         RefreshRows(entry);
     }

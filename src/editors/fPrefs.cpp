@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ const QString VirtualDrivePrefix = QStringLiteral("vdrive:");
 TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmPrefs"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(417, 144);
 
@@ -39,29 +40,29 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     pcPrefs->setObjectName(QStringLiteral("pcPrefs"));
     tsGeneral = new QWidget(pcPrefs);
     tsGeneral->setObjectName(QStringLiteral("tsGeneral"));
-    pcPrefs->addTab(tsGeneral, QStringLiteral("&General"));
+    pcPrefs->addTab(tsGeneral, tr("&General"));
     FGeneralLayout = new QVBoxLayout(tsGeneral);
 
-    auto* confirm = new QGroupBox(QStringLiteral("Ask for confirmation ..."), tsGeneral);
-    ckConfirmItemRemoval = new QCheckBox(QStringLiteral("when removing items."), confirm);
+    auto* confirm = new QGroupBox(tr("Ask for confirmation ..."), tsGeneral);
+    ckConfirmItemRemoval = new QCheckBox(tr("when removing items."), confirm);
     ckConfirmItemRemoval->setObjectName(QStringLiteral("ckConfirmItemRemoval"));
-    ckConfirmItemCancel = new QCheckBox(QStringLiteral("when cancelling in data entry screens."), confirm);
+    ckConfirmItemCancel = new QCheckBox(tr("when cancelling in data entry screens."), confirm);
     ckConfirmItemCancel->setObjectName(QStringLiteral("ckConfirmItemCancel"));
     auto* confirmLayout = new QVBoxLayout(confirm);
     confirmLayout->addWidget(ckConfirmItemRemoval);
     confirmLayout->addWidget(ckConfirmItemCancel);
-    ckShowLookupSortNames = new QCheckBox(QStringLiteral("Show &Sort Names for Lookup Items"), tsGeneral);
+    ckShowLookupSortNames = new QCheckBox(tr("Show &Sort Names for Lookup Items"), tsGeneral);
     ckShowLookupSortNames->setObjectName(QStringLiteral("ckShowLookupSortNames"));
-    ckAutoIncIndex = new QCheckBox(QStringLiteral("&Auto Increment Index"), tsGeneral);
+    ckAutoIncIndex = new QCheckBox(tr("&Auto Increment Index"), tsGeneral);
     ckAutoIncIndex->setObjectName(QStringLiteral("ckAutoIncIndex"));
     FGeneralLayout->addWidget(confirm);
     FGeneralLayout->addWidget(ckShowLookupSortNames);
     FGeneralLayout->addWidget(ckAutoIncIndex);
     // The language of the windows, read at start; each is named in itself.
-    auto* languageLabel = new QLabel(QStringLiteral("&Language (from the next start):"), tsGeneral);
+    auto* languageLabel = new QLabel(tr("&Language (from the next start):"), tsGeneral);
     cbLanguage = new QComboBox(tsGeneral);
     cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
-    cbLanguage->addItem(QStringLiteral("System default"), QString());
+    cbLanguage->addItem(tr("System default"), QString());
     for (const Language::TLanguage& l : Language::Available())
         cbLanguage->addItem(QString::fromUtf8(l.NativeName), QString::fromLatin1(l.Code));
     languageLabel->setBuddy(cbLanguage);
@@ -73,25 +74,25 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     // The rolling backups of the collection file.
     auto* tsBackups = new QWidget(pcPrefs);
     tsBackups->setObjectName(QStringLiteral("tsBackups"));
-    pcPrefs->addTab(tsBackups, QStringLiteral("&Backups"));
+    pcPrefs->addTab(tsBackups, tr("&Backups"));
     auto* backups = new QGridLayout(tsBackups);
-    ckBackups = new QCheckBox(QStringLiteral("&Keep a backup copy of the collection file before each save"), tsBackups);
+    ckBackups = new QCheckBox(tr("&Keep a backup copy of the collection file before each save"), tsBackups);
     ckBackups->setObjectName(QStringLiteral("ckBackups"));
-    auto* folderLabel = new QLabel(QStringLiteral("Backup f&older (empty for the program's own):"), tsBackups);
+    auto* folderLabel = new QLabel(tr("Backup f&older (empty for the program's own):"), tsBackups);
     edBackupFolder = new QLineEdit(tsBackups);
     edBackupFolder->setObjectName(QStringLiteral("edBackupFolder"));
     edBackupFolder->setPlaceholderText(TBackupSettings().Root());
     folderLabel->setBuddy(edBackupFolder);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), tsBackups);
+    auto* browse = new QPushButton(tr("Browse..."), tsBackups);
     browse->setObjectName(QStringLiteral("btBrowseBackupFolder"));
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString folder = UserInterface().PickFolder(QStringLiteral("Select a folder for backup copies"),
+        const QString folder = UserInterface().PickFolder(tr("Select a folder for backup copies"),
                                                           FolderPickerStart(edBackupFolder->text()));
         if (!folder.isEmpty())
             edBackupFolder->setText(folder);
     });
-    const auto addNumber = [&](int row, const char* label, const char* name, int maximum, int minimum) {
-        auto* l = new QLabel(QString::fromLatin1(label), tsBackups);
+    const auto addNumber = [&](int row, const QString& label, const char* name, int maximum, int minimum) {
+        auto* l = new QLabel(label, tsBackups);
         auto* box = new QSpinBox(tsBackups);
         box->setObjectName(QString::fromLatin1(name));
         box->setRange(minimum, maximum);
@@ -104,15 +105,16 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     backups->addWidget(folderLabel, 1, 0, 1, 3);
     backups->addWidget(edBackupFolder, 2, 0, 1, 2);
     backups->addWidget(browse, 2, 2);
-    seBackupSaves = addNumber(3, "&Saves kept, newest first:", "seBackupSaves", TBackupSettings::MaxKeepLast, 1);
-    seBackupDays = addNumber(4, "Then one copy a &day, for days:", "seBackupDays", TBackupSettings::MaxKeepDays, 0);
-    seBackupMonths = addNumber(5, "Then one copy a &month, for months:", "seBackupMonths", TBackupSettings::MaxKeepMonths, 0);
+    seBackupSaves = addNumber(3, tr("&Saves kept, newest first:"), "seBackupSaves", TBackupSettings::MaxKeepLast, 1);
+    seBackupDays = addNumber(4, tr("Then one copy a &day, for days:"), "seBackupDays", TBackupSettings::MaxKeepDays, 0);
+    seBackupMonths =
+        addNumber(5, tr("Then one copy a &month, for months:"), "seBackupMonths", TBackupSettings::MaxKeepMonths, 0);
     laBackupBound = new QLabel(tsBackups);
     laBackupBound->setObjectName(QStringLiteral("laBackupBound"));
     backups->addWidget(laBackupBound, 6, 0, 1, 3);
     backups->setRowStretch(7, 1);
     const auto bound = [this] {
-        laBackupBound->setText(QStringLiteral("At most %1 copies of each collection are kept.")
+        laBackupBound->setText(tr("At most %1 copies of each collection are kept.")
                                    .arg(seBackupSaves->value() + seBackupDays->value() + seBackupMonths->value()));
     };
     for (QSpinBox* box : {seBackupSaves, seBackupDays, seBackupMonths})
@@ -123,18 +125,21 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     };
     connect(ckBackups, &QCheckBox::toggled, this, follow);
 
-    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk = new QPushButton(tr("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("pnButtons"));
-    buttons->setFixedWidth(82);
     auto* side = new QVBoxLayout(buttons);
     side->addWidget(btOk);
     side->addWidget(btCancel);
     side->addStretch(1);
+    // The design's width, or wider where a translated caption needs it.
+    const QMargins margins = side->contentsMargins();
+    buttons->setFixedWidth(std::max(82, std::max(btOk->sizeHint().width(), btCancel->sizeHint().width()) +
+                                            margins.left() + margins.right()));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pcPrefs, 1);
     layout->addWidget(buttons);
@@ -180,7 +185,7 @@ void TfmPrefsBase::SetValues(const TPrefsValues& v)
     seBackupMonths->setValue(v.Backup.KeepMonths);
     for (QWidget* w : std::initializer_list<QWidget*>{edBackupFolder, seBackupSaves, seBackupDays, seBackupMonths})
         w->setEnabled(v.Backup.Enabled);
-    laBackupBound->setText(QStringLiteral("At most %1 copies of each collection are kept.").arg(v.Backup.MaxCopies()));
+    laBackupBound->setText(tr("At most %1 copies of each collection are kept.").arg(v.Backup.MaxCopies()));
 }
 
 // ---------------------------------------------------------------- TfmPrefs
@@ -188,7 +193,7 @@ void TfmPrefsBase::SetValues(const TPrefsValues& v)
 TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
 {
     resize(542, 168);
-    auto* driveLabel = new QLabel(QStringLiteral("CD-ROM drive used for scanning CDs:"), tsGeneral);
+    auto* driveLabel = new QLabel(tr("CD-ROM drive used for scanning CDs:"), tsGeneral);
     cbScanDrive = new QComboBox(tsGeneral);
     cbScanDrive->setObjectName(QStringLiteral("cbScanDrive"));
     driveLabel->setBuddy(cbScanDrive);
@@ -198,7 +203,7 @@ TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
         else
             FDriveIndex = index;
     });
-    ckShowInCollectionIndicator = new QCheckBox(QStringLiteral("Show \"In Collection\" Indicator in Tree"), tsGeneral);
+    ckShowInCollectionIndicator = new QCheckBox(tr("Show \"In Collection\" Indicator in Tree"), tsGeneral);
     ckShowInCollectionIndicator->setObjectName(QStringLiteral("ckShowInCollectionIndicator"));
     auto* drive = new QHBoxLayout;
     drive->addWidget(driveLabel);
@@ -209,37 +214,38 @@ TfmPrefs::TfmPrefs(QWidget* parent) : TfmPrefsBase(parent)
 
     auto* tsFolders = new QWidget(pcPrefs);
     tsFolders->setObjectName(QStringLiteral("tsFolders"));
-    pcPrefs->addTab(tsFolders, QStringLiteral("&Folders"));
+    pcPrefs->addTab(tsFolders, tr("&Folders"));
     auto* grid = new QGridLayout(tsFolders);
-    const auto addFolder = [&](int row, const char* label, const char* edit, const char* button, const char* title) {
-        auto* l = new QLabel(QString::fromLatin1(label), tsFolders);
+    const auto addFolder = [&](int row, const QString& label, const char* edit, const char* button,
+                               const QString& title) {
+        auto* l = new QLabel(label, tsFolders);
         auto* e = new QLineEdit(tsFolders);
         e->setObjectName(QString::fromLatin1(edit));
         l->setBuddy(e);
-        auto* b = new QPushButton(QStringLiteral("Browse..."), tsFolders);
+        auto* b = new QPushButton(tr("Browse..."), tsFolders);
         b->setObjectName(QString::fromLatin1(button));
         grid->addWidget(l, row * 2, 0, 1, 2);
         grid->addWidget(e, row * 2 + 1, 0);
         grid->addWidget(b, row * 2 + 1, 1);
-        const QString caption = QString::fromLatin1(title);
+        const QString caption = title;
         // Three "Browse..." buttons side by side: each is told apart by what it picks.
         b->setToolTip(caption);
         b->setAccessibleName(caption);
         connect(b, &QPushButton::clicked, this, [this, e, caption] { BrowseFolder(e, caption); });
         return e;
     };
-    edCoversFolder = addFolder(0, "Base Folder for &Cover Picture Files", "edCoversFolder", "btBrowseCoversFolder",
-                               "Select a base folder for cover files");
-    edLyricsFolder = addFolder(1, "Base Folder for &Lyrics Files", "edLyricsFolder", "btBrowseLyricsFolder",
-                               "Select a base folder for lyrics files");
-    edAudioFolder = addFolder(2, "Base Folder for &Audio Files", "edAudioFolder", "btBrowseAudioFolder",
-                              "Select a base folder for audio files.");
-    edWindowsFolder = addFolder(3, "&Windows Directory (where CdPlayer.ini is kept)", "edWindowsFolder",
-                                "btBrowseWindowsFolder", "Select the Windows directory");
-    edWindowsFolder->setPlaceholderText(QStringLiteral("The Wine prefix's drive_c/windows"));
-    edCdValetFolder = addFolder(4, "CD &Valet Database Folder", "edCdValetFolder", "btBrowseCdValetFolder",
-                                "Select the folder of the CD Valet database");
-    edCdValetFolder->setPlaceholderText(QStringLiteral("The folder CD Valet's registry entry names"));
+    edCoversFolder = addFolder(0, tr("Base Folder for &Cover Picture Files"), "edCoversFolder", "btBrowseCoversFolder",
+                               tr("Select a base folder for cover files"));
+    edLyricsFolder = addFolder(1, tr("Base Folder for &Lyrics Files"), "edLyricsFolder", "btBrowseLyricsFolder",
+                               tr("Select a base folder for lyrics files"));
+    edAudioFolder = addFolder(2, tr("Base Folder for &Audio Files"), "edAudioFolder", "btBrowseAudioFolder",
+                              tr("Select a base folder for audio files."));
+    edWindowsFolder = addFolder(3, tr("&Windows Directory (where CdPlayer.ini is kept)"), "edWindowsFolder",
+                                "btBrowseWindowsFolder", tr("Select the Windows directory"));
+    edWindowsFolder->setPlaceholderText(tr("The Wine prefix's drive_c/windows"));
+    edCdValetFolder = addFolder(4, tr("CD &Valet Database Folder"), "edCdValetFolder", "btBrowseCdValetFolder",
+                                tr("Select the folder of the CD Valet database"));
+    edCdValetFolder->setPlaceholderText(tr("The folder CD Valet's registry entry names"));
     grid->setRowStretch(10, 1);
 }
 
@@ -277,7 +283,8 @@ void InsertDrive(QComboBox* list, int position, const QString& drive)
     QString shown = drive;
     if (drive.startsWith(VirtualDrivePrefix)) {
         const QFileInfo file(drive.mid(VirtualDrivePrefix.size()));
-        shown = QStringLiteral("%1 (virtual drive in %2)").arg(file.fileName(), QDir::toNativeSeparators(file.path()));
+        shown = QCoreApplication::translate("TfmPrefs", "%1 (virtual drive in %2)")
+                    .arg(file.fileName(), QDir::toNativeSeparators(file.path()));
     }
     list->insertItem(position, shown, drive);
     list->setItemData(position, drive, Qt::ToolTipRole);
@@ -289,10 +296,10 @@ void TfmPrefs::ChooseVirtualDrive()
 {
     const QString current = cbScanDrive->itemData(FDriveIndex).toString();
     const QString file = UserInterface().PickOpenFile(
-        QStringLiteral("Select the file of a virtual drive"),
+        tr("Select the file of a virtual drive"),
         current.startsWith(VirtualDrivePrefix) ? QFileInfo(current.mid(VirtualDrivePrefix.size())).path()
                                                : QDir::homePath(),
-        QStringLiteral("Virtual drives (*.txt *.toc);;All files (*)"));
+        tr("Virtual drives (*.txt *.toc);;All files (*)"));
     if (!file.isEmpty()) {
         const QString drive = VirtualDrivePrefix + file;
         FDriveIndex = cbScanDrive->findData(drive);
@@ -327,7 +334,7 @@ void TfmPrefs::SetValues(const TPrefsValues& v)
     for (const QString& drive : FindCdDrives(v.ScanDrive))
         InsertDrive(cbScanDrive, cbScanDrive->count(), drive);
     FDriveIndex = v.ScanDrive.isEmpty() ? -1 : cbScanDrive->findData(v.ScanDrive);
-    cbScanDrive->addItem(QStringLiteral("Virtual drive..."));
+    cbScanDrive->addItem(tr("Virtual drive..."));
     cbScanDrive->setCurrentIndex(FDriveIndex);
     edCoversFolder->setText(v.CoversFolder);
     edLyricsFolder->setText(v.LyricsFolder);

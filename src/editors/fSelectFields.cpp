@@ -276,10 +276,10 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setChildrenCollapsible(false);
-    pnLeft = Panel(Splitter1, "pnLeft", QStringLiteral("  Available Fields:"));
+    pnLeft = Panel(Splitter1, "pnLeft", QStringLiteral("  ") + tr("Available Fields:"));
     tvFields = new TDragView<QTreeView>(5, pnLeft);
     tvFields->setObjectName(QStringLiteral("tvFields"));
-    tvFields->setAccessibleName(QStringLiteral("Available Fields"));
+    tvFields->setAccessibleName(tr("Available Fields"));
     tvFields->setHeaderHidden(true);
     tvFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvFields->setModel(FTreeModel);
@@ -289,10 +289,10 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     tvFields->setAcceptDrops(true);
     pnLeft->layout()->addWidget(tvFields);
 
-    QWidget* pnCenter = Panel(Splitter1, "pnCenter", QStringLiteral("  Selected Fields:"));
+    QWidget* pnCenter = Panel(Splitter1, "pnCenter", QStringLiteral("  ") + tr("Selected Fields:"));
     lvFields = new TDragView<QListView>(2, pnCenter);
     lvFields->setObjectName(QStringLiteral("lvFields"));
-    lvFields->setAccessibleName(QStringLiteral("Selected Fields"));
+    lvFields->setAccessibleName(tr("Selected Fields"));
     lvFields->setModel(FListModel);
     lvFields->setSelectionMode(QAbstractItemView::SingleSelection);
     lvFields->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -308,18 +308,18 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     auto* pnRight = new QWidget(this);
     pnRight->setObjectName(QStringLiteral("pnRight"));
     auto* right = new QVBoxLayout(pnRight);
-    auto* btOk = new QPushButton(QStringLiteral("OK"), pnRight);
+    auto* btOk = new QPushButton(tr("OK"), pnRight);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    auto* btCancel = new QPushButton(QStringLiteral("Cancel"), pnRight);
+    auto* btCancel = new QPushButton(tr("Cancel"), pnRight);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setAutoDefault(false);
-    rgOrder = new QGroupBox(QStringLiteral("Order"), pnRight);
+    rgOrder = new QGroupBox(tr("Order"), pnRight);
     rgOrder->setObjectName(QStringLiteral("rgOrder"));
     auto* order = new QVBoxLayout(rgOrder);
-    FAscending = new QRadioButton(QStringLiteral("Ascending"), rgOrder);
+    FAscending = new QRadioButton(tr("Ascending"), rgOrder);
     FAscending->setObjectName(QStringLiteral("rbAscending"));
-    FDescending = new QRadioButton(QStringLiteral("Descending"), rgOrder);
+    FDescending = new QRadioButton(tr("Descending"), rgOrder);
     FDescending->setObjectName(QStringLiteral("rbDescending"));
     order->addWidget(FAscending);
     order->addWidget(FDescending);
@@ -335,10 +335,10 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     right->addWidget(btOk);
     right->addWidget(btCancel);
     right->addSpacing(8);
-    right->addWidget(button("btAddField", QStringLiteral("&Add"), [this] { AddCurrentField(); }));
-    right->addWidget(button("btRemoveField", QStringLiteral("&Remove"), [this] { RemoveSelectedRow(); }));
-    right->addWidget(button("btMoveUp", QStringLiteral("Move &Up"), [this] { MoveSelectedRow(-1); }));
-    right->addWidget(button("btMoveDown", QStringLiteral("Move &Down"), [this] { MoveSelectedRow(1); }));
+    right->addWidget(button("btAddField", tr("&Add"), [this] { AddCurrentField(); }));
+    right->addWidget(button("btRemoveField", tr("&Remove"), [this] { RemoveSelectedRow(); }));
+    right->addWidget(button("btMoveUp", tr("Move &Up"), [this] { MoveSelectedRow(-1); }));
+    right->addWidget(button("btMoveDown", tr("Move &Down"), [this] { MoveSelectedRow(1); }));
     tvFields->installEventFilter(this);
     lvFields->installEventFilter(this);
     right->addWidget(rgOrder);
@@ -347,7 +347,7 @@ TfmSelectFieldsBase::TfmSelectFieldsBase(QWidget* owner) : QDialog(owner)
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
-    bar->addWidget(new QLabel(QStringLiteral("Drag and drop to add fields, remove fields or change the field order"), bar),
+    bar->addWidget(new QLabel(tr("Drag and drop to add fields, remove fields or change the field order"), bar),
                    1);
 
     auto* body = new QHBoxLayout;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,16 +25,25 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace MusicField;
 using namespace TrackEditing;
 
 namespace {
 
 const QString SettingsSection = QStringLiteral("fmTrack");
-const QString LyricsFilter = QStringLiteral("Text Files (*.txt);;All Files (*)");
-const QString AudioFilter = QStringLiteral("MP3 Files (*.mp3);;Real Audio Files (*.ra *.rmx);;"
-                                           "Liquid Audio Files (*.lqt);;a2b Music Files (*.mes);;"
-                                           "Wave Files (*.wav);;All Files (*)");
+QString LyricsFilter()
+{
+    return QCoreApplication::translate("TfmTrack", "Text Files (*.txt);;All Files (*)");
+}
+
+QString AudioFilter()
+{
+    return QCoreApplication::translate("TfmTrack", "MP3 Files (*.mp3);;Real Audio Files (*.ra *.rmx);;"
+                                                   "Liquid Audio Files (*.lqt);;a2b Music Files (*.mes);;"
+                                                   "Wave Files (*.wav);;All Files (*)");
+}
 
 QLabel* NewPanel(const QString& name)
 {
@@ -70,15 +80,18 @@ TfmTrack::TfmTrack(TfmAlbum* owner) : TfmDataItemBase(owner), FOwner(owner)
 
     // The right-hand panel: Next (the default button, so Enter means Next),
     // Previous, Done, Cancel and, lower down, Clear Disc IDs.
-    btNext = NewButton(QStringLiteral("btNext"), QStringLiteral("&Next"));
-    btPrevious = NewButton(QStringLiteral("btPrevious"), QStringLiteral("&Previous"));
-    btClearIDs = NewButton(QStringLiteral("btClearIDs"), QStringLiteral("Clear Disc IDs"));
-    btOk->setText(QStringLiteral("&Done"));
+    btNext = NewButton(QStringLiteral("btNext"), tr("&Next"));
+    btPrevious = NewButton(QStringLiteral("btPrevious"), tr("&Previous"));
+    btClearIDs = NewButton(QStringLiteral("btClearIDs"), tr("Clear Disc IDs"));
+    btOk->setText(tr("&Done"));
     btOk->setDefault(false);
     btOk->setAutoDefault(false);
     btCancel->setAutoDefault(false);
     btNext->setDefault(true);
-    pnButtons->setFixedWidth(std::max(pnButtons->width(), btClearIDs->sizeHint().width() + 8));
+    int widest = btClearIDs->sizeHint().width() + 8;
+    for (const QPushButton* b : {btNext, btPrevious, btOk, btCancel})
+        widest = std::max(widest, b->sizeHint().width());
+    pnButtons->setFixedWidth(std::max(pnButtons->width(), widest));
     if (auto* buttons = qobject_cast<QVBoxLayout*>(pnButtons->layout())) {
         buttons->insertWidget(0, btNext);
         buttons->insertWidget(1, btPrevious);
@@ -156,7 +169,7 @@ TRootItem* TfmTrack::Root() const
 
 void TfmTrack::BuildMainPage()
 {
-    tsMain = NewPage(QStringLiteral("tsMain"), QStringLiteral("Main"));
+    tsMain = NewPage(QStringLiteral("tsMain"), tr("Main"));
     QGridLayout* grid = NewGrid(tsMain);
     int row = 0;
     edTitle = AddEdit(grid, row++, QStringLiteral("edTitle"), Title);
@@ -183,7 +196,7 @@ void TfmTrack::BuildMainPage()
 
 void TfmTrack::BuildRecordingPage()
 {
-    tsRecording = NewPage(QStringLiteral("tsRecording"), QStringLiteral("Recording"));
+    tsRecording = NewPage(QStringLiteral("tsRecording"), tr("Recording"));
     QGridLayout* grid = NewGrid(tsRecording);
     int row = 0;
     cbStudio = AddLookup(grid, row++, QStringLiteral("cbStudio"), QStringLiteral("btStudio"), Studio);
@@ -202,16 +215,16 @@ void TfmTrack::BuildRecordingPage()
 
 void TfmTrack::BuildPersonalPage()
 {
-    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), QStringLiteral("Personal / User Defined"));
+    TabSheet1 = NewPage(QStringLiteral("TabSheet1"), tr("Personal / User Defined"));
     QGridLayout* grid = NewGrid(TabSheet1);
     int row = 0;
     cbGenre = AddLookup(grid, row++, QStringLiteral("cbGenre"), QStringLiteral("btGenre"), Genre);
     cbSecondaryGenre =
         AddLookup(grid, row++, QStringLiteral("cbSecondaryGenre"), QStringLiteral("btSecondaryGenre"), Genre);
-    cbSecondaryGenre->setAccessibleName(QStringLiteral("Secondary Genre"));
+    cbSecondaryGenre->setAccessibleName(tr("Secondary Genre"));
     edNotes = AddEdit(grid, row++, QStringLiteral("edNotes"), Notes);
     if (auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 0)->widget()))
-        label->setText(QStringLiteral("&Comments"));
+        label->setText(tr("&Comments"));
     edTrackText1 = AddEdit(grid, row++, QStringLiteral("edTrackText1"), TrackText1);
     cbTrackLookup1 =
         AddLookup(grid, row++, QStringLiteral("cbTrackLookup1"), QStringLiteral("btTrackLookup1"), TrackLookup1);
@@ -224,16 +237,16 @@ void TfmTrack::BuildPersonalPage()
 
 void TfmTrack::BuildLyricsPage()
 {
-    tsLyrics = NewPage(QStringLiteral("tsLyrics"), QStringLiteral("Lyrics"));
+    tsLyrics = NewPage(QStringLiteral("tsLyrics"), tr("Lyrics"));
     auto* layout = new QVBoxLayout(tsLyrics);
     pnLyricsFile = NewPanel(QStringLiteral("pnLyricsFile"));
-    pnLyricsFile->setAccessibleName(QStringLiteral("Lyrics File"));
+    pnLyricsFile->setAccessibleName(tr("Lyrics File"));
     layout->addWidget(pnLyricsFile);
-    btCreateLyricsFile = NewButton(QStringLiteral("btCreateLyricsFile"), QStringLiteral("Create"));
-    btBrowseLyricsFile = NewButton(QStringLiteral("btBrowseLyricsFile"), QStringLiteral("Browse..."));
-    btEditLyricsFile = NewButton(QStringLiteral("btEditLyricsFile"), QStringLiteral("Edit"));
-    btRefreshLyrics = NewButton(QStringLiteral("btRefreshLyrics"), QStringLiteral("Refresh"));
-    btClearLyricsFile = NewButton(QStringLiteral("btClearLyricsFile"), QStringLiteral("Clear"));
+    btCreateLyricsFile = NewButton(QStringLiteral("btCreateLyricsFile"), tr("Create"));
+    btBrowseLyricsFile = NewButton(QStringLiteral("btBrowseLyricsFile"), tr("Browse..."));
+    btEditLyricsFile = NewButton(QStringLiteral("btEditLyricsFile"), tr("Edit"));
+    btRefreshLyrics = NewButton(QStringLiteral("btRefreshLyrics"), tr("Refresh"));
+    btClearLyricsFile = NewButton(QStringLiteral("btClearLyricsFile"), tr("Clear"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btCreateLyricsFile, btBrowseLyricsFile, btEditLyricsFile, btRefreshLyrics,
                            btClearLyricsFile})
@@ -242,7 +255,7 @@ void TfmTrack::BuildLyricsPage()
     layout->addLayout(buttons);
     mmLyrics = new QPlainTextEdit;
     mmLyrics->setObjectName(QStringLiteral("mmLyrics"));
-    mmLyrics->setAccessibleName(QStringLiteral("Lyrics"));
+    mmLyrics->setAccessibleName(tr("Lyrics"));
     mmLyrics->setReadOnly(true);
     mmLyrics->setBackgroundRole(QPalette::Button);
     QPalette palette = mmLyrics->palette();
@@ -260,14 +273,14 @@ void TfmTrack::BuildLyricsPage()
 
 void TfmTrack::BuildAudioPage()
 {
-    tsAudioFile = NewPage(QStringLiteral("tsAudioFile"), QStringLiteral("Audio File"));
+    tsAudioFile = NewPage(QStringLiteral("tsAudioFile"), tr("Audio File"));
     auto* layout = new QVBoxLayout(tsAudioFile);
     pnAudioFile = NewPanel(QStringLiteral("pnAudioFile"));
-    pnAudioFile->setAccessibleName(QStringLiteral("Audio File"));
+    pnAudioFile->setAccessibleName(tr("Audio File"));
     layout->addWidget(pnAudioFile);
-    btBrowseAudioFile = NewButton(QStringLiteral("btBrowseAudioFile"), QStringLiteral("Browse..."));
-    btPlayAudioFile = NewButton(QStringLiteral("btPlayAudioFile"), QStringLiteral("Play"));
-    btClearAudioFile = NewButton(QStringLiteral("btClearAudioFile"), QStringLiteral("Clear"));
+    btBrowseAudioFile = NewButton(QStringLiteral("btBrowseAudioFile"), tr("Browse..."));
+    btPlayAudioFile = NewButton(QStringLiteral("btPlayAudioFile"), tr("Play"));
+    btClearAudioFile = NewButton(QStringLiteral("btClearAudioFile"), tr("Clear"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btBrowseAudioFile, btPlayAudioFile, btClearAudioFile})
         buttons->addWidget(b);
@@ -518,7 +531,7 @@ void TfmTrack::btCancelClick()
     const TAlmanacPrefs* prefs = AlmanacPrefs();
     const bool confirm = prefs ? prefs->ConfirmItemCancel : true;
     if (confirm && (Backup().LookupRenamed() || FSession->WouldChange(ReadValues(), FLoaded)) &&
-        !UserInterface().AskYesNo(QStringLiteral("Are you sure you want to cancel changes made to this item?")))
+        !UserInterface().AskYesNo(tr("Are you sure you want to cancel changes made to this item?")))
         return;
     done(QDialog::Rejected);
 }
@@ -548,9 +561,9 @@ void TfmTrack::RefreshLyrics()
     else if (name.isEmpty())
         mmLyrics->clear();
     else if (QFileInfo(path).isFile())
-        mmLyrics->setPlainText(QStringLiteral("[Not a text file]"));
+        mmLyrics->setPlainText(tr("[Not a text file]"));
     else
-        mmLyrics->setPlainText(QStringLiteral("[File not found]"));
+        mmLyrics->setPlainText(tr("[File not found]"));
     btCreateLyricsFile->setEnabled(name.isEmpty());
     btEditLyricsFile->setEnabled(!name.isEmpty());
     btClearLyricsFile->setEnabled(!name.isEmpty());
@@ -563,13 +576,13 @@ void TfmTrack::btCreateLyricsFileClick()
     const QString artist = artistField && item ? item->GetValueAsString(*artistField) : QString();
     const QString proposed = LyricsFileName(artist, edTitle->text());
     const QString folder = FLyricsFolder.endsWith(u'/') ? FLyricsFolder : FLyricsFolder + u'/';
-    const QString path = UserInterface().PickSaveFile(QStringLiteral("Create Lyrics File"), folder + proposed,
-                                                      LyricsFilter);
+    const QString path = UserInterface().PickSaveFile(tr("Create Lyrics File"), folder + proposed,
+                                                      LyricsFilter());
     if (path.isEmpty())
         return;
     // An existing file is taken as it is: never emptied, never removed.
     if (CreateEmptyFile(path) == TCreateResult::Failed) {
-        UserInterface().ShowInfo(QStringLiteral("Error creating file \"%1\"").arg(path));
+        UserInterface().ShowInfo(tr("Error creating file \"%1\"").arg(path));
         return;
     }
     if (IsLyricsFile(path))
@@ -580,7 +593,7 @@ void TfmTrack::btCreateLyricsFileClick()
 
 void TfmTrack::btBrowseLyricsFileClick()
 {
-    const QString path = UserInterface().PickOpenFile(QStringLiteral("Open Lyrics File"), FLyricsFolder, LyricsFilter);
+    const QString path = UserInterface().PickOpenFile(tr("Open Lyrics File"), FLyricsFolder, LyricsFilter());
     if (path.isEmpty())
         return;
     TBusyCursor busy;
@@ -595,7 +608,7 @@ void TfmTrack::btEditLyricsFileClick()
     if (!QFileInfo(path).isFile())
         return;
     if (!IsLyricsFile(path)) {
-        UserInterface().ShowInfo(QStringLiteral("\"%1\" is not a text file").arg(path));
+        UserInterface().ShowInfo(tr("\"%1\" is not a text file").arg(path));
         return;
     }
     OpenDocument(path);
@@ -611,8 +624,8 @@ void TfmTrack::btClearLyricsFileClick()
 
 void TfmTrack::btBrowseAudioFileClick()
 {
-    const QString path = UserInterface().PickOpenFileFiltered(QStringLiteral("Open Audio File"), FAudioFolder,
-                                                              AudioFilter, FAudioFilterIndex);
+    const QString path = UserInterface().PickOpenFileFiltered(tr("Open Audio File"), FAudioFolder,
+                                                              AudioFilter(), FAudioFilterIndex);
     if (path.isEmpty())
         return;
     pnAudioFile->setText(MakeRelative(path, AudioFolder()));
@@ -626,7 +639,7 @@ void TfmTrack::btPlayAudioFileClick()
         return;
     const QString path = ResolveFile(name, AudioFolder()).FullPath;
     if (!QFileInfo(path).isFile()) {
-        UserInterface().ShowInfo(QStringLiteral("File not found:\n%1").arg(path));
+        UserInterface().ShowInfo(tr("File not found:\n%1").arg(path));
         return;
     }
     if (!ConfirmPlayable(path))
