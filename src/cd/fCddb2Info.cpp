@@ -66,6 +66,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     mmLog = new QPlainTextEdit(this);
     mmLog->setObjectName(QStringLiteral("mmLog"));
     mmLog->setReadOnly(true);
+    mmLog->setAccessibleName(QStringLiteral("Lookup log"));
     mmLog->hide();
 
     laTracks = new QLabel(QStringLiteral("0 tracks"), this);
@@ -77,6 +78,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
                                             QStringLiteral("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
+    lvTracks->setAccessibleName(QStringLiteral("Tracks"));
     lvTracks->setModel(FTrackModel);
     lvTracks->setRootIsDecorated(false);
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);

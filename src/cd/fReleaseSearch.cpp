@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +64,8 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     lvResults->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Year"),
                                 QStringLiteral("Country"), QStringLiteral("Label"), QStringLiteral("Catalogue number"),
                                 QStringLiteral("Format"), QStringLiteral("Tracks"), QStringLiteral("Barcode")});
+    for (int c = 0; c < lvResults->columnCount(); ++c)  // each caption whole, whatever the language
+        lvResults->header()->resizeSection(c, std::max(lvResults->header()->sectionSize(c), lvResults->header()->sectionSizeHint(c)));
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
     imCover->setAccessibleName(QStringLiteral("Cover"));
