@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +81,8 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
     lvTracks->setAccessibleName(QStringLiteral("Tracks"));
     lvTracks->setModel(FTrackModel);
+    for (int c = 0; c < ColumnCount; ++c)  // each caption whole, whatever the language
+        lvTracks->header()->resizeSection(c, std::max(lvTracks->header()->sectionSize(c), lvTracks->header()->sectionSizeHint(c)));
     lvTracks->setRootIsDecorated(false);
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvTracks->setUniformRowHeights(true);

@@ -130,11 +130,11 @@ TfmPrefsBase::TfmPrefsBase(QWidget* parent) : QDialog(parent)
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("pnButtons"));
-    buttons->setFixedWidth(82);
     auto* side = new QVBoxLayout(buttons);
     side->addWidget(btOk);
     side->addWidget(btCancel);
     side->addStretch(1);
+    buttons->setFixedWidth(std::max(82, side->sizeHint().width()));  // the captions whole in any language
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pcPrefs, 1);
     layout->addWidget(buttons);
