@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes docs/screenshots/main-LANG.png and album-LANG.png for German and
-# Japanese: the real main window on a small collection (written by
-# pocket_fixture: accented names, covers) and the album editor opened from
+# Japanese: the real main window on a small generated collection (written by
+# musicalmanac-cli generate), every album in one list with the Artist,
+# Title, Year, Genre and Format columns, and the album editor opened from
 # the keyboard on the list's first album, under Xvfb with openbox, the
 # desktop asking for the language (LANGUAGE, LANG). Japanese needs a CJK
 # face (fonts-noto-cjk). Needs xvfb openbox xdotool imagemagick
@@ -22,7 +23,7 @@ trap cleanup EXIT
 fc-list :lang=ja | grep -q . || echo "warning: no Japanese face installed (fonts-noto-cjk)" >&2
 
 mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
-"$BUILD/tests/pocket_fixture" "$WORK/collection.mua" "$WORK/covers" >/dev/null
+"$BUILD/src/musicalmanac-cli" generate "$WORK/collection.mua" --albums 40 --seed 7 --thumbnails >/dev/null
 
 Xvfb $DISPLAY_NO -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
 sleep 1
@@ -35,6 +36,18 @@ for language in "${LANGUAGES[@]}"; do
   home=$WORK/home-$language
   mkdir -p "$home"
   cp "$WORK/collection.mua" "$home/collection.mua"
+  # No folders; the columns: Artist, Title, Year, Genre, Format.
+  mkdir -p "$home/config/Quirlbeckworks"
+  {
+    printf '[fmMain]\nAlbumGroupField=0\nListViewStyle=1\n'
+    printf '[ItemColumnFields]\nCount=5\n'
+    n=0
+    for f in "5 200" "3 260" "19 70" "6 140" "18 90"; do
+      set -- $f
+      printf '[ItemColumnFields\\%d]\nField=%d\nWidth=%d\n' "$n" "$1" "$2"
+      n=$((n + 1))
+    done
+  } >"$home/config/Quirlbeckworks/Music.ini"
   HOME=$home XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
     LANGUAGE=$language LANG=${LOCALES[$language]:-C.UTF-8} LC_ALL= LC_MESSAGES= \
     "$BUILD/src/musicalmanac" "$home/collection.mua" >/dev/null 2>&1 &
@@ -54,8 +67,12 @@ for language in "${LANGUAGES[@]}"; do
   import -frame -window "$main" "docs/screenshots/main-$language.png"
   echo "wrote docs/screenshots/main-$language.png"
 
-  # The album editor: Tab to the list, its first row, Enter.
-  xdotool key --delay 150 Tab Home Return
+  # The album editor: the list's first row, chosen from the keyboard, Enter.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 500)) $((Y + 200)) click 1
+  sleep 0.3
+  xdotool key --delay 150 ctrl+Home Return
+  xdotool mousemove 1270 790
   editor=""
   for _ in $(seq 40); do
     editor=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | grep -vx "$main" | tail -1) && [ -n "$editor" ] && break
