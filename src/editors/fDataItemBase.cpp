@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +50,6 @@ TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
 
     pnButtons = new QWidget(this);
     pnButtons->setObjectName(QStringLiteral("pnButtons"));
-    pnButtons->setFixedWidth(79);
     btOk = new QPushButton(QStringLiteral("OK"), pnButtons);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
@@ -60,6 +60,7 @@ TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
     buttons->addWidget(btOk);
     buttons->addWidget(btCancel);
     buttons->addStretch();
+    pnButtons->setFixedWidth(std::max(79, buttons->sizeHint().width()));  // the captions whole in any language
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(PageControl, 1);

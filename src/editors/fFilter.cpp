@@ -77,7 +77,6 @@ TfmFilterBase::TfmFilterBase(TFilterFieldRefList& filter, int level, TSettingsSt
 
     pcFilter = new QTabWidget(this);
     pcFilter->setObjectName(QStringLiteral("pcFilter"));
-    pcFilter->setUsesScrollButtons(false);  // the window is as wide as its tabs, whatever the language
 
     btOk = new QPushButton(QStringLiteral("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +113,9 @@ TfmLookupItemBase::TfmLookupItemBase(QWidget* owner, TLookupItem& item, TLookupL
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     LoadBoxes();
-    setFixedSize(422, 237);
+    // The designed size, grown where longer texts need more room.
+    const int width = std::max(422, minimumSizeHint().width());
+    setFixedSize(width, std::max({237, minimumSizeHint().height(), heightForWidth(width)}));
 }
 
 TfmLookupItemBase::~TfmLookupItemBase() = default;

@@ -99,6 +99,10 @@ private:
         auto* widget = qobject_cast<QAbstractItemView*>(view->object());
         if (!widget || !widget->model() || widget->model()->rowCount(widget->rootIndex()) == 0)
             return;
+        // A model that fills itself as it goes (the folder tree of the file
+        // system) may have grown since the view last laid out its rows: the
+        // view's own list of rows, which the interface reads, is brought up to date.
+        widget->doItemsLayout();
         QAccessibleTableInterface* table = view->tableInterface();
         if (!table || table->columnCount() == 0)
             return;

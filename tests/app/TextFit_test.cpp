@@ -5,11 +5,13 @@
 // Runs under a window manager (tests/support/with_xvfb.sh); offscreen it is
 // skipped.
 //
-// ALMANAC_PSEUDO_TRANSLATION=1 adds a diagnostic run in which every text is
-// 40% longer than its English: the translator lengthens what goes through
-// translation, and each window's texts are lengthened in place as it shows,
-// so windows that do not grow with their texts are found before the real
-// translations arrive.
+// ALMANAC_PSEUDO_TRANSLATION=1 adds a diagnostic run in which every text that
+// goes through translation is 40% longer than its English, so windows that do
+// not grow with their texts are found before the real translations arrive.
+// ALMANAC_PSEUDO_TRANSLATION=inplace also lengthens each window's texts where
+// they stand as it shows (texts not yet translated included); a window that
+// sizes itself once, as it is made, then shows cut texts a translation would
+// not cut, so its findings are leads, not faults.
 
 #include "app/EveryWindow.h"
 #include "platform/cLanguage.h"
@@ -315,7 +317,7 @@ TEST_F(UnderWindowManagerTextFit, EveryTextFitsWhenFortyPercentLonger)
         GTEST_SKIP() << "a diagnostic: set ALMANAC_PSEUDO_TRANSLATION=1";
     TPseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
-    inPlace = true;
+    inPlace = qEnvironmentVariable("ALMANAC_PSEUDO_TRANSLATION") == QLatin1String("inplace");
     ExpectEveryTextFits();
     QCoreApplication::removeTranslator(&pseudo);
 }
