@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,6 +68,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     mmLog = new QPlainTextEdit(this);
     mmLog->setObjectName(QStringLiteral("mmLog"));
     mmLog->setReadOnly(true);
+    mmLog->setAccessibleName(QStringLiteral("Lookup log"));
     mmLog->hide();
 
     laTracks = new QLabel(tr("0 tracks"), this);
@@ -76,7 +78,10 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
                                             tr("Genre"), tr("Secondary Genre"), tr("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
+    lvTracks->setAccessibleName(QStringLiteral("Tracks"));
     lvTracks->setModel(FTrackModel);
+    for (int c = 0; c < ColumnCount; ++c)  // each caption whole, whatever the language
+        lvTracks->header()->resizeSection(c, std::max(lvTracks->header()->sectionSize(c), lvTracks->header()->sectionSizeHint(c)));
     lvTracks->setRootIsDecorated(false);
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvTracks->setUniformRowHeights(true);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QTreeView>
@@ -116,9 +117,11 @@ void FitPanels(QWidget* window, QSize designed)
 void RestoreColumns(QTreeView* view, const TSettingsStore& store, const QString& section, const int* designWidths,
                     int count)
 {
-    for (int c = 0; c < count; ++c)
-        view->setColumnWidth(
-            c, qBound(10, store.ReadInteger(section, QStringLiteral("Col%1Width").arg(c), designWidths[c]), 2000));
+    for (int c = 0; c < count; ++c) {
+        // Until the user sizes a column, its caption shows whole, whatever the language.
+        const int design = std::max(designWidths[c], view->header()->sectionSizeHint(c));
+        view->setColumnWidth(c, qBound(10, store.ReadInteger(section, QStringLiteral("Col%1Width").arg(c), design), 2000));
+    }
 }
 
 void SaveColumns(const QTreeView* view, TSettingsStore& store, const QString& section, int count)

@@ -103,6 +103,9 @@ TfmAlbum::TfmAlbum(QWidget* owner) : TfmDataItemBase(owner)
     BuildNotesPage();
     BuildUserPage();
     BuildCollectingPage();
+    // Never narrower than its tabs and fields, whatever the language.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 TfmAlbum::~TfmAlbum()

@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -47,6 +46,7 @@ TfmDataItemBase::TfmDataItemBase(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("fmDataItemBase"));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setUsesScrollButtons(false);  // the window is as wide as its tabs, whatever the language
 
     pnButtons = new QWidget(this);
     pnButtons->setObjectName(QStringLiteral("pnButtons"));

@@ -228,6 +228,9 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     connect(btSaveAsPdf, &QPushButton::clicked, this, [this] { Run(TReportAction::SaveAsPdf); });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     LoadSettings();
+    // Never narrower than its captions and fields, whatever the language.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 TfmPrintAlbums::~TfmPrintAlbums() = default;

@@ -2,21 +2,11 @@
 // accessibility interface: each control that takes focus has a name and a
 // real role, no two focusable siblings of one role share a name, every shown
 // button says what it does, a list's first row reads as its columns show it,
-// and no text colour is set without its ground. The main window's menus are
-// walked: each action that opens a window or dialog does so, and what shows
-// up is checked and closed again; dialogs that only open from inside another
-// one, or in some state, are opened directly.
+// and no text colour is set without its ground. Every window is reached as
+// EveryWindow.h opens them.
 
-#include "cd/fCddbRegistration.h"
-#include "editors/fAlbum.h"
-#include "editors/fLookupItem.h"
-#include "explorer/fCreditAction.h"
-#include "mp3/fAudioFolders.h"
-#include "reports/cListReport.h"
-#include "reports/fPreview.h"
-#include "shell/fBackups.h"
-#include "explorer/MainWindowFixture.h"
-#include "Music/cMusicPrefs.h"
+#include "app/EveryWindow.h"
+#include "exchange/fImport.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -27,6 +17,7 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -108,6 +99,10 @@ private:
         auto* widget = qobject_cast<QAbstractItemView*>(view->object());
         if (!widget || !widget->model() || widget->model()->rowCount(widget->rootIndex()) == 0)
             return;
+        // A model that fills itself as it goes (the folder tree of the file
+        // system) may have grown since the view last laid out its rows: the
+        // view's own list of rows, which the interface reads, is brought up to date.
+        widget->doItemsLayout();
         QAccessibleTableInterface* table = view->tableInterface();
         if (!table || table->columnCount() == 0)
             return;
@@ -179,146 +174,38 @@ QStringList ColoursAndPictures(QWidget* w, const QString& window)
 
 QStringList AuditWindow(QWidget* w, const QString& how)
 {
-    const QString window =
-        QStringLiteral("%1 [%2, %3]").arg(w->windowTitle(), QString::fromLatin1(w->metaObject()->className()), how);
+    const QString window = TEveryWindowFixture::WindowName(w, how);
     TAudit audit(window);
     audit.Walk(QAccessible::queryAccessibleInterface(w));
     return audit.Problems() + ColoursAndPictures(w, window);
 }
 
-struct AccessibilityFixture : TMainWindowBase
+struct AccessibilityFixture : TEveryWindowFixture
 {
-    TMusicPrefs prefs{folder.Path(QStringLiteral("prefs.ini"))};
-    TMusicDefaults defaults;
-    QStringList problems;
-    std::set<QString> opened;  // class names of the windows met
-    std::set<QWidget*> known;
+    bool importOptionsShown = false;  // the import dialog on its options page
 
     AccessibilityFixture()
     {
-        QAccessible::setActive(true);
-        prefs.DataFolder = folder.Path(QString());
-        prefs.CoversFolder = folder.Root() + u'/';
-        SetMusicDefaults(&defaults);
-    }
-    ~AccessibilityFixture() override { SetMusicDefaults(nullptr); }
-
-    // Checks and closes every top-level window that is new since the last look.
-    void CheckNewWindows(const QString& how)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || known.count(w) || qobject_cast<QMenu*>(w) || w == window.get()
-                || w->inherits("QTipLabel"))
-                continue;
-            known.insert(w);
-            opened.insert(QString::fromLatin1(w->metaObject()->className()));
-            problems << AuditWindow(w, how);
-            // The track editor opens from inside the album editor only.
-            if (auto* album = qobject_cast<TfmAlbum*>(w); album && TfmAlbum::TrackEditor)
-                Opening(QStringLiteral("a new track in the album editor"),
-                        [album] { TfmAlbum::TrackEditor(*album, 2); });
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
-        }
-    }
-    // Runs step, checking each window it opens, modal or not.
-    void Opening(const QString& how, const std::function<void()>& step)
-    {
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] { CheckNewWindows(how); });
-        poll.start();
-        step();
-        QApplication::processEvents();
-        CheckNewWindows(how);
+        check = [this](QWidget* w, const QString& how) {
+            if (auto* import = qobject_cast<TfmImport*>(w))
+                importOptionsShown = importOptionsShown || (import->Page && import->pcPages->currentWidget() == import->tsOptions);
+            return AuditWindow(w, how);
+        };
     }
 };
-
-// Actions that leave the program, reach the network or a CD drive, or start
-// another program; none of them opens a window of its own.
-const std::set<QString> NotRun = {
-    "acExit", "acManual", "acFAQ", "acCddbWebsite", "acStartDefaultCdPlayer", "acPlayAudioFile",
-    "acCddbStatus", "acUpdateCddbControl", "acAddAlbumByScanningQuerying", "acFindCdByScanning",
-    "acCompleteFromMusicBrainz", "acNew", "acOpen", "acRemoveItem"};
-
-void MenuActions(QMenu* menu, QList<QAction*>& out)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu())
-            MenuActions(a->menu(), out);
-        else if (!a->isSeparator() && !a->isCheckable() && !out.contains(a))
-            out << a;
-    }
-}
 
 } // namespace
 
 TEST_F(AccessibilityFixture, EveryWindowAndDialogNamesItsControls)
 {
-    ShowWindow();
-    // An album selected in the list, so the item commands run.
-    const auto selectAlbum = [this] {
-        const QModelIndex rootIndex = tree->model()->index(0, 0);
-        tree->setCurrentIndex(tree->model()->index(0, 0, rootIndex));
-        list->setCurrentIndex(list->model()->index(0, 0));
-    };
-    selectAlbum();
-    ASSERT_GT(list->model()->rowCount(), 0);
-
-    problems << AuditWindow(window.get(), QStringLiteral("the main window"));
-
-    // The pickers answer Cancel, but for the files that lead to a dialog.
-    TScriptedUserInterface ui;
-    TScopedUserInterface scope(ui);
-    const std::map<QString, QString> picked = {
-        {"acImportSpreadsheet",
-         folder.Write(QStringLiteral("albums.csv"), "Title,Artist,Year\nHarbour,The Lanterns,1999\n")}};
-
-    QList<QAction*> actions;
-    for (QAction* a : window->menuBar()->actions())
-        if (a->menu())
-            MenuActions(a->menu(), actions);
-    for (QAction* a : actions) {
-        if (NotRun.count(a->objectName()) || !a->isEnabled())
-            continue;
-        selectAlbum();
-        if (auto file = picked.find(a->objectName()); file != picked.end())
-            ui.QueuePath(file->second);
-        Opening(a->objectName(), [a] { a->trigger(); });
-        known.clear();
-    }
-
-    // Dialogs that open from inside others, or only in some states.
-    QWidget* owner = window.get();
-    const std::vector<std::pair<QString, std::function<void()>>> direct = {
-        {"a lookup item",
-         [&] { TfmLookupItemBase::Execute(owner, *abba, QStringLiteral("Artist"), root.LookupListByID(MusicField::Artist)); }},
-        {"a credit's action",
-         [&] { TfmCreditAction(owner, {QStringLiteral("Abba"), QStringLiteral("Beatles")}, 0).exec(); }},
-        {"the backups", [&] { TfmBackups(path, owner).exec(); }},
-        {"the audio folders", [&] { TfmAudioFolders({QStringLiteral("/m/A"), QStringLiteral("/m/B")}, owner).exec(); }},
-        {"the CDDB registration", [&] { TfmCddbRegistration(owner).exec(); }},
-        {"a preview",
-         [&] {
-             TrpListBase report;
-             TColumnFieldRefList columns;
-             columns.AddColumn(&F(MusicField::Title), 200);
-             report.SetColumns(columns);
-             report.SetItems({arrival, abbeyRoad});
-             TfmPreview(report, &store, owner).exec();
-         }},
-    };
-    for (const auto& [how, open] : direct) {
-        Opening(how, open);
-        known.clear();
-    }
+    OpenEveryWindow();
 
     // The dialogs a screen reader user meets most have to be among those checked.
     for (const char* expected : {"TfmAlbum", "TfmTrack", "TfmPrefs", "TfmLookupListBase", "TfmFilter", "TfmAbout", "TfmLend",
-                                 "TfmFieldDefaults", "TfmLookupItemBase", "TfmPreview", "TfmImport"})
+                                 "TfmFieldDefaults", "TfmLookupItemBase", "TfmPreview", "TfmImport", "TfmCddb2Info",
+                                 "TfmProcess"})
         EXPECT_TRUE(opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
+    EXPECT_TRUE(importOptionsShown) << "the import dialog was not met on its options page";
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << problems.join(u'\n').toStdString();
     QStringList met(opened.begin(), opened.end());
     std::cout << "windows checked: " << met.join(", ").toStdString() << '\n';
