@@ -68,7 +68,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     mmLog = new QPlainTextEdit(this);
     mmLog->setObjectName(QStringLiteral("mmLog"));
     mmLog->setReadOnly(true);
-    mmLog->setAccessibleName(QStringLiteral("Lookup log"));
+    mmLog->setAccessibleName(tr("Lookup log"));
     mmLog->hide();
 
     laTracks = new QLabel(tr("0 tracks"), this);
@@ -78,7 +78,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
                                             tr("Genre"), tr("Secondary Genre"), tr("BPM")});
     lvTracks = new QTreeView(this);
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
-    lvTracks->setAccessibleName(QStringLiteral("Tracks"));
+    lvTracks->setAccessibleName(tr("Tracks"));
     lvTracks->setModel(FTrackModel);
     for (int c = 0; c < ColumnCount; ++c)  // each caption whole, whatever the language
         lvTracks->header()->resizeSection(c, std::max(lvTracks->header()->sectionSize(c), lvTracks->header()->sectionSizeHint(c)));
