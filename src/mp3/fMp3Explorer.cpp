@@ -418,7 +418,7 @@ void TfmMp3Explorer::Play()
     if (!entry || entry->IsFolder())
         return;
     if (!QFileInfo(entry->Path).isFile())
-        UserInterface().ShowInfo(tr("File not found:\r\n%1").arg(entry->Path));
+        UserInterface().ShowInfo(tr("File not found:") + QStringLiteral("\r\n") + entry->Path);
     else if (TrackEditing::ConfirmPlayable(entry->Path) && TrackEditing::OpenDocument)
         TrackEditing::OpenDocument(entry->Path);
 }
