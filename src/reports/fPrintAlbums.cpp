@@ -201,6 +201,10 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     auto* box = new QVBoxLayout(this);
     box->addWidget(top);
     box->addWidget(splitter, 1);
+    // Never smaller than the controls need with their texts whole (longer in
+    // some languages than in English), nor than the design's minimum.
+    setMinimumSize(minimumSize().expandedTo(box->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 
     auto* pmAlbum = new QMenu(this);
     pmAlbum->setObjectName(QStringLiteral("pmAlbumFields"));

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QAbstractScrollArea>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -210,7 +211,9 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     lvStats = new QTreeWidget(pnList);
     lvStats->setObjectName(QStringLiteral("lvStats"));
     lvStats->setAccessibleName(tr("Statistics"));
-    lvStats->setHeaderLabels({tr("Statistic"), tr("Value")});
+    // The value of a statistic, with the totals' own texts (not the albums' value).
+    lvStats->setHeaderLabels(
+        {QCoreApplication::translate("Stats", "Statistic"), QCoreApplication::translate("Stats", "Value")});
     lvStats->setRootIsDecorated(false);
     lvStats->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvStats->setEditTriggers(QAbstractItemView::NoEditTriggers);
