@@ -3,6 +3,7 @@
 #include "engines/cChartPaging.h"
 #include "engines/cReportEngine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -143,12 +144,13 @@ TChartPicture Page(const QString& title, const QStringList& labels, const QList<
 bool Write(const TChartPicture& chart, const QSize& size, const QString& path, bool svg, QString& error)
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxSide || size.height() > MaxSide) {
-        error = QStringLiteral("An image is 1 to %1 pixels a side").arg(MaxSide);
+        error = QCoreApplication::translate("ChartImage", "An image is 1 to %1 pixels a side").arg(MaxSide);
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot create the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        error = QCoreApplication::translate("ChartImage", "Cannot create the file \"%1\": %2")
+                    .arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }
     const QRectF area(QPointF(0, 0), QSizeF(size));
@@ -174,7 +176,8 @@ bool Write(const TChartPicture& chart, const QSize& size, const QString& path, b
         drawn = image.save(&file, "PNG");
     }
     if (!drawn || !file.commit()) {
-        error = QStringLiteral("Cannot write the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        error = QCoreApplication::translate("ChartImage", "Cannot write the file \"%1\": %2")
+                    .arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }
     return true;

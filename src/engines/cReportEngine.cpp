@@ -1,5 +1,6 @@
 #include "engines/cReportEngine.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -162,15 +163,16 @@ QString TReport::RoomError() const
     const bool mm = Page.Units == TReportPageSetup::Millimeters;
     const double unit = mm ? ReportUnits::PerMM : ReportUnits::PerInch;
     const auto measure = [&](double units) {
-        return mm ? QStringLiteral("%1 mm").arg(std::floor(units / unit))
-                  : QStringLiteral("%1 in").arg(std::floor(units / unit * 100) / 100);
+        return mm ? QCoreApplication::translate("TReport", "%1 mm").arg(std::floor(units / unit))
+                  : QCoreApplication::translate("TReport", "%1 in").arg(std::floor(units / unit * 100) / 100);
     };
     if (width <= 0)
-        return QStringLiteral("The margins leave no room on the page: the left and right margins take %1 of the "
-                              "page's width of %2.")
+        return QCoreApplication::translate("TReport", "The margins leave no room on the page: the left and right "
+                                                      "margins take %1 of the page's width of %2.")
             .arg(measure(margins.left() + margins.right()), measure(size.width()));
-    return QStringLiteral("The margins leave too little room on the page: the headers and one row need %1, the top "
-                          "and bottom margins leave %2 of the page's height of %3.")
+    return QCoreApplication::translate("TReport", "The margins leave too little room on the page: the headers and one "
+                                                  "row need %1, the top and bottom margins leave %2 of the page's "
+                                                  "height of %3.")
         .arg(measure(std::ceil(needed / unit) * unit), measure(std::max(0.0, height)), measure(size.height()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFile>
 #include <QFileInfo>
@@ -148,10 +149,10 @@ bool WriteReportPdf(const TReportPages& pages, const QString& path, const QStrin
         return false;
     };
     if (pages.empty())
-        return fail(QStringLiteral("There is nothing to print."));
+        return fail(QCoreApplication::translate("ReportPdf", "There is nothing to print."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+        return fail(QCoreApplication::translate("ReportPdf", "Cannot write \"%1\": %2").arg(path, file.errorString()));
     {
         constexpr int Resolution = 600;
         QPdfWriter writer(&file);
@@ -167,7 +168,7 @@ bool WriteReportPdf(const TReportPages& pages, const QString& path, const QStrin
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return fail(QStringLiteral("Cannot write \"%1\".").arg(path));
+            return fail(QCoreApplication::translate("ReportPdf", "Cannot write \"%1\".").arg(path));
         }
         for (size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) {
@@ -179,6 +180,6 @@ bool WriteReportPdf(const TReportPages& pages, const QString& path, const QStrin
         painter.end();
     }
     if (!file.commit())
-        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+        return fail(QCoreApplication::translate("ReportPdf", "Cannot write \"%1\": %2").arg(path, file.errorString()));
     return true;
 }

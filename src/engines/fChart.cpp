@@ -118,7 +118,7 @@ private:
 
 TBarChart::TBarChart(QWidget* parent)
     : QWidget(parent), FView(new QChartView(this)), FEmptyNote(new QLabel(this)),
-      FEmptyText(QStringLiteral("No values to show")), FScene(new TChartScene)
+      FEmptyText(tr("No values to show")), FScene(new TChartScene)
 {
     FEmptyNote->setObjectName(QStringLiteral("laNoValues"));
     FEmptyNote->setAlignment(Qt::AlignCenter);
@@ -129,7 +129,7 @@ TBarChart::TBarChart(QWidget* parent)
     // A picture of values that are listed beside it as text: it takes no
     // focus of its own (its pages turn from the keyboard anyway).
     FView->setFocusPolicy(Qt::NoFocus);
-    FView->setAccessibleName(QStringLiteral("Chart"));
+    FView->setAccessibleName(tr("Chart"));
     // The view makes a chart of its own and lets go of it for ours: it is
     // ours to free.
     std::unique_ptr<QChart> made(FView->chart());
@@ -244,7 +244,7 @@ bool TBarChart::Print(QPagedPaintDevice& device, QString& error) const
 {
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QStringLiteral("The chart cannot be printed on this device");
+        error = tr("The chart cannot be printed on this device");
         return false;
     }
     // One chart in a scene of its own, sized like a screen chart of
@@ -261,7 +261,7 @@ bool TBarChart::Print(QPagedPaintDevice& device, QString& error) const
     const int pages = ChartPaging::PageCount(BarCount(), perPage);
     for (int page = 1; page <= pages; ++page) {
         if (page > 1 && !device.newPage()) {
-            error = QStringLiteral("The chart cannot be printed on this device");
+            error = tr("The chart cannot be printed on this device");
             return false;
         }
         QStringList labels;
@@ -279,7 +279,7 @@ bool TBarChart::SaveAsPdf(const QString& path, QString& error) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot create the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        error = tr("Cannot create the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }
     {
@@ -292,7 +292,7 @@ bool TBarChart::SaveAsPdf(const QString& path, QString& error) const
             return false;
     }
     if (!file.commit()) {
-        error = QStringLiteral("Cannot write the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        error = tr("Cannot write the file \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }
     return true;

@@ -77,7 +77,7 @@ bool TReportPrinter::LayOut(TReport& report, QWidget* owner, TReportPages& pages
 {
     TProcess process(owner);
     process.SetCaption(report.Title);
-    process.SetMessage(QStringLiteral("Preparing the report..."));
+    process.SetMessage(tr("Preparing the report..."));
     process.Max = 100;
     TProcess::TRun run(process);
     TReportLayout layout(report);
@@ -123,7 +123,7 @@ void TReportPrinter::PrintPages(const TReportPages& pages, QPrinter& printer)
         printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (first) {
             if (!painter.begin(&printer))
-                throw EData(QStringLiteral("The printer could not be started."));
+                throw EData(tr("The printer could not be started."));
             first = false;
         } else {
             printer.newPage();
@@ -173,8 +173,8 @@ bool TReportPrinter::Print(TReport& report, QWidget* owner, const TReportPages* 
 
 bool TReportPrinter::SaveAsPdf(TReport& report, QWidget* owner, const TReportPages* pages)
 {
-    QString path = UserInterface().PickSaveFile(QStringLiteral("Save as PDF"), QString(),
-                                                QStringLiteral("PDF Files (*.pdf);;All Files (*)"));
+    QString path = UserInterface().PickSaveFile(tr("Save as PDF"), QString(),
+                                                tr("PDF Files (*.pdf);;All Files (*)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

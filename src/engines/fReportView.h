@@ -5,6 +5,7 @@
 
 #include "engines/cReportEngine.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -35,6 +36,8 @@ private:
 
 class TReportPrinter
 {
+    Q_DECLARE_TR_FUNCTIONS(TReportPrinter)
+
 public:
     TReportPrinter() = delete;
 
@@ -48,8 +51,8 @@ public:
     // The default printer's paper in millimetres, or the locale's when there is no printer.
     static QSizeF DefaultPaperMM();
 
-    static QString NoPrinterMessage() { return QStringLiteral("No printer found on your system; Please install a printer first."); }
-    static QString NothingToPrintMessage() { return QStringLiteral("There is nothing to print."); }
+    static QString NoPrinterMessage() { return tr("No printer found on your system; Please install a printer first."); }
+    static QString NothingToPrintMessage() { return tr("There is nothing to print."); }
 
     // Lays report out into pages with a progress window; false when cancelled.
     static bool LayOut(TReport& report, QWidget* owner, TReportPages& pages);

@@ -96,9 +96,10 @@ void TMp3ScanTask::Done(const std::shared_ptr<std::unique_ptr<TMP3Folder>>& fold
 
 QString TMp3ExplorerList::ColumnCaption(int column)
 {
-    static const char* const Captions[ColumnCount] = {"Name", "Index", "Title", "Artist", "Album",
-                                                      "Genre", "Year",  "Size",  "Length", "Type"};
-    return column >= 0 && column < ColumnCount ? QString::fromLatin1(Captions[column]) : QString();
+    static const char* const Captions[ColumnCount] = {
+        QT_TR_NOOP("Name"),  QT_TR_NOOP("Index"), QT_TR_NOOP("Title"), QT_TR_NOOP("Artist"), QT_TR_NOOP("Album"),
+        QT_TR_NOOP("Genre"), QT_TR_NOOP("Year"),  QT_TR_NOOP("Size"),  QT_TR_NOOP("Length"), QT_TR_NOOP("Type")};
+    return column >= 0 && column < ColumnCount ? tr(Captions[column]) : QString();
 }
 
 void TMp3ExplorerList::Fill(TMP3Folder* root, bool flat)
@@ -150,8 +151,8 @@ QString TMp3ExplorerList::Cell(int row, int column) const
 QString TMp3ExplorerList::StatusText(int total) const
 {
     if (FFlat)
-        return QStringLiteral("%1 audio files").arg(FFileCount);
-    return QStringLiteral("%1 audio files (%2 audio files found in subfolders)").arg(FFileCount).arg(total - FFileCount);
+        return tr("%1 audio files").arg(FFileCount);
+    return tr("%1 audio files (%2 audio files found in subfolders)").arg(FFileCount).arg(total - FFileCount);
 }
 
 // ---------------------------------------------------------------- AddMp3Album

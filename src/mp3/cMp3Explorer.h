@@ -7,6 +7,7 @@
 
 #include "Music/cMusicMp3.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -71,6 +72,8 @@ private:
 // by its path relative to the root.
 class TMp3ExplorerList
 {
+    Q_DECLARE_TR_FUNCTIONS(TMp3ExplorerList)
+
 public:
     enum EColumn { Name, Index, Title, Artist, Album, Genre, Year, Size, Length, Type, ColumnCount };
     static QString ColumnCaption(int column);

@@ -250,7 +250,7 @@ int TMP3Scanner::ScanFolder(TMP3Folder* folder, bool recursive)
     folder->Recursive = recursive;
     folder->Clear();
 
-    SetMessage(CountingMessage);
+    SetMessage(CountingMessage());
     Max = 0;
     TWalk walk(*this, recursive, *folder);
     const QByteArray path = QFile::encodeName(folder->Path);
@@ -261,7 +261,7 @@ int TMP3Scanner::ScanFolder(TMP3Folder* folder, bool recursive)
         walk.Folder(fd, path, folder, 0);
 
     if (!Cancelled() && !walk.Jobs.empty()) {
-        SetMessage(ReadingMessage);
+        SetMessage(ReadingMessage());
         Max = int(walk.Jobs.size());
         std::atomic<size_t> next{0}, done{0};
         std::atomic<bool> stop{false};

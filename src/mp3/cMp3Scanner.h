@@ -17,9 +17,12 @@
 #include "shell/cProcess.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 class TMP3Scanner : public TProcess
 {
+    Q_DECLARE_TR_FUNCTIONS(TMP3Scanner)
+
 public:
     explicit TMP3Scanner(QObject* owner = nullptr);
 
@@ -51,8 +54,9 @@ public:
     // Folders deeper than this below the scanned one are not read.
     static constexpr int MaxDepth = 64;
 
-    static inline const QString CountingMessage = QStringLiteral("Counting files... (ESC to cancel)");
-    static inline const QString ReadingMessage = QStringLiteral("Reading file info... (ESC to cancel)");
+    // What the scan says while it counts the files, and while it reads them.
+    static QString CountingMessage() { return tr("Counting files... (ESC to cancel)"); }
+    static QString ReadingMessage() { return tr("Reading file info... (ESC to cancel)"); }
 
 private:
     bool FScanning = false;

@@ -15,11 +15,11 @@
 TfmAudioFolders::TfmAudioFolders(const QStringList& folders, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmAudioFolders"));
-    setWindowTitle(QStringLiteral("Add Folders as Albums"));
-    auto* label = new QLabel(QStringLiteral("Add each checked folder as an &album:"), this);
+    setWindowTitle(tr("Add Folders as Albums"));
+    auto* label = new QLabel(tr("Add each checked folder as an &album:"), this);
     lbFolders = new QListWidget(this);
     lbFolders->setObjectName(QStringLiteral("lbFolders"));
-    lbFolders->setAccessibleName(QStringLiteral("Album folders"));
+    lbFolders->setAccessibleName(tr("Album folders"));
     label->setBuddy(lbFolders);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(folder, lbFolders);
@@ -76,7 +76,7 @@ std::vector<TAlbum*> TfmAudioFolders::Execute(QWidget* owner, TMusicRoot& root, 
         found = ScanAlbumFolders(folders, &skipped);
     }
     if (!skipped.isEmpty())
-        UserInterface().ShowInfo(QStringLiteral("There are no audio files in:\n") + skipped.join(u'\n'));
+        UserInterface().ShowInfo(tr("There are no audio files in:\n%1").arg(skipped.join(u'\n')));
     if (found.empty())
         return {};
     QStringList paths;
@@ -97,7 +97,6 @@ std::vector<TAlbum*> TfmAudioFolders::Execute(QWidget* owner, TMusicRoot& root, 
         albums = AddAlbumFolders(root, checked, TrackEditing::AudioFolder(), CoversFolder(), &leftOut);
     }
     if (!leftOut.isEmpty())
-        UserInterface().ShowInfo(QStringLiteral("These files could not be read and were left out:\n") +
-                                 leftOut.join(u'\n'));
+        UserInterface().ShowInfo(tr("These files could not be read and were left out:\n%1").arg(leftOut.join(u'\n')));
     return albums;
 }

@@ -115,19 +115,19 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
       Collection([&root]() -> TMusicRoot& { return root; }), FStore(store), FTask(new TMp3ScanTask(this))
 {
     setObjectName(QStringLiteral("fmMp3Explorer"));
-    setWindowTitle(Title);
+    setWindowTitle(Title());
     setSizeGripEnabled(true);
     resize(900, 560);
 
-    acCreateAlbum = MakeAction(this, "acCreateAlbum", QStringLiteral("Create &New Album"),
-                               QStringLiteral("Create New Album from Current Audio File List (Ctrl+N)"));
+    acCreateAlbum = MakeAction(this, "acCreateAlbum", tr("Create &New Album"),
+                               tr("Create New Album from Current Audio File List (Ctrl+N)"));
     acCreateAlbum->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    acPlay = MakeAction(this, "acPlay", QStringLiteral("&Play"), QStringLiteral("Play selected audio file"));
-    acCancelScan = MakeAction(this, "acCancelScan", QStringLiteral("Cancel"), QStringLiteral("Cancel"));
+    acPlay = MakeAction(this, "acPlay", tr("&Play"), tr("Play selected audio file"));
+    acCancelScan = MakeAction(this, "acCancelScan", tr("Cancel"), tr("Cancel"));
     acCancelScan->setShortcut(Qt::Key_Escape);
-    acRefresh = MakeAction(this, "acRefresh", QStringLiteral("&Refresh"), QStringLiteral("Refresh"));
+    acRefresh = MakeAction(this, "acRefresh", tr("&Refresh"), tr("Refresh"));
     acRefresh->setShortcut(Qt::Key_F5);
-    acClose = MakeAction(this, "acClose", QStringLiteral("&Close"), QStringLiteral("Close"));
+    acClose = MakeAction(this, "acClose", tr("&Close"), tr("Close"));
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("tbMp3Explorer"));
@@ -135,7 +135,7 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     for (QAction* a : {acCreateAlbum, acPlay, acCancelScan, acRefresh})
         toolBar->addAction(a);
     toolBar->addSeparator();
-    ckShowFlatList = new QCheckBox(QStringLiteral("Show &Flat List"), toolBar);
+    ckShowFlatList = new QCheckBox(tr("Show &Flat List"), toolBar);
     ckShowFlatList->setObjectName(QStringLiteral("ckShowFlatList"));
     toolBar->addWidget(ckShowFlatList);
     toolBar->addSeparator();
@@ -155,11 +155,11 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     pnTree->setObjectName(QStringLiteral("pnTree"));
     edPath = new QLineEdit(pnTree);
     edPath->setObjectName(QStringLiteral("edPath"));
-    edPath->setAccessibleName(QStringLiteral("Folder"));
+    edPath->setAccessibleName(tr("Folder"));
     edPath->setClearButtonEnabled(true);
     tvMP3 = new QTreeView(pnTree);
     tvMP3->setObjectName(QStringLiteral("tvMP3"));
-    tvMP3->setAccessibleName(QStringLiteral("Folders"));
+    tvMP3->setAccessibleName(tr("Folders"));
     tvMP3->setModel(FTreeModel);
     tvMP3->setHeaderHidden(true);
     for (int c = 1; c < FFolders->columnCount(); ++c)
@@ -182,7 +182,7 @@ TfmMp3Explorer::TfmMp3Explorer(TMusicRoot& root, TSettingsStore* store, QWidget*
     pnFolder->setTextFormat(Qt::PlainText);
     lvMp3 = new QTreeView(pnList);
     lvMp3->setObjectName(QStringLiteral("lvMp3"));
-    lvMp3->setAccessibleName(QStringLiteral("Files"));
+    lvMp3->setAccessibleName(tr("Files"));
     FListModel = new TMp3ListModel(this);
     lvMp3->setModel(FListModel);
     lvMp3->setRootIsDecorated(false);
@@ -333,7 +333,7 @@ void TfmMp3Explorer::GoToTypedFolder()
     if (path == u'~' || path.startsWith(QLatin1String("~/")))
         path = QDir::homePath() + path.mid(1);
     if (!QFileInfo(path).isDir()) {
-        UserInterface().ShowInfo(QStringLiteral("The folder \"%1\" was not found").arg(path));
+        UserInterface().ShowInfo(tr("The folder \"%1\" was not found").arg(path));
         return;
     }
     SelectFolder(QFileInfo(path).absoluteFilePath());
@@ -344,7 +344,7 @@ void TfmMp3Explorer::Scan(bool recursive)
 {
     pbScan->setValue(0);
     pbScan->show();
-    pnMessage->setText(TMP3Scanner::CountingMessage);  // the scan's first step
+    pnMessage->setText(TMP3Scanner::CountingMessage());  // the scan's first step
     FListModel->Reset([this] { FListModel->List.Clear(); });
     FTotal = 0;
     FCreateAfterScan = false;  // a create waits for its own scan, never for a later one
@@ -418,7 +418,7 @@ void TfmMp3Explorer::Play()
     if (!entry || entry->IsFolder())
         return;
     if (!QFileInfo(entry->Path).isFile())
-        UserInterface().ShowInfo(QStringLiteral("File not found:\r\n") + entry->Path);
+        UserInterface().ShowInfo(tr("File not found:") + QStringLiteral("\r\n") + entry->Path);
     else if (TrackEditing::ConfirmPlayable(entry->Path) && TrackEditing::OpenDocument)
         TrackEditing::OpenDocument(entry->Path);
 }
@@ -445,10 +445,10 @@ void TfmMp3Explorer::AddAlbum()
     // A second Create New Album on the same folder is asked about, not made silently.
     if (FCreatedFrom == FTask->Result()->Path && FCreatedID >= 0)
         if (const TDataItem* made = collection.MainList->FindByID(FCreatedID))
-            if (!UserInterface().AskYesNo(AgainQuestion.arg(static_cast<const TAlbum*>(made)->Title)))
+            if (!UserInterface().AskYesNo(AgainQuestion().arg(static_cast<const TAlbum*>(made)->Title)))
                 return;
     if (const QStringList& skipped = FTask->Result()->Skipped; !skipped.isEmpty())
-        UserInterface().ShowInfo(SkippedMessage + skipped.join(u'\n'));
+        UserInterface().ShowInfo(SkippedMessage() + skipped.join(u'\n'));
     TAlbum* album = AddMp3Album(collection, *FTask->Result(), TrackEditing::AudioFolder(), CoversFolder(),
                                 [this](TAlbum& a) { return EditAlbum && EditAlbum(this, a); });
     if (!album)
@@ -457,7 +457,7 @@ void TfmMp3Explorer::AddAlbum()
     FCreatedFrom = FTask->Result()->Path;
     FCreatedID = album->GetID();
     const QString title = album->Title;
-    pnMessage->setText(AlbumAdded ? AlbumAdded(*album) : AddedMessage.arg(title));
+    pnMessage->setText(AlbumAdded ? AlbumAdded(*album) : AddedMessage().arg(title));
     // The collection was loaded again meanwhile (the album went with the old one).
     if (&Collection() != &collection)
         FCreated = nullptr;

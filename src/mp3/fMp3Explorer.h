@@ -48,19 +48,23 @@ public:
     // window says of it (the main window saves and shows it at once, and says
     // whether it was saved); none: the window says the album was added.
     std::function<QString(TAlbum& album)> AlbumAdded;
-    static inline const QString AddedMessage = QStringLiteral("Album \"%1\" added to the collection.");
+    static QString AddedMessage() { return tr("Album \"%1\" added to the collection."); }
     // Asked when the folder shown made an album here already that the collection still holds.
-    static inline const QString AgainQuestion =
-        QStringLiteral("The album \"%1\" was made from this folder a moment ago. Make another album of it?");
-    static inline const QString Title = QStringLiteral("Audio Folders (MP3, FLAC, Ogg, Opus, M4A...) - MP3 Explorer");
+    static QString AgainQuestion()
+    {
+        return tr("The album \"%1\" was made from this folder a moment ago. Make another album of it?");
+    }
+    static QString Title() { return tr("Audio Folders (MP3, FLAC, Ogg, Opus, M4A...) - MP3 Explorer"); }
 
     // Opens the album editor on a new album; false cancels it. Tests replace it.
     static std::function<bool(QWidget* owner, TAlbum& album)> EditAlbum;
 
     static inline const QString Section = QStringLiteral("ScanMp3Screen");
     // Told before an album is made of a folder with such files.
-    static inline const QString SkippedMessage =
-        QStringLiteral("These files and folders are left out: their names are not valid UTF-8.\n");
+    static QString SkippedMessage()
+    {
+        return tr("These files and folders are left out: their names are not valid UTF-8.\n");
+    }
 
     // The folder the list shows (the one last selected in the tree).
     QString Folder() const { return FFolder; }

@@ -4,6 +4,7 @@
 #include "reports/cListReport.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <functional>
 
@@ -25,7 +26,7 @@ constexpr double LevelHeight = 17;
 
 TrpAlbums::TrpAlbums()
 {
-    Title = QStringLiteral("Album Report");
+    Title = QCoreApplication::translate("TrpAlbums", "Album Report");
     SetPageNumberAndFooter(*this);
     Page.TopMargin = Page.LeftMargin = Page.RightMargin = Page.BottomMargin = 15;
 

@@ -2,6 +2,7 @@
 
 #include "platform/cVersion.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <limits>
 
@@ -11,13 +12,18 @@ const QString ProductName = QStringLiteral("Quirlbeckworks Music Almanac");
 
 QString ReportFooterText(const QFont& font, double width)
 {
-    const QString lead = QStringLiteral("This report has been created with %1 %2, ").arg(ProductName, VersionString());
+    // One sentence, so that a language may put the address where it wants.
+    const auto text = [](const QString& address) {
+        return QCoreApplication::translate("ReportFooter", "This report has been created with %1 %2, %3")
+            .arg(ProductName, VersionString(), address);
+    };
     const QString address = ProductWebAddress();
-    if (width < 0 || ReportTextWidth(font, lead + address) <= width)
-        return lead + address;
+    const QString whole = text(address);
+    if (width < 0 || ReportTextWidth(font, whole) <= width)
+        return whole;
     // The web address gives way first, then the rest.
-    const QString shortened = ReportElidedText(font, address, width - ReportTextWidth(font, lead));
-    return shortened.isEmpty() ? ReportElidedText(font, lead + address, width) : lead + shortened;
+    const QString shortened = ReportElidedText(font, address, width - ReportTextWidth(font, text(QString())));
+    return shortened.isEmpty() ? ReportElidedText(font, whole, width) : text(shortened);
 }
 
 QFont ReportSmallFont(bool bold)

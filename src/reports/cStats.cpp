@@ -2,6 +2,8 @@
 
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -169,7 +171,7 @@ void Sort(TStatsEntries& entries, int order)
 
 QString ChartTitle(const TDataField& field)
 {
-    return QStringLiteral("Number of items per ") + field.GetDisplayName();
+    return QCoreApplication::translate("Stats", "Number of items per %1").arg(field.GetDisplayName());
 }
 
 QString BarLabel(const TLookupItem& item)
@@ -206,25 +208,26 @@ std::vector<TStatsRow> TotalsRows(const TMusicTotals& t, const QLocale& locale)
     };
     const auto averageLength = [](qint64 sum, qint64 count) { return FormatLength((sum + count / 2) / count); };
     std::vector<TStatsRow> rows;
-    rows.push_back({QStringLiteral("# Albums"), number(t.Albums)});
-    rows.push_back({QStringLiteral("# Discs"), number(t.Discs)});
-    rows.push_back({QStringLiteral("# Tracks"), number(t.Tracks)});
+    rows.push_back({QCoreApplication::translate("Stats", "# Albums"), number(t.Albums)});
+    rows.push_back({QCoreApplication::translate("Stats", "# Discs"), number(t.Discs)});
+    rows.push_back({QCoreApplication::translate("Stats", "# Tracks"), number(t.Tracks)});
     if (t.Albums > 0)
-        rows.push_back({QStringLiteral("Avg # Tracks per Album"), average(t.Tracks, t.Albums)});
+        rows.push_back({QCoreApplication::translate("Stats", "Avg # Tracks per Album"), average(t.Tracks, t.Albums)});
     if (t.Discs > 0)
-        rows.push_back({QStringLiteral("Avg # Tracks per Disc"), average(t.Tracks, t.Discs)});
-    rows.push_back({QStringLiteral("Total Length"), QStringLiteral("%1 hours, %2 minutes, %3 seconds")
-                                                        .arg(t.Length / 3600)
-                                                        .arg(t.Length % 3600 / 60)
-                                                        .arg(t.Length % 60)});
+        rows.push_back({QCoreApplication::translate("Stats", "Avg # Tracks per Disc"), average(t.Tracks, t.Discs)});
+    rows.push_back({QCoreApplication::translate("Stats", "Total Length"),
+                    QCoreApplication::translate("Stats", "%1 hours, %2 minutes, %3 seconds")
+                        .arg(t.Length / 3600)
+                        .arg(t.Length % 3600 / 60)
+                        .arg(t.Length % 60)});
     if (t.Albums > 0)
-        rows.push_back({QStringLiteral("Avg Album Length"), averageLength(t.Length, t.Albums)});
+        rows.push_back({QCoreApplication::translate("Stats", "Avg Album Length"), averageLength(t.Length, t.Albums)});
     if (t.Discs > 0)
-        rows.push_back({QStringLiteral("Avg Disc Length"), averageLength(t.Length, t.Discs)});
+        rows.push_back({QCoreApplication::translate("Stats", "Avg Disc Length"), averageLength(t.Length, t.Discs)});
     if (t.Tracks > 0)
-        rows.push_back({QStringLiteral("Avg Track Length"), averageLength(t.Length, t.Tracks)});
-    rows.push_back({QStringLiteral("Total Price"), AmountText(t.Price, locale)});
-    rows.push_back({QStringLiteral("Total Value"), AmountText(t.Value, locale)});
+        rows.push_back({QCoreApplication::translate("Stats", "Avg Track Length"), averageLength(t.Length, t.Tracks)});
+    rows.push_back({QCoreApplication::translate("Stats", "Total Price"), AmountText(t.Price, locale)});
+    rows.push_back({QCoreApplication::translate("Stats", "Total Value"), AmountText(t.Value, locale)});
     return rows;
 }
 
@@ -250,8 +253,8 @@ std::vector<TStatsValueRow> ValueRows(const TStatsEntries& entries, bool amounts
 
 QString MusicStatusText(const TMusicTotals& totals, int level)
 {
-    return level == LevelTrack ? QStringLiteral("Total: %1 Tracks").arg(totals.Tracks)
-                               : QStringLiteral("Total: %1 Albums").arg(totals.Albums);
+    return level == LevelTrack ? QCoreApplication::translate("Stats", "Total: %1 Tracks").arg(totals.Tracks)
+                               : QCoreApplication::translate("Stats", "Total: %1 Albums").arg(totals.Albums);
 }
 
 } // namespace Stats

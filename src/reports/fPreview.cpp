@@ -18,14 +18,14 @@
 
 QString TfmPreview::PageText(int shown, int count)
 {
-    return QStringLiteral("   Page %1 of %2").arg(shown).arg(count);
+    return QStringLiteral("   ") + tr("Page %1 of %2").arg(shown).arg(count);
 }
 
 TfmPreview::TfmPreview(TReport& report, TSettingsStore* store, QWidget* parent)
     : QDialog(parent), FReport(report), FStore(store), FLayout(report)
 {
     setObjectName(QStringLiteral("fmPreview"));
-    setWindowTitle(QStringLiteral("Preview of report \"%1\"").arg(report.Title));
+    setWindowTitle(tr("Preview of report \"%1\"").arg(report.Title));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     resize(700, 800);
@@ -38,14 +38,14 @@ TfmPreview::TfmPreview(TReport& report, TSettingsStore* store, QWidget* parent)
         action->setToolTip(hint);
         return action;
     };
-    btFirst = add("btFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("First"));
-    btPrior = add("btPrior", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"));
-    btNext = add("btNext", QStyle::SP_MediaSeekForward, QStringLiteral("Next"));
-    btLast = add("btLast", QStyle::SP_MediaSkipForward, QStringLiteral("Last"));
+    btFirst = add("btFirst", QStyle::SP_MediaSkipBackward, tr("First"));
+    btPrior = add("btPrior", QStyle::SP_MediaSeekBackward, tr("Previous"));
+    btNext = add("btNext", QStyle::SP_MediaSeekForward, tr("Next"));
+    btLast = add("btLast", QStyle::SP_MediaSkipForward, tr("Last"));
     tbPreview->addSeparator();
-    btZoomWholePage = add("btZoomWholePage", QStyle::SP_TitleBarNormalButton, QStringLiteral("Whole Page"));
-    btZoom100 = add("btZoom100", QStyle::SP_FileDialogDetailedView, QStringLiteral("100 %"));
-    btZoomPageWidth = add("btZoomPageWidth", QStyle::SP_TitleBarMaxButton, QStringLiteral("Page Width"));
+    btZoomWholePage = add("btZoomWholePage", QStyle::SP_TitleBarNormalButton, tr("Whole Page"));
+    btZoom100 = add("btZoom100", QStyle::SP_FileDialogDetailedView, tr("100 %"));
+    btZoomPageWidth = add("btZoomPageWidth", QStyle::SP_TitleBarMaxButton, tr("Page Width"));
     auto* zooms = new QActionGroup(this);
     for (QAction* a : {btZoomWholePage, btZoom100, btZoomPageWidth}) {
         a->setCheckable(true);
@@ -53,10 +53,10 @@ TfmPreview::TfmPreview(TReport& report, TSettingsStore* store, QWidget* parent)
     }
     btZoomPageWidth->setChecked(true);
     tbPreview->addSeparator();
-    btPrint = add("btPrint", QStyle::SP_DialogOkButton, QStringLiteral("Print"));
-    btSaveAsPdf = tbPreview->addAction(QStringLiteral("Save as P&DF..."));
+    btPrint = add("btPrint", QStyle::SP_DialogOkButton, tr("Print"));
+    btSaveAsPdf = tbPreview->addAction(tr("Save as P&DF..."));
     btSaveAsPdf->setObjectName(QStringLiteral("btSaveAsPdf"));
-    btClose = tbPreview->addAction(QStringLiteral("&Close"));
+    btClose = tbPreview->addAction(tr("&Close"));
     btClose->setObjectName(QStringLiteral("btClose"));
     // A tool bar's buttons take neither their mnemonics nor the focus by
     // themselves: the three commands get their keys and a place in the Tab order.

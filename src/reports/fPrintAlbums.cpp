@@ -61,7 +61,7 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         if (FColumnar)
-            return section == 0 ? QStringLiteral("Field Name") : QStringLiteral("Field Value");
+            return section == 0 ? TfmPrintAlbums::tr("Field Name") : TfmPrintAlbums::tr("Field Value");
         return size_t(section) < FFields.size() ? FFields[size_t(section)]->GetDisplayName() : QVariant();
     }
 
@@ -122,7 +122,7 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     : QDialog(parent), FAlbums(std::move(albums)), FStore(store)
 {
     setObjectName(Section);
-    setWindowTitle(QStringLiteral("Print Albums"));
+    setWindowTitle(tr("Print Albums"));
     setSizeGripEnabled(true);
     setMinimumSize(595, 451);
     resize(720, 560);
@@ -136,36 +136,36 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     gbMargins = new TMarginsGroup(top);
     topBox->addWidget(gbMargins);
     auto* options = new QVBoxLayout;
-    ckShowAlbumNameHeader = Check(top, "ckShowAlbumNameHeader", QStringLiteral("Show Album Name Header"));
-    ckShowCoverAndComments = Check(top, "ckShowCoverAndComments", QStringLiteral("Show Cover And Comments"));
+    ckShowAlbumNameHeader = Check(top, "ckShowAlbumNameHeader", tr("Show Album Name Header"));
+    ckShowCoverAndComments = Check(top, "ckShowCoverAndComments", tr("Show Cover And Comments"));
     ckStartEachAlbumOnNewPage =
-        Check(top, "ckStartEachAlbumOnNewPage", QStringLiteral("Start Each Album On New Page"));
+        Check(top, "ckStartEachAlbumOnNewPage", tr("Start Each Album On New Page"));
     for (QCheckBox* c : {ckShowAlbumNameHeader, ckShowCoverAndComments, ckStartEachAlbumOnNewPage})
         options->addWidget(c);
     auto* fieldButtons = new QHBoxLayout;
-    btAlbumFields = ReportButton(top, "btAlbumFields", QStringLiteral("Album Fields..."));
-    btTrackFields = ReportButton(top, "btTrackFields", QStringLiteral("Track Fields..."));
+    btAlbumFields = ReportButton(top, "btAlbumFields", tr("Album Fields..."));
+    btTrackFields = ReportButton(top, "btTrackFields", tr("Track Fields..."));
     fieldButtons->addWidget(btAlbumFields);
     fieldButtons->addWidget(btTrackFields);
     options->addLayout(fieldButtons);
     topBox->addLayout(options);
-    auto* layoutGroup = new QGroupBox(QStringLiteral("Album Field Layout"), top);
+    auto* layoutGroup = new QGroupBox(tr("Album Field Layout"), top);
     layoutGroup->setObjectName(QStringLiteral("rgAlbumFieldLayout"));
     auto* layoutBox = new QVBoxLayout(layoutGroup);
-    rbColumnar = new QRadioButton(QStringLiteral("Columnar"), layoutGroup);
+    rbColumnar = new QRadioButton(tr("Columnar"), layoutGroup);
     rbColumnar->setObjectName(QStringLiteral("rbColumnar"));
-    rbTabular = new QRadioButton(QStringLiteral("Tabular"), layoutGroup);
+    rbTabular = new QRadioButton(tr("Tabular"), layoutGroup);
     rbTabular->setObjectName(QStringLiteral("rbTabular"));
     layoutBox->addWidget(rbColumnar);
     layoutBox->addWidget(rbTabular);
     topBox->addWidget(layoutGroup);
     topBox->addStretch();
     auto* buttons = new QVBoxLayout;
-    btPrint = ReportButton(top, "btPrint", QStringLiteral("Print"));
+    btPrint = ReportButton(top, "btPrint", tr("Print"));
     btPrint->setDefault(true);
-    btCancel = ReportButton(top, "btCancel", QStringLiteral("Cancel"));
-    btPreview = ReportButton(top, "btPreview", QStringLiteral("Pre&view..."));
-    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
+    btCancel = ReportButton(top, "btCancel", tr("Cancel"));
+    btPreview = ReportButton(top, "btPreview", tr("Pre&view..."));
+    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", tr("Save as P&DF..."));
     for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -187,8 +187,8 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
         box->addWidget(view);
         return view;
     };
-    lvAlbumFields = samplePane(QStringLiteral("Album Fields"), "lvAlbumFields");
-    lvTrackFields = samplePane(QStringLiteral("Track Fields"), "lvTrackFields");
+    lvAlbumFields = samplePane(tr("Album Fields"), "lvAlbumFields");
+    lvTrackFields = samplePane(tr("Track Fields"), "lvTrackFields");
     lvTrackFields->parentWidget()->setObjectName(QStringLiteral("pnBottom"));
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);  // the track panel takes half of the height
@@ -201,14 +201,18 @@ TfmPrintAlbums::TfmPrintAlbums(std::vector<TAlbum*> albums, TSettingsStore& stor
     auto* box = new QVBoxLayout(this);
     box->addWidget(top);
     box->addWidget(splitter, 1);
+    // Never smaller than the controls need with their texts whole (longer in
+    // some languages than in English), nor than the design's minimum.
+    setMinimumSize(minimumSize().expandedTo(box->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 
     auto* pmAlbum = new QMenu(this);
     pmAlbum->setObjectName(QStringLiteral("pmAlbumFields"));
-    pmAlbum->addAction(QStringLiteral("&Album Fields..."), this, &TfmPrintAlbums::EditAlbumFields)
+    pmAlbum->addAction(tr("&Album Fields..."), this, &TfmPrintAlbums::EditAlbumFields)
         ->setObjectName(QStringLiteral("miAlbumFields"));
     auto* pmTrack = new QMenu(this);
     pmTrack->setObjectName(QStringLiteral("pmTrackFields"));
-    pmTrack->addAction(QStringLiteral("&Track Fields..."), this, &TfmPrintAlbums::EditTrackFields)
+    pmTrack->addAction(tr("&Track Fields..."), this, &TfmPrintAlbums::EditTrackFields)
         ->setObjectName(QStringLiteral("miTrackFields"));
     connect(lvAlbumFields, &QWidget::customContextMenuRequested, this,
             [this, pmAlbum](const QPoint& at) { pmAlbum->popup(lvAlbumFields->viewport()->mapToGlobal(at)); });
@@ -324,14 +328,14 @@ void TfmPrintAlbums::TakeWidths()
 void TfmPrintAlbums::EditAlbumFields()
 {
     TakeWidths();
-    if (TfmSelectFields::Execute(FAlbumFields, LevelAlbum, this, QStringLiteral("for Album Report")))
+    if (TfmSelectFields::Execute(FAlbumFields, LevelAlbum, this, tr("for Album Report")))
         RebuildAlbumSample();
 }
 
 void TfmPrintAlbums::EditTrackFields()
 {
     TakeWidths();
-    if (TfmSelectFields::Execute(FTrackFields, LevelTrack, this, QStringLiteral("for Album Report")))
+    if (TfmSelectFields::Execute(FTrackFields, LevelTrack, this, tr("for Album Report")))
         RebuildTrackSample();
 }
 

@@ -174,7 +174,7 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     : QDialog(parent), FProfile(profile), FItems(items), FLevel(level), FStore(store)
 {
     setObjectName(Section);
-    setWindowTitle(QStringLiteral("Print List"));
+    setWindowTitle(tr("Print List"));
     setSizeGripEnabled(true);
     resize(720, 520);
     FReport.Page.PaperMM = TReportPrinter::DefaultPaperMM();
@@ -186,7 +186,7 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     top->setObjectName(QStringLiteral("pnTop"));
     auto* topBox = new QHBoxLayout(top);
     auto* left = new QVBoxLayout;
-    auto* titleLabel = new QLabel(QStringLiteral("Report &Title"), top);
+    auto* titleLabel = new QLabel(tr("Report &Title"), top);
     edTitle = new QLineEdit(top);
     edTitle->setObjectName(QStringLiteral("edTitle"));
     edTitle->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,26 +196,26 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     auto* options = new QHBoxLayout;
     gbMargins = new TMarginsGroup(top);
     options->addWidget(gbMargins);
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), top);
+    auto* orientation = new QGroupBox(tr("Orientation"), top);
     orientation->setObjectName(QStringLiteral("rgOrientation"));
     auto* orientationBox = new QVBoxLayout(orientation);
-    rbPortrait = new QRadioButton(QStringLiteral("&Portrait"), orientation);
+    rbPortrait = new QRadioButton(tr("&Portrait"), orientation);
     rbPortrait->setObjectName(QStringLiteral("rbPortrait"));
-    rbLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientation);
+    rbLandscape = new QRadioButton(tr("L&andscape"), orientation);
     rbLandscape->setObjectName(QStringLiteral("rbLandscape"));
     orientationBox->addWidget(rbPortrait);
     orientationBox->addWidget(rbLandscape);
     options->addWidget(orientation);
     auto* checks = new QVBoxLayout;
-    ckRowShading = new QCheckBox(QStringLiteral("Row S&hading"), top);
+    ckRowShading = new QCheckBox(tr("Row S&hading"), top);
     ckRowShading->setObjectName(QStringLiteral("ckRowShading"));
-    ckHideRepeating = new QCheckBox(QStringLiteral("Hide Repeating Sort Val&ues"), top);
+    ckHideRepeating = new QCheckBox(tr("Hide Repeating Sort Val&ues"), top);
     ckHideRepeating->setObjectName(QStringLiteral("ckHideRepeating"));
     checks->addWidget(ckRowShading);
     checks->addWidget(ckHideRepeating);
     // The width of the current column, for the keyboard.
     auto* widthRow = new QHBoxLayout;
-    auto* widthLabel = new QLabel(QStringLiteral("Column &Width"), top);
+    auto* widthLabel = new QLabel(tr("Column &Width"), top);
     seColumnWidth = new QSpinBox(top);
     seColumnWidth->setObjectName(QStringLiteral("seColumnWidth"));
     seColumnWidth->setRange(0, 9999);
@@ -228,14 +228,14 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     left->addLayout(options);
     topBox->addLayout(left, 1);
     auto* buttons = new QVBoxLayout;
-    btPrint = ReportButton(top, "btPrint", QStringLiteral("Print"));
+    btPrint = ReportButton(top, "btPrint", tr("Print"));
     btPrint->setDefault(true);
-    btCancel = ReportButton(top, "btCancel", QStringLiteral("Cancel"));
-    btPreview = ReportButton(top, "btPreview", QStringLiteral("Pre&view..."));
-    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", QStringLiteral("Save as P&DF..."));
-    btColumns = ReportButton(top, "btColumns", QStringLiteral("&Columns..."));
-    btSortOrder = ReportButton(top, "btSortOrder", QStringLiteral("&Sort Order..."));
-    btFitColumns = ReportButton(top, "btFitColumns", QStringLiteral("&Fit Columns to Text"));
+    btCancel = ReportButton(top, "btCancel", tr("Cancel"));
+    btPreview = ReportButton(top, "btPreview", tr("Pre&view..."));
+    btSaveAsPdf = ReportButton(top, "btSaveAsPdf", tr("Save as P&DF..."));
+    btColumns = ReportButton(top, "btColumns", tr("&Columns..."));
+    btSortOrder = ReportButton(top, "btSortOrder", tr("&Sort Order..."));
+    btFitColumns = ReportButton(top, "btFitColumns", tr("&Fit Columns to Text"));
     for (QPushButton* b : {btPrint, btCancel, btPreview, btSaveAsPdf, btColumns, btSortOrder, btFitColumns})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -243,7 +243,7 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
 
     lvRepDef = new QTreeView(this);
     lvRepDef->setObjectName(QStringLiteral("lvRepDef"));
-    lvRepDef->setAccessibleName(QStringLiteral("Columns"));
+    lvRepDef->setAccessibleName(tr("Columns"));
     lvRepDef->setRootIsDecorated(false);
     lvRepDef->setUniformRowHeights(true);
     lvRepDef->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -258,7 +258,7 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
     sbStatus = new QStatusBar(this);
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
     sbStatus->setSizeGripEnabled(false);
-    sbStatus->showMessage(QStringLiteral("Right click Report Title or List to change fonts"));
+    sbStatus->showMessage(tr("Right click Report Title or List to change fonts"));
 
     auto* box = new QVBoxLayout(this);
     box->addWidget(top);
@@ -267,15 +267,15 @@ TfmPrintListBase::TfmPrintListBase(std::vector<TDataObject*>& items, int level, 
 
     pmList = new QMenu(this);
     pmList->setObjectName(QStringLiteral("pmList"));
-    pmList->addAction(QStringLiteral("&List Font..."), this, &TfmPrintListBase::ChooseListFont)
+    pmList->addAction(tr("&List Font..."), this, &TfmPrintListBase::ChooseListFont)
         ->setObjectName(QStringLiteral("miListFont"));
-    pmList->addAction(QStringLiteral("&Columns..."), this, &TfmPrintListBase::EditColumns)
+    pmList->addAction(tr("&Columns..."), this, &TfmPrintListBase::EditColumns)
         ->setObjectName(QStringLiteral("miColumns"));
-    pmList->addAction(QStringLiteral("&Sort Order..."), this, &TfmPrintListBase::EditSortOrder)
+    pmList->addAction(tr("&Sort Order..."), this, &TfmPrintListBase::EditSortOrder)
         ->setObjectName(QStringLiteral("miSortOrder"));
     pmTitle = new QMenu(this);
     pmTitle->setObjectName(QStringLiteral("pmTitle"));
-    pmTitle->addAction(QStringLiteral("&Title Font..."), this, &TfmPrintListBase::ChooseTitleFont)
+    pmTitle->addAction(tr("&Title Font..."), this, &TfmPrintListBase::ChooseTitleFont)
         ->setObjectName(QStringLiteral("miTitleFont"));
 
     connect(lvRepDef, &QWidget::customContextMenuRequested, this,
@@ -425,7 +425,7 @@ void TfmPrintListBase::ColumnClicked(int column)
 void TfmPrintListBase::EditColumns()
 {
     TakeColumnWidths();
-    if (!TfmSelectFields::Execute(FColumns, FLevel, this, QStringLiteral("for List Report")))
+    if (!TfmSelectFields::Execute(FColumns, FLevel, this, tr("for List Report")))
         return;
     RebuildColumns();
     SortItems();
@@ -434,7 +434,7 @@ void TfmPrintListBase::EditColumns()
 void TfmPrintListBase::EditSortOrder()
 {
     TakeColumnWidths();
-    if (!TfmSelectFields::Execute(FSortFields, FLevel, this, QStringLiteral("for List Report")))
+    if (!TfmSelectFields::Execute(FSortFields, FLevel, this, tr("for List Report")))
         return;
     SortItems();
 }

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-TMarginsGroup::TMarginsGroup(QWidget* parent) : QGroupBox(QStringLiteral("Margins"), parent)
+TMarginsGroup::TMarginsGroup(QWidget* parent) : QGroupBox(tr("Margins"), parent)
 {
     setObjectName(QStringLiteral("gbMargins"));
     auto* grid = new QGridLayout(this);
@@ -27,13 +27,13 @@ TMarginsGroup::TMarginsGroup(QWidget* parent) : QGroupBox(QStringLiteral("Margin
         grid->addWidget(box, row, column + 1);
         return box;
     };
-    seTop = spin("seTop", QStringLiteral("T&op"), 0, 0);
-    seLeft = spin("seLeft", QStringLiteral("&Left"), 1, 0);
-    seRight = spin("seRight", QStringLiteral("&Right"), 0, 2);
-    seBottom = spin("seBottom", QStringLiteral("&Bottom"), 1, 2);
-    rbMillimeters = new QRadioButton(QStringLiteral("&Millimeters"), this);
+    seTop = spin("seTop", tr("T&op"), 0, 0);
+    seLeft = spin("seLeft", tr("&Left"), 1, 0);
+    seRight = spin("seRight", tr("&Right"), 0, 2);
+    seBottom = spin("seBottom", tr("&Bottom"), 1, 2);
+    rbMillimeters = new QRadioButton(tr("&Millimeters"), this);
     rbMillimeters->setObjectName(QStringLiteral("rbMillimeters"));
-    rbInches = new QRadioButton(QStringLiteral("1/10 &Inches"), this);
+    rbInches = new QRadioButton(tr("1/10 &Inches"), this);
     rbInches->setObjectName(QStringLiteral("rbInches"));
     grid->addWidget(rbMillimeters, 2, 0, 1, 2);
     grid->addWidget(rbInches, 2, 2, 1, 2);

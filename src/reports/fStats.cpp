@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QAbstractScrollArea>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -52,20 +53,20 @@ bool AskImageSize(QWidget* owner, QSize& size)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("fmImageSize"));
-    dialog.setWindowTitle(QStringLiteral("Save as Image"));
+    dialog.setWindowTitle(TfmStatsBase::tr("Save as Image"));
     auto* form = new QFormLayout;
     const auto box = [&](const char* name, int value) {
         auto* spin = new QSpinBox(&dialog);
         spin->setObjectName(QString::fromLatin1(name));
         spin->setRange(16, ChartImage::MaxSide);
-        spin->setSuffix(QStringLiteral(" pixels"));
+        spin->setSuffix(TfmStatsBase::tr(" pixels"));
         spin->setValue(value);
         return spin;
     };
     QSpinBox* width = box("seWidth", size.width());
     QSpinBox* height = box("seHeight", size.height());
-    form->addRow(QStringLiteral("&Width:"), width);
-    form->addRow(QStringLiteral("&Height:"), height);
+    form->addRow(TfmStatsBase::tr("&Width:"), width);
+    form->addRow(TfmStatsBase::tr("&Height:"), height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->setObjectName(QStringLiteral("pnButtons"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -92,7 +93,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
       FRoot(root), FField(field), FLevel(level), FStore(store)
 {
     setObjectName(Stats::Section);
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     setSizeGripEnabled(true);
     setMinimumSize(350, 214);
     resize(640, 480);
@@ -103,7 +104,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
 
     btLookupLists = new QToolButton(tbStats);
     btLookupLists->setObjectName(QStringLiteral("btLookupLists"));
-    btLookupLists->setToolTip(QStringLiteral("Select List"));
+    btLookupLists->setToolTip(tr("Select List"));
     btLookupLists->setPopupMode(QToolButton::InstantPopup);
     pmLookupLists = new QMenu(btLookupLists);
     pmLookupLists->setObjectName(QStringLiteral("pmLookupLists"));
@@ -114,9 +115,9 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     connect(listKey, &QShortcut::activated, btLookupLists, &QToolButton::showMenu);
     tbStats->addSeparator();
 
-    acSortCount = AddAction(this, "acSortCount", QStringLiteral("Order by Count"), QStringLiteral("Order by Count"),
+    acSortCount = AddAction(this, "acSortCount", tr("Order by Count"), tr("Order by Count"),
                             QKeySequence(QStringLiteral("Ctrl+1")));
-    acSortName = AddAction(this, "acSortName", QStringLiteral("Order by Name"), QStringLiteral("Order by Name"),
+    acSortName = AddAction(this, "acSortName", tr("Order by Name"), tr("Order by Name"),
                            QKeySequence(QStringLiteral("Ctrl+2")));
     auto* order = new QActionGroup(this);
     for (QAction* a : {acSortCount, acSortName}) {
@@ -128,12 +129,12 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     connect(acSortName, &QAction::triggered, this, [this] { SetSortMode(Stats::OrderByName); });
     tbStats->addSeparator();
 
-    acPrint = AddAction(this, "acPrint", QStringLiteral("&Print..."), QStringLiteral("Print"), QKeySequence::Print);
-    acSavePdf = AddAction(this, "acSavePdf", QStringLiteral("Save as &PDF..."), QStringLiteral("Save as PDF"),
+    acPrint = AddAction(this, "acPrint", tr("&Print..."), tr("Print"), QKeySequence::Print);
+    acSavePdf = AddAction(this, "acSavePdf", tr("Save as &PDF..."), tr("Save as PDF"),
                           QKeySequence(QStringLiteral("Ctrl+S")));
-    acSaveImage = AddAction(this, "acSaveImage", QStringLiteral("Save as &Image..."),
-                            QStringLiteral("Save as Image"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    acClose = AddAction(this, "acClose", QStringLiteral("&Close"), QStringLiteral("Close"),
+    acSaveImage = AddAction(this, "acSaveImage", tr("Save as &Image..."),
+                            tr("Save as Image"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    acClose = AddAction(this, "acClose", tr("&Close"), tr("Close"),
                         QKeySequence(QStringLiteral("Alt+C")));
     connect(acPrint, &QAction::triggered, this, &TfmStatsBase::PrintChart);
     connect(acSavePdf, &QAction::triggered, this, &TfmStatsBase::SaveChartAsPdf);
@@ -166,7 +167,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     chLookup->SetStyle(style);
     sbChart = new QScrollBar(Qt::Horizontal, chartPanel);
     sbChart->setObjectName(QStringLiteral("sbChart"));
-    sbChart->setAccessibleName(QStringLiteral("Chart Page"));
+    sbChart->setAccessibleName(tr("Chart Page"));
     sbChart->setFocusPolicy(Qt::StrongFocus);
     sbChart->setVisible(false);
     connect(sbChart, &QScrollBar::valueChanged, chLookup, &TBarChart::SetPage);
@@ -176,7 +177,7 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     // Under the chart, its values as numbers: the count and the sums of prices and values.
     lvValues = new QTreeWidget(chartPanel);
     lvValues->setObjectName(QStringLiteral("lvValues"));
-    lvValues->setAccessibleName(QStringLiteral("Values"));
+    lvValues->setAccessibleName(tr("Values"));
     lvValues->setRootIsDecorated(false);
     lvValues->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -209,8 +210,10 @@ TfmStatsBase::TfmStatsBase(TRootItem& root, const TDataField* field, int level, 
     pnList->setObjectName(QStringLiteral("pnList"));
     lvStats = new QTreeWidget(pnList);
     lvStats->setObjectName(QStringLiteral("lvStats"));
-    lvStats->setAccessibleName(QStringLiteral("Statistics"));
-    lvStats->setHeaderLabels({QStringLiteral("Statistic"), QStringLiteral("Value")});
+    lvStats->setAccessibleName(tr("Statistics"));
+    // The value of a statistic, with the totals' own texts (not the albums' value).
+    lvStats->setHeaderLabels(
+        {QCoreApplication::translate("Stats", "Statistic"), QCoreApplication::translate("Stats", "Value")});
     lvStats->setRootIsDecorated(false);
     lvStats->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvStats->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -373,7 +376,7 @@ void TfmStatsBase::BuildListMenu()
 
 void TfmStatsBase::UpdateListMenu()
 {
-    btLookupLists->setText(QStringLiteral("List: ") + FField->GetDisplayName());
+    btLookupLists->setText(tr("List: %1").arg(FField->GetDisplayName()));
     for (QAction* item : FListGroup->actions())
         item->setChecked(item->data().toInt() == FField->ID);
 }
@@ -382,7 +385,7 @@ void TfmStatsBase::BuildChart()
 {
     chLookup->Clear();
     chLookup->SetTitle(Stats::ChartTitle(*FField));
-    chLookup->SetEmptyText(QStringLiteral("No item has a value of \"%1\".").arg(FField->GetDisplayName()));
+    chLookup->SetEmptyText(tr("No item has a value of \"%1\".").arg(FField->GetDisplayName()));
     for (const TStatsEntry& entry : FEntries)
         if (entry.Count > 0)
             chLookup->AddBar(Stats::BarLabel(*entry.Item), entry.Count);
@@ -394,7 +397,7 @@ void TfmStatsBase::FillValues()
 {
     const bool amounts = SumsAmounts();
     lvValues->clear();
-    lvValues->setHeaderLabels({FField->GetDisplayName(), CountedName(), QStringLiteral("Price"), QStringLiteral("Value")});
+    lvValues->setHeaderLabels({FField->GetDisplayName(), CountedName(), tr("Price"), tr("Value")});
     lvValues->setColumnHidden(2, !amounts);
     lvValues->setColumnHidden(3, !amounts);
     QList<QTreeWidgetItem*> items;
@@ -428,12 +431,12 @@ void TfmStatsBase::UpdateButtons()
 
 QString TfmStatsBase::CountedName() const
 {
-    return QStringLiteral("Items");
+    return tr("Items");
 }
 
 QString TfmStatsBase::StatusText() const
 {
-    return QStringLiteral("Nr Items in database: %1").arg(FRoot.MainList->Count());
+    return tr("Nr Items in database: %1").arg(FRoot.MainList->Count());
 }
 
 void TfmStatsBase::UpdateStatus()
@@ -449,7 +452,7 @@ void TfmStatsBase::AddTableRow(const QString& statistic, const QString& value)
 void TfmStatsBase::PrintChart()
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        if (UserInterface().AskYesNo(QStringLiteral("No printer is installed. Save the chart as a PDF file instead?")))
+        if (UserInterface().AskYesNo(tr("No printer is installed. Save the chart as a PDF file instead?")))
             SaveChartAsPdf();
         return;
     }
@@ -473,15 +476,15 @@ QString TfmStatsBase::AskSavePath(const QString& caption, const QString& name, c
     // The picker asked about the name typed, not about this one.
     path += suffix;
     if (QFileInfo::exists(path) &&
-        !UserInterface().AskYesNo(QStringLiteral("The file \"%1\" exists already. Replace it?").arg(path)))
+        !UserInterface().AskYesNo(tr("The file \"%1\" exists already. Replace it?").arg(path)))
         return QString();
     return path;
 }
 
 void TfmStatsBase::SaveChartAsPdf()
 {
-    const QString path = AskSavePath(QStringLiteral("Save as PDF"), QStringLiteral("Statistics.pdf"),
-                                     QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path = AskSavePath(tr("Save as PDF"), QStringLiteral("Statistics.pdf"),
+                                     tr("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     QString error;
@@ -506,8 +509,8 @@ void TfmStatsBase::SaveChartAsImage()
         FStore->WriteInteger(Stats::Section, QStringLiteral("ImageWidth"), size.width());
         FStore->WriteInteger(Stats::Section, QStringLiteral("ImageHeight"), size.height());
     }
-    const QString path = AskSavePath(QStringLiteral("Save as Image"), QStringLiteral("Statistics.png"),
-                                     QStringLiteral("PNG Images (*.png);;SVG Images (*.svg)"), QStringLiteral(".png"));
+    const QString path = AskSavePath(tr("Save as Image"), QStringLiteral("Statistics.png"),
+                                     tr("PNG Images (*.png);;SVG Images (*.svg)"), QStringLiteral(".png"));
     if (path.isEmpty())
         return;
     const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
@@ -525,9 +528,9 @@ TfmStats::TfmStats(TMusicRoot& root, const TDataField* field, int level, TSettin
     : TfmStatsBase(root, field, level == LevelTrack ? LevelTrack : LevelAlbum, store, parent), FMusicRoot(root)
 {
     resize(661, 490);
-    acAlbumView = AddAction(this, "acAlbumView", QStringLiteral("&Album View"), QStringLiteral("Album View"),
+    acAlbumView = AddAction(this, "acAlbumView", tr("&Album View"), tr("Album View"),
                             QKeySequence(QStringLiteral("Alt+A")));
-    acTrackView = AddAction(this, "acTrackView", QStringLiteral("&Track View"), QStringLiteral("Track View"),
+    acTrackView = AddAction(this, "acTrackView", tr("&Track View"), tr("Track View"),
                             QKeySequence(QStringLiteral("Alt+T")));
     auto* views = new QActionGroup(this);
     QAction* before = tbStats->actions().value(0);
@@ -594,7 +597,7 @@ void TfmStats::UpdateButtons()
 
 QString TfmStats::CountedName() const
 {
-    return FLevel == LevelTrack ? QStringLiteral("Tracks") : QStringLiteral("Albums");
+    return FLevel == LevelTrack ? tr("Tracks") : tr("Albums");
 }
 
 QString TfmStats::StatusText() const

@@ -183,7 +183,7 @@ TEST_F(Mp3Explorer, EscDuringCountingLeavesAnEmptyListAndTheWindowOpen)
     // The walk over the folders is short: when it ends before Esc arrives, F5
     // starts it again, a few times before giving up.
     for (int attempt = 0;; ++attempt) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == TMP3Scanner::CountingMessage; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == TMP3Scanner::CountingMessage(); }, 30000));
         EXPECT_TRUE(Action("acCancelScan")->isEnabled());
         QTest::keyClick(window.get(), Qt::Key_Escape);
         ASSERT_TRUE(Scanned(files->Big));
@@ -321,7 +321,7 @@ TEST_F(Mp3Explorer, CreateNewAlbumRescansWithSubfoldersAndFillsTheAlbum)
     TAlbum* album = window->CreatedAlbum();
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(root.MainList->Count(), before + 1);
-    EXPECT_EQ(Status(), TfmMp3Explorer::AddedMessage.arg(album->Title));  // the window says so
+    EXPECT_EQ(Status(), TfmMp3Explorer::AddedMessage().arg(album->Title));  // the window says so
 
     QStringList discs;
     for (int i = 0; i < album->DiscCount(); ++i)
@@ -353,7 +353,7 @@ TEST_F(Mp3Explorer, CreateNewAlbumNamesTheFilesLeftOutForTheirNames)
     EXPECT_EQ(Status(), "1 audio files (0 audio files found in subfolders)");
     Action("acCreateAlbum")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edited.size() == 1; }, 30000));
-    EXPECT_EQ(ui.Messages(), QStringList{TfmMp3Explorer::SkippedMessage + QString::fromUtf8(latin1)});
+    EXPECT_EQ(ui.Messages(), QStringList{TfmMp3Explorer::SkippedMessage() + QString::fromUtf8(latin1)});
     ASSERT_NE(window->CreatedAlbum(), nullptr);
     EXPECT_EQ(window->CreatedAlbum()->GetTrackCount(), 1);
 }

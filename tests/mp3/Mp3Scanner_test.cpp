@@ -99,7 +99,7 @@ TEST_F(Mp3Scanner, FlatScanReadsOnlyTheFolderButCountsTheTree)
 
 TEST_F(Mp3Scanner, CancelEmptiesTheFolderAndAScanIsRefusedWhileOneRuns)
 {
-    for (const QString& cancelAt : {TMP3Scanner::CountingMessage, TMP3Scanner::ReadingMessage}) {
+    for (const QString& cancelAt : {TMP3Scanner::CountingMessage(), TMP3Scanner::ReadingMessage()}) {
         SCOPED_TRACE(cancelAt.toStdString());
         TMP3Folder other;
         other.Path = temp.Root();

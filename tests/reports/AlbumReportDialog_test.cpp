@@ -8,11 +8,14 @@
 #include "reports/fPrintAlbums.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 
 struct AlbumReportDialog : ReportsFixture
@@ -70,6 +73,38 @@ TEST_F(AlbumReportDialog, TrackSampleHoldsEveryTrackOfOneAlbumOrTheFirstTrackOfE
     EXPECT_EQ(Column(several, "lvTrackFields", 0), (QStringList{"One", "Three", "Five"}));
     EXPECT_GE(several.minimumWidth(), 595);
     EXPECT_GE(several.minimumHeight(), 451);
+}
+
+// Texts longer than the English ones (as in other languages) show whole: the
+// window opens as wide as its controls need.
+TEST_F(AlbumReportDialog, EveryLabelAndButtonShowsItsTextWholeAlsoWhenTextsAreLonger)
+{
+    struct TLongerTexts : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            const bool own = qstrcmp(context, "TfmPrintAlbums") == 0 || qstrcmp(context, "TMarginsGroup") == 0;
+            return own ? QString::fromUtf8(source) + QStringLiteral(" wwwwwwwwww") : QString();
+        }
+    } longer;
+    for (const bool translated : {false, true}) {
+        if (translated)
+            ASSERT_TRUE(QCoreApplication::installTranslator(&longer));
+        TfmPrintAlbums dialog({first, second}, store);
+        dialog.show();
+        QCoreApplication::processEvents();
+        if (translated)
+            QCoreApplication::removeTranslator(&longer);
+        EXPECT_EQ(dialog.windowTitle().endsWith(QStringLiteral("wwww")), translated);
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        for (const QLabel* l : dialog.findChildren<QLabel*>())
+            if (l->isVisible())
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        EXPECT_GE(dialog.minimumWidth(), 595);
+    }
 }
 
 TEST_F(AlbumReportDialog, ColumnarSampleShowsNamesAndTheFirstAlbumTabularOneRowPerAlbum)

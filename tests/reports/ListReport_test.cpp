@@ -5,6 +5,9 @@
 #include "platform/cVersion.h"
 #include "reports/cListReport.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 struct ListReport : ReportsFixture
 {
     TrpListBase report;
@@ -174,4 +177,42 @@ TEST(FitColumnWidths, TheWidestGiveWayFirstUntilTheColumnsFitTheRoom)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FitColumnWidths(c.Wanted, c.Room), c.Widths) << c.Room;
+}
+
+// A translation may put the web address anywhere in the footer's sentence:
+// the address still gives way first, and the rest of the sentence stays.
+TEST(ListReportFooter, ATranslationPlacesTheAddressAndItIsStillCutFirst)
+{
+    struct TFooterTranslator : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "ReportFooter") == 0 &&
+                           qstrcmp(source, "This report has been created with %1 %2, %3") == 0
+                       ? QStringLiteral("Erstellt mit %1 %2 (%3), danke")
+                       : QString();
+        }
+    } german;
+    const QFont font = ReportSmallFont();
+    const QString address = ProductWebAddress();
+    const QString lead = QStringLiteral("Erstellt mit Quirlbeckworks Music Almanac %1 (").arg(GetVersionString());
+    const QString tail = QStringLiteral("), danke");
+    const QString english = ReportFooterText(font);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const QString whole = ReportFooterText(font);
+    const double roomForHalf = ReportTextWidth(font, lead + tail + address.left(address.size() / 2));
+    const QString cut = ReportFooterText(font, roomForHalf);
+    const QString tiny = ReportFooterText(font, ReportTextWidth(font, lead));
+    QCoreApplication::removeTranslator(&german);
+
+    EXPECT_TRUE(english.startsWith(QStringLiteral("This report has been created with"))) << english.toStdString();
+    EXPECT_EQ(whole, lead + address + tail);
+    EXPECT_TRUE(cut.startsWith(lead)) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026) + tail)) << cut.toStdString();
+    EXPECT_LE(ReportTextWidth(font, cut), roomForHalf);
+    // No room even for the sentence: it is cut as a whole.
+    EXPECT_TRUE(tiny.endsWith(QChar(0x2026))) << tiny.toStdString();
+    EXPECT_LE(ReportTextWidth(font, tiny), ReportTextWidth(font, lead));
+    EXPECT_EQ(ReportFooterText(font), english);  // without the translation, English again
 }
