@@ -236,12 +236,39 @@ bool TfmImport::ReadPreview()
         Page->Store(FOptions);
     Import::TImportResult result;
     bool read = false;
+    QWidget* shown = pcPages->currentWidget();
     {
+        // A long read shows its progress and may be cancelled, as the import.
         TBusyCursor busy;
-        read = FSource.Read(FFileName, FOptions, result);
+        laProgress->setText(tr("Reading %1...").arg(FSource.Caption()));
+        FImporting = true;
+        FCancel = false;
+        TProcess process(this);
+        process.ShowDialog = false;
+        process.Max = 100;
+        const qint64 start = Clock();
+        process.OnProgress = [this](TProcess&, int percent) { pbImport->setValue(percent); };
+        const Import::TProgressFn progress = [&](qint64 done, qint64 total) {
+            if (pbImport->isHidden() && Clock() - start >= ProgressDelayMs) {
+                ShowPage(tsProgress);
+                pbImport->show();
+            }
+            process.SetPosition(TProcess::Percent(done, total));
+            if (FCancel)
+                process.Cancel();
+            return !process.Cancelled();
+        };
+        TProcess::TRun run(process);
+        read = FSource.Read(FFileName, FOptions, result, progress);
+        FImporting = false;
+        if (result.Cancelled || process.Cancelled())
+            read = false;
     }
+    pbImport->hide();
     if (!read) {
-        ShowInfo(result.Error.isEmpty() ? tr("The file \"%1\" cannot be read.").arg(FFileName) : result.Error);
+        ShowPage(shown);
+        if (!FCancel)
+            ShowInfo(result.Error.isEmpty() ? tr("The file \"%1\" cannot be read.").arg(FFileName) : result.Error);
         return false;
     }
     FPreview = std::move(result);

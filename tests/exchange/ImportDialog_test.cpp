@@ -204,22 +204,31 @@ TEST_F(ImportDialog, ImportNothingChangesNothingAndAQuickImportShowsNoProgress)
     EXPECT_FALSE(barShown);
 }
 
-TEST_F(ImportDialog, ACancelKeepsTheAlbumsInAlreadyAndTheChoicesUnremembered)
+TEST_F(ImportDialog, ACancelKeepsTheOptionsOrTheAlbumsInAlreadyAndTheChoicesUnremembered)
 {
-    // The user cancels while the first album comes in: it stays, the second does not.
+    // The user cancels while the file is read (and stays on the options), then
+    // while the first album comes in: it stays, the second does not.
     TfmImport* running = nullptr;
     int calls = 0;
     TfmImport::Clock = [&] {
-        if (++calls == 2 && running)
+        if (running && ++calls == 2)
             running->reject();
         return qint64(0);
     };
     bool remembered = true;
     WhenModal<TfmImport>([&](TfmImport* dialog) {
         running = dialog;
+        ui.ClearCalls();
+        dialog->btNext->click();
+        EXPECT_EQ(dialog->pcPages->currentWidget(), dialog->tsOptions);
+        EXPECT_TRUE(ui.Calls().empty());  // a cancel needs no message
+        EXPECT_TRUE(dialog->btNext->isEnabled());
+        running = nullptr;
         dialog->btNext->click();
         dialog->btNext->click();
         ui.ClearCalls();
+        calls = 0;
+        running = dialog;
         dialog->btNext->click();
         remembered = !static_cast<TFakePage*>(dialog->Page)->Remembered.isEmpty();
     });
