@@ -3,8 +3,8 @@
 // chosen first, then the kind's options page (when it has one), the preview
 // of the albums the file gives (artist, title, year, tracks), the rows left
 // out with their place and reason and the choice to import the others or
-// nothing, the progress (shown once the import takes longer than half a
-// second) and the result. What the preview showed is what comes in; kinds
+// nothing, the progress of the file's read and of the import (each shown once
+// it takes longer than half a second, with Cancel) and the result. What the preview showed is what comes in; kinds
 // whose import skips what the collection holds (TImportSource::ImportRead)
 // read their source again.
 //
