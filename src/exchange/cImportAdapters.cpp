@@ -4,6 +4,13 @@
 // the importer itself, which skips what the collection holds already); Read
 // runs it on an empty collection of its own, so a preview or a dry run shows
 // what the source holds and changes nothing.
+//
+// In the import dialog the preview stands for the importer's own "N CDs
+// found, import them?" and the dialog shows the end: the importer runs with
+// its progress on the dialog's bar, its first question answered Yes where the
+// preview asked it already, every other question (such as the Discogs
+// releases present from elsewhere) put to the user, and what it tells kept as
+// the result's report.
 
 #include "exchange/cImportSource.h"
 
@@ -14,6 +21,7 @@
 #include "exchange/cDiscogsImport.h"
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,17 +58,113 @@ private:
     TScriptedUserInterface FUi;
 };
 
+// Puts a port in place for an import in the windows: messages are kept for
+// the report, the confirmations the preview stands for are answered Yes,
+// other questions go to the port in place before.
+class TReportedRun : public TUserInterface
+{
+public:
+    // confirmations: how many of the first questions the preview stands for.
+    explicit TReportedRun(int confirmations) : FBefore(&UserInterface()), FConfirmations(confirmations)
+    {
+        SetUserInterface(this);
+    }
+    ~TReportedRun() override { SetUserInterface(FBefore); }
+    TReportedRun(const TReportedRun&) = delete;
+    TReportedRun& operator=(const TReportedRun&) = delete;
+
+    QStringList Messages;
+
+    void ShowInfo(const QString& text) override { Messages << text; }
+    void ShowWarning(const QString& text) override { Messages << text; }
+    bool AskYesNo(const QString& text) override { return Confirmed() || FBefore->AskYesNo(text); }
+    bool AskOkCancel(const QString& text) override { return Confirmed() || FBefore->AskOkCancel(text); }
+    TAnswer AskYesNoCancel(const QString& text) override
+    {
+        return Confirmed() ? TAnswer::Yes : FBefore->AskYesNoCancel(text);
+    }
+    int AskChoice(const QString& text, const QStringList& choices) override
+    {
+        return FBefore->AskChoice(text, choices);
+    }
+    QString PickOpenFile(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return FBefore->PickOpenFile(caption, folder, filter);
+    }
+    QString PickSaveFile(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return FBefore->PickSaveFile(caption, folder, filter);
+    }
+    QString PickFolder(const QString& caption, const QString& folder) override
+    {
+        return FBefore->PickFolder(caption, folder);
+    }
+    void BeginBusy() override { FBefore->BeginBusy(); }
+    void EndBusy() override { FBefore->EndBusy(); }
+
+private:
+    bool Confirmed()
+    {
+        if (FConfirmations <= 0)
+            return false;
+        --FConfirmations;
+        return true;
+    }
+
+    TUserInterface* FBefore;
+    int FConfirmations;
+};
+
+// Runs an importer's import: on the command line (options not interactive)
+// as it always ran; in the windows under a TReportedRun, its progress on the
+// dialog's bar and the dialog's cancel passed on.
+template <class TImporter>
+void RunImporter(TImporter& import, const TImportOptions& options, int confirmations, TImportResult& result,
+                 const TProgressFn& progress)
+{
+    if (!options.Interactive) {
+        import.Run();
+        result.Cancelled = import.Cancelled();
+        return;
+    }
+    if (progress) {
+        import.ShowDialog = false;
+        import.OnProgress = [&progress](TProcess& process, int percent) {
+            if (!progress(percent, 100))
+                process.Cancel();
+        };
+    }
+    TReportedRun reported(confirmations);
+    import.Run();
+    result.Cancelled = import.Cancelled();
+    for (const QString& message : std::as_const(reported.Messages))
+        result.Report << message;
+}
+
+// The import of a source whose importer skips what the collection holds: the
+// file is read again; what the preview told already is not told again.
+std::vector<TAlbum*> ImportAgain(TImportSource& source, TMusicRoot& root, const QString& fileName,
+                                 const TImportOptions& options, const TImportResult& read, TImportResult& result,
+                                 const TProgressFn& progress)
+{
+    std::vector<TAlbum*> added = source.ImportInto(root, fileName, options, result, progress);
+    result.Report.removeIf([&read](const QString& message) { return read.Warnings.contains(message); });
+    return added;
+}
+
 // Reads a source through its importer: run adds its albums to an empty
 // collection, whose albums become the records; the importer's last message
 // is the refusal when it added none.
-bool ReadThrough(const std::function<bool(TMusicRoot&)>& run, const QString& place, TImportResult& result)
+// place names a record by its position ("row %1"), a text marked for translation in the context "Import".
+bool ReadThrough(const std::function<bool(TMusicRoot&)>& run, const char* place, TImportResult& result)
 {
     TMusicRoot scratch;
     TQuietRun quiet;
     const bool added = run(scratch);
     const QStringList messages = quiet.Messages();
     if (!added && scratch.Albums()->Count() == 0) {
-        result.Error = messages.isEmpty() ? QStringLiteral("The source holds no albums.") : messages.last();
+        result.Error = messages.isEmpty() ? QCoreApplication::translate("Import", "The source holds no albums.")
+                                          : messages.last();
         return false;
     }
     // What the importer told besides its counts.
@@ -68,7 +172,7 @@ bool ReadThrough(const std::function<bool(TMusicRoot&)>& run, const QString& pla
         result.Warnings << messages.at(i);
     for (int i = 0; i < scratch.Albums()->Count(); ++i) {
         TImportedAlbum record = RecordOf(*scratch.Album(i));
-        record.Place = QStringLiteral("%1 %2").arg(place).arg(i + 1);
+        record.Place = QCoreApplication::translate("Import", place).arg(i + 1);
         result.Albums.push_back(std::move(record));
     }
     return true;
@@ -97,8 +201,11 @@ class TDiscogsSource : public TImportSource
 {
 public:
     QString Kind() const override { return QStringLiteral("discogs"); }
-    QString Caption() const override { return QStringLiteral("Discogs Collection"); }
-    QString FileFilter() const override { return QStringLiteral("CSV Files (*.csv);;All Files (*)"); }
+    QString Caption() const override { return QCoreApplication::translate("Import", "Discogs Collection"); }
+    QString FileFilter() const override
+    {
+        return QCoreApplication::translate("Import", "CSV Files (*.csv);;All Files (*)");
+    }
 
     int Recognise(const QByteArray& head, const QString&) const override
     {
@@ -120,20 +227,30 @@ public:
             import.ShowDialog = false;  // a preview shows no progress window of its own
             Setup(import, fileName, options, false);
             return import.Run();
-        }, QStringLiteral("row"), result);
+        }, QT_TRANSLATE_NOOP("Import", "row %1"), result);
         if (read)
-            result.Warnings << QStringLiteral("Rows imported before are skipped when the file is imported.");
+            result.Warnings << QCoreApplication::translate(
+                "Import", "Rows imported before are skipped when the file is imported.");
         return read;
     }
 
     std::vector<TAlbum*> ImportInto(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
-                                    TImportResult& result, const TProgressFn&) override
+                                    TImportResult& result, const TProgressFn& progress) override
     {
         TImportDiscogs import(root);
         Setup(import, fileName, options, options.Interactive);
-        import.Run();
-        result.Cancelled = import.Cancelled();
+        // The preview told the columns the file lacks; the user went on.
+        if (options.Interactive)
+            import.AskMissingColumns = false;
+        RunImporter(import, options, 0, result, progress);
         return import.Added;
+    }
+
+    std::vector<TAlbum*> ImportRead(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                    const TImportResult& read, TImportResult& result,
+                                    const TProgressFn& progress) override
+    {
+        return ImportAgain(*this, root, fileName, options, read, result, progress);
     }
 
 private:
@@ -149,12 +266,20 @@ private:
 
 // ---------------------------------------------------------------- CD Player
 
+QString SkippedWhenImported()
+{
+    return QCoreApplication::translate("Import", "CDs the collection holds already are skipped when they are imported.");
+}
+
 class TCdPlayerSource : public TImportSource
 {
 public:
     QString Kind() const override { return QStringLiteral("cdplayer"); }
-    QString Caption() const override { return QStringLiteral("CD Player Catalogue"); }
-    QString FileFilter() const override { return QStringLiteral("CD Player Catalogues (*.ini);;All Files (*)"); }
+    QString Caption() const override { return QCoreApplication::translate("Import", "CD Player Catalogue"); }
+    QString FileFilter() const override
+    {
+        return QCoreApplication::translate("Import", "CD Player Catalogues (*.ini);;All Files (*)");
+    }
 
     int Recognise(const QByteArray& head, const QString& fileName) const override
     {
@@ -171,23 +296,32 @@ public:
 
     bool Read(const QString& fileName, const TImportOptions&, TImportResult& result, const TProgressFn&) override
     {
-        return ReadThrough([&](TMusicRoot& root) {
+        const bool read = ReadThrough([&](TMusicRoot& root) {
             TImportMsCdPlayer import(root);
             import.ShowDialog = false;
             import.FileName = fileName;
             return import.Run();
-        }, QStringLiteral("CD"), result);
+        }, QT_TRANSLATE_NOOP("Import", "CD %1"), result);
+        if (read)
+            result.Warnings << SkippedWhenImported();
+        return read;
     }
 
-    std::vector<TAlbum*> ImportInto(TMusicRoot& root, const QString& fileName, const TImportOptions&,
-                                    TImportResult& result, const TProgressFn&) override
+    std::vector<TAlbum*> ImportInto(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                    TImportResult& result, const TProgressFn& progress) override
     {
         const int before = root.Albums()->Count();
         TImportMsCdPlayer import(root);
         import.FileName = fileName;
-        import.Run();
-        result.Cancelled = import.Cancelled();
+        RunImporter(import, options, 1, result, progress);
         return AddedSince(root, before);
+    }
+
+    std::vector<TAlbum*> ImportRead(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                    const TImportResult& read, TImportResult& result,
+                                    const TProgressFn& progress) override
+    {
+        return ImportAgain(*this, root, fileName, options, read, result, progress);
     }
 };
 
@@ -210,8 +344,11 @@ class TCdValetSource : public TImportSource
 {
 public:
     QString Kind() const override { return QStringLiteral("cdvalet"); }
-    QString Caption() const override { return QStringLiteral("CD Valet Database"); }
-    QString FileFilter() const override { return QStringLiteral("CD Valet Databases (CDValet.toc);;All Files (*)"); }
+    QString Caption() const override { return QCoreApplication::translate("Import", "CD Valet Database"); }
+    QString FileFilter() const override
+    {
+        return QCoreApplication::translate("Import", "CD Valet Databases (CDValet.toc);;All Files (*)");
+    }
 
     int Recognise(const QByteArray&, const QString& fileName) const override
     {
@@ -221,23 +358,32 @@ public:
 
     bool Read(const QString& fileName, const TImportOptions&, TImportResult& result, const TProgressFn&) override
     {
-        return ReadThrough([&](TMusicRoot& root) {
+        const bool read = ReadThrough([&](TMusicRoot& root) {
             TImportFromCdValet import(root);
             import.ShowDialog = false;
             import.Folder = Folder(fileName);
             return import.Run();
-        }, QStringLiteral("CD"), result);
+        }, QT_TRANSLATE_NOOP("Import", "CD %1"), result);
+        if (read)
+            result.Warnings << SkippedWhenImported();
+        return read;
     }
 
-    std::vector<TAlbum*> ImportInto(TMusicRoot& root, const QString& fileName, const TImportOptions&,
-                                    TImportResult& result, const TProgressFn&) override
+    std::vector<TAlbum*> ImportInto(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                    TImportResult& result, const TProgressFn& progress) override
     {
         const int before = root.Albums()->Count();
         TImportFromCdValet import(root);
         import.Folder = Folder(fileName);
-        import.Run();
-        result.Cancelled = import.Cancelled();
+        RunImporter(import, options, 1, result, progress);
         return AddedSince(root, before);
+    }
+
+    std::vector<TAlbum*> ImportRead(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                    const TImportResult& read, TImportResult& result,
+                                    const TProgressFn& progress) override
+    {
+        return ImportAgain(*this, root, fileName, options, read, result, progress);
     }
 
 private:
@@ -254,8 +400,13 @@ class TLegacySource : public TImportSource
 {
 public:
     QString Kind() const override { return QStringLiteral("legacy"); }
-    QString Caption() const override { return QStringLiteral("Earlier Database"); }
-    QString FileFilter() const override { return QStringLiteral("All Files (*)"); }
+    QString Caption() const override { return QCoreApplication::translate("Import", "Other Collection"); }
+    // Collections of this program and databases of the earlier one, both read by the collection's loader.
+    QString FileFilter() const override
+    {
+        return QCoreApplication::translate(
+            "Import", "Music Collections (*.mua);;QoR Music 3.x files (*.qor);;All Files (*)");
+    }
 
     int Recognise(const QByteArray& head, const QString&) const override
     {
@@ -274,7 +425,7 @@ public:
             return false;
         for (int i = 0; i < other.Albums()->Count(); ++i) {
             TImportedAlbum record = RecordOf(*other.Album(i));
-            record.Place = QStringLiteral("album %1").arg(i + 1);
+            record.Place = QCoreApplication::translate("Import", "album %1").arg(i + 1);
             result.Albums.push_back(std::move(record));
         }
         return true;
@@ -294,6 +445,14 @@ public:
         return AddedSince(root, before);
     }
 
+    // What the collection holds already is left out: the file is merged again.
+    std::vector<TAlbum*> ImportRead(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                    const TImportResult& read, TImportResult& result,
+                                    const TProgressFn& progress) override
+    {
+        return ImportAgain(*this, root, fileName, options, read, result, progress);
+    }
+
 private:
     // Loads the database into other; the collection's field names stay as they are.
     static bool Load(TMusicRoot& other, const QString& fileName, TImportResult& result)
@@ -306,7 +465,8 @@ private:
             catalogue->SetUserNames(names);
         if (!loaded) {
             const QStringList messages = quiet.Messages();
-            result.Error = messages.isEmpty() ? QStringLiteral("The file \"%1\" cannot be read.").arg(fileName)
+            result.Error = messages.isEmpty()
+                               ? QCoreApplication::translate("Import", "The file \"%1\" cannot be read.").arg(fileName)
                                               : messages.join(u'\n');
         }
         return loaded;

@@ -10,6 +10,7 @@
 #include "shell/cGeneral.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,22 @@ std::vector<TAlbum*> TImportSource::ImportInto(TMusicRoot& root, const QString& 
     if (!Read(fileName, options, result, progress) || result.Cancelled)
         return {};
     return AddImported(root, result.Albums, QString(), &result.Warnings);
+}
+
+std::vector<TAlbum*> TImportSource::ImportRead(TMusicRoot& root, const QString&, const TImportOptions&,
+                                               const TImportResult& read, TImportResult& result,
+                                               const TProgressFn& progress)
+{
+    result.LeftOut = read.LeftOut;
+    result.Warnings = read.Warnings;
+    bool stopped = false;
+    std::vector<TAlbum*> added =
+        AddImported(root, read.Albums, QString(), &result.Warnings, [&](qint64 done, qint64 total) {
+            stopped = progress && !progress(done, total);
+            return !stopped;
+        });
+    result.Cancelled = stopped && added.size() < read.Albums.size();
+    return added;
 }
 
 const std::vector<std::unique_ptr<TImportSource>>& Sources()
@@ -412,17 +429,20 @@ QString StoreCover(TAlbum& album, const TImportedAlbum& record, const QString& f
     if (bytes.isEmpty()) {
         QFile file(record.CoverPath);
         if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("the cover \"%1\" cannot be read: %2").arg(record.CoverPath, file.errorString());
+            return QCoreApplication::translate("Import", "the cover \"%1\" cannot be read: %2")
+                .arg(record.CoverPath, file.errorString());
         if (file.size() > MaxImageSize)
-            return QStringLiteral("the cover \"%1\" is larger than %2 MiB").arg(record.CoverPath).arg(MaxImageSize >> 20);
+            return QCoreApplication::translate("Import", "the cover \"%1\" is larger than %2 MiB")
+                .arg(record.CoverPath)
+                .arg(MaxImageSize >> 20);
         bytes = file.read(MaxImageSize);
     }
     QString suffix;
     const QImage picture = DecodePicture(bytes, suffix);
     if (picture.isNull())
-        return QStringLiteral("the cover is no picture that can be read");
+        return QCoreApplication::translate("Import", "the cover is no picture that can be read");
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the covers folder %1 cannot be created").arg(folder);
+        return QCoreApplication::translate("Import", "the covers folder %1 cannot be created").arg(folder);
     QString path;
     for (int n = 1; n <= 1000 && path.isEmpty(); ++n) {
         const QString name = n == 1 ? QStringLiteral("Album %1.%2").arg(album.Index).arg(suffix)
@@ -431,10 +451,12 @@ QString StoreCover(TAlbum& album, const TImportedAlbum& record, const QString& f
             path = QDir(folder).filePath(name);
     }
     if (path.isEmpty())
-        return QStringLiteral("the covers folder holds too many covers of album %1").arg(album.Index);
+        return QCoreApplication::translate("Import", "the covers folder holds too many covers of album %1")
+            .arg(album.Index);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("the cover could not be written to %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("Import", "the cover could not be written to %1: %2")
+            .arg(path, file.errorString());
     album.CoverFile = MakeRelative(path, folder);
     album.SetThumbnail(CoverPicture::MakeThumbnail(picture));
     return {};
@@ -443,7 +465,8 @@ QString StoreCover(TAlbum& album, const TImportedAlbum& record, const QString& f
 void Warn(QStringList* warnings, const TImportedAlbum& record, const QString& text)
 {
     if (warnings)
-        *warnings << (record.Place.isEmpty() ? text : record.Place + QStringLiteral(": ") + text);
+        *warnings << (record.Place.isEmpty() ? text
+                                             : QCoreApplication::translate("Import", "%1: %2").arg(record.Place, text));
 }
 
 } // namespace
@@ -453,28 +476,34 @@ QString ValueProblem(int fieldID, const QString& text, bool track)
     bool known = false;
     const TValueKind kind = KindOfField(fieldID, track, &known);
     if (!known)
-        return QStringLiteral("no value of field %1 can be imported").arg(fieldID);
+        return QCoreApplication::translate("Import", "no value of field %1 can be imported").arg(fieldID);
     const QString t = text.trimmed();
     if (text.size() > MaxTextLength)
-        return QStringLiteral("the value is longer than %1 characters").arg(MaxTextLength);
+        return QCoreApplication::translate("Import", "the value is longer than %1 characters").arg(MaxTextLength);
     if (t.isEmpty())
         return {};
     const QString quoted = u'"' + t.left(40) + u'"';
     switch (kind) {
     case TValueKind::Date:
-        return DateValue(t) ? QString() : QStringLiteral("%1 is not a date").arg(quoted);
+        return DateValue(t) ? QString() : QCoreApplication::translate("Import", "%1 is not a date").arg(quoted);
     case TValueKind::Amount:
-        return AmountValue(t) ? QString() : QStringLiteral("%1 is not an amount").arg(quoted);
+        return AmountValue(t) ? QString() : QCoreApplication::translate("Import", "%1 is not an amount").arg(quoted);
     case TValueKind::Rating:
-        return WholeValue(t, 0, 100) ? QString() : QStringLiteral("%1 is not a rating from 0 to 100").arg(quoted);
+        return WholeValue(t, 0, 100)
+                   ? QString()
+                   : QCoreApplication::translate("Import", "%1 is not a rating from 0 to 100").arg(quoted);
     case TValueKind::Integer:
-        return WholeValue(t, 0, 100000) ? QString() : QStringLiteral("%1 is not a whole number").arg(quoted);
+        return WholeValue(t, 0, 100000) ? QString()
+                                        : QCoreApplication::translate("Import", "%1 is not a whole number").arg(quoted);
     case TValueKind::Boolean:
     case TValueKind::Mono:
-        return BooleanValue(t, kind == TValueKind::Mono) ? QString() : QStringLiteral("%1 is not Yes or No").arg(quoted);
+        return BooleanValue(t, kind == TValueKind::Mono)
+                   ? QString()
+                   : QCoreApplication::translate("Import", "%1 is not Yes or No").arg(quoted);
     case TValueKind::AD:
-        return ADTexts().contains(t.toUpper()) ? QString()
-                                               : QStringLiteral("%1 is not AAD, ADD, DAD, DDD or N/A").arg(quoted);
+        return ADTexts().contains(t.toUpper())
+                   ? QString()
+                   : QCoreApplication::translate("Import", "%1 is not AAD, ADD, DAD, DDD or N/A").arg(quoted);
     default: return {};
     }
 }
@@ -494,7 +523,7 @@ const QList<int>& ImportedFields(bool track)
 }
 
 std::vector<TAlbum*> AddImported(TMusicRoot& root, const std::vector<TImportedAlbum>& albums,
-                                 const QString& coversFolder, QStringList* warnings)
+                                 const QString& coversFolder, QStringList* warnings, const TProgressFn& progress)
 {
     const QString folder = coversFolder.isEmpty() ? CoversFolder() : coversFolder;
     std::vector<TAlbum*> added;
@@ -532,7 +561,9 @@ std::vector<TAlbum*> AddImported(TMusicRoot& root, const std::vector<TImportedAl
                 for (auto it = t.Values.cbegin(); it != t.Values.cend(); ++it)
                     if (!SetValue(root, *track, it.key(), it.value(), true))
                         Warn(warnings, record,
-                             QStringLiteral("track %1: %2").arg(track->Position).arg(ValueProblem(it.key(), it.value(), true)));
+                             QCoreApplication::translate("Import", "track %1: %2")
+                                 .arg(track->Position)
+                                 .arg(ValueProblem(it.key(), it.value(), true)));
             }
         }
         album->RebuildTrackLists();
@@ -540,6 +571,8 @@ std::vector<TAlbum*> AddImported(TMusicRoot& root, const std::vector<TImportedAl
             if (const QString problem = StoreCover(*album, record, folder); !problem.isEmpty())
                 Warn(warnings, record, problem);
         added.push_back(album);
+        if (progress && !progress(qint64(added.size()), qint64(albums.size())))
+            break;
     }
     return added;
 }

@@ -110,6 +110,10 @@ struct TImportResult
     QStringList Warnings;  // about the whole source ("the file has no column for the title")
     QString Error;         // the source was refused as a whole (not of its kind, too big, ...)
     bool Cancelled = false;
+    // What an importer of its own told at the end of an import in the
+    // windows (its counts, what it skipped and why), shown instead of the
+    // dialog's own count.
+    QStringList Report;
 };
 
 // Called with (done, total) while a source reads; answers false to cancel.
@@ -138,6 +142,14 @@ public:
     // record. Answers the albums added, in the source's order.
     virtual std::vector<TAlbum*> ImportInto(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
                                             TImportResult& result, const TProgressFn& progress = {});
+    // Imports what Read gave (read, a preview the user saw) into the
+    // collection: by default AddImported of read's records, without reading
+    // the file again; read's rows left out and warnings come along into
+    // result. Sources whose import depends on what the collection holds read
+    // the file again through ImportInto.
+    virtual std::vector<TAlbum*> ImportRead(TMusicRoot& root, const QString& fileName, const TImportOptions& options,
+                                            const TImportResult& read, TImportResult& result,
+                                            const TProgressFn& progress = {});
 };
 
 // Every kind, in the order menus show them.
@@ -155,8 +167,12 @@ TImportSource* Recognise(const QString& fileName);
 // An empty coversFolder is the user's covers folder. A value that is not in
 // its field's form, or a cover that cannot be read or stored, is left out and
 // told in warnings (naming the record's place).
+// progress is told (albums added, albums) after each album; when it answers
+// false the adding stops there, and the albums added so far (each whole) are
+// answered.
 std::vector<TAlbum*> AddImported(TMusicRoot& root, const std::vector<TImportedAlbum>& albums,
-                                 const QString& coversFolder, QStringList* warnings = nullptr);
+                                 const QString& coversFolder, QStringList* warnings = nullptr,
+                                 const TProgressFn& progress = {});
 
 // Why text is not a value of the field (an album field, or a track field
 // when track is set) in the forms above; empty when it is one (or empty).

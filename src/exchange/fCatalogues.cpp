@@ -2,16 +2,23 @@
 
 #include "Music/cMusicData.h"
 #include "Music/cMusicPrefs.h"
+#include "Shared/cPrefs.h"
 #include "cd/cReleaseSearch.h"
 #include "editors/cItemEditing.h"
 #include "exchange/cCdPlayer.h"
 #include "exchange/cCdValet.h"
 #include "exchange/cDiscogsImport.h"
 #include "exchange/cExport.h"
+#include "exchange/cImportSource.h"
+#include "exchange/fImport.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cExplorerView.h"
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QWidget>
 
 namespace {
 
@@ -31,20 +38,36 @@ void RunChange(TExplorerView& view, TExplorerCommands& commands, const std::func
     view.ListReady = false;
     view.Detach();
     const int before = view.Root()->MainList->Count();
+    const auto show = qScopeGuard([&view] {
+        view.ListReady = true;
+        view.Reshape();
+    });
     if (change()) {
         const int added = view.Root()->MainList->Count() - before;
         if (added > 0)
-            commands.NameStep(QStringLiteral("Import of %1 %2").arg(added).arg(added == 1 ? "Album" : "Albums"));
+            commands.NameStep(
+                (added == 1 ? QCoreApplication::translate("CatalogueCommands", "Import of %1 Album")
+                            : QCoreApplication::translate("CatalogueCommands", "Import of %1 Albums"))
+                    .arg(added));
         commands.Save();
     }
-    view.ListReady = true;
-    view.Reshape();
 }
 
-template <class TImport>
-void RunImport(TExplorerView& view, TExplorerCommands& commands, TImport& import)
+// Runs the import dialog of kind for fileName (empty: the user picks a file,
+// opening in folder); answers the albums added, as one change of the list.
+int ImportThroughDialog(QObject* owner, TExplorerView& view, TExplorerCommands& commands, const char* kind,
+                        const QString& fileName, bool pick, const QString& folder = QString())
 {
-    RunChange(view, commands, [&import] { return import.Run(); });
+    Import::TImportSource* source = Import::SourceOfKind(QString::fromLatin1(kind));
+    auto* root = static_cast<TMusicRoot*>(view.Root());
+    if (!source || !root)
+        return 0;
+    const TImportChange change = [&view, &commands](const std::function<int()>& run) {
+        RunChange(view, commands, [&run] { return run() > 0; });
+    };
+    auto* window = qobject_cast<QWidget*>(owner);
+    return pick ? ImportWithDialog(*source, *root, change, window, folder)
+                : ImportFileWithDialog(*source, fileName, *root, change, window);
 }
 
 // Asks, then completes the imported albums without track lists from MusicBrainz.
@@ -52,7 +75,8 @@ void CompleteImported(QObject* owner, TExplorerView& view, TExplorerCommands& co
 {
     const std::vector<TAlbum*> albums = AlbumsToComplete(root);
     if (albums.empty()) {
-        ShowInfo(QStringLiteral("Every album imported from Discogs has its track list."));
+        ShowInfo(
+            QCoreApplication::translate("CatalogueCommands", "Every album imported from Discogs has its track list."));
         return;
     }
     if (!AskYesNo(CompleteQuestion(int(albums.size()))))
@@ -96,8 +120,9 @@ QString CdPlayerIni()
 {
     const QString path = TMsCdPlayerIniFile::Locate(WindowsFolder());
     if (path.isEmpty())
-        ShowInfo(QStringLiteral("Music Almanac could not find the Windows directory that holds CDPLAYER.INI. Choose "
-                                "it under Folders in the preferences."));
+        ShowInfo(QCoreApplication::translate("CatalogueCommands",
+                                             "Music Almanac could not find the Windows directory that holds "
+                                             "CDPLAYER.INI. Choose it under Folders in the preferences."));
     return path;
 }
 
@@ -113,29 +138,21 @@ void SetCatalogueCommands(QObject* owner, TExplorerView& view, TExplorerCommands
     const auto all = [v, root] { return Albums(AllAlbumsForExport(*root(), v->ItemSortFields.Keys())); };
     const auto list = [v] { return Albums(ItemsForExport(v->CurrentList)); };
 
+    // The imports come in through the import dialog: the catalogues known
+    // from the preferences at once, the files as the user picks them.
     setCommand(QStringLiteral("acImportCDplayer"), [=] {
-        const QString ini = CdPlayerIni();
-        if (ini.isEmpty())
-            return;
-        TImportMsCdPlayer import(*root(), owner);
-        import.FileName = ini;
-        RunImport(*v, *c, import);
+        if (const QString ini = CdPlayerIni(); !ini.isEmpty())
+            ImportThroughDialog(owner, *v, *c, "cdplayer", ini, false);
     });
-    setCommand(QStringLiteral("acImportCDValet"), [=] {
-        TImportFromCdValet import(*root(), owner);
-        import.Folder = CdValetFolder();
-        RunImport(*v, *c, import);
-    });
+    setCommand(QStringLiteral("acImportCDValet"),
+               [=] { ImportThroughDialog(owner, *v, *c, "cdvalet", CdValetFolder(), false); });
     setCommand(QStringLiteral("acImportDiscogs"), [=] {
-        const QString path = UserInterface().PickOpenFile(QStringLiteral("Import a Discogs Collection or Wantlist"), QString(),
-                                                          QStringLiteral("CSV Files (*.csv);;All Files (*)"));
-        if (path.isEmpty())
-            return;
-        TImportDiscogs import(*root(), owner);
-        import.FileName = path;
-        RunImport(*v, *c, import);
-        if (import.Imported > 0)
+        if (ImportThroughDialog(owner, *v, *c, "discogs", QString(), true) > 0)
             CompleteImported(owner, *v, *c, *root());
+    });
+    setCommand(QStringLiteral("acImportOtherCollection"), [=] {
+        const TAlmanacPrefs* prefs = AlmanacPrefs();
+        ImportThroughDialog(owner, *v, *c, "legacy", QString(), true, prefs ? prefs->DataFolder : QString());
     });
     setCommand(QStringLiteral("acCompleteFromMusicBrainz"), [=] { CompleteImported(owner, *v, *c, *root()); });
     const auto cdPlayer = [owner](std::vector<const TAlbum*> albums, bool allAlbums) {

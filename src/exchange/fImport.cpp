@@ -96,7 +96,7 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
     : QDialog(owner), FSource(source), FFileName(fileName), FRoot(root), FChange(std::move(change))
 {
     setObjectName(QStringLiteral("fmImport"));
-    setWindowTitle(QStringLiteral("Import %1").arg(source.Caption()));
+    setWindowTitle(tr("Import %1").arg(source.Caption()));
     FOptions.Interactive = true;
 
     pcPages = new QStackedWidget;
@@ -113,7 +113,7 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
 
     const auto& albums = FPreview.Albums;
     FPreviewModel = new TFunctionTableModel(
-        {QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Year"), QStringLiteral("Tracks")},
+        {tr("Artist"), tr("Title"), tr("Year"), tr("Tracks")},
         [&albums] { return int(albums.size()); },
         [&albums](int row, int column) -> QString {
             const Import::TImportedAlbum& album = albums[size_t(row)];
@@ -137,7 +137,7 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
     laPreview->setWordWrap(true);
     lvPreview = MakeTable(QStringLiteral("lvPreview"), FPreviewModel);
     laPreview->setBuddy(lvPreview);
-    lvPreview->setAccessibleName(QStringLiteral("Albums to import"));
+    lvPreview->setAccessibleName(tr("Albums to import"));
     auto* previewLayout = new QVBoxLayout(tsPreview);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->addWidget(laPreview);
@@ -145,7 +145,7 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
 
     const auto& leftOut = FPreview.LeftOut;
     FLeftOutModel = new TFunctionTableModel(
-        {QStringLiteral("Place"), QStringLiteral("Reason")}, [&leftOut] { return int(leftOut.size()); },
+        {tr("Place"), tr("Reason")}, [&leftOut] { return int(leftOut.size()); },
         [&leftOut](int row, int column) {
             const Import::TLeftOut& left = leftOut[size_t(row)];
             return OneLine(column == 0 ? left.Place : left.Reason);
@@ -158,11 +158,11 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
     laLeftOut->setWordWrap(true);
     lvLeftOut = MakeTable(QStringLiteral("lvLeftOut"), FLeftOutModel);
     laLeftOut->setBuddy(lvLeftOut);
-    lvLeftOut->setAccessibleName(QStringLiteral("Albums left out"));
-    rbImportOthers = new QRadioButton(QStringLiteral("Import the &others"));
+    lvLeftOut->setAccessibleName(tr("Albums left out"));
+    rbImportOthers = new QRadioButton(tr("Import the &others"));
     rbImportOthers->setObjectName(QStringLiteral("rbImportOthers"));
     rbImportOthers->setChecked(true);
-    rbImportNothing = new QRadioButton(QStringLiteral("Import nothin&g"));
+    rbImportNothing = new QRadioButton(tr("Import nothin&g"));
     rbImportNothing->setObjectName(QStringLiteral("rbImportNothing"));
     auto* leftOutLayout = new QVBoxLayout(tsLeftOut);
     leftOutLayout->setContentsMargins(0, 0, 0, 0);
@@ -190,12 +190,12 @@ TfmImport::TfmImport(Import::TImportSource& source, const QString& fileName, TMu
     pcPages->addWidget(tsLeftOut);
     pcPages->addWidget(tsProgress);
 
-    btBack = new QPushButton(QStringLiteral("< &Back"));
+    btBack = new QPushButton(tr("< &Back"));
     btBack->setObjectName(QStringLiteral("btBack"));
-    btNext = new QPushButton(QStringLiteral("&Next >"));
+    btNext = new QPushButton(tr("&Next >"));
     btNext->setObjectName(QStringLiteral("btNext"));
     btNext->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"));
+    btCancel = new QPushButton(tr("Cancel"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -218,7 +218,7 @@ bool TfmImport::Prepare()
     if (Page) {
         QString error;
         if (!Page->Load(FFileName, FOptions, error)) {
-            ShowInfo(error.isEmpty() ? QStringLiteral("The file \"%1\" cannot be read.").arg(FFileName) : error);
+            ShowInfo(error.isEmpty() ? tr("The file \"%1\" cannot be read.").arg(FFileName) : error);
             return false;
         }
         ShowPage(tsOptions);
@@ -236,25 +236,53 @@ bool TfmImport::ReadPreview()
         Page->Store(FOptions);
     Import::TImportResult result;
     bool read = false;
+    QWidget* shown = pcPages->currentWidget();
     {
+        // A long read shows its progress and may be cancelled, as the import.
         TBusyCursor busy;
-        read = FSource.Read(FFileName, FOptions, result);
+        laProgress->setText(tr("Reading %1...").arg(FSource.Caption()));
+        FImporting = true;
+        FCancel = false;
+        TProcess process(this);
+        process.ShowDialog = false;
+        process.Max = 100;
+        const qint64 start = Clock();
+        process.OnProgress = [this](TProcess&, int percent) { pbImport->setValue(percent); };
+        const Import::TProgressFn progress = [&](qint64 done, qint64 total) {
+            if (pbImport->isHidden() && Clock() - start >= ProgressDelayMs) {
+                ShowPage(tsProgress);
+                pbImport->show();
+            }
+            process.SetPosition(TProcess::Percent(done, total));
+            if (FCancel)
+                process.Cancel();
+            return !process.Cancelled();
+        };
+        TProcess::TRun run(process);
+        read = FSource.Read(FFileName, FOptions, result, progress);
+        FImporting = false;
+        if (result.Cancelled || process.Cancelled())
+            read = false;
     }
+    pbImport->hide();
     if (!read) {
-        ShowInfo(result.Error.isEmpty() ? QStringLiteral("The file \"%1\" cannot be read.").arg(FFileName)
-                                        : result.Error);
+        ShowPage(shown);
+        if (!FCancel)
+            ShowInfo(result.Error.isEmpty() ? tr("The file \"%1\" cannot be read.").arg(FFileName) : result.Error);
         return false;
     }
     FPreview = std::move(result);
     static_cast<TFunctionTableModel*>(FPreviewModel)->Reset();
     static_cast<TFunctionTableModel*>(FLeftOutModel)->Reset();
-    QString text = QStringLiteral("The file gives %1 albums.").arg(FPreview.Albums.size());
-    if (!FPreview.LeftOut.empty())
-        text += QStringLiteral(" %1 rows cannot be read; they are listed on the next page.").arg(FPreview.LeftOut.size());
+    QString text = FPreview.LeftOut.empty()
+                       ? tr("The file gives %1 albums.").arg(FPreview.Albums.size())
+                       : tr("The file gives %1 albums. %2 rows cannot be read; they are listed on the next page.")
+                             .arg(FPreview.Albums.size())
+                             .arg(FPreview.LeftOut.size());
     for (const QString& warning : FPreview.Warnings)
         text += u'\n' + warning;
     laPreview->setText(text);
-    laLeftOut->setText(QStringLiteral("These %1 rows of the file cannot be read:").arg(FPreview.LeftOut.size()));
+    laLeftOut->setText(tr("These %1 rows of the file cannot be read:").arg(FPreview.LeftOut.size()));
     if (lvPreview->model()->rowCount() > 0)
         lvPreview->selectRow(0);
     return true;
@@ -267,7 +295,7 @@ void TfmImport::ShowPage(QWidget* page)
     btBack->setEnabled(!progress && (page == tsLeftOut || (page == tsPreview && Page)));
     btNext->setEnabled(!progress);
     const bool last = (page == tsPreview && FPreview.LeftOut.empty()) || page == tsLeftOut;
-    btNext->setText(last ? QStringLiteral("&Import") : QStringLiteral("&Next >"));
+    btNext->setText(last ? tr("&Import") : tr("&Next >"));
     if (page == tsPreview)
         lvPreview->setFocus();
     else if (page == tsLeftOut)
@@ -292,7 +320,7 @@ void TfmImport::btNextClick()
             ShowPage(tsPreview);
     } else if (page == tsPreview) {
         if (FPreview.Albums.empty() && FPreview.LeftOut.empty()) {
-            ShowInfo(QStringLiteral("The file holds no albums to import."));
+            ShowInfo(tr("The file holds no albums to import."));
             return;
         }
         if (!FPreview.LeftOut.empty())
@@ -301,7 +329,7 @@ void TfmImport::btNextClick()
             RunImport();
     } else if (page == tsLeftOut) {
         if (rbImportNothing->isChecked()) {
-            ShowInfo(QStringLiteral("Nothing was imported."));
+            ShowInfo(tr("Nothing was imported."));
             QDialog::reject();
             return;
         }
@@ -312,7 +340,7 @@ void TfmImport::btNextClick()
 void TfmImport::RunImport()
 {
     ShowPage(tsProgress);
-    laProgress->setText(QStringLiteral("Importing %1...").arg(FSource.Caption()));
+    laProgress->setText(tr("Importing %1...").arg(FSource.Caption()));
     FImporting = true;
     FCancel = false;
     // The bar shows only once the import has taken longer than the delay.
@@ -334,13 +362,17 @@ void TfmImport::RunImport()
     {
         TProcess::TRun run(process);
         FChange([&] {
-            added = FSource.ImportInto(FRoot, FFileName, FOptions, result, progress);
+            // What the preview showed comes in; the file is not read again.
+            added = FSource.ImportRead(FRoot, FFileName, FOptions, FPreview, result, progress);
             return int(added.size());
         });
     }
     FImporting = false;
     FAdded = int(added.size());
-    ShowInfo(ResultMessage(result, result.Cancelled || process.Cancelled()));
+    const bool cancelled = result.Cancelled || process.Cancelled();
+    if (Page && FAdded > 0 && !cancelled && result.Error.isEmpty())
+        Page->Imported(FOptions);
+    ShowInfo(ResultMessage(result, cancelled));
     if (FAdded > 0)
         accept();
     else
@@ -351,35 +383,44 @@ QString TfmImport::ResultMessage(const Import::TImportResult& result, bool cance
 {
     if (!result.Error.isEmpty())
         return result.Error;
-    QString text = QStringLiteral("Imported %1 albums").arg(FAdded);
+    // An importer of its own tells its counts (and what it skipped) itself.
+    QString text = result.Report.isEmpty() ? tr("Imported %1 albums").arg(FAdded)
+                                           : result.Report.join(QStringLiteral("\r\n"));
     if (cancelled)
-        text += QStringLiteral("\r\nThe import was cancelled.");
+        text += QStringLiteral("\r\n") + tr("The import was cancelled.");
     if (!result.LeftOut.empty())
-        text += QStringLiteral("\r\n%1 rows were left out.").arg(result.LeftOut.size());
+        text += QStringLiteral("\r\n") + tr("%1 rows were left out.").arg(result.LeftOut.size());
     constexpr int MaxShown = 10;
     for (qsizetype i = 0; i < result.Warnings.size() && i < MaxShown; ++i)
         text += QStringLiteral("\r\n") + result.Warnings.at(i);
     if (result.Warnings.size() > MaxShown)
-        text += QStringLiteral("\r\nand %1 more").arg(result.Warnings.size() - MaxShown);
+        text += QStringLiteral("\r\n") + tr("and %1 more").arg(result.Warnings.size() - MaxShown);
     return text;
 }
 
 void TfmImport::reject()
 {
     if (FImporting) {
-        FCancel = true;  // the import stops at its next step and keeps nothing half made
+        FCancel = true;  // the import stops at its next step; what came in before is kept, each album whole
         return;
     }
     QDialog::reject();
 }
 
-int ImportWithDialog(Import::TImportSource& source, TMusicRoot& root, const TImportChange& change, QWidget* owner)
+int ImportWithDialog(Import::TImportSource& source, TMusicRoot& root, const TImportChange& change, QWidget* owner,
+                     const QString& folder)
 {
-    const QString path = UserInterface().PickOpenFile(QStringLiteral("Import %1").arg(source.Caption()), QString(),
-                                                      source.FileFilter());
+    const QString path =
+        UserInterface().PickOpenFile(TfmImport::tr("Import %1").arg(source.Caption()), folder, source.FileFilter());
     if (path.isEmpty())
         return 0;
-    TfmImport dialog(source, path, root, change, owner);
+    return ImportFileWithDialog(source, path, root, change, owner);
+}
+
+int ImportFileWithDialog(Import::TImportSource& source, const QString& fileName, TMusicRoot& root,
+                         const TImportChange& change, QWidget* owner)
+{
+    TfmImport dialog(source, fileName, root, change, owner);
     if (!dialog.Prepare())
         return 0;
     dialog.resize(dialog.sizeHint().expandedTo(QSize(560, 380)));
@@ -399,7 +440,7 @@ void SetImportCommands(QWidget* owner, const std::function<TMusicRoot*()>& root,
         setCommand(QString::fromLatin1(action), [=] {
             Import::TImportSource* source = Import::SourceOfKind(name);
             if (!source) {
-                ShowInfo(QStringLiteral("This version of Music Almanac cannot import this kind of file."));
+                ShowInfo(TfmImport::tr("This version of Music Almanac cannot import this kind of file."));
                 return;
             }
             ImportWithDialog(*source, *root(), change, owner);

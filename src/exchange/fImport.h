@@ -3,8 +3,10 @@
 // chosen first, then the kind's options page (when it has one), the preview
 // of the albums the file gives (artist, title, year, tracks), the rows left
 // out with their place and reason and the choice to import the others or
-// nothing, the progress (shown once the import takes longer than half a
-// second) and the result.
+// nothing, the progress of the file's read and of the import (each shown once
+// it takes longer than half a second, with Cancel) and the result. What the preview showed is what comes in; kinds
+// whose import skips what the collection holds (TImportSource::ImportRead)
+// read their source again.
 //
 // The dialog changes the collection only through the window's change
 // (TImportChange): the window puts its list aside, runs the import, records
@@ -92,9 +94,14 @@ private:
     int FAdded = 0;
 };
 
-// Asks for a file of source's kind, then runs the dialog over owner; answers
-// the albums added.
-int ImportWithDialog(Import::TImportSource& source, TMusicRoot& root, const TImportChange& change, QWidget* owner);
+// Asks for a file of source's kind (the picker opening in folder), then runs
+// the dialog over owner; answers the albums added.
+int ImportWithDialog(Import::TImportSource& source, TMusicRoot& root, const TImportChange& change, QWidget* owner,
+                     const QString& folder = QString());
+// Runs the dialog over owner for fileName (a file or a database's folder
+// known already); answers the albums added.
+int ImportFileWithDialog(Import::TImportSource& source, const QString& fileName, TMusicRoot& root,
+                         const TImportChange& change, QWidget* owner);
 
 // Wires File > Import From's entries of the kinds that have one (spreadsheet,
 // Tellico, GCstar) for the collection root gives.

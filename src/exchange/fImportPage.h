@@ -5,7 +5,8 @@
 // is chosen, calls Load with the file and the options as they stand, shows the
 // page, and calls Store before it reads the file for the preview, and again
 // whenever the user goes back to the page and on. A page changes nothing but
-// the options; the dialog reads, previews and imports.
+// the options; the dialog reads, previews and imports, and calls Imported once
+// the import is done.
 //
 // A page's controls carry objectNames so tests find them; every control is
 // reachable with the keyboard. A kind without a page of its own goes straight
@@ -30,6 +31,10 @@ public:
     virtual bool Load(const QString& fileName, const Import::TImportOptions& options, QString& error) = 0;
     // Puts what the user chose into options.
     virtual void Store(Import::TImportOptions& options) const = 0;
+    // The import with options (as Store left them) ran to its end: the page
+    // may remember the user's choices for the next file. Not called when the
+    // user cancels or imports nothing.
+    virtual void Imported(const Import::TImportOptions& options) { (void)options; }
 
 signals:
     // What the page shows changed in a way that changes the preview.

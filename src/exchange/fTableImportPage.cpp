@@ -240,8 +240,14 @@ void TTableImportPage::Store(Import::TImportOptions& options) const
     options.Tracks = cbRows->currentIndex() == 1;
     options.DateOrder = cbDateOrder->currentData().toString();
     options.RatingScale = cbRatingScale->currentData().toString();
-    if (FStore && options.Header)
-        Table::RememberFields(*FStore, names, fields);
+}
+
+void TTableImportPage::Imported(const Import::TImportOptions& options)
+{
+    if (!FStore || !options.Header)
+        return;
+    // The page shows what Store stored: the dialog stores it again whenever the user comes back.
+    Table::RememberFields(*FStore, Table::ColumnNames(FTable, options.Header), ChosenFields());
 }
 
 bool TTableImportPage::eventFilter(QObject* watched, QEvent* event)

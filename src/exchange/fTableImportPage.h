@@ -27,6 +27,8 @@ public:
 
     bool Load(const QString& fileName, const Import::TImportOptions& options, QString& error) override;
     void Store(Import::TImportOptions& options) const override;
+    // Remembers the columns' fields for the column names of the file.
+    void Imported(const Import::TImportOptions& options) override;
 
     // Where the columns are remembered (the user's settings by default; null: nowhere).
     void SetSettingsStore(TSettingsStore* store) { FStore = store; }

@@ -1,12 +1,18 @@
 // The main window's CD Player and CD Valet entries: the question, the run,
-// and after an import the saved collection and the refreshed list.
+// the import dialog's preview of the catalogue taken from the keyboard, and
+// after an import the saved collection and the refreshed list.
 
 #include "Music/cMusicPrefs.h"
+#include "editors/ModalDialog.h"
+#include "exchange/fImport.h"
 #include "explorer/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
 #include <QDir>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -29,8 +35,25 @@ struct CatalogueMenuFixture : TMainWindowBase
 
     QStringList Trigger(const char* action, TAnswer answer = TAnswer::Yes)
     {
-        ui.ClearCalls();
         ui.QueueAnswer(answer);
+        return Run(action);
+    }
+    // An import: the dialog's preview, its titles kept, then Return imports.
+    QStringList Import(const char* action, QStringList* titles = nullptr)
+    {
+        WhenModalOpens<TfmImport>([titles](TfmImport* dialog) {
+            ASSERT_EQ(dialog->pcPages->currentWidget(), dialog->tsPreview);
+            const QAbstractItemModel* preview = dialog->lvPreview->model();
+            for (int row = 0; titles && row < preview->rowCount(); ++row)
+                *titles << preview->index(row, 1).data().toString();
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        return Run(action);
+    }
+    QStringList Run(const char* action)
+    {
+        ui.ClearCalls();
         QAction* a = window->Action(action);
         EXPECT_TRUE(a && a->isEnabled()) << action;
         a->trigger();
@@ -55,11 +78,13 @@ TEST_F(CatalogueMenuFixture, CdPlayerExportAndImportThroughTheMenus)
     // A CD only the catalogue knows comes in; the collection is saved and listed.
     folder.Write("win/CdPlayer.ini", ReadAll(ini) + "\r\n[ABC]\r\nartist=Zappa\r\ntitle=Hot Rats\r\nnumtracks=1\r\n"
                                                     "0=Peaches\r\n");
-    EXPECT_EQ(Trigger("acImportCDplayer"),
-              (QStringList{"4 CDs found in your CDPLAYER.INI file. Do you want to import these into your Music Almanac "
-                           "database now?",
-                           "Imported 1 CDs\r\nSkipped 3 CDs because they were already in your Music Almanac "
+    // The preview shows every CD of the catalogue, in place of the question how many to import.
+    QStringList titles;
+    EXPECT_EQ(Import("acImportCDplayer", &titles),
+              (QStringList{"Imported 1 CDs\r\nSkipped 3 CDs because they were already in your Music Almanac "
                            "database."}));
+    EXPECT_EQ(titles.size(), 4);
+    EXPECT_TRUE(titles.contains("Hot Rats"));
     TMusicRoot saved;
     ASSERT_TRUE(saved.LoadFromFile(path));
     ASSERT_EQ(saved.Albums()->Count(), 5);
@@ -79,11 +104,11 @@ TEST_F(CatalogueMenuFixture, CdValetExportOfTheListAndImportThroughTheMenus)
                            "Added 3 CDs to CDValet database\r\nSkipped 1 CDs because they did not have the necessary "
                            "scan info"}));
     EXPECT_EQ(ReadAll(folder.Path("valet/CDValet.toc")).split('\n').size(), 4);
-    EXPECT_EQ(Trigger("acImportCDValet").last(),
-              "Imported 0 CDs\r\nSkipped 3 CDs because they were already in your Music Almanac database.");
+    EXPECT_EQ(Import("acImportCDValet"),
+              QStringList{"Imported 0 CDs\r\nSkipped 3 CDs because they were already in your Music Almanac database."});
 
     prefs.CdValetFolder = folder.Path("missing");
-    EXPECT_EQ(Trigger("acImportCDValet"), QStringList{"Music Almanac could not find the CDValet application on this "
+    EXPECT_EQ(Run("acImportCDValet"), QStringList{"Music Almanac could not find the CDValet application on this "
                                                       "machine."});
 }
 

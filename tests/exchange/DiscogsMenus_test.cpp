@@ -1,11 +1,17 @@
 // File > Import From > Discogs Collection (CSV)...: the file asked for, the
-// import, the saved collection and the refreshed list.
+// import dialog's preview telling the columns the file lacks, the import from
+// the keyboard, the saved collection and the refreshed list.
 
+#include "editors/ModalDialog.h"
 #include "exchange/cDiscogsImport.h"
+#include "exchange/fImport.h"
 #include "explorer/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
 #include <algorithm>
 
 TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
@@ -19,16 +25,25 @@ TEST_F(TMainWindowBase, DiscogsImportThroughTheMenuSavesAndListsTheAlbums)
     import->trigger();  // no file chosen: nothing happens
     EXPECT_TRUE(ui.Messages().isEmpty());
     ui.QueuePath(csv);
-    ui.QueueAnswer(TAnswer::Yes);  // imported without the columns it lacks
-    ui.QueueAnswer(TAnswer::No);   // not completed from MusicBrainz now
+    ui.QueueAnswer(TAnswer::No);  // not completed from MusicBrainz now
+    QString preview;
+    WhenModalOpens<TfmImport>([&](TfmImport* dialog) {
+        ASSERT_EQ(dialog->pcPages->currentWidget(), dialog->tsPreview);
+        EXPECT_EQ(dialog->lvPreview->model()->rowCount(), 1);
+        preview = dialog->laPreview->text();
+        // Return takes the albums in: going on is the answer to the columns the file lacks.
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
     import->trigger();
     EXPECT_EQ(ui.Messages(), QStringList{"Imported 1 albums"});
-    // Asked first: the known columns the file lacks.
+    // Told before the import: the known columns the file lacks.
+    EXPECT_TRUE(preview.contains(QStringLiteral("has no column \"Catalog#\", \"Label\", \"Rating\"")))
+        << preview.toStdString();
+    // Asked after it: whether to complete the album from MusicBrainz now.
     const auto asked = std::find_if(ui.Calls().begin(), ui.Calls().end(),
                                     [](const auto& call) { return call.Kind == QLatin1String("YesNo"); });
     ASSERT_NE(asked, ui.Calls().end());
-    EXPECT_TRUE(asked->Text.contains(QStringLiteral("has no column \"Catalog#\", \"Label\", \"Rating\"")))
-        << asked->Text.toStdString();
+    EXPECT_EQ(asked->Text, CompleteQuestion(1));
     EXPECT_EQ(ui.Calls().back().Text, CompleteQuestion(1));
     TMusicRoot saved;
     ASSERT_TRUE(saved.LoadFromFile(path));

@@ -1,7 +1,8 @@
 // The import dialog over the main window, driven from the keyboard with a
 // kind made for the test: its options page, the preview, the rows left out,
-// the progress shown only for a slow import, one undo step and the saved
-// collection; "Import nothing" changes nothing.
+// the progress shown only for a slow import, the previewed albums added
+// without reading the file again, one undo step and the saved collection;
+// "Import nothing" and a cancel leave the page's choices unremembered.
 
 #include "editors/ModalDialog.h"
 #include "exchange/fImport.h"
@@ -72,8 +73,10 @@ public:
         return true;
     }
     void Store(Import::TImportOptions& options) const override { options.Tracks = ckTracks->isChecked(); }
+    void Imported(const Import::TImportOptions& options) override { Remembered << options.Tracks; }
     QCheckBox* ckTracks = nullptr;
     QString Loaded;
+    QList<bool> Remembered;
 };
 
 struct ImportDialog : TMainWindowBase
@@ -117,7 +120,7 @@ struct ImportDialog : TMainWindowBase
 TEST_F(ImportDialog, TheKeyboardLeadsFromTheOptionsToTheImportOfTheOthers)
 {
     qint64 now = 0;
-    TfmImport::Clock = [&now] { return now += 100; };  // a slow import: 0.1 s a step
+    TfmImport::Clock = [&now] { return now += 400; };  // a slow import: 0.4 s an album
     const int before = Albums(path);
     bool shown = false, barShown = false;
     WhenModal<TfmImport>([&](TfmImport* dialog) {
@@ -148,6 +151,8 @@ TEST_F(ImportDialog, TheKeyboardLeadsFromTheOptionsToTheImportOfTheOthers)
         Press(dialog, Qt::Key_Return);
         barShown = !dialog->pbImport->isHidden();
         EXPECT_EQ(dialog->Added(), 2);
+        EXPECT_EQ(source.Reads, 1);  // the previewed albums came in
+        EXPECT_EQ(page->Remembered, QList<bool>{true});
     });
     EXPECT_EQ(Run(), 2);
     ASSERT_TRUE(shown);
@@ -197,4 +202,41 @@ TEST_F(ImportDialog, ImportNothingChangesNothingAndAQuickImportShowsNoProgress)
     });
     EXPECT_EQ(Run(), 2);
     EXPECT_FALSE(barShown);
+}
+
+TEST_F(ImportDialog, ACancelKeepsTheOptionsOrTheAlbumsInAlreadyAndTheChoicesUnremembered)
+{
+    // The user cancels while the file is read (and stays on the options), then
+    // while the first album comes in: it stays, the second does not.
+    TfmImport* running = nullptr;
+    int calls = 0;
+    TfmImport::Clock = [&] {
+        if (running && ++calls == 2)
+            running->reject();
+        return qint64(0);
+    };
+    bool remembered = true;
+    WhenModal<TfmImport>([&](TfmImport* dialog) {
+        running = dialog;
+        ui.ClearCalls();
+        dialog->btNext->click();
+        EXPECT_EQ(dialog->pcPages->currentWidget(), dialog->tsOptions);
+        EXPECT_TRUE(ui.Calls().empty());  // a cancel needs no message
+        EXPECT_TRUE(dialog->btNext->isEnabled());
+        running = nullptr;
+        dialog->btNext->click();
+        dialog->btNext->click();
+        ui.ClearCalls();
+        calls = 0;
+        running = dialog;
+        dialog->btNext->click();
+        remembered = !static_cast<TFakePage*>(dialog->Page)->Remembered.isEmpty();
+    });
+    const int before = Albums(path);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_FALSE(remembered);
+    ASSERT_FALSE(ui.Messages().isEmpty());
+    EXPECT_TRUE(ui.Messages().last().startsWith("Imported 1 albums\r\nThe import was cancelled."))
+        << ui.Messages().last().toStdString();
+    EXPECT_EQ(Albums(path), before + 1);
 }

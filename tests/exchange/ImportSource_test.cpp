@@ -341,3 +341,55 @@ TEST_F(ImportSource, TheOlderKindsReadWithoutTouchingTheCollectionAndRefuseWhatT
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0]->Title, "Old Times");
 }
+
+TEST_F(ImportSource, InTheWindowsTheOlderKindsAskOnlyWhatThePreviewCannotTell)
+{
+    // A release the collection holds from elsewhere, and a file without the Rating column.
+    auto* held = static_cast<TAlbum*>(root.MainList->AddNew());
+    held->Title = "Duets";
+    held->LabelNumber = "QM 7";
+    root.MainList->AssignNextIndex(*held);
+    const QString csv = folder.Write("export.csv", "Catalog#,Artist,Title,Label,Format,Released,release_id\r\n"
+                                                   "QM 7,Mara Hollow,Duets,Quill Music,CD,1999,1003\r\n"
+                                                   "LP 1,Band,Second,Label,LP,2001,1004\r\n");
+    const QString ini = folder.Write("cdplayer.ini", "[1A2B]\r\nartist=Anna Berg\r\ntitle=Songs\r\nnumtracks=1\r\n"
+                                                     "0=One\r\n");
+    const struct
+    {
+        const char* Kind;
+        QString File;
+        TAnswer Answer;        // to the one question the import asks, if any
+        qsizetype Questions;   // asked during the import
+        qsizetype Added;
+        const char* Report;
+    } cases[] = {
+        {"discogs", csv, TAnswer::No, 1, 1,
+         "Imported 1 albums\r\nSkipped 1 albums that your Music Almanac database holds already from elsewhere "
+         "(same catalogue number and title)."},
+        {"cdplayer", ini, TAnswer::No, 0, 1, "Imported 1 CDs"},  // the preview stood for "import these now?"
+    };
+    for (const auto& c : cases) {
+        TImportSource* source = SourceOfKind(c.Kind);
+        TImportResult preview;
+        ASSERT_TRUE(source->Read(c.File, {}, preview)) << c.Kind;
+        ui.ClearCalls();
+        ui.QueueAnswer(c.Answer);
+        TImportResult result;
+        int steps = 0;
+        const std::vector<TAlbum*> added = source->ImportRead(root, c.File, {}, preview, result, [&](qint64, qint64) {
+            ++steps;
+            return true;
+        });
+        EXPECT_EQ(added.size(), size_t(c.Added)) << c.Kind;
+        EXPECT_EQ(std::count_if(ui.Calls().begin(), ui.Calls().end(),
+                                [](const auto& call) { return call.Kind == QLatin1String("YesNo"); }),
+                  c.Questions)
+            << c.Kind;
+        EXPECT_TRUE(ui.Messages().isEmpty()) << c.Kind;  // told through the report, by the dialog
+        EXPECT_EQ(result.Report, QStringList{QString::fromLatin1(c.Report)}) << c.Kind;
+        EXPECT_GT(steps, 0) << c.Kind;  // on the dialog's bar
+        // What the preview told (the column the file lacks) is not told again.
+        EXPECT_EQ(preview.Warnings.join(u'\n').contains("has no column \"Rating\""),
+                  c.Kind == QLatin1String("discogs"));
+    }
+}

@@ -1,7 +1,7 @@
 // The spreadsheet page of the import dialog, offscreen: the guessed choices
 // over the first rows, a column's field changed from the keyboard and stored
-// into the options, remembered for the same column names, and the sheets of
-// a workbook.
+// into the options, remembered for the same column names once the import is
+// done, and the sheets of a workbook.
 
 #include "Music/cMusicData.h"
 #include "exchange/SpreadsheetWriter.h"
@@ -95,8 +95,11 @@ TEST_F(TableImportPage, GuessesChangedFromTheKeyboardAndRemembered)
     ASSERT_EQ(result.LeftOut.size(), 1u);
     EXPECT_EQ(result.LeftOut[0].Place, QStringLiteral("line 2"));
 
-    // Another file with the same column names takes the fields chosen last.
-    auto again = Page(folder.Write(QStringLiteral("other.csv"), "band,album,bought,colour,rating\nA,B,,green,\n"));
+    // Another file with the same column names takes the fields chosen last, once the import is done.
+    const QString other = folder.Write(QStringLiteral("other.csv"), "band,album,bought,colour,rating\nA,B,,green,\n");
+    EXPECT_EQ(Fields(*Page(other)), (QList<int>{MF::Artist, MF::Title, MF::PurchaseDate, Table::Ignore, MF::Rating}));
+    page->Imported(options);
+    auto again = Page(other);
     EXPECT_EQ(Fields(*again), (QList<int>{MF::Artist, MF::Title, MF::PurchaseDate, MF::Notes, MF::Rating}));
 
     // Without the header row the columns are numbered, and the first row is a row.

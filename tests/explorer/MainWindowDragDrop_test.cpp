@@ -4,7 +4,9 @@
 
 #include "MainWindowFixture.h"
 #include "Music/cMusicPrefs.h"
+#include "editors/ModalDialog.h"
 #include "editors/fAlbum.h"
+#include "exchange/fImport.h"
 #include "explorer/cExplorerCommands.h"
 #include "explorer/cExplorerDrop.h"
 #include "explorer/fCreditAction.h"
@@ -161,6 +163,7 @@ TEST_F(DragWindowFixture, FilterSwitchAndImportRunFromTheirActions)
     // Importing this collection's own file adds nothing (every album is there already).
     const int count = window->Root()->Albums()->Count();
     ui.QueuePath(path);
+    WhenModalOpens<TfmImport>([](TfmImport* dialog) { dialog->btNext->click(); });
     window->Action("acImportOtherCollection")->trigger();
     EXPECT_EQ(window->Root()->Albums()->Count(), count);
     EXPECT_EQ((QStringList{ui.Calls().at(0).Kind}), QStringList{"OpenFile"});
