@@ -8,6 +8,7 @@
 #include "platform/cUserInterface.h"
 #include "shell/cStartup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,7 +27,7 @@ QString OpenFilter(const TRootItem& root)
 {
     // Music collections of the older program open through the import.
     if (dynamic_cast<const TMusicRoot*>(&root))
-        return FileFilter(root) + QStringLiteral(";;QoR Music 3.x files (*.qor)");
+        return FileFilter(root) + QStringLiteral(";;") + TExplorerCommands::tr("QoR Music 3.x files (*.qor)");
     return FileFilter(root);
 }
 
@@ -119,8 +120,8 @@ namespace {
 QString ItemName(const TRootItem& root, bool plural)
 {
     if (dynamic_cast<const TMusicRoot*>(&root))
-        return plural ? QStringLiteral("Albums") : QStringLiteral("Album");
-    return plural ? QStringLiteral("Items") : QStringLiteral("Item");
+        return plural ? TExplorerCommands::tr("Albums") : TExplorerCommands::tr("Album");
+    return plural ? TExplorerCommands::tr("Items") : TExplorerCommands::tr("Item");
 }
 
 } // namespace
@@ -161,32 +162,32 @@ TActionStates ActionStates(TExplorerView& view, const TExplorerCommands* command
 
 QString TExplorerCommands::UnsavedQuestion()
 {
-    return QStringLiteral("This collection has not been saved yet. Do you want to save it now?");
+    return tr("This collection has not been saved yet. Do you want to save it now?");
 }
 
 QString TExplorerCommands::ChangedOnDiskQuestion(const QString& path)
 {
-    return QStringLiteral("The file \"%1\" was changed by another program since it was opened or saved here.\n\n"
-                          "Reload: show the file as it is now; the change just made here is dropped.\n"
-                          "Save As: keep both, saving this collection under another name.\n"
-                          "Overwrite: replace the other program's changes with this collection.")
+    return tr("The file \"%1\" was changed by another program since it was opened or saved here.\n\n"
+               "Reload: show the file as it is now; the change just made here is dropped.\n"
+               "Save As: keep both, saving this collection under another name.\n"
+               "Overwrite: replace the other program's changes with this collection.")
         .arg(path);
 }
 
 QString TExplorerCommands::ReplaceQuestion(const QString& path)
 {
-    return QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path);
+    return tr("The file \"%1\" already exists. Do you want to replace it?").arg(path);
 }
 
 QString TExplorerCommands::RemoveItemQuestion()
 {
-    return QStringLiteral("Are you sure you want to remove this item ?");
+    return tr("Are you sure you want to remove this item ?");
 }
 
 QString TExplorerCommands::RemoveAlbumOfPartQuestion(const QString& albumCaption)
 {
-    return QStringLiteral("The selected entry is part of the album \"%1\". Are you sure you want to remove the "
-                          "whole album ?")
+    return tr("The selected entry is part of the album \"%1\". Are you sure you want to remove the "
+              "whole album ?")
         .arg(albumCaption);
 }
 
@@ -217,8 +218,7 @@ bool TExplorerCommands::Save()
     // it was loaded or saved here: the user says which of the two stays.
     if (root->ChangedOnDisk()) {
         switch (UserInterface().AskChoice(ChangedOnDiskQuestion(root->FileName),
-                                          {QStringLiteral("&Reload"), QStringLiteral("Save &As..."),
-                                           QStringLiteral("&Overwrite")})) {
+                                          {tr("&Reload"), tr("Save &As..."), tr("&Overwrite")})) {
         case 0:
             FReloadWanted = true;
             if (!FInCycle)
@@ -251,7 +251,7 @@ bool TExplorerCommands::WriteTo(const QString& path)
 bool TExplorerCommands::SaveAs()
 {
     TRootItem* root = Root();
-    QString path = UserInterface().PickSaveFile(QStringLiteral("Save Collection"), DataFolder(), FileFilter(*root));
+    QString path = UserInterface().PickSaveFile(tr("Save Collection"), DataFolder(), FileFilter(*root));
     bool saved = false;
     if (!path.isEmpty()) {
         // Only the collection's own extension reads back as a collection (an
@@ -318,7 +318,7 @@ bool TExplorerCommands::Open()
     if (!ConfirmDiscard())
         return false;
     const QString path =
-        UserInterface().PickOpenFile(QStringLiteral("Open Collection"), DataFolder(), OpenFilter(*Root()));
+        UserInterface().PickOpenFile(tr("Open Collection"), DataFolder(), OpenFilter(*Root()));
     return !path.isEmpty() && Load(path);
 }
 
@@ -375,13 +375,13 @@ bool TExplorerCommands::CanRedo() const
 QString TExplorerCommands::UndoCaption() const
 {
     const TUndoHistory::TStep* step = FHistory ? FHistory->UndoStep() : nullptr;
-    return step ? QStringLiteral("&Undo %1").arg(step->Name) : QStringLiteral("&Undo");
+    return step ? tr("&Undo %1").arg(step->Name) : tr("&Undo");
 }
 
 QString TExplorerCommands::RedoCaption() const
 {
     const TUndoHistory::TStep* step = FHistory ? FHistory->RedoStep() : nullptr;
-    return step ? QStringLiteral("&Redo %1").arg(step->Name) : QStringLiteral("&Redo");
+    return step ? tr("&Redo %1").arg(step->Name) : tr("&Redo");
 }
 
 void TExplorerCommands::ClearHistory()
@@ -392,8 +392,8 @@ void TExplorerCommands::ClearHistory()
     const bool hadSteps = !FHistory->IsEmpty();
     FHistory->Clear();
     if (hadSteps && ShowStatus)
-        ShowStatus(QStringLiteral("The steps that could be undone were those of the collection shown before; "
-                                  "they are gone"));
+        ShowStatus(tr("The steps that could be undone were those of the collection shown before; "
+                      "they are gone"));
 }
 
 void TExplorerCommands::SaveAndRecord(const QString& path)
@@ -414,9 +414,9 @@ void TExplorerCommands::SaveAndRecord(const QString& path)
     if (!history.HasNextStepName()) {
         const int added = FCountAtSave >= 0 ? count - FCountAtSave : 0;
         const QString items = ItemName(root, std::abs(added) != 1);
-        history.NameNextStep(added > 0   ? QStringLiteral("Add %1 %2").arg(added).arg(items)
-                             : added < 0 ? QStringLiteral("Delete %1 %2").arg(-added).arg(items)
-                                         : QStringLiteral("Change"));
+        history.NameNextStep(added > 0   ? tr("Add %1 %2").arg(added).arg(items)
+                             : added < 0 ? tr("Delete %1 %2").arg(-added).arg(items)
+                                         : tr("Change"));
     }
     root.SaveToFile(path);
     FCountAtSave = count;
@@ -433,7 +433,7 @@ void TExplorerCommands::WriteBytes(const QString& path, const QByteArray& bytes)
     TBusyCursor busy;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(tr("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     TRootItem& root = *Root();
     root.FileName = path;
     const QFileInfo info(path);
@@ -465,7 +465,21 @@ QString TExplorerCommands::StepName(const QString& verb, const TDataItem& item) 
 {
     // An album is named by its title alone, as the user calls it.
     const auto* album = dynamic_cast<const TAlbum*>(&item);
-    return QStringLiteral("%1 %2 \"%3\"").arg(verb, ItemName(*Root(), false), album ? album->Title : item.GetCaption());
+    // The verbs the commands name their steps with, each a whole text to translate.
+    static const std::pair<const char*, const char*> patterns[] = {
+        {"", QT_TRANSLATE_NOOP("TExplorerCommands", "%1 \"%2\"")},
+        {"Add", QT_TRANSLATE_NOOP("TExplorerCommands", "Add %1 \"%2\"")},
+        {"Edit", QT_TRANSLATE_NOOP("TExplorerCommands", "Edit %1 \"%2\"")},
+        {"Duplicate", QT_TRANSLATE_NOOP("TExplorerCommands", "Duplicate %1 \"%2\"")},
+        {"Delete", QT_TRANSLATE_NOOP("TExplorerCommands", "Delete %1 \"%2\"")},
+        {"Lend", QT_TRANSLATE_NOOP("TExplorerCommands", "Lend %1 \"%2\"")},
+        {"Return", QT_TRANSLATE_NOOP("TExplorerCommands", "Return %1 \"%2\"")},
+    };
+    const QString title = album ? album->Title : item.GetCaption();
+    for (const auto& [english, pattern] : patterns)
+        if (verb == QLatin1String(english))
+            return tr(pattern).arg(ItemName(*Root(), false), title);
+    return QStringLiteral("%1 %2 \"%3\"").arg(verb, ItemName(*Root(), false), title);
 }
 
 bool TExplorerCommands::Undo()
@@ -487,7 +501,7 @@ bool TExplorerCommands::StepThroughHistory(bool back)
     const QByteArray bytes = back ? history->Undo() : history->Redo();
     if (bytes.isEmpty()) {
         history->Clear();
-        UserInterface().ShowWarning(QStringLiteral("The steps to undo could not be read back; they are gone."));
+        UserInterface().ShowWarning(tr("The steps to undo could not be read back; they are gone."));
         return false;
     }
     const auto carried = FilterValueNames();
@@ -506,7 +520,7 @@ bool TExplorerCommands::StepThroughHistory(bool back)
             return nullptr;
         });
     if (ShowStatus)
-        ShowStatus((back ? QStringLiteral("Undone: %1") : QStringLiteral("Redone: %1")).arg(step.Name));
+        ShowStatus((back ? tr("Undone: %1") : tr("Redone: %1")).arg(step.Name));
     return true;
 }
 
@@ -596,9 +610,9 @@ bool TExplorerCommands::RemoveItem()
 
 bool TExplorerCommands::ReassignIndex()
 {
-    if (!SelectSortFields || !SelectSortFields(FView.ItemIndexSortFields, 2, QStringLiteral(" for Index sequence")))
+    if (!SelectSortFields || !SelectSortFields(FView.ItemIndexSortFields, 2, tr(" for Index sequence")))
         return false;
-    NameStep(QStringLiteral("Re-Assign Index"));
+    NameStep(tr("Re-Assign Index"));
     ChangeAndSave([this] {
         Root()->MainList->Sort(FView.ItemIndexSortFields.Keys());
         Root()->Renumber();
@@ -611,7 +625,7 @@ bool TExplorerCommands::ReassignIndex()
 bool TExplorerCommands::ImportOtherCollection()
 {
     const QString path =
-        UserInterface().PickOpenFile(QStringLiteral("Open Collection"), DataFolder(), OpenFilter(*Root()));
+        UserInterface().PickOpenFile(tr("Open Collection"), DataFolder(), OpenFilter(*Root()));
     if (path.isEmpty())
         return false;
     FView.ListReady = false;
@@ -623,7 +637,7 @@ bool TExplorerCommands::ImportOtherCollection()
         merged = Root()->MergeFile(path);
         if (merged) {
             const int added = Root()->MainList->Count() - before;
-            NameStep(QStringLiteral("Import of %1 %2").arg(added).arg(ItemName(*Root(), added != 1)));
+            NameStep(tr("Import of %1 %2").arg(added).arg(ItemName(*Root(), added != 1)));
             Save();
         }
     } catch (const EAlmanacError& e) {
@@ -650,8 +664,7 @@ QString TExplorerCommands::ListSuffix() const
 {
     if (!dynamic_cast<const TMusicRoot*>(Root()))
         return QString();
-    return FView.ListMode == ListModeItems ? QStringLiteral("for Album Lists")
-                                           : QStringLiteral("for Disc/Header/Track Lists");
+    return FView.ListMode == ListModeItems ? tr("for Album Lists") : tr("for Disc/Header/Track Lists");
 }
 
 bool TExplorerCommands::ColumnFields()
@@ -693,7 +706,7 @@ bool TExplorerCommands::EditLookupLists()
     std::vector<std::unique_ptr<TDataObject>> removed;
     if (!EditLookupListsDialog(removed))
         return false;
-    NameStep(QStringLiteral("Edit Lookup Lists"));
+    NameStep(tr("Edit Lookup Lists"));
     Save();
     FView.ReloadCycle([&removed] { removed.clear(); }, {});
     return true;
@@ -707,9 +720,9 @@ bool TExplorerCommands::EditLookupItem(TDataObject* object)
     TLookupList* list = Root()->GetLookupList(*FView.FolderField);
     if (!list)
         return false;
-    if (!EditLookupItemDialog(*item, QStringLiteral("Edit ") + FView.FolderField->GetDisplayName(), *list))
+    if (!EditLookupItemDialog(*item, tr("Edit %1").arg(FView.FolderField->GetDisplayName()), *list))
         return false;
-    NameStep(QStringLiteral("Edit %1 \"%2\"").arg(FView.FolderField->GetDisplayName(), item->GetCaption()));
+    NameStep(tr("Edit %1 \"%2\"").arg(FView.FolderField->GetDisplayName(), item->GetCaption()));
     FView.ReloadCycle({}, {});
     Save();
     return true;

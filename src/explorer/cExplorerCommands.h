@@ -8,6 +8,8 @@
 #include "Shared/cUndoHistory.h"
 #include "explorer/cExplorerView.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 // What the actions show, computed from the view alone.
@@ -41,6 +43,8 @@ TActionStates ActionStates(TExplorerView& view, const TExplorerCommands* command
 
 class TExplorerCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TExplorerCommands)
+
 public:
     explicit TExplorerCommands(TExplorerView& view) : FView(view) {}
 

@@ -54,17 +54,17 @@ std::optional<TDragData> DecodeDrag(const QByteArray& bytes)
 
 QStringList CreditActionEntries(const QString& fieldName, const QString& targetName, const QString& sourceName)
 {
-    return {QStringLiteral("&Add %1 \"%2\"").arg(Literal(fieldName), Literal(targetName)),
-            QStringLiteral("&Replace %1 \"%2\" by \"%3\"")
+    return {QCoreApplication::translate("TExplorerDrop", "&Add %1 \"%2\"").arg(Literal(fieldName), Literal(targetName)),
+            QCoreApplication::translate("TExplorerDrop", "&Replace %1 \"%2\" by \"%3\"")
                 .arg(Literal(fieldName), Literal(sourceName), Literal(targetName))};
 }
 
 QString TExplorerDrop::ValueLimitMessage(const QString& itemCaption, int count, const QString& fieldName)
 {
-    return QStringLiteral("\"%1\" already holds %2 values of %3, the most it can take. Replace one of them instead.")
-        .arg(itemCaption)
-        .arg(count)
-        .arg(fieldName);
+    // One arg() for all: a caption holding "%2" stays as it is.
+    return QCoreApplication::translate("TExplorerDrop", "\"%1\" already holds %2 values of %3, the most it can take. "
+                                                        "Replace one of them instead.")
+        .arg(itemCaption, QString::number(count), fieldName);
 }
 
 // ---------------------------------------------------------------- starting a drag
@@ -190,7 +190,7 @@ bool TExplorerDrop::DropOnFolder(TDragSource source, TDataObject* dragged, TData
     TDataItem* album = item;
     while (album->Parent && album->Parent->AsDataItem())
         album = album->Parent->AsDataItem();
-    FCommands.NameStep(QStringLiteral("Drag %1 to \"%2\"")
+    FCommands.NameStep(QCoreApplication::translate("TExplorerDrop", "Drag %1 to \"%2\"")
                            .arg(FCommands.StepName(QString(), *item).trimmed(),
                                 target ? target->GetCaption() : FView.NoneItem()->GetCaption()),
                        {album->GetID()});
@@ -205,7 +205,8 @@ bool TExplorerDrop::DropDiscOnAlbum(TDataObject* discObject, TDataObject* albumO
     auto* from = disc ? dynamic_cast<TAlbum*>(disc->Parent) : nullptr;
     if (!disc || !album || !from || from == album)
         return false;
-    FCommands.NameStep(QStringLiteral("Move Disc to %1").arg(FCommands.StepName(QString(), *album).trimmed()),
+    FCommands.NameStep(QCoreApplication::translate("TExplorerDrop", "Move Disc to %1")
+                           .arg(FCommands.StepName(QString(), *album).trimmed()),
                        {album->GetID(), from->GetID()});
     ChangeAndSave([&] {
         std::unique_ptr<TDataObject> moved = from->Children.Remove(disc);

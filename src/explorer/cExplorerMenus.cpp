@@ -4,6 +4,9 @@
 #include "explorer/cExplorerView.h"
 #include "platform/cSettingsStore.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -14,134 +17,210 @@ using C = TCheckRule;
 std::vector<TActionDef> BuildGenericActions()
 {
     return {
-        {"acNew", "File", "&New...", "New Collection", "Ctrl+N", 0},
-        {"acOpen", "File", "&Open...", "Open Collection", "Ctrl+O", 1},
-        {"acSave", "File", "&Save", "Save Collection", "Ctrl+S", 2},
-        {"acSaveAs", "File", "Save &As...", "Save Collection As...", ""},
-        {"acRestoreBackup", "File", "Restore from &Backup...", "Restore the Collection from a Backup Copy", ""},
-        {"acPrefs", "File", "Pre&ferences...", "Preferences", ""},
-        {"acStats", "File", "S&tatistics", "Statistics", "", 25},
-        {"acExit", "File", "E&xit", "", "Ctrl+Q"},
-        {"acUndo", "Edit", "&Undo", "Undo the Last Change", "Ctrl+Z", -1, E::Undo},
-        {"acRedo", "Edit", "&Redo", "Redo the Change Undone", "Ctrl+Y; Ctrl+Shift+Z", -1, E::Redo},
-        {"acAddItem", "Edit", "&Add Item...", "Add New Item", "Ins", 3},
-        {"acEditItem", "Edit", "&Edit Item...", "Edit Selected Item", "Enter", 4, E::CurrentItem},
-        {"acDuplicateItem", "Edit", "&Duplicate Item...", "Duplicate Selected Item", "Ctrl+Ins", 5, E::CurrentItem},
-        {"acRemoveItem", "Edit", "&Remove Item...", "Remove Selected Item", "Del", 6, E::CurrentItem},
-        {"acEditLookupLists", "Edit", "Edit &Lookup Lists...", "Edit Lookup Lists", "", 7},
-        {"acEditLookupItemFromTree", "Edit", "Edit &Lookup Item...", "Edit Lookup Item", "", -1, E::LookupItemFromTree},
-        {"acEditLookupItemFromList", "Edit", "Edit &Lookup Item...", "Edit Lookup Item", "", -1, E::LookupItemFromList},
-        {"acFieldDefaults", "Edit", "&Field Defaults...", "Change Default Field Values", ""},
-        {"acFieldNames", "Edit", "Field &Names...", "Change Field Names", ""},
-        {"acAssignIndex", "Edit", "Re-Assign &Index fields...", "Re-Assign the Index fields of all items", ""},
-        {"acUp", "View", "Up", "Up", "Backspace; Alt+Up", 10, E::Up},
-        {"acRefresh", "View", "&Refresh", "Refresh", "F5", 22},
-        {"acIconView", "View", "&Icons/Thumbnails", "Icons/Thumbnails", "", 11, E::Always, C::IconView},
-        {"acListView", "View", "&Details", "Details", "", 12, E::Always, C::ListView},
-        {"acColumnFields", "View", "&Columns...", "Columns", "", 13, E::ListCommands},
-        {"acSortFields", "View", "Sort Order...", "Sort Order", "", 14, E::ListCommands},
-        {"acShowAll", "View", "", "Show Empty Folders", "", 26, E::FolderField, C::ShowEmptyFolders},
-        {"acBrowseCurrentList", "View", "&Browse Current List...", "", "", 24, E::BrowseCurrentList},
-        {"acEditFilter", "Search", "Set &Filter...", "Set Filter", "", 16},
-        {"acEnableFilter", "Search", "Filter &On/Off", "Filter On/Off", "", 17, E::FilterConditions, C::FilterActive},
-        {"acPrintListReportofCurrentList", "Print", "Current &List...", "Print List Report of Current List", "", 15,
-         E::ListCommands},
-        {"acPrintListReportofCollection", "Print", "&Entire Collection...", "Print List Report of Entire Collection...",
-         "", 15},
-        {"acExportAsciiCurrentList", "ImportExport", "&Current List...", "", "", 20, E::ListCommands},
-        {"acExportAsciiAllItems", "ImportExport", "All &Items...", "", "", 20},
-        {"acExportHtmlCurrentList", "ImportExport", "&Current List...", "", "", 21, E::ListCommands},
-        {"acExportHtmlAllItems", "ImportExport", "All &Items...", "", "", 21},
-        {"acImportOtherCollection", "ImportExport", "Other &Collection...", "Import Other Collection", ""},
-        {"acShowFileBar", "Toolbar", "&File", "", "", -1, E::Always, C::BandVisible},
-        {"acShowEditBar", "Toolbar", "&Edit", "", "", -1, E::Always, C::BandVisible},
-        {"acShowViewBar", "Toolbar", "&View", "", "", -1, E::Always, C::BandVisible},
-        {"acShowSearchBar", "Toolbar", "&Search", "", "", -1, E::Always, C::BandVisible},
-        {"acShowLogo", "Toolbar", "&Logo", "", "", -1, E::Always, C::BandVisible},
-        {"acResetToolbar", "Toolbar", "&Reset Toolbar", "Reset Default Toolbar", ""},
-        {"acManual", "Help", "&Manual", "Open the manual in your browser", "F1", 23},
-        {"acFAQ", "Help", "&Frequently Asked Questions", "Open the FAQ list in your browser", ""},
-        {"acAbout", "Help", "&About...", "", ""},
+        {"acNew", "File", QT_TRANSLATE_NOOP("FileMenu", "&New..."), QT_TRANSLATE_NOOP("FileMenu", "New Collection"),
+         "Ctrl+N", 0},
+        {"acOpen", "File", QT_TRANSLATE_NOOP("FileMenu", "&Open..."), QT_TRANSLATE_NOOP("FileMenu", "Open Collection"),
+         "Ctrl+O", 1},
+        {"acSave", "File", QT_TRANSLATE_NOOP("FileMenu", "&Save"), QT_TRANSLATE_NOOP("FileMenu", "Save Collection"),
+         "Ctrl+S", 2},
+        {"acSaveAs", "File", QT_TRANSLATE_NOOP("FileMenu", "Save &As..."),
+         QT_TRANSLATE_NOOP("FileMenu", "Save Collection As..."), ""},
+        {"acRestoreBackup", "File", QT_TRANSLATE_NOOP("FileMenu", "Restore from &Backup..."),
+         QT_TRANSLATE_NOOP("FileMenu", "Restore the Collection from a Backup Copy"), ""},
+        {"acPrefs", "File", QT_TRANSLATE_NOOP("FileMenu", "Pre&ferences..."),
+         QT_TRANSLATE_NOOP("FileMenu", "Preferences"), ""},
+        {"acStats", "File", QT_TRANSLATE_NOOP("FileMenu", "S&tatistics"), QT_TRANSLATE_NOOP("FileMenu", "Statistics"),
+         "", 25},
+        {"acExit", "File", QT_TRANSLATE_NOOP("FileMenu", "E&xit"), "", "Ctrl+Q"},
+        {"acUndo", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Undo"),
+         QT_TRANSLATE_NOOP("EditMenu", "Undo the Last Change"), "Ctrl+Z", -1, E::Undo},
+        {"acRedo", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Redo"),
+         QT_TRANSLATE_NOOP("EditMenu", "Redo the Change Undone"), "Ctrl+Y; Ctrl+Shift+Z", -1, E::Redo},
+        {"acAddItem", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Add Item..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Add New Item"), "Ins", 3},
+        {"acEditItem", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Edit Item..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Edit Selected Item"), "Enter", 4, E::CurrentItem},
+        {"acDuplicateItem", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Duplicate Item..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Duplicate Selected Item"), "Ctrl+Ins", 5, E::CurrentItem},
+        {"acRemoveItem", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Remove Item..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Remove Selected Item"), "Del", 6, E::CurrentItem},
+        {"acEditLookupLists", "Edit", QT_TRANSLATE_NOOP("EditMenu", "Edit &Lookup Lists..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Edit Lookup Lists"), "", 7},
+        {"acEditLookupItemFromTree", "Edit", QT_TRANSLATE_NOOP("EditMenu", "Edit &Lookup Item..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Edit Lookup Item"), "", -1, E::LookupItemFromTree},
+        {"acEditLookupItemFromList", "Edit", QT_TRANSLATE_NOOP("EditMenu", "Edit &Lookup Item..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Edit Lookup Item"), "", -1, E::LookupItemFromList},
+        {"acFieldDefaults", "Edit", QT_TRANSLATE_NOOP("EditMenu", "&Field Defaults..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Change Default Field Values"), ""},
+        {"acFieldNames", "Edit", QT_TRANSLATE_NOOP("EditMenu", "Field &Names..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Change Field Names"), ""},
+        {"acAssignIndex", "Edit", QT_TRANSLATE_NOOP("EditMenu", "Re-Assign &Index fields..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Re-Assign the Index fields of all items"), ""},
+        {"acUp", "View", QT_TRANSLATE_NOOP("ViewMenu", "Up"), QT_TRANSLATE_NOOP("ViewMenu", "Up"), "Backspace; Alt+Up",
+         10, E::Up},
+        {"acRefresh", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Refresh"), QT_TRANSLATE_NOOP("ViewMenu", "Refresh"), "F5",
+         22},
+        {"acIconView", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Icons/Thumbnails"),
+         QT_TRANSLATE_NOOP("ViewMenu", "Icons/Thumbnails"), "", 11, E::Always, C::IconView},
+        {"acListView", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Details"), QT_TRANSLATE_NOOP("ViewMenu", "Details"), "",
+         12, E::Always, C::ListView},
+        {"acColumnFields", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Columns..."),
+         QT_TRANSLATE_NOOP("ViewMenu", "Columns"), "", 13, E::ListCommands},
+        {"acSortFields", "View", QT_TRANSLATE_NOOP("ViewMenu", "Sort Order..."),
+         QT_TRANSLATE_NOOP("ViewMenu", "Sort Order"), "", 14, E::ListCommands},
+        {"acShowAll", "View", "", QT_TRANSLATE_NOOP("ViewMenu", "Show Empty Folders"), "", 26, E::FolderField,
+         C::ShowEmptyFolders},
+        {"acBrowseCurrentList", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Browse Current List..."), "", "", 24,
+         E::BrowseCurrentList},
+        {"acEditFilter", "Search", QT_TRANSLATE_NOOP("SearchMenu", "Set &Filter..."),
+         QT_TRANSLATE_NOOP("SearchMenu", "Set Filter"), "", 16},
+        {"acEnableFilter", "Search", QT_TRANSLATE_NOOP("SearchMenu", "Filter &On/Off"),
+         QT_TRANSLATE_NOOP("SearchMenu", "Filter On/Off"), "", 17, E::FilterConditions, C::FilterActive},
+        {"acPrintListReportofCurrentList", "Print", QT_TRANSLATE_NOOP("PrintMenu", "Current &List..."),
+         QT_TRANSLATE_NOOP("PrintMenu", "Print List Report of Current List"), "", 15, E::ListCommands},
+        {"acPrintListReportofCollection", "Print", QT_TRANSLATE_NOOP("PrintMenu", "&Entire Collection..."),
+         QT_TRANSLATE_NOOP("PrintMenu", "Print List Report of Entire Collection..."), "", 15},
+        {"acExportAsciiCurrentList", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Current List..."), "", "",
+         20, E::ListCommands},
+        {"acExportAsciiAllItems", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "All &Items..."), "", "", 20},
+        {"acExportHtmlCurrentList", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Current List..."), "", "",
+         21, E::ListCommands},
+        {"acExportHtmlAllItems", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "All &Items..."), "", "", 21},
+        {"acImportOtherCollection", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "Other &Collection..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Import Other Collection"), ""},
+        {"acShowFileBar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&File"), "", "", -1, E::Always, C::BandVisible},
+        {"acShowEditBar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&Edit"), "", "", -1, E::Always, C::BandVisible},
+        {"acShowViewBar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&View"), "", "", -1, E::Always, C::BandVisible},
+        {"acShowSearchBar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&Search"), "", "", -1, E::Always,
+         C::BandVisible},
+        {"acShowLogo", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&Logo"), "", "", -1, E::Always, C::BandVisible},
+        {"acResetToolbar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&Reset Toolbar"),
+         QT_TRANSLATE_NOOP("ToolbarMenu", "Reset Default Toolbar"), ""},
+        {"acManual", "Help", QT_TRANSLATE_NOOP("HelpMenu", "&Manual"),
+         QT_TRANSLATE_NOOP("HelpMenu", "Open the manual in your browser"), "F1", 23},
+        {"acFAQ", "Help", QT_TRANSLATE_NOOP("HelpMenu", "&Frequently Asked Questions"),
+         QT_TRANSLATE_NOOP("HelpMenu", "Open the FAQ list in your browser"), ""},
+        {"acAbout", "Help", QT_TRANSLATE_NOOP("HelpMenu", "&About..."), "", ""},
     };
 }
 
 std::vector<TActionDef> BuildMusicActions()
 {
     std::vector<TActionDef> actions = GenericExplorerActions();
-    const auto with = [&actions](const char* name, const char* caption, const char* hint) -> TActionDef& {
-        auto it = std::find_if(actions.begin(), actions.end(), [name](const TActionDef& a) { return a.Name == name; });
+    const auto with = [&actions](const char *name, const char *caption, const char *hint) -> TActionDef & {
+        auto it = std::find_if(actions.begin(), actions.end(), [name](const TActionDef &a) { return a.Name == name; });
         it->Caption = QString::fromUtf8(caption);
         if (hint)
             it->Hint = QString::fromUtf8(hint);
         return *it;
     };
     // Ins adds an album from the CD in the drive here.
-    with("acAddItem", "&Add Album...", "Add New Album").Shortcut = QStringLiteral("Shift+Ins");
-    with("acEditItem", "&Edit Album...", "Edit Selected Album");
-    with("acDuplicateItem", "&Duplicate Album...", "Duplicate Selected Album");
-    with("acRemoveItem", "&Remove Album...", "Remove Selected Album");
-    with("acAssignIndex", "Re-Assign Album &Index fields...", "Re-Assign the Index fields of all Albums");
-    with("acPrintListReportofCurrentList", "List Report of Current &List...", nullptr);
-    with("acPrintListReportofCollection", "List Report of &All Albums...", nullptr);
+    with("acAddItem", QT_TRANSLATE_NOOP("EditMenu", "&Add Album..."), QT_TRANSLATE_NOOP("EditMenu", "Add New Album"))
+        .Shortcut = QStringLiteral("Shift+Ins");
+    with("acEditItem", QT_TRANSLATE_NOOP("EditMenu", "&Edit Album..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Edit Selected Album"));
+    with("acDuplicateItem", QT_TRANSLATE_NOOP("EditMenu", "&Duplicate Album..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Duplicate Selected Album"));
+    with("acRemoveItem", QT_TRANSLATE_NOOP("EditMenu", "&Remove Album..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Remove Selected Album"));
+    with("acAssignIndex", QT_TRANSLATE_NOOP("EditMenu", "Re-Assign Album &Index fields..."),
+         QT_TRANSLATE_NOOP("EditMenu", "Re-Assign the Index fields of all Albums"));
+    with("acPrintListReportofCurrentList", QT_TRANSLATE_NOOP("PrintMenu", "List Report of Current &List..."), nullptr);
+    with("acPrintListReportofCollection", QT_TRANSLATE_NOOP("PrintMenu", "List Report of &All Albums..."), nullptr);
 
     const std::vector<TActionDef> own = {
-        {"acAlbumView", "View", "&Album View", "Album View", "", 32, E::Always, C::AlbumView},
-        {"acTrackView", "View", "&Track View", "Track View", "", 33, E::Always, C::TrackView},
-        {"acAddAlbumByScanningQuerying", "CDDB", "&Add Album by Scanning and Querying...",
-         "Add New Album By Scanning and Querying the CDDB", "Ins", 27},
-        {"acAddAlbumFromWeb", "File", "Add Album from the &Web...",
-         "Add New Album by Barcode, Catalogue Number or Name from MusicBrainz", "", 39},
-        {"acAddAlbumsByBarcodes", "File", "Add Albums from a Stack of Bar&codes...",
-         "Look up Many Barcodes in MusicBrainz at once and Add the Albums Chosen", "", 39},
-        {"acBatchScanQuery", "CDDB", "&Batch Scanning and Querying...", "Batch Scanning and Querying", "", 30},
-        {"acCddbSubmit", "CDDB", "&Submit Current Album...", "Submit Current Album to CDDB", "", 28},
-        {"acStartDefaultCdPlayer", "CDDB", "Start CD &Player", "Start CD Player", "", 31},
-        {"acCddbSettings", "CDDB", "S&ettings...", "CDDB Settings", "", 29},
-        {"acCddbStatus", "CDDB", "CDDB Server Status...", "Show Cddb Server Status", "", 39},
-        {"acCddbWebsite", "CDDB", "CDDB The #1 CD Info Source...", "Go to CDDB Website", "", 39},
-        {"acAboutCddbControl", "CDDB", "About...", "About CDDB Control", "", 39},
-        {"acUpdateCddbControl", "CDDB", "Check for update...", "", "", 39},
-        {"acMp3Explorer", "MP3", "&MP3 Explorer (Audio Folders)...",
-         "Make Albums of Folders of Audio Files: MP3, FLAC, Ogg Vorbis, Opus, M4A, WavPack, APE, WAV, AIFF", "", 34},
-        {"acImportAudioFolders", "ImportExport", "&Audio Folders (MP3, FLAC, Ogg, Opus, M4A...)...",
-         "Make Albums of Folders of Audio Files: MP3, FLAC, Ogg Vorbis, Opus, M4A, WavPack, APE, WAV, AIFF", "", 34},
-        {"acPlayAudioFile", "MP3", "&Play Audio File", "Play Audio File Associated with Current Track", "", 35},
-        {"acFindCdByScanning", "Search", "Find &CD By Scanning...",
-         "Find a CD by scanning by placing it in your CD-ROM drive", "", 38},
-        {"acPrintAlbumReportOfCurrentList", "Print", "Album Report of Current &List...",
-         "Print Album Report of Current List...", "", 15, E::AlbumList},
-        {"acPrintAlbumReportOfCollection", "Print", "Album Report of &All Albums...",
-         "Print Album Report of All Albums...", "", 15},
-        {"acPrintAlbumReportOfCurrentAlbum", "Print", "Album Report of &Selected Album...",
-         "Print Album Report of Selected Album...", "", 15, E::CurrentItem},
-        {"acImportCDplayer", "ImportExport", "&CDPLAYER.INI...", "", "", 36},
-        {"acExportCDplayerCurrentList", "ImportExport", "&Current List...", "", "", 36, E::AlbumList},
-        {"acExportCDplayerAllAlbums", "ImportExport", "&All Albums...", "", "", 36},
-        {"acImportCDValet", "ImportExport", "CD&Valet...", "", "", 37},
-        {"acImportDiscogs", "ImportExport", "&Discogs Collection (CSV)...", "Import a Discogs Collection Export", ""},
-        {"acImportSpreadsheet", "ImportExport", "&Spreadsheet...", "Import Albums from a Spreadsheet (CSV, TSV, ODS, XLSX)", ""},
-        {"acImportTellico", "ImportExport", "&Tellico Collection...", "Import a Tellico Music Collection", ""},
-        {"acImportGcstar", "ImportExport", "&GCstar Collection...", "Import a GCstar Music Collection", ""},
-        {"acCompleteFromMusicBrainz", "ImportExport", "Complete from &MusicBrainz...",
-         "Complete the Albums Imported from Discogs from MusicBrainz", ""},
-        {"acExportCDValetCurrentList", "ImportExport", "&Current List...", "", "", 37, E::AlbumList},
-        {"acExportCDValetAllAlbums", "ImportExport", "&All Albums...", "", "", 37},
-        {"acExportAsciiAllTracks", "ImportExport", "All &Tracks...", "", "", 20},
-        {"acExportHtmlAllTracks", "ImportExport", "All &Tracks...", "", "", 21},
-        {"acExportPocketCatalogue", "ImportExport", "&Pocket Catalogue (Web)...",
-         "Export the Albums as a Web Page for a Phone", ""},
-        {"acRepairCoverThumbnails", "File", "Repair Cover Thumbnails...", "Repair Cover Thumnails", ""},
-        {"acShowCddbBar", "Toolbar", "&CDDB", "", "", -1, E::Always, C::BandVisible},
-        {"acShowMp3Bar", "Toolbar", "&MP3", "", "", -1, E::Always, C::BandVisible},
+        {"acAlbumView", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Album View"),
+         QT_TRANSLATE_NOOP("ViewMenu", "Album View"), "", 32, E::Always, C::AlbumView},
+        {"acTrackView", "View", QT_TRANSLATE_NOOP("ViewMenu", "&Track View"),
+         QT_TRANSLATE_NOOP("ViewMenu", "Track View"), "", 33, E::Always, C::TrackView},
+        {"acAddAlbumByScanningQuerying", "CDDB",
+         QT_TRANSLATE_NOOP("CDDBMenu", "&Add Album by Scanning and Querying..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "Add New Album By Scanning and Querying the CDDB"), "Ins", 27},
+        {"acAddAlbumFromWeb", "File", QT_TRANSLATE_NOOP("FileMenu", "Add Album from the &Web..."),
+         QT_TRANSLATE_NOOP("FileMenu", "Add New Album by Barcode, Catalogue Number or Name from MusicBrainz"), "", 39},
+        {"acAddAlbumsByBarcodes", "File", QT_TRANSLATE_NOOP("FileMenu", "Add Albums from a Stack of Bar&codes..."),
+         QT_TRANSLATE_NOOP("FileMenu", "Look up Many Barcodes in MusicBrainz at once and Add the Albums Chosen"), "",
+         39},
+        {"acBatchScanQuery", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "&Batch Scanning and Querying..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "Batch Scanning and Querying"), "", 30},
+        {"acCddbSubmit", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "&Submit Current Album..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "Submit Current Album to CDDB"), "", 28},
+        {"acStartDefaultCdPlayer", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "Start CD &Player"),
+         QT_TRANSLATE_NOOP("CDDBMenu", "Start CD Player"), "", 31},
+        {"acCddbSettings", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "S&ettings..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "CDDB Settings"), "", 29},
+        {"acCddbStatus", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "CDDB Server Status..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "Show Cddb Server Status"), "", 39},
+        {"acCddbWebsite", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "CDDB The #1 CD Info Source..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "Go to CDDB Website"), "", 39},
+        {"acAboutCddbControl", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "About..."),
+         QT_TRANSLATE_NOOP("CDDBMenu", "About CDDB Control"), "", 39},
+        {"acUpdateCddbControl", "CDDB", QT_TRANSLATE_NOOP("CDDBMenu", "Check for update..."), "", "", 39},
+        {"acMp3Explorer", "MP3", QT_TRANSLATE_NOOP("MP3Menu", "&MP3 Explorer (Audio Folders)..."),
+         QT_TRANSLATE_NOOP(
+             "MP3Menu",
+             "Make Albums of Folders of Audio Files: MP3, FLAC, Ogg Vorbis, Opus, M4A, WavPack, APE, WAV, AIFF"),
+         "", 34},
+        {"acImportAudioFolders", "ImportExport",
+         QT_TRANSLATE_NOOP("ImportExportMenu", "&Audio Folders (MP3, FLAC, Ogg, Opus, M4A...)..."),
+         QT_TRANSLATE_NOOP(
+             "ImportExportMenu",
+             "Make Albums of Folders of Audio Files: MP3, FLAC, Ogg Vorbis, Opus, M4A, WavPack, APE, WAV, AIFF"),
+         "", 34},
+        {"acPlayAudioFile", "MP3", QT_TRANSLATE_NOOP("MP3Menu", "&Play Audio File"),
+         QT_TRANSLATE_NOOP("MP3Menu", "Play Audio File Associated with Current Track"), "", 35},
+        {"acFindCdByScanning", "Search", QT_TRANSLATE_NOOP("SearchMenu", "Find &CD By Scanning..."),
+         QT_TRANSLATE_NOOP("SearchMenu", "Find a CD by scanning by placing it in your CD-ROM drive"), "", 38},
+        {"acPrintAlbumReportOfCurrentList", "Print", QT_TRANSLATE_NOOP("PrintMenu", "Album Report of Current &List..."),
+         QT_TRANSLATE_NOOP("PrintMenu", "Print Album Report of Current List..."), "", 15, E::AlbumList},
+        {"acPrintAlbumReportOfCollection", "Print", QT_TRANSLATE_NOOP("PrintMenu", "Album Report of &All Albums..."),
+         QT_TRANSLATE_NOOP("PrintMenu", "Print Album Report of All Albums..."), "", 15},
+        {"acPrintAlbumReportOfCurrentAlbum", "Print",
+         QT_TRANSLATE_NOOP("PrintMenu", "Album Report of &Selected Album..."),
+         QT_TRANSLATE_NOOP("PrintMenu", "Print Album Report of Selected Album..."), "", 15, E::CurrentItem},
+        {"acImportCDplayer", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&CDPLAYER.INI..."), "", "", 36},
+        {"acExportCDplayerCurrentList", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Current List..."), "",
+         "", 36, E::AlbumList},
+        {"acExportCDplayerAllAlbums", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&All Albums..."), "", "",
+         36},
+        {"acImportCDValet", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "CD&Valet..."), "", "", 37},
+        {"acImportDiscogs", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Discogs Collection (CSV)..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Import a Discogs Collection Export"), ""},
+        {"acImportSpreadsheet", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Spreadsheet..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Import Albums from a Spreadsheet (CSV, TSV, ODS, XLSX)"), ""},
+        {"acImportTellico", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Tellico Collection..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Import a Tellico Music Collection"), ""},
+        {"acImportGcstar", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&GCstar Collection..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Import a GCstar Music Collection"), ""},
+        {"acCompleteFromMusicBrainz", "ImportExport",
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Complete from &MusicBrainz..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Complete the Albums Imported from Discogs from MusicBrainz"), ""},
+        {"acExportCDValetCurrentList", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Current List..."), "",
+         "", 37, E::AlbumList},
+        {"acExportCDValetAllAlbums", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&All Albums..."), "", "",
+         37},
+        {"acExportAsciiAllTracks", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "All &Tracks..."), "", "", 20},
+        {"acExportHtmlAllTracks", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "All &Tracks..."), "", "", 21},
+        {"acExportPocketCatalogue", "ImportExport", QT_TRANSLATE_NOOP("ImportExportMenu", "&Pocket Catalogue (Web)..."),
+         QT_TRANSLATE_NOOP("ImportExportMenu", "Export the Albums as a Web Page for a Phone"), ""},
+        {"acRepairCoverThumbnails", "File", QT_TRANSLATE_NOOP("FileMenu", "Repair Cover Thumbnails..."),
+         QT_TRANSLATE_NOOP("FileMenu", "Repair Cover Thumnails"), ""},
+        {"acShowCddbBar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&CDDB"), "", "", -1, E::Always, C::BandVisible},
+        {"acShowMp3Bar", "Toolbar", QT_TRANSLATE_NOOP("ToolbarMenu", "&MP3"), "", "", -1, E::Always, C::BandVisible},
         // Lending: on the selected albums (Lend only when one of them is not on
         // loan, Return only when one of them is).
-        {"acLend", "Loans", "&Lend...", "Lend the Selected Albums", "Ctrl+L", -1, E::CurrentItem},
-        {"acReturn", "Loans", "&Return", "Take Back the Selected Albums from Loan", "Ctrl+Shift+L", -1,
-         E::CurrentItem},
-        {"acLoansList", "Loans", "&Print Loans List...", "Print the Albums on Loan, Overdue First", "", 15},
-        {"acFilterOnLoan", "Search", "On &Loan", "Show the Albums on Loan", ""},
-        {"acFilterOverdue", "Search", "&Overdue", "Show the Albums past Their Due Date", ""},
-        {"acFilterWanted", "Search", "&Wanted", "Show the Wanted Albums", ""},
+        {"acLend", "Loans", QT_TRANSLATE_NOOP("LoansMenu", "&Lend..."),
+         QT_TRANSLATE_NOOP("LoansMenu", "Lend the Selected Albums"), "Ctrl+L", -1, E::CurrentItem},
+        {"acReturn", "Loans", QT_TRANSLATE_NOOP("LoansMenu", "&Return"),
+         QT_TRANSLATE_NOOP("LoansMenu", "Take Back the Selected Albums from Loan"), "Ctrl+Shift+L", -1, E::CurrentItem},
+        {"acLoansList", "Loans", QT_TRANSLATE_NOOP("LoansMenu", "&Print Loans List..."),
+         QT_TRANSLATE_NOOP("LoansMenu", "Print the Albums on Loan, Overdue First"), "", 15},
+        {"acFilterOnLoan", "Search", QT_TRANSLATE_NOOP("SearchMenu", "On &Loan"),
+         QT_TRANSLATE_NOOP("SearchMenu", "Show the Albums on Loan"), ""},
+        {"acFilterOverdue", "Search", QT_TRANSLATE_NOOP("SearchMenu", "&Overdue"),
+         QT_TRANSLATE_NOOP("SearchMenu", "Show the Albums past Their Due Date"), ""},
+        {"acFilterWanted", "Search", QT_TRANSLATE_NOOP("SearchMenu", "&Wanted"),
+         QT_TRANSLATE_NOOP("SearchMenu", "Show the Wanted Albums"), ""},
     };
     actions.insert(actions.end(), own.begin(), own.end());
     return actions;
@@ -175,55 +254,72 @@ std::vector<TMenuDef> ToolbarMenuItems()
 std::vector<TMenuDef> BuildMusicMenuBar()
 {
     return {
-        Sub("miFile", "&File", -1,
-            {Act("acNew", "&New"), Act("acOpen"), Act("acSave"), Act("acSaveAs"), Act("acRestoreBackup"), Sep(),
-             Act("acAddAlbumFromWeb"), Act("acAddAlbumsByBarcodes"), Sep(),
-             Sub("miPrint", "&Print", 15,
+        Sub("miFile", QT_TRANSLATE_NOOP("MenuBar", "&File"), -1,
+            {Act("acNew", QT_TRANSLATE_NOOP("FileMenu", "&New")),
+             Act("acOpen"),
+             Act("acSave"),
+             Act("acSaveAs"),
+             Act("acRestoreBackup"),
+             Sep(),
+             Act("acAddAlbumFromWeb"),
+             Act("acAddAlbumsByBarcodes"),
+             Sep(),
+             Sub("miPrint", QT_TRANSLATE_NOOP("FileMenu", "&Print"), 15,
                  {Act("acPrintListReportofCurrentList"), Act("acPrintListReportofCollection"), Sep(),
                   Act("acPrintAlbumReportOfCurrentList"), Act("acPrintAlbumReportOfCollection"),
                   Act("acPrintAlbumReportOfCurrentAlbum")}),
              Sep(),
-             Sub("miImportFrom", "&Import From", 18,
+             Sub("miImportFrom", QT_TRANSLATE_NOOP("FileMenu", "&Import From"), 18,
                  {Act("acImportAudioFolders"), Act("acImportSpreadsheet"), Act("acImportTellico"),
                   Act("acImportGcstar"), Act("acImportCDplayer"), Act("acImportCDValet"), Act("acImportDiscogs"),
                   Act("acCompleteFromMusicBrainz"), Act("acImportOtherCollection")}),
-             Sub("miExportTo", "&Export To", 19,
-                 {Sub("miExportCDplayer", "&CDPLAYER.INI...", -1,
+             Sub("miExportTo", QT_TRANSLATE_NOOP("FileMenu", "&Export To"), 19,
+                 {Sub("miExportCDplayer", QT_TRANSLATE_NOOP("ImportExportMenu", "&CDPLAYER.INI..."), -1,
                       {Act("acExportCDplayerCurrentList"), Act("acExportCDplayerAllAlbums")}),
-                  Sub("miExportCDValet", "CD&Valet...", -1,
+                  Sub("miExportCDValet", QT_TRANSLATE_NOOP("ImportExportMenu", "CD&Valet..."), -1,
                       {Act("acExportCDValetCurrentList"), Act("acExportCDValetAllAlbums")}),
-                  Sub("miExportAscii", "&ASCII", 20,
-                      {Act("acExportAsciiCurrentList"), Act("acExportAsciiAllItems", "All &Albums..."),
+                  Sub("miExportAscii", QT_TRANSLATE_NOOP("ImportExportMenu", "&ASCII"), 20,
+                      {Act("acExportAsciiCurrentList"),
+                       Act("acExportAsciiAllItems", QT_TRANSLATE_NOOP("ImportExportMenu", "All &Albums...")),
                        Act("acExportAsciiAllTracks")}),
-                  Sub("miExportHtml", "&HTML", 21,
-                      {Act("acExportHtmlCurrentList"), Act("acExportHtmlAllItems", "All &Albums..."),
+                  Sub("miExportHtml", QT_TRANSLATE_NOOP("ImportExportMenu", "&HTML"), 21,
+                      {Act("acExportHtmlCurrentList"),
+                       Act("acExportHtmlAllItems", QT_TRANSLATE_NOOP("ImportExportMenu", "All &Albums...")),
                        Act("acExportHtmlAllTracks")}),
                   Sep(), Act("acExportPocketCatalogue")}),
-             Sep(), Act("acRepairCoverThumbnails"), Sep(), Act("acPrefs"), Act("acStats", "S&tatistics..."), Sep(),
+             Sep(),
+             Act("acRepairCoverThumbnails"),
+             Sep(),
+             Act("acPrefs"),
+             Act("acStats", QT_TRANSLATE_NOOP("FileMenu", "S&tatistics...")),
+             Sep(),
              Act("acExit")}),
-        Sub("miEdit", "&Edit", -1,
+        Sub("miEdit", QT_TRANSLATE_NOOP("MenuBar", "&Edit"), -1,
             {Act("acUndo"), Act("acRedo"), Sep(), Act("acAddItem"), Act("acEditItem"), Act("acDuplicateItem"),
-             Act("acRemoveItem"), Sep(), Act("acEditLookupLists"), Sep(), Act("acFieldDefaults"), Act("acFieldNames"), Sep(),
-             Act("acAssignIndex")}),
-        Sub("miLoans", "&Loans", -1, {Act("acLend"), Act("acReturn"), Sep(), Act("acLoansList")}),
-        Sub("miView", "&View", -1,
+             Act("acRemoveItem"), Sep(), Act("acEditLookupLists"), Sep(), Act("acFieldDefaults"), Act("acFieldNames"),
+             Sep(), Act("acAssignIndex")}),
+        Sub("miLoans", QT_TRANSLATE_NOOP("MenuBar", "&Loans"), -1,
+            {Act("acLend"), Act("acReturn"), Sep(), Act("acLoansList")}),
+        Sub("miView", QT_TRANSLATE_NOOP("MenuBar", "&View"), -1,
             {Act("acBrowseCurrentList"), Sep(), Act("acAlbumView"), Act("acTrackView"), Sep(),
-             Sub("miFolders", "&Folders", 8, {}), Sep(), Act("acIconView"), Act("acListView"), Sep(),
-             Act("acColumnFields"), Act("acSortFields"), Sep(),
-             Sub("miToolbar", "T&oolbar", -1, ToolbarMenuItems()),
-             Sep(), Act("acUp"), Act("acRefresh")}),
-        Sub("miCDDB", "&CDDB", -1,
+             Sub("miFolders", QT_TRANSLATE_NOOP("ViewMenu", "&Folders"), 8, {}), Sep(), Act("acIconView"),
+             Act("acListView"), Sep(), Act("acColumnFields"), Act("acSortFields"), Sep(),
+             Sub("miToolbar", QT_TRANSLATE_NOOP("ViewMenu", "T&oolbar"), -1, ToolbarMenuItems()), Sep(), Act("acUp"),
+             Act("acRefresh")}),
+        Sub("miCDDB", QT_TRANSLATE_NOOP("MenuBar", "&CDDB"), -1,
             {Act("acAddAlbumByScanningQuerying"), Act("acBatchScanQuery"), Act("acCddbSubmit"), Sep(),
              Act("acStartDefaultCdPlayer"), Sep(), Act("acCddbSettings"), Sep(), Act("acCddbStatus"),
              Act("acCddbWebsite"),
-             Sub("miCddbControl", "CDDB Control", 39, {Act("acAboutCddbControl"), Act("acUpdateCddbControl")})}),
-        Sub("miMP3", "&MP3", -1, {Act("acMp3Explorer"), Act("acPlayAudioFile")}),
-        Sub("miSearch", "&Search", -1,
+             Sub("miCddbControl", QT_TRANSLATE_NOOP("CDDBMenu", "CDDB Control"), 39,
+                 {Act("acAboutCddbControl"), Act("acUpdateCddbControl")})}),
+        Sub("miMP3", QT_TRANSLATE_NOOP("MenuBar", "&MP3"), -1, {Act("acMp3Explorer"), Act("acPlayAudioFile")}),
+        Sub("miSearch", QT_TRANSLATE_NOOP("MenuBar", "&Search"), -1,
             {Act("acEditFilter"), Act("acEnableFilter"),
-             Sub("miReadyFilters", "&Ready Filters", -1,
+             Sub("miReadyFilters", QT_TRANSLATE_NOOP("SearchMenu", "&Ready Filters"), -1,
                  {Act("acFilterOnLoan"), Act("acFilterOverdue"), Act("acFilterWanted")}),
              Sep(), Act("acFindCdByScanning")}),
-        Sub("miHelp", "&Help", -1, {Act("acManual"), Act("acFAQ"), Sep(), Act("acAbout")}),
+        Sub("miHelp", QT_TRANSLATE_NOOP("MenuBar", "&Help"), -1,
+            {Act("acManual"), Act("acFAQ"), Sep(), Act("acAbout")}),
     };
 }
 
@@ -231,18 +327,24 @@ std::vector<TMenuDef> BuildMusicPopupMenus()
 {
     // The four item commands under the short captions of the pop-up menus.
     const auto itemCommands = [] {
-        return std::vector<TMenuDef>{Act("acAddItem", "&Add..."), Act("acEditItem", "&Edit..."),
-                                     Act("acDuplicateItem", "&Duplicate..."), Act("acRemoveItem", "&Remove")};
+        return std::vector<TMenuDef>{Act("acAddItem", QT_TRANSLATE_NOOP("EditMenu", "&Add...")),
+                                     Act("acEditItem", QT_TRANSLATE_NOOP("EditMenu", "&Edit...")),
+                                     Act("acDuplicateItem", QT_TRANSLATE_NOOP("EditMenu", "&Duplicate...")),
+                                     Act("acRemoveItem", QT_TRANSLATE_NOOP("EditMenu", "&Remove"))};
     };
     std::vector<TMenuDef> tree = itemCommands();
-    tree.insert(tree.end(), {Sep(), Act("acEditLookupItemFromTree"), Sep(), Sub("tvmiFolders", "&Folders", 10, {})});
+    tree.insert(tree.end(), {Sep(), Act("acEditLookupItemFromTree"), Sep(),
+                             Sub("tvmiFolders", QT_TRANSLATE_NOOP("ViewMenu", "&Folders"), 10, {})});
     std::vector<TMenuDef> list = itemCommands();
-    list.insert(list.end(), {Sep(), Act("acLend", "Le&nd..."), Act("acReturn", "Re&turn"), Sep(),
-                             Act("acEditLookupItemFromList"), Sep(),
-                             Act("acPrintAlbumReportOfCurrentAlbum", "Print Album Report of &Selected Album..."),
-                             Act("acColumnFields"), Act("acSortFields"), Sep(),
-                             Act("acPrintListReportofCurrentList", "Print Current &List..."), Sep(),
-                             Act("acBrowseCurrentList")});
+    list.insert(list.end(),
+                {Sep(), Act("acLend", QT_TRANSLATE_NOOP("LoansMenu", "Le&nd...")),
+                 Act("acReturn", QT_TRANSLATE_NOOP("LoansMenu", "Re&turn")), Sep(), Act("acEditLookupItemFromList"),
+                 Sep(),
+                 Act("acPrintAlbumReportOfCurrentAlbum",
+                     QT_TRANSLATE_NOOP("PrintMenu", "Print Album Report of &Selected Album...")),
+                 Act("acColumnFields"), Act("acSortFields"), Sep(),
+                 Act("acPrintListReportofCurrentList", QT_TRANSLATE_NOOP("PrintMenu", "Print Current &List...")), Sep(),
+                 Act("acBrowseCurrentList")});
     return {
         Sub("pmTree", "", -1, std::move(tree)),
         Sub("pmList", "", -1, std::move(list)),
@@ -288,31 +390,32 @@ std::vector<TToolBandDef> BuildMusicToolBands()
 {
     using K = TToolButtonKind;
     std::vector<TToolBandDef> bands = {
-        {"tbFile", "File", "acShowFileBar", false,
+        {"tbFile", QT_TRANSLATE_NOOP("ToolBars", "File"), "acShowFileBar", false,
          {Button("btNew", "acNew"), Button("btOpen", "acOpen"), Button("btSave", "acSave"), Gap(),
-          {K::DropDown, "mbtPrint", {}, "pmPrint", "Print", 15}}, {}},
-        {"tbEdit", "Edit", "acShowEditBar", false,
+          {K::DropDown, "mbtPrint", {}, "pmPrint", QT_TRANSLATE_NOOP("ToolBars", "Print"), 15}}, {}},
+        {"tbEdit", QT_TRANSLATE_NOOP("ToolBars", "Edit"), "acShowEditBar", false,
          {Button("btAddItem", "acAddItem"), Button("btEditItem", "acEditItem"),
           Button("btDuplicateItem", "acDuplicateItem"), Button("btRemoveItem", "acRemoveItem"), Gap(),
           Button("btEditLookupLists", "acEditLookupLists")}, {}},
-        {"tbView", "View", "acShowViewBar", false,
+        {"tbView", QT_TRANSLATE_NOOP("ToolBars", "View"), "acShowViewBar", false,
          {Button("btAlbumView", "acAlbumView"), Button("btTrackView", "acTrackView"), Gap(),
-          {K::FolderButton, "btFolders", {}, "pmFolders", "Change Folder Field", 8}, Button("btShowAll", "acShowAll"),
+          {K::FolderButton, "btFolders", {}, "pmFolders", QT_TRANSLATE_NOOP("ToolBars", "Change Folder Field"), 8},
+          Button("btShowAll", "acShowAll"),
           Gap(), Button("btUp", "acUp"), Button("btRefresh", "acRefresh"), Gap(), Button("btIconView", "acIconView"),
           Button("btListView", "acListView"), Gap(), Button("btShowFields", "acColumnFields"),
           Button("btSortFields", "acSortFields")}, {}},
-        {"tbSearch", "Search", "acShowSearchBar", false,
+        {"tbSearch", QT_TRANSLATE_NOOP("ToolBars", "Search"), "acShowSearchBar", false,
          {Button("btEditFilter", "acEditFilter"), Button("btEnableFilter", "acEnableFilter"), Gap(),
           Button("btFindCdByScanning", "acFindCdByScanning"), Gap(),
-          {K::SearchBox, "edSearch", {}, {}, "Quick Search (Ctrl+F)"}}, {}},
-        {"tbCDDB", "CDDB", "acShowCddbBar", false,
+          {K::SearchBox, "edSearch", {}, {}, QT_TRANSLATE_NOOP("ToolBars", "Quick Search (Ctrl+F)")}}, {}},
+        {"tbCDDB", QT_TRANSLATE_NOOP("ToolBars", "CDDB"), "acShowCddbBar", false,
          {Button("btAddAlbumByScanningQuerying", "acAddAlbumByScanningQuerying"),
           Button("btAddAlbumFromWeb", "acAddAlbumFromWeb"),
           Button("btBatchScanQuery", "acBatchScanQuery"), Button("tbCddbSubmit", "acCddbSubmit"), Gap(),
           Button("btStartCdPlayer", "acStartDefaultCdPlayer"), Gap(), Button("btCddbSettings", "acCddbSettings")}, {}},
-        {"tbMP3", "MP3", "acShowMp3Bar", false,
+        {"tbMP3", QT_TRANSLATE_NOOP("ToolBars", "MP3"), "acShowMp3Bar", false,
          {Button("btMp3explorer", "acMp3Explorer"), Gap(), Button("btPlayAudioFile", "acPlayAudioFile")}, {}},
-        {"imLogo", "Logo", "acShowLogo", true, {}, {}},
+        {"imLogo", QT_TRANSLATE_NOOP("ToolBars", "Logo"), "acShowLogo", true, {}, {}},
     };
     // As designed: file, edit and view on the first line, with the logo at its
     // end; search and the music bands on the second.
@@ -408,7 +511,8 @@ std::vector<std::vector<QString>> BandLines(const std::vector<std::pair<QString,
 std::vector<TFolderMenuEntry> FolderMenuEntries(const TExplorerView& view)
 {
     std::vector<TFolderMenuEntry> entries;
-    entries.push_back({QStringLiteral("No Folders"), QStringLiteral("No Folders"), 9, 0, !view.FolderField, false});
+    const QString none = QCoreApplication::translate("ViewMenu", "No Folders");
+    entries.push_back({none, none, 9, 0, !view.FolderField, false});
     entries.push_back({{}, {}, -1, 0, false, true});
     if (const TGlobalDataFieldList* catalogue = FieldCatalogue()) {
         for (int i = 0; i < catalogue->Count(); ++i) {
@@ -423,8 +527,13 @@ std::vector<TFolderMenuEntry> FolderMenuEntries(const TExplorerView& view)
 
 QString FolderButtonCaption(const TExplorerView& view)
 {
-    return view.FolderField ? QStringLiteral("Folders: ") + view.FolderField->GetDisplayName()
-                            : QStringLiteral("No Folders");
+    return view.FolderField ? FolderCaption(view.FolderField->GetDisplayName())
+                            : QCoreApplication::translate("ViewMenu", "No Folders");
+}
+
+QString FolderCaption(const QString& fieldName)
+{
+    return QCoreApplication::translate("ViewMenu", "Folders: %1").arg(fieldName);
 }
 
 int FolderButtonImage(const TExplorerView& view)
@@ -460,6 +569,65 @@ const std::vector<TMenuDef>& MusicExplorerMenuBar()
 {
     static const std::vector<TMenuDef> menus = BuildMusicMenuBar();
     return menus;
+}
+
+// ---------------------------------------------------------------- texts shown
+
+// The texts of the tables are translated by the menu they show in: the
+// accelerators of one menu must differ in every language. An action's texts
+// belong to its category's menu ("File" gives "FileMenu"), a submenu's caption
+// to the menu that holds it.
+namespace {
+
+QString Translated(const QString& context, const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate(context.toUtf8().constData(), text.toUtf8().constData());
+}
+
+} // namespace
+
+QString ActionText(const TActionDef& action, const QString& text)
+{
+    return Translated(action.Category + QStringLiteral("Menu"), text);
+}
+
+QString EntryText(const TMenuDef& entry, const std::vector<TActionDef>& actions)
+{
+    if (entry.Submenu) {
+        static const QHash<QString, QString> holders = {
+        {"miFile", "MenuBar"},
+        {"miEdit", "MenuBar"},
+        {"miLoans", "MenuBar"},
+        {"miView", "MenuBar"},
+        {"miCDDB", "MenuBar"},
+        {"miMP3", "MenuBar"},
+        {"miSearch", "MenuBar"},
+        {"miHelp", "MenuBar"},
+        {"miPrint", "FileMenu"},
+        {"miImportFrom", "FileMenu"},
+        {"miExportTo", "FileMenu"},
+        {"miExportCDplayer", "ImportExportMenu"},
+        {"miExportCDValet", "ImportExportMenu"},
+        {"miExportAscii", "ImportExportMenu"},
+        {"miExportHtml", "ImportExportMenu"},
+        {"miFolders", "ViewMenu"},
+        {"tvmiFolders", "ViewMenu"},
+        {"miToolbar", "ViewMenu"},
+        {"miCddbControl", "CDDBMenu"},
+        {"miReadyFilters", "SearchMenu"}};
+        return Translated(holders.value(entry.Name), entry.Caption);
+    }
+    const TActionDef* action = FindActionDef(actions, entry.Name);
+    if (entry.Caption.isEmpty())
+        return action ? ActionText(*action, action->Caption) : QString();
+    return action ? ActionText(*action, entry.Caption) : entry.Caption;
+}
+
+QString BandText(const QString& text)
+{
+    return Translated(QStringLiteral("ToolBars"), text);
 }
 
 const TActionDef* FindActionDef(const std::vector<TActionDef>& actions, const QString& name)

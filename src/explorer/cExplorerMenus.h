@@ -75,6 +75,15 @@ const std::vector<TActionDef>& MusicExplorerActions();
 // The music window's menu bar, its menus in order.
 const std::vector<TMenuDef>& MusicExplorerMenuBar();
 
+// The texts of the tables as the windows show them, in the program's
+// language; the tables themselves hold the English. An action's caption or
+// hint (text is one of the action's own, or a caption a menu gives it):
+QString ActionText(const TActionDef& action, const QString& text);
+// the caption a menu entry shows (MenuCaption, translated):
+QString EntryText(const TMenuDef& entry, const std::vector<TActionDef>& actions);
+// a tool bar band's caption or a tool button's hint.
+QString BandText(const QString& text);
+
 const TActionDef* FindActionDef(const std::vector<TActionDef>& actions, const QString& name);
 // The caption an entry shows: its own, else its action's.
 QString MenuCaption(const TMenuDef& entry, const std::vector<TActionDef>& actions);
@@ -187,6 +196,8 @@ std::vector<TFolderMenuEntry> FolderMenuEntries(const TExplorerView& view);
 // The folder button's caption: "Folders: " and the folder field's display
 // name, or "No Folders".
 QString FolderButtonCaption(const TExplorerView& view);
+// "Folders: " and a field's display name, as the folder button shows it.
+QString FolderCaption(const QString& fieldName);
 // The folder button's image: 8 with a folder field, 9 without.
 int FolderButtonImage(const TExplorerView& view);
 // A folder menu entry was chosen: the field of tag (none for 0) becomes the

@@ -7,6 +7,8 @@
 #include "platform/cSettingsStore.h"
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <exception>
 
@@ -79,7 +81,7 @@ void PrefetchAhead(const std::vector<TExplorerNode*>& nodes, size_t i, bool obje
 TExplorerView::TExplorerView(TRootItem* root)
     : ItemFilter(root), FRoot(root), FNoneItem(std::make_unique<TLookupItemNone>())
 {
-    FNoneItem->Name = QStringLiteral("[None]");
+    FNoneItem->Name = QCoreApplication::translate("TExplorerView", "[None]");
     FNoneItem->ID = -2;
 }
 
@@ -150,7 +152,7 @@ bool TExplorerView::IsFolderFieldAllowed(const TDataField* field, int level) con
 
 QString TExplorerView::CaptionColumnTitle(int) const
 {
-    return QStringLiteral("Item");
+    return QCoreApplication::translate("TExplorerView", "Item");
 }
 
 const TDataField* TExplorerView::ReadFolderField(const TSettingsStore& store, const QString& key, int def,

@@ -5,6 +5,8 @@
 
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 // ---------------------------------------------------------------- list
@@ -349,16 +351,22 @@ int TExplorerView::RowImage(int row) const
 
 void TExplorerView::UpdateStatus()
 {
-    static const char* const words[] = {"Object", "Group", "Item", "Item"};
+    static const char* const one[] = {
+        QT_TRANSLATE_NOOP("TExplorerView", "%1 Object"), QT_TRANSLATE_NOOP("TExplorerView", "%1 Group"),
+        QT_TRANSLATE_NOOP("TExplorerView", "%1 Item"), QT_TRANSLATE_NOOP("TExplorerView", "%1 Item")};
+    static const char* const many[] = {
+        QT_TRANSLATE_NOOP("TExplorerView", "%1 Objects"), QT_TRANSLATE_NOOP("TExplorerView", "%1 Groups"),
+        QT_TRANSLATE_NOOP("TExplorerView", "%1 Items"), QT_TRANSLATE_NOOP("TExplorerView", "%1 Items")};
     const int n = int(CurrentList.size());
-    const QString word = QLatin1String(words[std::clamp(ListMode, 0, 3)]);
+    const int mode = std::clamp(ListMode, 0, 3);
     if (FSearch && FSelectedNode && FSelectedNode->AllChildren >= 0)
-        FCountText = QStringLiteral("%1 of %2").arg(n).arg(FSelectedNode->AllChildren);
+        FCountText = QCoreApplication::translate("TExplorerView", "%1 of %2").arg(n).arg(FSelectedNode->AllChildren);
     else
-        FCountText = n == 1 ? QStringLiteral("%1 %2").arg(n).arg(word) : QStringLiteral("%1 %2s").arg(n).arg(word);
+        FCountText = QCoreApplication::translate("TExplorerView", n == 1 ? one[mode] : many[mode]).arg(n);
     const TFilterFieldRefList* filter = FilterFor(ViewLevel);
-    FFilterText = filter && filter->IsActive() ? QStringLiteral("Filter: ") + filter->GetDescription()
-                                               : QStringLiteral("Filter: [None]");
+    FFilterText = filter && filter->IsActive()
+                      ? QCoreApplication::translate("TExplorerView", "Filter: %1").arg(filter->GetDescription())
+                      : QCoreApplication::translate("TExplorerView", "Filter: [None]");
     Notify([](IExplorerViewListener& l) { l.StatusChanged(); });
 }
 

@@ -8,6 +8,7 @@
 #include "explorer/cMusicExplorerView.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -26,6 +27,25 @@ QString Iso(double days)
 {
     const QDate d = DateOfDays(days);
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
+}
+
+// Fills the placeholders %1 ... %9 of a text in one pass, each with the value
+// of its number; a text may leave some of them out (QString::arg would shift
+// the others). The values are taken as they are, "%" and all.
+QString Fill(const QString& text, const QStringList& values)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = text[i] == u'%' && i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (n >= 1 && n <= values.size()) {
+            out += values[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString Quoted(const TAlbum& album)
@@ -60,17 +80,20 @@ QString LoanText(const TAlbum& album, const QDate& today)
     if (state == TLoanState::None)
         return QString();
     const TCollectorValues& c = album.Collector();
-    QString text = QStringLiteral("On loan to %1").arg(c.LoanedTo->GetCaption());
-    if (c.LoanedOn != 0)
-        text += QStringLiteral(" since %1").arg(Iso(c.LoanedOn));
-    if (c.Due != 0)
-        text += QStringLiteral(", due %1").arg(Iso(c.Due));
-    if (state == TLoanState::Overdue) {
-        // Overdue from the day after the due date.
-        const QString since = DateOfDays(c.Due).addDays(1).toString(Qt::ISODate);
-        text = QStringLiteral("Overdue since %1: ").arg(since) + text.left(1).toLower() + text.mid(1);
-    }
-    return text;
+    // Whole sentences, by what is known: [overdue][lent on][due].
+    static const char* const texts[2][2][2] = {
+        {{QT_TRANSLATE_NOOP("Lending", "On loan to %1"), QT_TRANSLATE_NOOP("Lending", "On loan to %1, due %3")},
+         {QT_TRANSLATE_NOOP("Lending", "On loan to %1 since %2"),
+          QT_TRANSLATE_NOOP("Lending", "On loan to %1 since %2, due %3")}},
+        {{QT_TRANSLATE_NOOP("Lending", "Overdue since %4: on loan to %1"),
+          QT_TRANSLATE_NOOP("Lending", "Overdue since %4: on loan to %1, due %3")},
+         {QT_TRANSLATE_NOOP("Lending", "Overdue since %4: on loan to %1 since %2"),
+          QT_TRANSLATE_NOOP("Lending", "Overdue since %4: on loan to %1 since %2, due %3")}}};
+    const bool overdue = state == TLoanState::Overdue;
+    // Overdue from the day after the due date.
+    const QString since = overdue ? DateOfDays(c.Due).addDays(1).toString(Qt::ISODate) : QString();
+    return Fill(QCoreApplication::translate("Lending", texts[overdue][c.LoanedOn != 0][c.Due != 0]),
+                {c.LoanedTo->GetCaption(), Iso(c.LoanedOn), Iso(c.Due), since});
 }
 
 QString CollectorStateText(const TAlbum& album, const QDate& today)
@@ -79,8 +102,8 @@ QString CollectorStateText(const TAlbum& album, const QDate& today)
     if (!loan.isEmpty())
         return loan;
     switch (TStatusLookupList::KindOf(album.GetStatus())) {
-    case int(TAlbumStatus::Wanted): return QStringLiteral("On your wanted list");
-    case int(TAlbumStatus::OnOrder): return QStringLiteral("On order");
+    case int(TAlbumStatus::Wanted): return QCoreApplication::translate("Lending", "On your wanted list");
+    case int(TAlbumStatus::OnOrder): return QCoreApplication::translate("Lending", "On order");
     default: return QString();
     }
 }
@@ -105,24 +128,25 @@ TLendForm::TLendForm(const TMusicRoot& root, std::vector<TAlbum*> albums, const 
 QString TLendForm::AlbumsText() const
 {
     if (FAlbums.size() == 1)
-        return QStringLiteral("Lend %1").arg(Quoted(*FAlbums.front()));
+        return QCoreApplication::translate("Lending", "Lend %1").arg(Quoted(*FAlbums.front()));
     QStringList titles;
     constexpr size_t shown = 3;
     for (size_t i = 0; i < FAlbums.size() && i < shown; ++i)
         titles << Quoted(*FAlbums[i]);
     if (FAlbums.size() > shown)
         titles << QStringLiteral("...");
-    return QStringLiteral("Lend %1 albums: %2").arg(FAlbums.size()).arg(titles.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Lending", "Lend %1 albums: %2")
+        .arg(QString::number(FAlbums.size()), titles.join(QStringLiteral(", ")));
 }
 
 QString TLendForm::Problem() const
 {
     if (Person.trimmed().isEmpty())
-        return QStringLiteral("Name the person the albums are lent to.");
+        return QCoreApplication::translate("Lending", "Name the person the albums are lent to.");
     if (!Due.isValid())
-        return QStringLiteral("Give the day the albums are due back.");
+        return QCoreApplication::translate("Lending", "Give the day the albums are due back.");
     if (Due < FToday)
-        return QStringLiteral("The due date %1 lies before the day of lending %2.")
+        return QCoreApplication::translate("Lending", "The due date %1 lies before the day of lending %2.")
             .arg(Due.toString(Qt::ISODate), FToday.toString(Qt::ISODate));
     return QString();
 }
@@ -183,7 +207,7 @@ void LendAlbums(TExplorerCommands& commands, TMusicRoot& root, const std::vector
         throw EData(problem);
     const QString name = albums.size() == 1
                              ? commands.StepName(QStringLiteral("Lend"), *albums.front())
-                             : QStringLiteral("Lend %1 Albums").arg(albums.size());
+                             : QCoreApplication::translate("Lending", "Lend %1 Albums").arg(albums.size());
     commands.NameStep(name, IdsOf(albums));
     TAlbum* first = albums.front();
     commands.ChangeAndSave(
@@ -201,7 +225,7 @@ int ReturnAlbums(TExplorerCommands& commands, const std::vector<TAlbum*>& albums
     if (lent.empty())
         return 0;
     const QString name = lent.size() == 1 ? commands.StepName(QStringLiteral("Return"), *lent.front())
-                                          : QStringLiteral("Return %1 Albums").arg(lent.size());
+                                          : QCoreApplication::translate("Lending", "Return %1 Albums").arg(lent.size());
     commands.NameStep(name, IdsOf(lent));
     TAlbum* first = lent.front();
     commands.ChangeAndSave(

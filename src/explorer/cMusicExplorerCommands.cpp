@@ -6,6 +6,7 @@
 #include "editors/cTrackEditing.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
@@ -35,13 +36,25 @@ TFindCdResult SelectCdInView(TMusicExplorerView& view, uint32_t msId)
 QString FindCdMessage(const TFindCdResult& result)
 {
     switch (result.Outcome) {
-    case TFindCdOutcome::NotFound: return QStringLiteral("CD not found in database.");
+    case TFindCdOutcome::NotFound:
+        return QCoreApplication::translate("TMusicExplorerCommands", "CD not found in database.");
     case TFindCdOutcome::Selected: return QString();
     case TFindCdOutcome::NotInList:
-        return QStringLiteral("CD was found in database, but is not in the current list, because of the "
-                              "current grouping or filter.");
+        return QCoreApplication::translate("TMusicExplorerCommands",
+                                           "CD was found in database, but is not in the current list, because of "
+                                           "the current grouping or filter.");
     }
     return QString();
+}
+
+QString SwitchToAlbumViewText()
+{
+    // Line by line: the line break stays out of the texts to translate.
+    return QCoreApplication::translate("TMusicExplorerCommands",
+                                       "Finding a CD by Scanning is only possible in Album View.") +
+           QStringLiteral("\r\n") +
+           QCoreApplication::translate("TMusicExplorerCommands",
+                                       "Do you want Music Almanac to switch to Album View now?");
 }
 
 QString CurrentAudioFile(const TMusicExplorerView& view)
@@ -85,15 +98,22 @@ QString MusicBrowserToc(const TAlbum* album)
     }
 }
 
+QString MusicBrowserWords(const QString& english)
+{
+    return QCoreApplication::translate("MusicBrowser", english.toUtf8().constData());
+}
+
 QString MusicBrowserText(const TCDDB2::TInfoAnswer& answer)
 {
     if (answer.Kind == TCDDB2::TInfoAnswer::Failed)
-        return MusicBrowserFailed.arg(answer.Error);
+        return MusicBrowserWords(MusicBrowserFailed).arg(answer.Error);
     if (answer.Kind == TCDDB2::TInfoAnswer::NoMatch || !answer.Disc)
-        return MusicBrowserNoMatch;
+        return MusicBrowserWords(MusicBrowserNoMatch);
     const TDiscDbEntry& disc = *answer.Disc;
-    QStringList lines{QStringLiteral("Title: %1").arg(disc.Title), QStringLiteral("Artist: %1").arg(disc.Artist),
-                      QStringLiteral("Year: %1").arg(disc.Year), QStringLiteral("Genre: %1").arg(disc.Genre)};
+    QStringList lines{QCoreApplication::translate("TMusicExplorerCommands", "Title: %1").arg(disc.Title),
+                      QCoreApplication::translate("TMusicExplorerCommands", "Artist: %1").arg(disc.Artist),
+                      QCoreApplication::translate("TMusicExplorerCommands", "Year: %1").arg(disc.Year),
+                      QCoreApplication::translate("TMusicExplorerCommands", "Genre: %1").arg(disc.Genre)};
     if (!disc.Extended.isEmpty())
         lines << QString() << disc.Extended;
     lines << QString();
@@ -109,8 +129,8 @@ QString MusicBrowserText(const TCDDB2::TInfoAnswer& answer)
 int TRepairThumbnailsProcess::Execute()
 {
     int changed = 0;
-    SetCaption(QStringLiteral("Repair Cover Thumbnails"));
-    SetMessage(QStringLiteral("Repairing cover thumbnails..."));
+    SetCaption(QCoreApplication::translate("TMusicExplorerCommands", "Repair Cover Thumbnails"));
+    SetMessage(QCoreApplication::translate("TMusicExplorerCommands", "Repairing cover thumbnails..."));
     Max = FRoot.MainList->Count();
     TRun run(*this);
     const QString folder = CoversFolder();

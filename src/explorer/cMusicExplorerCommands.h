@@ -36,6 +36,8 @@ QString FindCdMessage(const TFindCdResult& result);
 inline const QString SwitchToAlbumViewQuestion =
     QStringLiteral("Finding a CD by Scanning is only possible in Album View.\r\n"
                    "Do you want Music Almanac to switch to Album View now?");
+// The question as the window asks it: in the program's language.
+QString SwitchToAlbumViewText();
 
 // ---- Play Audio File
 
@@ -72,11 +74,17 @@ QString MusicBrowserToc(const TAlbum* album);
 // album's first disc: the disc as plain text (title, artist, year, genre, the
 // extended data and the track list), or what the answer says instead.
 QString MusicBrowserText(const TCDDB2::TInfoAnswer& answer);
-inline const QString MusicBrowserNoToc = QStringLiteral(
-    "The first disc of this album has no disc id (no table of contents): there is nothing to look up.");
-inline const QString MusicBrowserLookingUp = QStringLiteral("Looking up the disc information...");
-inline const QString MusicBrowserNoMatch = QStringLiteral("The disc database knows no disc with this table of contents.");
-inline const QString MusicBrowserFailed = QStringLiteral("The disc information could not be looked up:\n%1");
+// The English texts; MusicBrowserWords gives them in the program's language.
+inline const QString MusicBrowserNoToc = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("MusicBrowser", "The first disc of this album has no disc id (no table of contents): "
+                                      "there is nothing to look up."));
+inline const QString MusicBrowserLookingUp =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("MusicBrowser", "Looking up the disc information..."));
+inline const QString MusicBrowserNoMatch = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("MusicBrowser", "The disc database knows no disc with this table of contents."));
+inline const QString MusicBrowserFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("MusicBrowser", "The disc information could not be looked up:\n%1"));
+QString MusicBrowserWords(const QString& english);
 
 // ---- Repair Cover Thumbnails
 

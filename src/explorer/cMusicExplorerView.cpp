@@ -7,6 +7,8 @@
 #include "platform/cSettingsStore.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString MainSection = QStringLiteral("fmMain");
@@ -34,7 +36,8 @@ void PrefetchCaption(const std::vector<TTrack*>& tracks, size_t i)
 
 TMusicExplorerView::TMusicExplorerView(TMusicRoot* root) : TExplorerView(root), TrackFilter(root)
 {
-    EmptyCollectionHint = QStringLiteral(
+    EmptyCollectionHint = QCoreApplication::translate(
+        "TMusicExplorerView",
         "No albums yet. To add some:\n"
         "File > Import From > Audio Folders: albums of your music folders (MP3, FLAC, Ogg, Opus, M4A...), "
         "or drop the folders here\n"
@@ -137,7 +140,8 @@ void TMusicExplorerView::SelectAndShow(TExplorerNode* node)
 
 QString TMusicExplorerView::CaptionColumnTitle(int mode) const
 {
-    return mode == ListModeMusic ? QStringLiteral("Track") : QStringLiteral("Album");
+    return mode == ListModeMusic ? QCoreApplication::translate("TMusicExplorerView", "Track")
+                                 : QCoreApplication::translate("TMusicExplorerView", "Album");
 }
 
 void TMusicExplorerView::RestoreSettings(const TSettingsStore& store)

@@ -14,11 +14,11 @@
 TfmCreditAction::TfmCreditAction(QWidget* owner, const QStringList& entries, int action) : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmCreditAction"));
-    setWindowTitle(QStringLiteral("Select Drag Action"));
+    setWindowTitle(tr("Select Drag Action"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    rgAction = new QGroupBox(QStringLiteral("What do you want to happen?"), this);
+    rgAction = new QGroupBox(tr("What do you want to happen?"), this);
     rgAction->setObjectName(QStringLiteral("rgAction"));
     auto* choices = new QVBoxLayout(rgAction);
     FChoices = new QButtonGroup(this);
@@ -31,10 +31,10 @@ TfmCreditAction::TfmCreditAction(QWidget* owner, const QStringList& entries, int
     if (QAbstractButton* preset = FChoices->button(action))
         preset->setChecked(true);
 
-    btOk = new QPushButton(QStringLiteral("&OK"), this);
+    btOk = new QPushButton(tr("&OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btCancel = new QPushButton(tr("&Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -15,7 +15,7 @@
 TfmLend::TfmLend(TLendForm& form, QWidget* parent) : QDialog(parent), FForm(form)
 {
     setObjectName(QStringLiteral("fmLend"));
-    setWindowTitle(QStringLiteral("Lend"));
+    setWindowTitle(tr("Lend"));
 
     lbAlbums = new QLabel(this);
     lbAlbums->setObjectName(QStringLiteral("lbAlbums"));
@@ -31,7 +31,7 @@ TfmLend::TfmLend(TLendForm& form, QWidget* parent) : QDialog(parent), FForm(form
     cbPerson->setCurrentIndex(-1);
     cbPerson->setEditText(form.Person);
     cbPerson->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    cbPerson->setAccessibleName(QStringLiteral("Lent to"));
+    cbPerson->setAccessibleName(tr("Lent to"));
     cbPerson->setMinimumWidth(220);
 
     deDue = new QDateEdit(this);
@@ -40,7 +40,7 @@ TfmLend::TfmLend(TLendForm& form, QWidget* parent) : QDialog(parent), FForm(form
     deDue->setCalendarPopup(true);
     deDue->setMinimumDate(form.Today());
     deDue->setDate(form.Due.isValid() ? form.Due : form.Today().addDays(TLendForm::DefaultLoanDays));
-    deDue->setAccessibleName(QStringLiteral("Due back"));
+    deDue->setAccessibleName(tr("Due back"));
 
     lbProblem = new QLabel(this);
     lbProblem->setObjectName(QStringLiteral("lbProblem"));
@@ -49,7 +49,7 @@ TfmLend::TfmLend(TLendForm& form, QWidget* parent) : QDialog(parent), FForm(form
     lbProblem->hide();
 
     auto* buttons = new QDialogButtonBox(this);
-    btOK = buttons->addButton(QStringLiteral("&Lend"), QDialogButtonBox::AcceptRole);
+    btOK = buttons->addButton(tr("&Lend"), QDialogButtonBox::AcceptRole);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
     btCancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -58,9 +58,9 @@ TfmLend::TfmLend(TLendForm& form, QWidget* parent) : QDialog(parent), FForm(form
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* fields = new QFormLayout;
-    auto* personLabel = new QLabel(QStringLiteral("Lent &to:"), this);
+    auto* personLabel = new QLabel(tr("Lent &to:"), this);
     personLabel->setBuddy(cbPerson);
-    auto* dueLabel = new QLabel(QStringLiteral("&Due back:"), this);
+    auto* dueLabel = new QLabel(tr("&Due back:"), this);
     dueLabel->setBuddy(deDue);
     fields->addRow(personLabel, cbPerson);
     fields->addRow(dueLabel, deDue);

@@ -50,7 +50,7 @@ namespace {
 
 void ReportMissing(const QString& path)
 {
-    UserInterface().ShowWarning(QStringLiteral("The file \"%1\" was not found").arg(path));
+    UserInterface().ShowWarning(QCoreApplication::translate("TfmMain", "The file \"%1\" was not found").arg(path));
 }
 
 } // namespace
@@ -121,16 +121,16 @@ TfmMain::TfmMain(TSettingsStore& store, std::unique_ptr<TMusicRoot> root, QWidge
         const int count = int(albums.size());
         const QString title = last->Title;
         Commands().NameStep(count == 1 ? Commands().StepName(QStringLiteral("Add"), *last)
-                                       : QStringLiteral("Add %1 Albums by Barcode").arg(count),
+                                       : tr("Add %1 Albums by Barcode").arg(count),
                             {last->GetID()});
         Commands().ChangeAndSave({}, [last] { return last; });
         if (count == 1 || FRoot.get() != before)
             SayAlbumAdded(title, before);
         else
             statusBar()->showMessage(Commands().WorkAtRisk()
-                                         ? QStringLiteral("%1 albums added to the collection; the collection is not saved.")
+                                         ? tr("%1 albums added to the collection; the collection is not saved.")
                                                .arg(count)
-                                         : QStringLiteral("%1 albums added to the collection and saved.").arg(count),
+                                         : tr("%1 albums added to the collection and saved.").arg(count),
                                      AddedMessageMs);
     });
     // Albums made in the batch dialog are saved as each one is added.
@@ -314,11 +314,11 @@ QString TfmMain::SayAlbumAdded(const QString& title, const TMusicRoot* before)
 {
     QString text;
     if (FRoot.get() != before)
-        text = QStringLiteral("The collection was loaded again from its file: the album \"%1\" is not in it.");
+        text = tr("The collection was loaded again from its file: the album \"%1\" is not in it.");
     else if (Commands().WorkAtRisk())
-        text = QStringLiteral("Album \"%1\" added to the collection; the collection is not saved.");
+        text = tr("Album \"%1\" added to the collection; the collection is not saved.");
     else
-        text = QStringLiteral("Album \"%1\" added to the collection and saved.");
+        text = tr("Album \"%1\" added to the collection and saved.");
     text = text.arg(title);
     statusBar()->showMessage(text, AddedMessageMs);
     return text;
@@ -345,15 +345,15 @@ void TfmMain::dropEvent(QDropEvent* event)
             const TMusicRoot* before = FRoot.get();
             const QString title = last->Title;
             Commands().NameStep(count == 1 ? Commands().StepName(QStringLiteral("Add"), *last)
-                                           : QStringLiteral("Add %1 Albums").arg(count),
+                                           : tr("Add %1 Albums").arg(count),
                                 {last->GetID()});
             Commands().ChangeAndSave({}, [last] { return last; });
             if (count == 1 || FRoot.get() != before)
                 SayAlbumAdded(title, before);
             else
                 statusBar()->showMessage(
-                    (Commands().WorkAtRisk() ? QStringLiteral("%1 albums added to the collection; the collection is not saved.")
-                                             : QStringLiteral("%1 albums added to the collection and saved."))
+                    (Commands().WorkAtRisk() ? tr("%1 albums added to the collection; the collection is not saved.")
+                                             : tr("%1 albums added to the collection and saved."))
                         .arg(count),
                     AddedMessageMs);
         }
@@ -426,7 +426,7 @@ void TfmMain::RunImportChange(const std::function<int()>& change)
         view.Reshape();
     });
     if (const int added = change(); added > 0) {
-        Commands().NameStep(QStringLiteral("Import of %1 %2").arg(added).arg(added == 1 ? "Album" : "Albums"));
+        Commands().NameStep(tr("Import of %1 %2").arg(added).arg(added == 1 ? tr("Album") : tr("Albums")));
         Commands().Save();
     }
 }

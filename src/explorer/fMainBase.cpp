@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -90,7 +91,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     treeLayout->setContentsMargins(0, 0, 0, 0);
     tvMain = new TExplorerTree(pnTree);
     tvMain->setObjectName(QStringLiteral("tvMain"));
-    tvMain->setAccessibleName(QStringLiteral("Folders"));
+    tvMain->setAccessibleName(tr("Folders"));
     tvMain->setHeaderHidden(true);
     tvMain->setIndentation(19);
     // Room for a state image before the image; nodes without one keep 16 pixels.
@@ -106,7 +107,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     FListStack = new QStackedWidget(pnRight);
     lvMain = new TExplorerListTable(FListStack);
     lvMain->setObjectName(QStringLiteral("lvMain"));
-    lvMain->setAccessibleName(QStringLiteral("Items"));
+    lvMain->setAccessibleName(tr("Items"));
     lvMain->setModel(FListModel);
     lvMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvMain->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -122,7 +123,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     lvMainIcons = new TExplorerListIcons(FListStack);
     lvMainIcons->TypeAhead.Finder = lvMain->TypeAhead.Finder;
     lvMainIcons->setObjectName(QStringLiteral("lvMainIcons"));
-    lvMainIcons->setAccessibleName(QStringLiteral("Items"));
+    lvMainIcons->setAccessibleName(tr("Items"));
     lvMainIcons->setViewMode(QListView::IconMode);
     lvMainIcons->setIconSize(QSize(32, 32));
     lvMainIcons->setResizeMode(QListView::Adjust);
@@ -138,7 +139,7 @@ TfmMainBase::TfmMainBase(std::unique_ptr<TExplorerView> view, TSettingsStore& st
     info->setFrameShadow(QFrame::Sunken);
     pnInfo = info;
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
-    pnInfo->setAccessibleName(QStringLiteral("Information"));
+    pnInfo->setAccessibleName(tr("Information"));
     // Tab and Shift+Tab go round the tree, the list (in either view) and the information panel.
     pnInfo->setFocusPolicy(Qt::StrongFocus);
     lvMain->setTabKeyNavigation(false);
@@ -557,6 +558,14 @@ void TfmMainBase::SetCommand(const QString& name, std::function<void()> run, std
     FCommandOf.insert(name, TCommand{std::move(run), std::move(ready)});
 }
 
+// A caption without its accelerator, for a tooltip: "&Save" and "保存(&S)" give "Save" and "保存".
+static QString PlainCaption(QString caption)
+{
+    static const QRegularExpression accelerator(QStringLiteral("\\(&[^&]\\)"));
+    caption.remove(accelerator);
+    return caption.remove(QLatin1Char('&'));
+}
+
 static QList<QKeySequence> Shortcuts(const QString& text)
 {
     if (text.isEmpty())
@@ -574,10 +583,11 @@ void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::
     QActionGroup* listStyles = nullptr;
     QActionGroup* levels = nullptr;
     for (const TActionDef& def : FActionDefs) {
-        auto* action = new QAction(ToolImage(def.Image), def.Caption, this);
+        const QString caption = ActionText(def, def.Caption), hint = ActionText(def, def.Hint);
+        auto* action = new QAction(ToolImage(def.Image), caption, this);
         action->setObjectName(def.Name);
-        action->setToolTip(def.Hint.isEmpty() ? QString(def.Caption).remove(QLatin1Char('&')) : def.Hint);
-        action->setStatusTip(def.Hint);
+        action->setToolTip(hint.isEmpty() ? PlainCaption(caption) : hint);
+        action->setStatusTip(hint);
         action->setShortcuts(Shortcuts(def.Shortcut));
         action->setCheckable(def.Check != TCheckRule::None);
         // The list style and the view are each one choice of two.
@@ -602,7 +612,7 @@ void TfmMainBase::BuildMenus(const std::vector<TActionDef>& actions, const std::
     }
     QMenuBar* bar = menuBar();
     for (const TMenuDef& def : menus) {
-        QMenu* menu = bar->addMenu(def.Caption);
+        QMenu* menu = bar->addMenu(EntryText(def, FActionDefs));
         menu->setObjectName(def.Name);
         menu->menuAction()->setObjectName(def.Name);
         FillMenu(menu, def.Items);
@@ -616,7 +626,7 @@ void TfmMainBase::FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool
         if (def.IsSeparator()) {
             menu->addSeparator();
         } else if (def.Submenu) {
-            QMenu* sub = menu->addMenu(ToolImage(def.Image), def.Caption);
+            QMenu* sub = menu->addMenu(ToolImage(def.Image), EntryText(def, FActionDefs));
             sub->setObjectName(def.Name);
             FillMenu(sub, def.Items, ownCaptions);
             // A submenu whose entries are still to come cannot be opened.
@@ -624,7 +634,7 @@ void TfmMainBase::FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool
         } else if (QAction* action = FActions.value(def.Name)) {
             if (ownCaptions && !def.Caption.isEmpty()) {
                 // A stand-in under this entry's caption that follows the action and runs it.
-                auto* standIn = new QAction(def.Caption, menu);
+                auto* standIn = new QAction(EntryText(def, FActionDefs), menu);
                 standIn->setProperty("action", def.Name);
                 standIn->setStatusTip(action->statusTip());
                 const auto follow = [standIn, action] {
@@ -641,7 +651,7 @@ void TfmMainBase::FillMenu(QMenu* menu, const std::vector<TMenuDef>& items, bool
             }
             // The menu shows the action under this entry's caption where it has its own.
             if (!def.Caption.isEmpty())
-                action->setText(def.Caption);
+                action->setText(EntryText(def, FActionDefs));
             menu->addAction(action);
         }
     }
@@ -776,7 +786,7 @@ void TfmMainBase::UpdateFolderButton()
     int widest = 0;
     for (const TFolderMenuEntry& e : FFolderMenuEntries)
         if (!e.Separator)
-            widest = std::max(widest, metrics.horizontalAdvance(e.Tag ? QStringLiteral("Folders: ") + e.Hint : e.Hint));
+            widest = std::max(widest, metrics.horizontalAdvance(e.Tag ? FolderCaption(e.Hint) : e.Hint));
     const int room = btFolders->sizeHint().width() - metrics.horizontalAdvance(btFolders->text()) + widest;
     btFolders->setMinimumWidth(std::max(btFolders->minimumWidth(), room));
 }
@@ -825,7 +835,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
         return b;
     };
     for (const TToolBandDef& band : FBandDefs) {
-        auto* bar = new QToolBar(band.Caption, this);
+        auto* bar = new QToolBar(BandText(band.Caption), this);
         bar->setObjectName(band.Name);
         bar->setAllowedAreas(Qt::TopToolBarArea);
         bar->setFloatable(false);
@@ -837,7 +847,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
             logo->setPixmap(TdmGlobal::Logo());
             logo->setFixedSize(ToolArea::LogoSize, ToolArea::LogoSize);
             logo->setCursor(Qt::PointingHandCursor);
-            logo->setToolTip(QStringLiteral("About Music Almanac"));
+            logo->setToolTip(tr("About Music Almanac"));
             logo->setAccessibleName(logo->toolTip());
             bar->addWidget(logo);
         }
@@ -859,7 +869,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
             case TToolButtonKind::DropDown:
             case TToolButtonKind::FolderButton: {
                 QToolButton* b = button(bar, def);
-                b->setToolTip(def.Hint);
+                b->setToolTip(BandText(def.Hint));
                 b->setMenu(FPopups.value(def.Menu));
                 b->setPopupMode(QToolButton::InstantPopup);
                 b->setIcon(ToolImage(def.Image));
@@ -870,7 +880,7 @@ void TfmMainBase::BuildToolBars(const std::vector<TToolBandDef>& bands)
                     btFolders = b;
                 } else {
                     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-                    b->setAccessibleName(def.Hint);  // a picture only: named by its tooltip's words
+                    b->setAccessibleName(BandText(def.Hint));  // a picture only: named by its tooltip's words
                     b->setFixedSize(ToolArea::ButtonSize + 10, ToolArea::ButtonSize);
                 }
                 bar->addWidget(b);
@@ -921,9 +931,9 @@ void TfmMainBase::AddSearchBox(QToolBar* bar, const TToolButtonDef& def, const T
 {
     edSearch = new QLineEdit(bar);
     edSearch->setObjectName(def.Name);
-    edSearch->setPlaceholderText(def.Hint);
-    edSearch->setToolTip(def.Hint);
-    edSearch->setAccessibleName(def.Hint);
+    edSearch->setPlaceholderText(BandText(def.Hint));
+    edSearch->setToolTip(edSearch->placeholderText());
+    edSearch->setAccessibleName(edSearch->placeholderText());
     edSearch->setClearButtonEnabled(true);
     edSearch->setFixedWidth(ToolArea::SearchBoxWidth);
     edSearch->installEventFilter(this);

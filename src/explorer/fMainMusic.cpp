@@ -34,8 +34,8 @@
 
 namespace {
 
-const QString InitErrorMessage = QStringLiteral(
-    "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
+const char* const InitErrorMessage = QT_TRANSLATE_NOOP(
+    "TfmMain", "Error initializing the CddbControl.dll; please reinstall Music Almanac to fix this problem.");
 
 // The program's disc-database client when it started, else null after the message.
 TCDDB2* InitializedClient()
@@ -43,7 +43,7 @@ TCDDB2* InitializedClient()
     TCDDB2* client = TCDDB2::Instance();
     if (client && client->Initialized())
         return client;
-    UserInterface().ShowInfo(InitErrorMessage);
+    UserInterface().ShowInfo(TfmMain::tr(InitErrorMessage));
     return nullptr;
 }
 
@@ -69,14 +69,14 @@ QString CdDrive()
 // The printed loans list keeps columns, order and title of its own.
 TListReportProfile LoansReportProfile()
 {
-    return {QStringLiteral("Loans"), QStringLiteral("Loans"), LoansReportColumns()};
+    return {QStringLiteral("Loans"), TfmMain::tr("Loans"), LoansReportColumns()};
 }
 
 } // namespace
 
 std::function<QString(const QString& drive)> TfmMain::StartCdPlayer = [](const QString& drive) -> QString {
     if (drive.startsWith(QLatin1String("vdrive:")))
-        return QStringLiteral("The CD drive \"%1\" is a virtual drive: there is no CD player to start for it.")
+        return TfmMain::tr("The CD drive \"%1\" is a virtual drive: there is no CD player to start for it.")
             .arg(drive);
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
@@ -86,9 +86,9 @@ std::function<QString(const QString& drive)> TfmMain::StartCdPlayer = [](const Q
     const QString desktopFile =
         handler.isEmpty() ? QString() : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, handler);
     if (desktopFile.isEmpty())
-        return QStringLiteral("No CD player is registered for audio CDs on this desktop.");
+        return TfmMain::tr("No CD player is registered for audio CDs on this desktop.");
     if (!QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), desktopFile, drive}))
-        return QStringLiteral("The CD player \"%1\" could not be started.").arg(handler);
+        return TfmMain::tr("The CD player \"%1\" could not be started.").arg(handler);
     return QString();
 };
 
@@ -98,10 +98,10 @@ void TfmMain::SetMusicCommands()
     SetCommand(QStringLiteral("acPlayAudioFile"), [this] { PlayAudioFile(); },
                [this] { return !CurrentAudioFile(MusicView()).isEmpty(); });
     SetCommand(QStringLiteral("acRepairCoverThumbnails"), [this] {
-        if (!UserInterface().AskYesNo(QStringLiteral("Repair Cover Thumbnails now?")))
+        if (!UserInterface().AskYesNo(tr("Repair Cover Thumbnails now?")))
             return;
         TRepairThumbnailsProcess process(*FRoot, this);
-        Commands().NameStep(QStringLiteral("Repair Cover Thumbnails"));
+        Commands().NameStep(tr("Repair Cover Thumbnails"));
         FView.ReloadCycle([&] { process.Execute(); }, [this] { Commands().Save(); });
     });
     // The text and HTML exports of every track, in the track sort order.
@@ -126,7 +126,7 @@ void TfmMain::SetMusicCommands()
     SetCommand(QStringLiteral("acCddbStatus"), [] {
         if (TCDDB2* client = InitializedClient()) {
             const QString status = client->ServerStatus();
-            UserInterface().ShowInfo(status.isEmpty() ? QStringLiteral("The CDDB server did not answer.") : status);
+            UserInterface().ShowInfo(status.isEmpty() ? tr("The CDDB server did not answer.") : status);
         }
     });
     SetCommand(QStringLiteral("acCddbWebsite"), [] {
@@ -140,12 +140,12 @@ void TfmMain::SetMusicCommands()
         if (!client)
             return;
         if (!client->UpdateCheck(false)) {
-            UserInterface().ShowInfo(QStringLiteral("You have the latest version of the CDDB Control"));
+            UserInterface().ShowInfo(tr("You have the latest version of the CDDB Control"));
             return;
         }
-        if (UserInterface().AskYesNo(QStringLiteral(
-                "A newer version of the CDDB control is available. Would you like to update it now?\r\n"
-                "If you choose 'Yes', Music Almanac will shutdown for the upgrade."))) {
+        if (UserInterface().AskYesNo(
+                tr("A newer version of the CDDB control is available. Would you like to update it now?") +
+                QStringLiteral("\r\n") + tr("If you choose 'Yes', Music Almanac will shutdown for the upgrade."))) {
             client->UpdateCheck(true);
             close();
         }
@@ -196,7 +196,7 @@ void TfmMain::SetLendingCommands()
     SetCommand(QStringLiteral("acLoansList"), [this] {
         std::vector<TDataObject*> rows = LoansReportRows(*FRoot, LendingToday());
         if (rows.empty()) {
-            UserInterface().ShowInfo(QStringLiteral("No album is on loan."));
+            UserInterface().ShowInfo(tr("No album is on loan."));
             return;
         }
         TfmPrintListBase::Execute(rows, LevelAlbum, this, FStore, LoansReportProfile());
@@ -215,7 +215,7 @@ std::function<void(const QUrl& url)> TfmMain::OpenWebSite = [](const QUrl& url) 
 void TfmMain::FindCdByScanning()
 {
     if (FView.ViewLevel != LevelAlbum) {
-        if (!UserInterface().AskOkCancel(SwitchToAlbumViewQuestion))
+        if (!UserInterface().AskOkCancel(SwitchToAlbumViewText()))
             return;
         MusicView().SetViewLevel(LevelAlbum);
     }
@@ -239,7 +239,7 @@ void TfmMain::PlayAudioFile()
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        UserInterface().ShowInfo(QStringLiteral("File not found:\r\n%1").arg(path));
+        UserInterface().ShowInfo(tr("File not found:") + QStringLiteral("\r\n") + path);
         return;
     }
     if (!TrackEditing::ConfirmPlayable(path))
@@ -266,13 +266,13 @@ void TfmMain::BuildInfoPanel()
     coverNotes->setContentsMargins(2, 2, 2, 2);
     imCover = new TCoverLabel(tsCoverNotes);
     imCover->setObjectName(QStringLiteral("imCover"));
-    imCover->setAccessibleName(QStringLiteral("Cover"));
-    imCover->setAccessibleDescription(QStringLiteral("The cover picture of the selected album"));
+    imCover->setAccessibleName(tr("Cover"));
+    imCover->setAccessibleDescription(tr("The cover picture of the selected album"));
     imCover->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     imCover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mmNotes = new QPlainTextEdit(tsCoverNotes);
     mmNotes->setObjectName(QStringLiteral("mmNotes"));
-    mmNotes->setAccessibleName(QStringLiteral("Notes"));
+    mmNotes->setAccessibleName(tr("Notes"));
     mmNotes->setReadOnly(true);
     mmNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The album's loan in words, above its notes.
@@ -281,7 +281,7 @@ void TfmMain::BuildInfoPanel()
     lbLoan->setTextFormat(Qt::PlainText);
     lbLoan->setWordWrap(true);
     lbLoan->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lbLoan->setAccessibleName(QStringLiteral("Loan"));
+    lbLoan->setAccessibleName(tr("Loan"));
     lbLoan->hide();
     auto* notesColumn = new QVBoxLayout;
     notesColumn->setContentsMargins(0, 0, 0, 0);
@@ -290,7 +290,7 @@ void TfmMain::BuildInfoPanel()
     coverNotes->addWidget(imCover);
     coverNotes->addLayout(notesColumn, 1);
     tsCoverNotes->installEventFilter(this);
-    pcInfoPanel->addTab(tsCoverNotes, QStringLiteral("Cover / Notes"));
+    pcInfoPanel->addTab(tsCoverNotes, tr("Cover / Notes"));
 
     auto* tsMusicBrowser = new QWidget;
     tsMusicBrowser->setObjectName(QStringLiteral("tsMusicBrowser"));
@@ -298,10 +298,10 @@ void TfmMain::BuildInfoPanel()
     browser->setContentsMargins(0, 0, 0, 0);
     pnMusicBrowser = new QPlainTextEdit(tsMusicBrowser);
     pnMusicBrowser->setObjectName(QStringLiteral("pnMusicBrowser"));
-    pnMusicBrowser->setAccessibleName(QStringLiteral("CDDB Music Browser"));
+    pnMusicBrowser->setAccessibleName(tr("CDDB Music Browser"));
     pnMusicBrowser->setReadOnly(true);
     browser->addWidget(pnMusicBrowser);
-    pcInfoPanel->addTab(tsMusicBrowser, QStringLiteral("CDDB Music Browser"));
+    pcInfoPanel->addTab(tsMusicBrowser, tr("CDDB Music Browser"));
 
     connect(pcInfoPanel, &QTabWidget::currentChanged, this, [this] { UpdateInfoPanel(); });
 }
@@ -378,10 +378,10 @@ void TfmMain::ShowMusicBrowser()
     FBrowserRequest = 0;  // an answer still to come is not shown
     TCDDB2* client = TCDDB2::Instance();
     if (toc.isEmpty() || !client) {
-        pnMusicBrowser->setPlainText(toc.isEmpty() ? MusicBrowserNoToc : InitErrorMessage);
+        pnMusicBrowser->setPlainText(toc.isEmpty() ? MusicBrowserWords(MusicBrowserNoToc) : tr(InitErrorMessage));
         return;
     }
-    pnMusicBrowser->setPlainText(MusicBrowserLookingUp);
+    pnMusicBrowser->setPlainText(MusicBrowserWords(MusicBrowserLookingUp));
     client->OnInfoAnswer = [self = QPointer<TfmMain>(this)](const TCDDB2::TInfoAnswer& answer) {
         if (self && answer.Request == self->FBrowserRequest)
             self->pnMusicBrowser->setPlainText(MusicBrowserText(answer));

@@ -2,6 +2,7 @@
 
 #include "platform/cErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,7 +175,8 @@ bool TSettingsStore::ReadBool(const QString& section, const QString& key, bool d
 void TSettingsStore::WriteString(const QString& section, const QString& key, const QString& value)
 {
     if (FReadOnly)
-        throw EStoreError(QStringLiteral("The settings file \"%1\" is read only").arg(FPath));
+        throw EStoreError(
+            QCoreApplication::translate("TSettingsStore", "The settings file \"%1\" is read only").arg(FPath));
     TSection& s = SectionForWrite(section);
     const auto [it, added] = s.Entries.try_emplace(Fold(key), TEntry{key, value});
     if (!added) {
@@ -286,10 +288,12 @@ void TSettingsStore::Flush()
     QDir().mkpath(QFileInfo(FPath).absolutePath());
     QSaveFile file(FPath);
     if (!file.open(QIODevice::WriteOnly))
-        throw EStoreError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(FPath, file.errorString()));
+        throw EStoreError(QCoreApplication::translate("TSettingsStore", "Cannot write the settings file \"%1\": %2")
+                              .arg(FPath, file.errorString()));
     const QByteArray bytes = Serialise();
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EStoreError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(FPath, file.errorString()));
+        throw EStoreError(QCoreApplication::translate("TSettingsStore", "Cannot write the settings file \"%1\": %2")
+                              .arg(FPath, file.errorString()));
     FDirty = false;
 }
 

@@ -4,6 +4,7 @@
 #include "Shared/cCryptStream.h"
 #include "platform/cErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ TBackupLook LookAtBackup(const QString& path, bool captions)
     TBackupLook look;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        look.Problem = QStringLiteral("The file \"%1\" cannot be read").arg(path);
+        look.Problem = QCoreApplication::translate("BackupRestore", "The file \"%1\" cannot be read").arg(path);
         return look;
     }
     // Reading a file sets the field names it carries: the open collection's come back.
@@ -24,7 +25,7 @@ TBackupLook LookAtBackup(const QString& path, bool captions)
     const QStringList names = catalogue ? catalogue->UserNames() : QStringList();
     try {
         if (file.size() > TRootItem::MaxFileSize)
-            throw EData(QStringLiteral("This is not a valid collection"));
+            throw EData(QCoreApplication::translate("BackupRestore", "This is not a valid collection"));
         TMusicRoot root;
         TCryptReader reader(file, file.size());
         root.LoadFromReader(reader);
@@ -37,7 +38,7 @@ TBackupLook LookAtBackup(const QString& path, bool captions)
     } catch (const EAlmanacError& e) {
         look.Problem = e.Message();
     } catch (const std::bad_alloc&) {
-        look.Problem = QStringLiteral("Out of memory");
+        look.Problem = QCoreApplication::translate("BackupRestore", "Out of memory");
     } catch (const std::exception& e) {
         look.Problem = QString::fromLocal8Bit(e.what());
     }
@@ -59,10 +60,10 @@ QString BackupSizeText(qint64 bytes)
 {
     const QLocale c = QLocale::c();
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("BackupRestore", "%1 bytes").arg(bytes);
     if (bytes < 1024 * 1024)
-        return QStringLiteral("%1 KB").arg(c.toString(double(bytes) / 1024, 'f', 0));
-    return QStringLiteral("%1 MB").arg(c.toString(double(bytes) / (1024 * 1024), 'f', 1));
+        return QCoreApplication::translate("BackupRestore", "%1 KB").arg(c.toString(double(bytes) / 1024, 'f', 0));
+    return QCoreApplication::translate("BackupRestore", "%1 MB").arg(c.toString(double(bytes) / (1024 * 1024), 'f', 1));
 }
 
 QString FindBackup(const TBackupSettings& settings, const QString& collectionPath, const QString& named)
@@ -81,7 +82,9 @@ bool RestoreBackup(const QString& collectionPath, const QString& backupPath, QSt
 {
     const TBackupLook look = LookAtBackup(backupPath, false);
     if (look.Albums < 0) {
-        *error = QStringLiteral("The backup \"%1\" is not a collection that can be read: %2").arg(backupPath, look.Problem);
+        *error = QCoreApplication::translate("BackupRestore",
+                                             "The backup \"%1\" is not a collection that can be read: %2")
+                     .arg(backupPath, look.Problem);
         return false;
     }
     return Backups().Restore(Backups().Settings(), collectionPath, backupPath, error);

@@ -48,7 +48,9 @@ bool OpenDocument(const QString& path, int waitMs)
 
 QString NotOpenedMessage(const QString& path)
 {
-    return QStringLiteral("No web browser could be started to show the help. Open this file in a browser:\n%1").arg(path);
+    return QCoreApplication::translate("Help", "No web browser could be started to show the help. Open this file "
+                                               "in a browser:\n%1")
+        .arg(path);
 }
 
 } // namespace Help
@@ -56,11 +58,11 @@ QString NotOpenedMessage(const QString& path)
 TAboutTexts AboutTexts(const QString& version)
 {
     TAboutTexts t;
-    t.Caption = QStringLiteral("About Quirlbeckworks Music Almanac ") + version;
+    t.Caption = QCoreApplication::translate("Help", "About Quirlbeckworks Music Almanac %1").arg(version);
     t.Product = QStringLiteral("Music Almanac");
-    t.VersionLine = QStringLiteral("Version ") + version;
-    t.Description = QStringLiteral("A catalogue of your music collection: albums, discs and tracks, "
-                                   "with the artists, labels and genres they share.");
+    t.VersionLine = QCoreApplication::translate("Help", "Version %1").arg(version);
+    t.Description = QCoreApplication::translate("Help", "A catalogue of your music collection: albums, discs and "
+                                                        "tracks, with the artists, labels and genres they share.");
     t.SupportAddress = QStringLiteral("support@quirlbeckworks.example");
     t.SalesAddress = QStringLiteral("sales@quirlbeckworks.example");
     return t;

@@ -57,8 +57,8 @@ TfmAboutBase::TfmAboutBase(const TAboutTexts& texts, const QPixmap& picture, QWi
         label->setTextInteractionFlags(Qt::TextBrowserInteraction);
         return label;
     };
-    lbSupport = link(MailLink(QStringLiteral("Support"), texts.SupportAddress), "lbSupport");
-    lbSales = link(MailLink(QStringLiteral("Sales"), texts.SalesAddress), "lbSales");
+    lbSupport = link(MailLink(tr("Support"), texts.SupportAddress), "lbSupport");
+    lbSales = link(MailLink(tr("Sales"), texts.SalesAddress), "lbSales");
     layout->addWidget(lbSupport, 3, 1);
     layout->addWidget(lbSales, 4, 1);
     layout->setRowStretch(5, 1);
@@ -66,7 +66,7 @@ TfmAboutBase::TfmAboutBase(const TAboutTexts& texts, const QPixmap& picture, QWi
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("btOk"));
-    ok->setText(QStringLiteral("&OK"));
+    ok->setText(tr("&OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons, 6, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

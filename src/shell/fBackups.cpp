@@ -19,7 +19,7 @@ TfmBackups::TfmBackups(const QString& collectionPath, QWidget* parent)
     : QDialog(parent), FCollectionPath(collectionPath)
 {
     setObjectName(QStringLiteral("fmBackups"));
-    setWindowTitle(QStringLiteral("Restore from Backup"));
+    setWindowTitle(tr("Restore from Backup"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(640, 440);
 
@@ -27,33 +27,32 @@ TfmBackups::TfmBackups(const QString& collectionPath, QWidget* parent)
     laFolder->setObjectName(QStringLiteral("laFolder"));
     laFolder->setTextFormat(Qt::PlainText);
     laFolder->setWordWrap(true);
-    auto* listLabel = new QLabel(QStringLiteral("&Backup copies, newest first:"), this);
+    auto* listLabel = new QLabel(tr("&Backup copies, newest first:"), this);
     lvBackups = new QTreeWidget(this);
     lvBackups->setObjectName(QStringLiteral("lvBackups"));
     lvBackups->setRootIsDecorated(false);
     lvBackups->setAllColumnsShowFocus(true);
-    lvBackups->setHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Albums"), QStringLiteral("Size"),
-                                QStringLiteral("File")});
-    lvBackups->setAccessibleName(QStringLiteral("Backup copies"));
+    lvBackups->setHeaderLabels({tr("Date and time"), tr("Albums"), tr("Size"), tr("File")});
+    lvBackups->setAccessibleName(tr("Backup copies"));
     listLabel->setBuddy(lvBackups);
-    laLook = new QLabel(QStringLiteral("Albums in the copy: choose Look Inside."), this);
+    laLook = new QLabel(tr("Albums in the copy: choose Look Inside."), this);
     laLook->setObjectName(QStringLiteral("laLook"));
     laLook->setTextFormat(Qt::PlainText);
     lvAlbums = new QListView(this);
     lvAlbums->setObjectName(QStringLiteral("lvAlbums"));
     lvAlbums->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvAlbums->setAccessibleName(QStringLiteral("Albums in the copy"));
+    lvAlbums->setAccessibleName(tr("Albums in the copy"));
     lvAlbums->setUniformItemSizes(true);
     FAlbums = new QStringListModel(this);
     lvAlbums->setModel(FAlbums);
     laLook->setBuddy(lvAlbums);
 
-    btLook = new QPushButton(QStringLiteral("&Look Inside"), this);
+    btLook = new QPushButton(tr("&Look Inside"), this);
     btLook->setObjectName(QStringLiteral("btLook"));
     btLook->setDefault(true);
-    btRestore = new QPushButton(QStringLiteral("&Restore..."), this);
+    btRestore = new QPushButton(tr("&Restore..."), this);
     btRestore->setObjectName(QStringLiteral("btRestore"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(tr("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
 
     auto* left = new QVBoxLayout;
@@ -86,7 +85,7 @@ TfmBackups::TfmBackups(const QString& collectionPath, QWidget* parent)
 bool TfmBackups::Execute(QWidget* owner, const QString& collectionPath)
 {
     if (collectionPath.isEmpty()) {
-        UserInterface().ShowInfo(QStringLiteral("This collection has not been saved to a file yet: it has no backups."));
+        UserInterface().ShowInfo(tr("This collection has not been saved to a file yet: it has no backups."));
         return false;
     }
     TfmBackups dialog(collectionPath, owner);
@@ -98,7 +97,7 @@ void TfmBackups::FillList()
 {
     const TBackupSettings settings = Backups().Settings();
     FCopies = TBackupKeeper::List(settings, FCollectionPath);
-    laFolder->setText(QStringLiteral("Copies of \"%1\" in \"%2\"")
+    laFolder->setText(tr("Copies of \"%1\" in \"%2\"")
                           .arg(FCollectionPath, TBackupKeeper::FolderFor(settings, FCollectionPath)));
     lvBackups->clear();
     for (const TBackupCopy& c : FCopies) {
@@ -112,7 +111,7 @@ void TfmBackups::FillList()
     if (!FCopies.isEmpty())
         lvBackups->setCurrentItem(lvBackups->topLevelItem(0));
     else
-        laLook->setText(QStringLiteral("There are no backup copies of this collection yet."));
+        laLook->setText(tr("There are no backup copies of this collection yet."));
     btLook->setEnabled(!FCopies.isEmpty());
     btRestore->setEnabled(!FCopies.isEmpty());
     lvBackups->setFocus();
@@ -129,7 +128,7 @@ void TfmBackups::CountNext()
     const int row = FNextCount++;
     const TBackupLook look = LookAtBackup(FCopies[row].Path, false);
     if (QTreeWidgetItem* item = lvBackups->topLevelItem(row))
-        item->setText(1, look.Albums < 0 ? QStringLiteral("unreadable") : QString::number(look.Albums));
+        item->setText(1, look.Albums < 0 ? tr("unreadable") : QString::number(look.Albums));
     QTimer::singleShot(0, this, &TfmBackups::CountNext);
 }
 
@@ -149,11 +148,11 @@ void TfmBackups::LookInside()
     const TBackupLook look = LookAtBackup(copy.Path, true);
     if (look.Albums < 0) {
         FAlbums->setStringList({});
-        laLook->setText(QStringLiteral("The copy of %1 cannot be read: %2").arg(BackupTimeText(copy), look.Problem));
+        laLook->setText(tr("The copy of %1 cannot be read: %2").arg(BackupTimeText(copy), look.Problem));
         return;
     }
     FAlbums->setStringList(look.Captions);
-    laLook->setText(QStringLiteral("&Albums in the copy of %1 (%2):").arg(BackupTimeText(copy)).arg(look.Albums));
+    laLook->setText(tr("&Albums in the copy of %1 (%2):").arg(BackupTimeText(copy), QString::number(look.Albums)));
     if (QTreeWidgetItem* item = lvBackups->topLevelItem(row))
         item->setText(1, QString::number(look.Albums));
 }
@@ -164,8 +163,8 @@ void TfmBackups::RestoreCurrent()
     if (row < 0)
         return;
     const TBackupCopy copy = FCopies[row];
-    if (!UserInterface().AskYesNo(QStringLiteral("Replace the collection \"%1\" with the copy of %2?\n\n"
-                                                 "The collection as it is now is kept as a backup first.")
+    if (!UserInterface().AskYesNo(tr("Replace the collection \"%1\" with the copy of %2?\n\n"
+                                     "The collection as it is now is kept as a backup first.")
                                       .arg(FCollectionPath, BackupTimeText(copy))))
         return;
     QString error;

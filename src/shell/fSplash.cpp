@@ -99,13 +99,12 @@ QPixmap TfmSplash::Logo(const QSize& size, const QString& version)
     font.setBold(false);
     p.setFont(font);
     p.setPen(QColor(0xB9, 0xC6, 0xDA));
-    const QString line = version.isEmpty() ? QStringLiteral("Your music, catalogued")
-                                           : QStringLiteral("Version ") + version;
+    const QString line = version.isEmpty() ? tr("Your music, catalogued") : tr("Version %1").arg(version);
     p.drawText(QRectF(card.left(), nameBox.bottom() + 4, card.width(), 22), Qt::AlignCenter, line);
     font.setPixelSize(11);
     p.setFont(font);
     p.setPen(QColor(0x7D, 0x8F, 0xAD));
     p.drawText(QRectF(card.left(), card.bottom() - 30, card.width(), 20), Qt::AlignCenter,
-               QStringLiteral("Loading the collection..."));
+               tr("Loading the collection..."));
     return pm;
 }

@@ -244,6 +244,9 @@ TEST_F(DropFixture, TheQuestionNamesFieldAndValuesAndTheRefusalNamesTheLimit)
     answer = 0;
     EXPECT_FALSE(drop.Drop(drop.DragBytes(FromList, abbeyRoad), ChildFor(view.RootNode(), jazz)));
     EXPECT_EQ(ui.Messages(), QStringList{TExplorerDrop::ValueLimitMessage(abbeyRoad->GetCaption(), 2, "Genre")});
+    // A caption holding a placeholder stays as it is.
+    EXPECT_EQ(TExplorerDrop::ValueLimitMessage("100%2 Live", 2, "Genre"),
+              "\"100%2 Live\" already holds 2 values of Genre, the most it can take. Replace one of them instead.");
 }
 
 TEST_F(DropFixture, OnlyAlbumAndDiscRowsAndNodesStartADrag)

@@ -50,6 +50,13 @@ TEST_F(LendingFixture, ALoanIsToldInWordsOnLoanThenOverdueFromTheDayAfterItsDueD
         EXPECT_EQ(LoanState(*arrival, c.today), c.state);
         EXPECT_EQ(CollectorStateText(*arrival, c.today), QString::fromUtf8(c.text));
     }
+    // Each part left out when unknown; a name is taken as it is, "%2" and all.
+    LendAlbum(root, *unknown, QStringLiteral("50%2 & Co"), Nov2, QDate());
+    EXPECT_EQ(CollectorStateText(*unknown, QDate(2027, 1, 1)), "On loan to 50%2 & Co since 2026-11-02");
+    LendAlbum(root, *abbeyRoad, QStringLiteral("Ben %1"), QDate(), QDate(2026, 11, 30));
+    EXPECT_EQ(CollectorStateText(*abbeyRoad, Nov2), "On loan to Ben %1, due 2026-11-30");
+    EXPECT_EQ(CollectorStateText(*abbeyRoad, QDate(2026, 12, 5)),
+              "Overdue since 2026-12-01: on loan to Ben %1, due 2026-11-30");
     // Not on loan: nothing, unless the album is wanted or on order.
     EXPECT_EQ(LoanState(*disraeli, Nov2), TLoanState::None);
     EXPECT_EQ(CollectorStateText(*disraeli, Nov2), QString());
