@@ -3,6 +3,7 @@
 #include "platform/cSettingsStore.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -17,7 +18,11 @@ namespace {
 
 // The delimiters offered: the character, and its name.
 const std::pair<char16_t, const char*> Delimiters[] = {
-    {0, "Guess"}, {u',', "Comma"}, {u';', "Semicolon"}, {u'\t', "Tab"}, {u'|', "Vertical bar"},
+    {0, QT_TRANSLATE_NOOP("TTableImportPage", "Guess")},
+    {u',', QT_TRANSLATE_NOOP("TTableImportPage", "Comma")},
+    {u';', QT_TRANSLATE_NOOP("TTableImportPage", "Semicolon")},
+    {u'\t', QT_TRANSLATE_NOOP("TTableImportPage", "Tab")},
+    {u'|', QT_TRANSLATE_NOOP("TTableImportPage", "Vertical bar")},
 };
 
 QComboBox* Choice(QWidget* parent, const char* name, const QStringList& items, const QStringList& data = {})
@@ -172,7 +177,7 @@ void TTableImportPage::ShowTable(const QList<int>& fields)
         auto* box = new QComboBox(FColumnsPanel);
         box->setObjectName(QStringLiteral("cbColumn%1").arg(c + 1));
         for (const auto& [field, caption] : Table::FieldChoices())
-            box->addItem(caption, field);
+            box->addItem(QCoreApplication::translate("Table", caption.toUtf8().constData()), field);
         box->setCurrentIndex(std::max(0, box->findData(fields.value(c, Table::Ignore))));
         box->setAccessibleName(tr("Column %1 (%2)").arg(c + 1).arg(names[c]));
         box->installEventFilter(this);
