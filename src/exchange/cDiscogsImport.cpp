@@ -507,11 +507,11 @@ bool TImportDiscogs::Run()
             }
             if (present.size() > 10)
                 names << QCoreApplication::translate("Discogs", "and %1 more").arg(present.size() - 10);
-            add = AskYesNo(QCoreApplication::translate("Discogs", "%1 releases of the file are already in your database (an album with the "
-                                          "same catalogue number and title):\r\n%2\r\nDo you still want to add them "
-                                          "as new albums?")
-                               .arg(present.size())
-                               .arg(names.join(QStringLiteral("\r\n"))));
+            add = AskYesNo(QCoreApplication::translate("Discogs", "%1 releases of the file are already in your database (an "
+                                                                  "album with the same catalogue number and title):")
+                               .arg(present.size()) +
+                           QStringLiteral("\r\n") + names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                           QCoreApplication::translate("Discogs", "Do you still want to add them as new albums?"));
         }
         if (!add) {
             SkippedPresent = int(present.size());
@@ -587,12 +587,14 @@ bool TImportDiscogs::Run()
     }
     QString message = ImportedMessage(Wantlist, Imported, Skipped, SkippedPresent);
     if (!wantedToo.isEmpty())
-        message += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "%1 of the releases imported are on your wanted list as well; you may set those "
-                                  "albums' status or delete them:\r\n%2")
-                       .arg(wantedToo.size())
-                       .arg(wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
-                            (wantedToo.size() > 10 ? QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "and %1 more").arg(wantedToo.size() - 10)
-                                                   : QString()));
+        message += QStringLiteral("\r\n") +
+                   QCoreApplication::translate("Discogs", "%1 of the releases imported are on your wanted list as well; you "
+                                                          "may set those albums' status or delete them:")
+                       .arg(wantedToo.size()) +
+                   QStringLiteral("\r\n") + wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
+                   (wantedToo.size() > 10 ? QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "and %1 more")
+                                                                         .arg(wantedToo.size() - 10)
+                                          : QString());
     ShowInfo(message);
     return Imported > 0;
 }
