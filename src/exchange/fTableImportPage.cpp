@@ -166,7 +166,13 @@ bool TTableImportPage::Reload(QString& error)
 
 void TTableImportPage::ShowTable(const QList<int>& fields)
 {
-    const QStringList names = Table::ColumnNames(FTable, FOptions.Header);
+    // The names as shown: a column without a header text is named "Column N",
+    // which the options keep in English; shown, it is translated.
+    QStringList names = Table::ColumnNames(FTable, FOptions.Header);
+    const QStringList header = FOptions.Header && !FTable.Rows.empty() ? FTable.Rows.front() : QStringList();
+    for (int c = 0; c < names.size(); ++c)
+        if (header.value(c).simplified().isEmpty())
+            names[c] = tr("Column %1").arg(c + 1);
     // One choice per column, each under the column's name.
     FColumnChoices.clear();
     FColumnsPanel = new QWidget;
