@@ -256,12 +256,14 @@ QString WinePrefix()
 QString ExportQuestion(int count, bool allAlbums, bool cdValet)
 {
     const char* text =
-        cdValet ? (allAlbums ? QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in database. Export these to the CDValet database now?")
-                             : QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in list. Export these to the CDValet database now?"))
-                : (allAlbums ? QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in database. Do you want to export these to your "
-                                                             "CDPLAYER.INI file now?")
-                             : QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in list. Do you want to export these to your "
-                                                             "CDPLAYER.INI file now?"));
+        cdValet
+            ? (allAlbums
+                   ? QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in database. Export these to the CDValet database now?")
+                   : QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in list. Export these to the CDValet database now?"))
+            : (allAlbums ? QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in database. Do you want to export these to your "
+                                                         "CDPLAYER.INI file now?")
+                         : QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in list. Do you want to export these to your "
+                                                         "CDPLAYER.INI file now?"));
     return QCoreApplication::translate("CdPlayer", text).arg(count);
 }
 
@@ -290,7 +292,10 @@ QString ImportedMessage(int imported, int skipped)
 {
     QString text = QCoreApplication::translate("CdPlayer", "Imported %1 CDs").arg(imported);
     if (skipped > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("CdPlayer", "Skipped %1 CDs because they were already in your Music Almanac database.").arg(skipped);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdPlayer",
+                                            "Skipped %1 CDs because they were already in your Music Almanac database.")
+                    .arg(skipped);
     return text;
 }
 
@@ -371,8 +376,9 @@ bool TImportMsCdPlayer::Run()
     }
     const QStringList sections = ini.SectionNames();
     Max = int(sections.size());
-    if (!AskYesNo(QCoreApplication::translate("CdPlayer", "%1 CDs found in your CDPLAYER.INI file. Do you want to import "
-                                                          "these into your Music Almanac database now?")
+    if (!AskYesNo(QCoreApplication::translate("CdPlayer",
+                                              "%1 CDs found in your CDPLAYER.INI file. Do you want to import "
+                                              "these into your Music Almanac database now?")
                       .arg(sections.size())))
         return false;
 
@@ -461,9 +467,12 @@ bool TExportMsCdPlayer::Run()
     }
     QString text = QCoreApplication::translate("CdPlayer", "Added %1 CDs to CDPLAYER.INI").arg(FAdded);
     if (FUpdated > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("CdPlayer", "Updated %1 CDs because they were already there").arg(FUpdated);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdPlayer", "Updated %1 CDs because they were already there").arg(FUpdated);
     if (FSkipped > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("CdPlayer", "Skipped %1 CDs because they had no valid MS Disc ID").arg(FSkipped);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdPlayer", "Skipped %1 CDs because they had no valid MS Disc ID")
+                    .arg(FSkipped);
     ShowInfo(text);
     return true;
 }

@@ -167,7 +167,9 @@ TCdValet::TLock TCdValet::Lock(int timeoutMs, bool readOnly)
 QString TCdValet::LockMessage(TLock lock) const
 {
     if (lock == TLock::Denied)
-        return QCoreApplication::translate("CdValet", "The CDValet database cannot be locked: Music Almanac may not write to the folder \"%1\".")
+        return QCoreApplication::translate(
+                   "CdValet",
+                   "The CDValet database cannot be locked: Music Almanac may not write to the folder \"%1\".")
             .arg(QDir::toNativeSeparators(FFolder));
     return LockedMessage();
 }
@@ -184,8 +186,10 @@ void TCdValet::Unlock()
 
 QString TCdValet::NotFoundMessage(bool import)
 {
-    return import ? QCoreApplication::translate("CdValet", "Music Almanac could not find the CDValet application on this machine.")
-                  : QCoreApplication::translate("CdValet", "Music Almanac could not find the CDValet application on this system.");
+    return import ? QCoreApplication::translate("CdValet",
+                                                "Music Almanac could not find the CDValet application on this machine.")
+                  : QCoreApplication::translate("CdValet",
+                                                "Music Almanac could not find the CDValet application on this system.");
 }
 
 QString TCdValet::MainDirectoryFromRegistry(const QString& registryText)
@@ -244,7 +248,9 @@ bool TCdValet::ReadLines(const QString& path, QStringList& lines, QString& error
     lines.clear();
     QFile file(path);
     if (file.size() > MaxFileSize) {
-        error = QCoreApplication::translate("CdValet", "The file \"%1\" is larger than %2 MB.").arg(path).arg(MaxFileSize >> 20);
+        error = QCoreApplication::translate("CdValet", "The file \"%1\" is larger than %2 MB.")
+                    .arg(path)
+                    .arg(MaxFileSize >> 20);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -408,7 +414,10 @@ bool TImportFromCdValet::Run()
         ShowInfo(QCoreApplication::translate("CdValet", "Error reading CDValet database"));
     QString text = Catalogues::ImportedMessage(FImported, FSkipped);
     if (FDamaged > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("CdValet", "Skipped %1 CDs because their records in the CDValet database are damaged.").arg(FDamaged);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdValet",
+                                            "Skipped %1 CDs because their records in the CDValet database are damaged.")
+                    .arg(FDamaged);
     ShowInfo(text);
     return FImported > 0;
 }
@@ -442,7 +451,8 @@ bool TExportToCdValet::Run()
         present.insert(line.trimmed().toUpper());
     QFile data(db.DataPath());
     if (!data.open(QIODevice::Append | QIODevice::Unbuffered)) {
-        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2").arg(db.DataPath(), data.errorString()));
+        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2")
+                     .arg(db.DataPath(), data.errorString()));
         return false;
     }
     const qint64 oldSize = data.size();
@@ -513,7 +523,8 @@ bool TExportToCdValet::Run()
     if (!toc.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || toc.write(bytes) != bytes.size() || !toc.commit()) {
         // The data file goes back to the records the old index names.
         QFile::resize(db.DataPath(), oldSize);
-        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2").arg(db.IndexPath(), toc.errorString()));
+        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2")
+                     .arg(db.IndexPath(), toc.errorString()));
         return false;
     }
     return Report();
@@ -523,9 +534,13 @@ bool TExportToCdValet::Report()
 {
     QString text = QCoreApplication::translate("CdValet", "Added %1 CDs to CDValet database").arg(FAdded);
     if (FPresent > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("CdValet", "Skipped %1 CDs because they were already there").arg(FPresent);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdValet", "Skipped %1 CDs because they were already there").arg(FPresent);
     if (FNoScanInfo > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("CdValet", "Skipped %1 CDs because they did not have the necessary scan info").arg(FNoScanInfo);
+        text +=
+            QStringLiteral("\r\n") +
+            QCoreApplication::translate("CdValet", "Skipped %1 CDs because they did not have the necessary scan info")
+                .arg(FNoScanInfo);
     ShowInfo(text);
     return true;
 }

@@ -36,9 +36,12 @@ bool Parse(const QString& text, std::vector<QStringList>& records, QString& erro
         return false;
     };
     const auto tooLong = [&] { return field.size() > MaxFieldLength; };
-    const QString longField = QCoreApplication::translate("Discogs", "A field is longer than %1 characters").arg(MaxFieldLength);
-    const QString manyFields = QCoreApplication::translate("Discogs", "A record has more than %1 fields").arg(MaxFields);
-    const QString manyRecords = QCoreApplication::translate("Discogs", "The text has more than %1 records").arg(MaxRecords);
+    const QString longField =
+        QCoreApplication::translate("Discogs", "A field is longer than %1 characters").arg(MaxFieldLength);
+    const QString manyFields =
+        QCoreApplication::translate("Discogs", "A record has more than %1 fields").arg(MaxFields);
+    const QString manyRecords =
+        QCoreApplication::translate("Discogs", "The text has more than %1 records").arg(MaxRecords);
     // Ends the field, and with it the record when last; false past a cap.
     const auto endField = [&](bool last, QString& why) {
         if (record.size() >= MaxFields) {
@@ -325,12 +328,18 @@ struct TColumns
 
 QString ImportedMessage(bool wantlist, int imported, int skipped, int skippedPresent)
 {
-    QString text = (wantlist ? QCoreApplication::translate("Discogs", "Imported %1 wanted albums") : QCoreApplication::translate("Discogs", "Imported %1 albums")).arg(imported);
+    QString text = (wantlist ? QCoreApplication::translate("Discogs", "Imported %1 wanted albums")
+                             : QCoreApplication::translate("Discogs", "Imported %1 albums"))
+                       .arg(imported);
     if (skipped > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "Skipped %1 albums because they were already in your Music Almanac database.")
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "Discogs", "Skipped %1 albums because they were already in your Music Almanac database.")
                     .arg(skipped);
     if (skippedPresent > 0)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "Skipped %1 albums that your Music Almanac database holds already from elsewhere "
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "Discogs", "Skipped %1 albums that your Music Almanac database holds already from elsewhere "
                                "(same catalogue number and title).")
                     .arg(skippedPresent);
     return text;
@@ -348,11 +357,15 @@ QString Quoted(const QStringList& names)
 QString MissingColumnsText(const QString& fileName, const QStringList& missing, const QStringList& unknown)
 {
     QString text = (missing.size() == 1
-                        ? QCoreApplication::translate("Discogs", "The file \"%1\" has no column %2, so the albums get no value from it.")
-                        : QCoreApplication::translate("Discogs", "The file \"%1\" has no column %2, so the albums get no value from them."))
+                        ? QCoreApplication::translate(
+                              "Discogs", "The file \"%1\" has no column %2, so the albums get no value from it.")
+                        : QCoreApplication::translate(
+                              "Discogs", "The file \"%1\" has no column %2, so the albums get no value from them."))
                        .arg(fileName, Quoted(missing));
     if (!unknown.isEmpty())
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "Columns it has that the import does not know: %1 (a re-saved export may name a "
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "Discogs", "Columns it has that the import does not know: %1 (a re-saved export may name a "
                                "column otherwise; rename it to the name above).")
                     .arg(Quoted(unknown.mid(0, 10)) + (unknown.size() > 10 ? QStringLiteral(", ...") : QString()));
     return text;
@@ -396,11 +409,13 @@ bool TImportDiscogs::Run()
     Added.clear();
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" cannot be read: %2").arg(FileName, file.errorString()));
+        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" cannot be read: %2")
+                     .arg(FileName, file.errorString()));
         return false;
     }
     if (file.size() > Csv::MaxFileSize) {
-        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" is larger than %2 MiB.").arg(FileName, QString::number(Csv::MaxFileSize >> 20)));
+        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" is larger than %2 MiB.")
+                     .arg(FileName, QString::number(Csv::MaxFileSize >> 20)));
         return false;
     }
     QString text = QString::fromUtf8(file.read(Csv::MaxFileSize));
@@ -409,7 +424,8 @@ bool TImportDiscogs::Run()
     std::vector<QStringList> records;
     QString error;
     if (!Csv::Parse(text, records, error)) {
-        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" cannot be read as CSV: %2.").arg(FileName, error));
+        ShowInfo(
+            QCoreApplication::translate("Discogs", "The file \"%1\" cannot be read as CSV: %2.").arg(FileName, error));
         return false;
     }
     TColumns column;
@@ -417,7 +433,8 @@ bool TImportDiscogs::Run()
         for (qsizetype i = 0; i < records.front().size(); ++i)
             column.Index.insert(records.front().at(i).trimmed().toLower(), i);
     if (!column.Index.contains(QStringLiteral("artist")) || !column.Index.contains(QStringLiteral("title"))) {
-        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" is not a Discogs collection or wantlist export: it has no "
+        ShowInfo(QCoreApplication::translate(
+                     "Discogs", "The file \"%1\" is not a Discogs collection or wantlist export: it has no "
                                 "Artist and Title columns.")
                      .arg(FileName));
         return false;
@@ -434,7 +451,8 @@ bool TImportDiscogs::Run()
         const QString text = MissingColumnsText(FileName, missing, unknown);
         if (!AskMissingColumns)
             ShowInfo(text);
-        else if (!AskYesNo(text + QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "Import the file anyway?")))
+        else if (!AskYesNo(text + QStringLiteral("\r\n") +
+                           QCoreApplication::translate("Discogs", "Import the file anyway?")))
             return false;
     }
 
@@ -507,8 +525,9 @@ bool TImportDiscogs::Run()
             }
             if (present.size() > 10)
                 names << QCoreApplication::translate("Discogs", "and %1 more").arg(present.size() - 10);
-            add = AskYesNo(QCoreApplication::translate("Discogs", "%1 releases of the file are already in your database (an "
-                                                                  "album with the same catalogue number and title):")
+            add = AskYesNo(QCoreApplication::translate("Discogs",
+                                                       "%1 releases of the file are already in your database (an "
+                                                       "album with the same catalogue number and title):")
                                .arg(present.size()) +
                            QStringLiteral("\r\n") + names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
                            QCoreApplication::translate("Discogs", "Do you still want to add them as new albums?"));
@@ -587,14 +606,16 @@ bool TImportDiscogs::Run()
     }
     QString message = ImportedMessage(Wantlist, Imported, Skipped, SkippedPresent);
     if (!wantedToo.isEmpty())
-        message += QStringLiteral("\r\n") +
-                   QCoreApplication::translate("Discogs", "%1 of the releases imported are on your wanted list as well; you "
-                                                          "may set those albums' status or delete them:")
-                       .arg(wantedToo.size()) +
-                   QStringLiteral("\r\n") + wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
-                   (wantedToo.size() > 10 ? QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "and %1 more")
-                                                                         .arg(wantedToo.size() - 10)
-                                          : QString());
+        message +=
+            QStringLiteral("\r\n") +
+            QCoreApplication::translate("Discogs", "%1 of the releases imported are on your wanted list as well; you "
+                                                   "may set those albums' status or delete them:")
+                .arg(wantedToo.size()) +
+            QStringLiteral("\r\n") + wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
+            (wantedToo.size() > 10
+                 ? QStringLiteral("\r\n") +
+                       QCoreApplication::translate("Discogs", "and %1 more").arg(wantedToo.size() - 10)
+                 : QString());
     ShowInfo(message);
     return Imported > 0;
 }
@@ -605,19 +626,25 @@ QString TDiscogsCompletion::Message() const
 {
     QString text = QCoreApplication::translate("Discogs", "Completed %1 albums from MusicBrainz").arg(Completed);
     if (NotFound > 0) {
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "%1 albums were not found:").arg(NotFound);
+        text +=
+            QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "%1 albums were not found:").arg(NotFound);
         for (qsizetype i = 0; i < NotFoundAlbums.size() && i < MaxNamed; ++i)
             text += QStringLiteral("\r\n  ") + NotFoundAlbums.at(i);
         if (NotFoundAlbums.size() > MaxNamed)
-            text += QStringLiteral("\r\n  ") + QCoreApplication::translate("Discogs", "and %1 more").arg(NotFoundAlbums.size() - MaxNamed);
+            text += QStringLiteral("\r\n  ") +
+                    QCoreApplication::translate("Discogs", "and %1 more").arg(NotFoundAlbums.size() - MaxNamed);
     }
     if (Present > 0) {
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "%1 albums were left as they are because their release is already in your "
-                               "database:").arg(Present);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("Discogs",
+                                            "%1 albums were left as they are because their release is already in your "
+                                            "database:")
+                    .arg(Present);
         for (qsizetype i = 0; i < PresentAlbums.size() && i < MaxNamed; ++i)
             text += QStringLiteral("\r\n  ") + PresentAlbums.at(i);
         if (PresentAlbums.size() > MaxNamed)
-            text += QStringLiteral("\r\n  ") + QCoreApplication::translate("Discogs", "and %1 more").arg(PresentAlbums.size() - MaxNamed);
+            text += QStringLiteral("\r\n  ") +
+                    QCoreApplication::translate("Discogs", "and %1 more").arg(PresentAlbums.size() - MaxNamed);
     }
     for (const QString& warning : Warnings)
         text += QStringLiteral("\r\n") + warning;
@@ -630,7 +657,8 @@ QString TDiscogsCompletion::Message() const
 
 QString CompleteQuestion(int albums)
 {
-    return QCoreApplication::translate("Discogs", "%1 albums have no track lists yet. Complete them from MusicBrainz now? MusicBrainz is "
+    return QCoreApplication::translate(
+               "Discogs", "%1 albums have no track lists yet. Complete them from MusicBrainz now? MusicBrainz is "
                           "asked once a second, so this takes about %2 seconds.")
         .arg(albums)
         .arg(albums * 2);
@@ -703,7 +731,8 @@ const TAlbum* HolderOf(const TAlbum& album, const TReleaseSummary& release)
 
 QString PresentQuestion(const QString& name, const TAlbum& other)
 {
-    return QCoreApplication::translate("Discogs", "The release of \"%1\" is already in your database as album %2 \"%3\", do you still want "
+    return QCoreApplication::translate(
+               "Discogs", "The release of \"%1\" is already in your database as album %2 \"%3\", do you still want "
                           "to complete it as a second copy?")
         .arg(name, QString::number(other.Index), other.Title);
 }
@@ -722,8 +751,8 @@ TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::ve
         TAlbum& album = *albums[i];
         const QString name = QStringLiteral("%1 - %2").arg(album.Artist ? album.Artist->Name : QString(), album.Title);
         client.SetPosition(int(i));
-        client.SetMessage(QCoreApplication::translate("Discogs", "%1 (%2 of %3)").arg(album.Title, QString::number(i + 1),
-                                                                QString::number(albums.size())));
+        client.SetMessage(QCoreApplication::translate("Discogs", "%1 (%2 of %3)")
+                              .arg(album.Title, QString::number(i + 1), QString::number(albums.size())));
         // By barcode or catalogue number alone, whose title may differ a
         // little; by artist and title without either.
         QString error;

@@ -88,12 +88,15 @@ QString CoverBeside(const QString& cover, const QString& fileName, QString& why)
         if (canonical.isEmpty() || !info.isFile() || !Inside(canonical, folder))
             continue;
         if (info.size() > MaxImageSize) {
-            why = QCoreApplication::translate("Gcstar", "the cover \"%1\" is larger than %2 bytes").arg(base.left(80)).arg(MaxImageSize);
+            why = QCoreApplication::translate("Gcstar", "the cover \"%1\" is larger than %2 bytes")
+                      .arg(base.left(80))
+                      .arg(MaxImageSize);
             return {};
         }
         return canonical;
     }
-    why = QCoreApplication::translate("Gcstar", "the cover \"%1\" is not beside the collection file").arg(cover.left(200));
+    why = QCoreApplication::translate("Gcstar", "the cover \"%1\" is not beside the collection file")
+              .arg(cover.left(200));
     return {};
 }
 
@@ -125,13 +128,15 @@ bool TReader::Read(const QByteArray& xml)
     while (!reader.atEnd() && !reader.isStartElement())
         reader.readNext();
     if (!reader.isStartElement())
-        return Refuse(reader.hasError() ? QCoreApplication::translate("Gcstar", "is not an XML file (%1)").arg(reader.errorString())
-                                        : QCoreApplication::translate("Gcstar", "is empty"));
+        return Refuse(reader.hasError()
+                          ? QCoreApplication::translate("Gcstar", "is not an XML file (%1)").arg(reader.errorString())
+                          : QCoreApplication::translate("Gcstar", "is empty"));
     const QString type = reader.attributes().value(QLatin1String("type")).toString();
     if (reader.name() != QLatin1String("collection") || !type.startsWith(QLatin1String("GC")))
         return Refuse(QCoreApplication::translate("Gcstar", "is not a GCstar collection"));
     if (type != QLatin1String("GCmusics"))
-        return Refuse(QCoreApplication::translate("Gcstar", "is a GCstar collection of %1: only music collections (GCmusics) can be imported")
+        return Refuse(QCoreApplication::translate(
+                          "Gcstar", "is a GCstar collection of %1: only music collections (GCmusics) can be imported")
                           .arg(type.mid(2).left(40)));
     const qint64 total = xml.size();
     int ordinal = 0;
@@ -141,7 +146,8 @@ bool TReader::Read(const QByteArray& xml)
             continue;
         }
         if (int(FResult.Albums.size()) >= MaxAlbums) {
-            FResult.Warnings << QCoreApplication::translate("Gcstar", "Only the first %1 items are read.").arg(MaxAlbums);
+            FResult.Warnings
+                << QCoreApplication::translate("Gcstar", "Only the first %1 items are read.").arg(MaxAlbums);
             return true;
         }
         ++ordinal;
@@ -153,10 +159,13 @@ bool TReader::Read(const QByteArray& xml)
         const QString place = QCoreApplication::translate("Gcstar", "item %1").arg(ordinal);
         if (cut > 0)
             FResult.LeftOut.push_back(
-                {place, QCoreApplication::translate("Gcstar", "%1 value(s) longer than %2 characters were cut").arg(cut).arg(MaxTextLength)});
+                {place, QCoreApplication::translate("Gcstar", "%1 value(s) longer than %2 characters were cut")
+                            .arg(cut)
+                            .arg(MaxTextLength)});
         if (skipped > 0)
             FResult.LeftOut.push_back(
-                {place, QCoreApplication::translate("Gcstar", "%1 element(s) beyond the reader's limits were left out").arg(skipped)});
+                {place, QCoreApplication::translate("Gcstar", "%1 element(s) beyond the reader's limits were left out")
+                            .arg(skipped)});
         ReadItem(item, place);
         if (FProgress && !FProgress(reader.characterOffset(), total)) {
             FResult.Cancelled = true;
@@ -166,8 +175,10 @@ bool TReader::Read(const QByteArray& xml)
     if (reader.hasError()) {
         const QString where = QCoreApplication::translate("Gcstar", "line %1").arg(reader.lineNumber());
         if (FResult.Albums.empty())
-            return Refuse(QCoreApplication::translate("Gcstar", "cannot be read (%1, %2)").arg(reader.errorString(), where));
-        FResult.Warnings << QCoreApplication::translate("Gcstar", "The file is damaged at %1 (%2); the items before it are read.")
+            return Refuse(
+                QCoreApplication::translate("Gcstar", "cannot be read (%1, %2)").arg(reader.errorString(), where));
+        FResult.Warnings << QCoreApplication::translate("Gcstar",
+                                                        "The file is damaged at %1 (%2); the items before it are read.")
                                 .arg(where, reader.errorString());
     }
     return true;
@@ -255,7 +266,8 @@ void TReader::ReadItem(const TNode& item, const QString& place)
             lendDate = text;
         } else if (name == QLatin1String("cover")) {
             if (FFileName.isEmpty()) {
-                FResult.LeftOut.push_back({place, QCoreApplication::translate("Gcstar", "the cover \"%1\" is not read").arg(text.left(200))});
+                FResult.LeftOut.push_back(
+                    {place, QCoreApplication::translate("Gcstar", "the cover \"%1\" is not read").arg(text.left(200))});
             } else {
                 QString why;
                 album.CoverPath = CoverBeside(text, FFileName, why);
@@ -284,8 +296,10 @@ void TReader::ReadItem(const TNode& item, const QString& place)
 
     if (!tracks.empty()) {
         if (tracks.size() > size_t(MaxTracks)) {
-            FResult.LeftOut.push_back({place, QCoreApplication::translate("Gcstar", "%1 tracks; those after the first %2 are left out")
-                                                  .arg(tracks.size()).arg(MaxTracks)});
+            FResult.LeftOut.push_back(
+                {place, QCoreApplication::translate("Gcstar", "%1 tracks; those after the first %2 are left out")
+                            .arg(tracks.size())
+                            .arg(MaxTracks)});
             tracks.resize(MaxTracks);
         }
         TImportedDisc disc;
@@ -301,8 +315,9 @@ void TReader::ReadItem(const TNode& item, const QString& place)
                 if (seconds >= 0)
                     track.Length = seconds;
                 else
-                    FResult.LeftOut.push_back({place, QCoreApplication::translate("Gcstar", "the length \"%1\" of \"%2\" is not a length")
-                                                          .arg(length.left(40), row.value(1).left(80))});
+                    FResult.LeftOut.push_back(
+                        {place, QCoreApplication::translate("Gcstar", "the length \"%1\" of \"%2\" is not a length")
+                                    .arg(length.left(40), row.value(1).left(80))});
             }
             if (!composer.isEmpty())
                 track.Values[MusicField::Songwriter] = composer;

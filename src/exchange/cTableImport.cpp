@@ -783,7 +783,9 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
             // it so: its digits are lost, and such a code is none.
             static const QRegularExpression exponent(QStringLiteral("^\\d+([.,]\\d+)?[eE]\\+?\\d+$"));
             if (exponent.match(compact).hasMatch()) {
-                out.Warnings << QCoreApplication::translate("Table", "%1 \"%2\" in column \"%3\" lost its digits to the spreadsheet and is left out")
+                out.Warnings << QCoreApplication::translate(
+                                    "Table",
+                                    "%1 \"%2\" in column \"%3\" lost its digits to the spreadsheet and is left out")
                                     .arg(ShownCaption(field), raw.left(60), names.value(c));
                 continue;
             }
@@ -837,7 +839,8 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
             int n = match.hasMatch() ? match.captured(1).toInt() : 0;
             if (field == DiscNumber) {
                 if (!match.hasMatch() || n < 1 || n > 99)
-                    return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a disc number from 1 to 99"));
+                    return bad(
+                        QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a disc number from 1 to 99"));
                 out.Disc = n;
             } else {
                 out.Track.Position = n;
@@ -911,7 +914,8 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
         if (row.Album.value(Title).isEmpty() && row.Album.value(Artist).isEmpty() &&
             (!tracks || !row.HasTrack)) {
             if (!row.Album.isEmpty() || row.HasTrack)
-                result.LeftOut.push_back({table.PlaceOf(r), QCoreApplication::translate("Table", "the row has no album title or artist")});
+                result.LeftOut.push_back(
+                    {table.PlaceOf(r), QCoreApplication::translate("Table", "the row has no album title or artist")});
             continue;
         }
         Import::TImportedAlbum* album = nullptr;
@@ -925,13 +929,16 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
                         album->Values[it.key()] = it.value();
             } else {
                 if (result.Albums.size() >= size_t(Import::MaxAlbums)) {
-                    result.LeftOut.push_back({table.PlaceOf(r), QCoreApplication::translate("Table", "more than %1 albums").arg(Import::MaxAlbums)});
+                    result.LeftOut.push_back(
+                        {table.PlaceOf(r),
+                         QCoreApplication::translate("Table", "more than %1 albums").arg(Import::MaxAlbums)});
                     continue;
                 }
                 albumOfKey.insert(key, result.Albums.size());
             }
         } else if (result.Albums.size() >= size_t(Import::MaxAlbums)) {
-            result.LeftOut.push_back({table.PlaceOf(r), QCoreApplication::translate("Table", "more than %1 albums").arg(Import::MaxAlbums)});
+            result.LeftOut.push_back(
+                {table.PlaceOf(r), QCoreApplication::translate("Table", "more than %1 albums").arg(Import::MaxAlbums)});
             continue;
         }
         if (!album) {
@@ -980,7 +987,10 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
 
 QString TTableSource::Kind() const { return QStringLiteral("table"); }
 
-QString TTableSource::Caption() const { return QCoreApplication::translate("Table", "Spreadsheet"); }
+QString TTableSource::Caption() const
+{
+    return QCoreApplication::translate("Table", "Spreadsheet");
+}
 
 QString TTableSource::FileFilter() const
 {
@@ -1015,7 +1025,8 @@ bool TTableSource::Read(const QString& fileName, const Import::TImportOptions& o
     Table::TTable table;
     QString error;
     if (!Table::ReadTableFile(fileName, options.Sheet, options.Delimiter, table, error)) {
-        result.Error = QCoreApplication::translate("Table", "The file %1 %2.").arg(QFileInfo(fileName).fileName(), error);
+        result.Error =
+            QCoreApplication::translate("Table", "The file %1 %2.").arg(QFileInfo(fileName).fileName(), error);
         return false;
     }
     Table::MakeAlbums(table, options, result, progress);

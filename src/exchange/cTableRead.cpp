@@ -29,7 +29,8 @@ QString TTable::PlaceOf(size_t row) const
     const int number = row < Numbers.size() ? Numbers[row] : int(row) + 1;
     if (Lines)
         return QCoreApplication::translate("Table", "line %1").arg(number);
-    return Sheet.isEmpty() ? QCoreApplication::translate("Table", "row %1").arg(number) : QCoreApplication::translate("Table", "row %1 of %2").arg(number).arg(Sheet);
+    return Sheet.isEmpty() ? QCoreApplication::translate("Table", "row %1").arg(number)
+                           : QCoreApplication::translate("Table", "row %1 of %2").arg(number).arg(Sheet);
 }
 
 bool IsUtf16Text(const QByteArray& bytes)
@@ -147,7 +148,8 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
     qsizetype i = 0;
     const auto endField = [&]() -> bool {
         if (row.size() >= MaxColumns) {
-            error = QCoreApplication::translate("Table", "has more than %1 columns (line %2)").arg(MaxColumns).arg(rowLine);
+            error =
+                QCoreApplication::translate("Table", "has more than %1 columns (line %2)").arg(MaxColumns).arg(rowLine);
             return false;
         }
         row << field;
@@ -184,7 +186,8 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
                 ++i;
                 if (field.size() > Import::MaxTextLength) {
                     error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)")
-                                .arg(Import::MaxTextLength).arg(startLine);
+                                .arg(Import::MaxTextLength)
+                                .arg(startLine);
                     return fail();
                 }
             }
@@ -197,7 +200,8 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
                 field += text[i++];
                 if (field.size() > Import::MaxTextLength) {
                     error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)")
-                                .arg(Import::MaxTextLength).arg(line);
+                                .arg(Import::MaxTextLength)
+                                .arg(line);
                     return fail();
                 }
             }
@@ -223,7 +227,9 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
         field += c;
         ++i;
         if (field.size() > Import::MaxTextLength) {
-            error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)").arg(Import::MaxTextLength).arg(line);
+            error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)")
+                        .arg(Import::MaxTextLength)
+                        .arg(line);
             return fail();
         }
     }
@@ -252,7 +258,8 @@ public:
             return true;
         if (column >= MaxColumns) {
             if (!FDroppedColumns) {
-                FTable.Warnings << QCoreApplication::translate("Table", "Cells beyond column %1 were left out.").arg(MaxColumns);
+                FTable.Warnings
+                    << QCoreApplication::translate("Table", "Cells beyond column %1 were left out.").arg(MaxColumns);
                 FDroppedColumns = true;
             }
             return true;
@@ -286,7 +293,8 @@ public:
             rowCharacters += value.size();
         for (qint64 r = 0; r < repeated; ++r) {
             if (r > 0 && (FCharacters += rowCharacters) > MaxCharacters) {
-                error = QCoreApplication::translate("Table", "holds more than %1 characters of text").arg(MaxCharacters);
+                error =
+                    QCoreApplication::translate("Table", "holds more than %1 characters of text").arg(MaxCharacters);
                 return false;
             }
             QStringList copy = FRow;
@@ -307,7 +315,9 @@ private:
 
 QString XmlError(const QXmlStreamReader& xml, const QString& entry)
 {
-    return QCoreApplication::translate("Table", "has a damaged %1 (%2, line %3)").arg(entry, xml.errorString()).arg(xml.lineNumber());
+    return QCoreApplication::translate("Table", "has a damaged %1 (%2, line %3)")
+        .arg(entry, xml.errorString())
+        .arg(xml.lineNumber());
 }
 
 // A number written as a cell shows it: whole numbers without exponent or

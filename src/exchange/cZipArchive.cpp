@@ -60,7 +60,8 @@ bool TZipArchive::OpenBytes(const QByteArray& bytes)
     F->Archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!F->Archive) {
         zip_source_free(source);
-        FError = QCoreApplication::translate("TZipArchive", "is not a zip archive (%1)").arg(QString::fromUtf8(zip_error_strerror(&error)));
+        FError = QCoreApplication::translate("TZipArchive", "is not a zip archive (%1)")
+                     .arg(QString::fromUtf8(zip_error_strerror(&error)));
         zip_error_fini(&error);
         return false;
     }
@@ -113,7 +114,8 @@ bool TZipArchive::Read(const QString& name, qint64 maxSize, QByteArray& bytes)
     }
     zip_file_t* file = zip_fopen_index(F->Archive, zip_uint64_t(index), 0);
     if (!file) {
-        FError = QCoreApplication::translate("TZipArchive", "\"%1\" cannot be read (%2)").arg(name, QString::fromUtf8(zip_strerror(F->Archive)));
+        FError = QCoreApplication::translate("TZipArchive", "\"%1\" cannot be read (%2)")
+                     .arg(name, QString::fromUtf8(zip_strerror(F->Archive)));
         return false;
     }
     // Read by blocks up to one byte past the limit: the directory's size may lie.
@@ -122,14 +124,16 @@ bool TZipArchive::Read(const QString& name, qint64 maxSize, QByteArray& bytes)
     for (;;) {
         const zip_int64_t got = zip_fread(file, block, sizeof block);
         if (got < 0) {
-            FError = QCoreApplication::translate("TZipArchive", "\"%1\" is damaged (%2)").arg(name, QString::fromUtf8(zip_file_strerror(file)));
+            FError = QCoreApplication::translate("TZipArchive", "\"%1\" is damaged (%2)")
+                         .arg(name, QString::fromUtf8(zip_file_strerror(file)));
             ok = false;
             break;
         }
         if (got == 0)
             break;
         if (bytes.size() + got > maxSize) {
-            FError = QCoreApplication::translate("TZipArchive", "\"%1\" is larger than %2 bytes").arg(name).arg(maxSize);
+            FError =
+                QCoreApplication::translate("TZipArchive", "\"%1\" is larger than %2 bytes").arg(name).arg(maxSize);
             ok = false;
             break;
         }

@@ -204,13 +204,9 @@ TfmExportAsciiBase::TfmExportAsciiBase(std::vector<const TDataItem*> items, int 
     FProcess = std::make_unique<TExportAscii>(this);
 
     rgDelimiter = RadioGroup(this, "rgDelimiter", tr("Delimiter"),
-                             {tr("Semicolon (;)"), tr("Comma (,)"), tr("TAB"),
-                              tr("Space ( )")},
-                             FDelimiters);
+                             {tr("Semicolon (;)"), tr("Comma (,)"), tr("TAB"), tr("Space ( )")}, FDelimiters);
     rgTextQualifier = RadioGroup(this, "rgTextQualifier", tr("Text Qualifier"),
-                                 {tr("Double Quote (\")"), tr("Single Quote (')"),
-                                  tr("None")},
-                                 FQualifiers);
+                                 {tr("Double Quote (\")"), tr("Single Quote (')"), tr("None")}, FQualifiers);
     ckIncludeFieldNames = new QCheckBox(tr("&Include Field Names on First Row"), this);
     ckIncludeFieldNames->setObjectName(QStringLiteral("ckIncludeFieldNames"));
     ckByteOrderMark = new QCheckBox(tr("UTF-8 byte order mark (for spreadsheets)"), this);
@@ -220,18 +216,18 @@ TfmExportAsciiBase::TfmExportAsciiBase(std::vector<const TDataItem*> items, int 
     delimiter->addWidget(rgDelimiter);
     delimiter->addWidget(Explanation(this, "laDelimiter",
                                      tr("The delimiter is the character that will be exported between "
-                                                    "the fields.")),
+                                        "the fields.")),
                          1);
     auto* qualifier = new QHBoxLayout;
     qualifier->addWidget(rgTextQualifier);
     auto* qualifierText = new QVBoxLayout;
     qualifierText->addWidget(Explanation(this, "laTextQualifier",
                                          tr("The text qualifier is the character that encloses all "
-                                                        "fields in the export.")));
+                                            "fields in the export.")));
     qualifierText->addWidget(Explanation(this, "laQualifierNote",
                                          tr("A qualifier inside a value is doubled. With None, a "
-                                                        "delimiter inside a value cannot be told from the one "
-                                                        "between fields, and line breaks become blanks.")));
+                                            "delimiter inside a value cannot be told from the one "
+                                            "between fields, and line breaks become blanks.")));
     qualifierText->addStretch(1);
     qualifier->addLayout(qualifierText, 1);
     FOptions->addLayout(delimiter);

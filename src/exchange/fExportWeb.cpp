@@ -22,8 +22,8 @@ TfmExportWeb::TfmExportWeb(std::vector<const TAlbum*> albums, const QString& tit
     setObjectName(TWebExportOptions::Section);
     setWindowTitle(tr("Pocket Catalogue (Web)"));
     auto* intro = new QLabel(tr("Writes the %1 albums as a web page in a folder of its own: copy the "
-                                            "folder to a phone or a synced folder and open index.html in any "
-                                            "browser, offline.")
+                                "folder to a phone or a synced folder and open index.html in any "
+                                "browser, offline.")
                                  .arg(FAlbums.size()));
     intro->setWordWrap(true);
     edFolder = new QLineEdit;

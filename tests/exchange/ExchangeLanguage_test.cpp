@@ -50,8 +50,8 @@ TEST(ExchangeLanguage, ReadersTellTranslatedReasonsAndKeepWhatTheyStoreInEnglish
     Import::TImportResult table;
     TTableSource source;
     ASSERT_TRUE(source.Read(folder.Write(QStringLiteral("list.csv"), "Band,Album,Year,Live,Length\n"
-                                                                      "Mara,Songs,1999,yes,45:10\n"
-                                                                      "Piet,Night,soon,yes,3:00\n"),
+                                                                     "Mara,Songs,1999,yes,45:10\n"
+                                                                     "Piet,Night,soon,yes,3:00\n"),
                             {}, table));
     ASSERT_EQ(table.Albums.size(), 1u);
     EXPECT_EQ(table.Albums[0].Values.value(MF::Live), QStringLiteral("Yes"));
