@@ -5,6 +5,7 @@
 #include "platform/cTextCodec.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ TBigIniFile::TBigIniFile(const QString& fileName) : FFileName(fileName)
     if (!file.exists())
         return;
     if (file.size() > MaxFileSize) {
-        FError = QStringLiteral("The file is larger than %1 MB.").arg(MaxFileSize >> 20);
+        FError = QCoreApplication::translate("CdPlayer", "The file is larger than %1 MB.").arg(MaxFileSize >> 20);
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -254,10 +255,16 @@ QString WinePrefix()
 
 QString ExportQuestion(int count, bool allAlbums, bool cdValet)
 {
-    return QString::number(count) +
-           (allAlbums ? QStringLiteral(" Albums in database. ") : QStringLiteral(" Albums in list. ")) +
-           (cdValet ? QStringLiteral("Export these to the CDValet database now?")
-                    : QStringLiteral("Do you want to export these to your CDPLAYER.INI file now?"));
+    const char* text =
+        cdValet
+            ? (allAlbums
+                   ? QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in database. Export these to the CDValet database now?")
+                   : QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in list. Export these to the CDValet database now?"))
+            : (allAlbums ? QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in database. Do you want to export these to your "
+                                                         "CDPLAYER.INI file now?")
+                         : QT_TRANSLATE_NOOP("CdPlayer", "%1 Albums in list. Do you want to export these to your "
+                                                         "CDPLAYER.INI file now?"));
+    return QCoreApplication::translate("CdPlayer", text).arg(count);
 }
 
 QStringList SplitLines(const QByteArray& bytes)
@@ -283,9 +290,12 @@ QStringList SplitLines(const QByteArray& bytes)
 
 QString ImportedMessage(int imported, int skipped)
 {
-    QString text = QStringLiteral("Imported %1 CDs").arg(imported);
+    QString text = QCoreApplication::translate("CdPlayer", "Imported %1 CDs").arg(imported);
     if (skipped > 0)
-        text += QStringLiteral("\r\nSkipped %1 CDs because they were already in your Music Almanac database.").arg(skipped);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdPlayer",
+                                            "Skipped %1 CDs because they were already in your Music Almanac database.")
+                    .arg(skipped);
     return text;
 }
 
@@ -357,18 +367,19 @@ TImportMsCdPlayer::TImportMsCdPlayer(TMusicRoot& root, QObject* owner) : TProces
 bool TImportMsCdPlayer::Run()
 {
     FImported = FSkipped = 0;
-    SetCaption(QStringLiteral("Import from MS CD Player"));
-    SetMessage(QStringLiteral("Importing CDs..."));
+    SetCaption(QCoreApplication::translate("CdPlayer", "Import from MS CD Player"));
+    SetMessage(QCoreApplication::translate("CdPlayer", "Importing CDs..."));
     const TMsCdPlayerIniFile ini(FileName);
     if (!ini.Error().isEmpty()) {
-        ShowInfo(QStringLiteral("Could not read \"%1\"\n%2").arg(FileName, ini.Error()));
+        ShowInfo(QCoreApplication::translate("CdPlayer", "Could not read \"%1\"\n%2").arg(FileName, ini.Error()));
         return false;
     }
     const QStringList sections = ini.SectionNames();
     Max = int(sections.size());
-    if (!AskYesNo(QString::number(sections.size()) +
-                  QStringLiteral(" CDs found in your CDPLAYER.INI file. Do you want to import these into your "
-                                 "Music Almanac database now?")))
+    if (!AskYesNo(QCoreApplication::translate("CdPlayer",
+                                              "%1 CDs found in your CDPLAYER.INI file. Do you want to import "
+                                              "these into your Music Almanac database now?")
+                      .arg(sections.size())))
         return false;
 
     QSet<uint32_t> known = Catalogues::MediaIdentities(FRoot);
@@ -406,12 +417,12 @@ TExportMsCdPlayer::TExportMsCdPlayer(QObject* owner) : TProcess(owner) {}
 bool TExportMsCdPlayer::Run()
 {
     FAdded = FUpdated = FSkipped = 0;
-    SetCaption(QStringLiteral("Export to MS CD Player"));
-    SetMessage(QStringLiteral("Exporting CDs..."));
+    SetCaption(QCoreApplication::translate("CdPlayer", "Export to MS CD Player"));
+    SetMessage(QCoreApplication::translate("CdPlayer", "Exporting CDs..."));
     Max = int(Albums.size());
     TMsCdPlayerIniFile ini(FileName);
     if (!ini.Error().isEmpty()) {
-        ShowInfo(QStringLiteral("Could not read \"%1\"\n%2").arg(FileName, ini.Error()));
+        ShowInfo(QCoreApplication::translate("CdPlayer", "Could not read \"%1\"\n%2").arg(FileName, ini.Error()));
         return false;
     }
     {
@@ -451,14 +462,17 @@ bool TExportMsCdPlayer::Run()
         }
     }
     if (!ini.Save()) {
-        ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(FileName, ini.Error()));
+        ShowInfo(QCoreApplication::translate("CdPlayer", "Could not write \"%1\"\n%2").arg(FileName, ini.Error()));
         return false;
     }
-    QString text = QStringLiteral("Added %1 CDs to CDPLAYER.INI").arg(FAdded);
+    QString text = QCoreApplication::translate("CdPlayer", "Added %1 CDs to CDPLAYER.INI").arg(FAdded);
     if (FUpdated > 0)
-        text += QStringLiteral("\r\nUpdated %1 CDs because they were already there").arg(FUpdated);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdPlayer", "Updated %1 CDs because they were already there").arg(FUpdated);
     if (FSkipped > 0)
-        text += QStringLiteral("\r\nSkipped %1 CDs because they had no valid MS Disc ID").arg(FSkipped);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdPlayer", "Skipped %1 CDs because they had no valid MS Disc ID")
+                    .arg(FSkipped);
     ShowInfo(text);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/cTextCodec.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -166,9 +167,16 @@ TCdValet::TLock TCdValet::Lock(int timeoutMs, bool readOnly)
 QString TCdValet::LockMessage(TLock lock) const
 {
     if (lock == TLock::Denied)
-        return QStringLiteral("The CDValet database cannot be locked: Music Almanac may not write to the folder \"%1\".")
+        return QCoreApplication::translate(
+                   "CdValet",
+                   "The CDValet database cannot be locked: Music Almanac may not write to the folder \"%1\".")
             .arg(QDir::toNativeSeparators(FFolder));
     return LockedMessage();
+}
+
+QString TCdValet::LockedMessage()
+{
+    return QCoreApplication::translate("CdValet", "Another application is currently using the CDValet database.");
 }
 
 void TCdValet::Unlock()
@@ -178,8 +186,10 @@ void TCdValet::Unlock()
 
 QString TCdValet::NotFoundMessage(bool import)
 {
-    return QStringLiteral("Music Almanac could not find the CDValet application on this %1.")
-        .arg(import ? QStringLiteral("machine") : QStringLiteral("system"));
+    return import ? QCoreApplication::translate("CdValet",
+                                                "Music Almanac could not find the CDValet application on this machine.")
+                  : QCoreApplication::translate("CdValet",
+                                                "Music Almanac could not find the CDValet application on this system.");
 }
 
 QString TCdValet::MainDirectoryFromRegistry(const QString& registryText)
@@ -238,7 +248,9 @@ bool TCdValet::ReadLines(const QString& path, QStringList& lines, QString& error
     lines.clear();
     QFile file(path);
     if (file.size() > MaxFileSize) {
-        error = QStringLiteral("The file \"%1\" is larger than %2 MB.").arg(path).arg(MaxFileSize >> 20);
+        error = QCoreApplication::translate("CdValet", "The file \"%1\" is larger than %2 MB.")
+                    .arg(path)
+                    .arg(MaxFileSize >> 20);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -337,13 +349,13 @@ bool TImportFromCdValet::Run()
         return false;
     }
     if (!QFileInfo(db.IndexPath()).isFile() || !QFileInfo(db.DataPath()).isFile()) {
-        ShowInfo(QStringLiteral("CDValet database is empty"));
+        ShowInfo(QCoreApplication::translate("CdValet", "CDValet database is empty"));
         return false;
     }
     QStringList index, data;
     QString error;
     if (!TCdValet::ReadLines(db.IndexPath(), index, error) || !TCdValet::ReadLines(db.DataPath(), data, error)) {
-        ShowInfo(QStringLiteral("Error reading CDValet database\n%1").arg(error));
+        ShowInfo(QCoreApplication::translate("CdValet", "Error reading CDValet database\n%1").arg(error));
         return false;
     }
     QStringList ids;
@@ -351,11 +363,11 @@ bool TImportFromCdValet::Run()
         if (!line.trimmed().isEmpty())
             ids << line.trimmed();
     Max = int(ids.size());
-    SetCaption(QStringLiteral("Import from CDValet"));
-    SetMessage(QStringLiteral("Importing CDs..."));
-    if (!AskYesNo(QString::number(ids.size()) +
-                  QStringLiteral(" CDs found in your CDValet database. Do you want to import these into your Music "
-                                 "Almanac database now?")))
+    SetCaption(QCoreApplication::translate("CdValet", "Import from CDValet"));
+    SetMessage(QCoreApplication::translate("CdValet", "Importing CDs..."));
+    if (!AskYesNo(QCoreApplication::translate("CdValet", "%1 CDs found in your CDValet database. Do you want to import "
+                                                         "these into your Music Almanac database now?")
+                      .arg(ids.size())))
         return false;
 
     QSet<uint32_t> known = Catalogues::MediaIdentities(FRoot);
@@ -399,10 +411,13 @@ bool TImportFromCdValet::Run()
     }
     db.Unlock();
     if (readError)
-        ShowInfo(QStringLiteral("Error reading CDValet database"));
+        ShowInfo(QCoreApplication::translate("CdValet", "Error reading CDValet database"));
     QString text = Catalogues::ImportedMessage(FImported, FSkipped);
     if (FDamaged > 0)
-        text += QStringLiteral("\r\nSkipped %1 CDs because their records in the CDValet database are damaged.").arg(FDamaged);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdValet",
+                                            "Skipped %1 CDs because their records in the CDValet database are damaged.")
+                    .arg(FDamaged);
     ShowInfo(text);
     return FImported > 0;
 }
@@ -428,7 +443,7 @@ bool TExportToCdValet::Run()
     QStringList index;
     QString error;
     if (QFileInfo::exists(db.IndexPath()) && !TCdValet::ReadLines(db.IndexPath(), index, error)) {
-        ShowInfo(QStringLiteral("Error reading CDValet database\n%1").arg(error));
+        ShowInfo(QCoreApplication::translate("CdValet", "Error reading CDValet database\n%1").arg(error));
         return false;
     }
     QSet<QString> present;
@@ -436,12 +451,13 @@ bool TExportToCdValet::Run()
         present.insert(line.trimmed().toUpper());
     QFile data(db.DataPath());
     if (!data.open(QIODevice::Append | QIODevice::Unbuffered)) {
-        ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(db.DataPath(), data.errorString()));
+        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2")
+                     .arg(db.DataPath(), data.errorString()));
         return false;
     }
     const qint64 oldSize = data.size();
-    SetCaption(QStringLiteral("Export to CDValet"));
-    SetMessage(QStringLiteral("Exporting CDs..."));
+    SetCaption(QCoreApplication::translate("CdValet", "Export to CDValet"));
+    SetMessage(QCoreApplication::translate("CdValet", "Exporting CDs..."));
 
     QString pending;
     bool written = true;
@@ -496,7 +512,7 @@ bool TExportToCdValet::Run()
     if (!written || !data.flush()) {
         error = data.errorString();
         data.resize(oldSize);  // the index never names a record that is not all there
-        ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(db.DataPath(), error));
+        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2").arg(db.DataPath(), error));
         return false;
     }
     data.close();
@@ -507,7 +523,8 @@ bool TExportToCdValet::Run()
     if (!toc.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || toc.write(bytes) != bytes.size() || !toc.commit()) {
         // The data file goes back to the records the old index names.
         QFile::resize(db.DataPath(), oldSize);
-        ShowInfo(QStringLiteral("Could not write \"%1\"\n%2").arg(db.IndexPath(), toc.errorString()));
+        ShowInfo(QCoreApplication::translate("CdValet", "Could not write \"%1\"\n%2")
+                     .arg(db.IndexPath(), toc.errorString()));
         return false;
     }
     return Report();
@@ -515,11 +532,15 @@ bool TExportToCdValet::Run()
 
 bool TExportToCdValet::Report()
 {
-    QString text = QStringLiteral("Added %1 CDs to CDValet database").arg(FAdded);
+    QString text = QCoreApplication::translate("CdValet", "Added %1 CDs to CDValet database").arg(FAdded);
     if (FPresent > 0)
-        text += QStringLiteral("\r\nSkipped %1 CDs because they were already there").arg(FPresent);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("CdValet", "Skipped %1 CDs because they were already there").arg(FPresent);
     if (FNoScanInfo > 0)
-        text += QStringLiteral("\r\nSkipped %1 CDs because they did not have the necessary scan info").arg(FNoScanInfo);
+        text +=
+            QStringLiteral("\r\n") +
+            QCoreApplication::translate("CdValet", "Skipped %1 CDs because they did not have the necessary scan info")
+                .arg(FNoScanInfo);
     ShowInfo(text);
     return true;
 }

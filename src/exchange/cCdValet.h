@@ -81,7 +81,7 @@ public:
     static void SplitTrackText(const QString& text, QString& artist, QString& title);
 
     static QString NotFoundMessage(bool import);
-    static QString LockedMessage() { return QStringLiteral("Another application is currently using the CDValet database."); }
+    static QString LockedMessage();
 
 private:
     QString FFolder;

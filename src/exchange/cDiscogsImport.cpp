@@ -6,6 +6,7 @@
 #include "platform/cFloatCodec.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -31,13 +32,16 @@ bool Parse(const QString& text, std::vector<QStringList>& records, QString& erro
     bool inRecord = false;  // the line holds a character or a separator
     const auto fail = [&](const QString& why) {
         records.clear();
-        error = QStringLiteral("%1 (line %2)").arg(why).arg(line);
+        error = QCoreApplication::translate("Discogs", "%1 (line %2)").arg(why).arg(line);
         return false;
     };
     const auto tooLong = [&] { return field.size() > MaxFieldLength; };
-    const QString longField = QStringLiteral("A field is longer than %1 characters").arg(MaxFieldLength);
-    const QString manyFields = QStringLiteral("A record has more than %1 fields").arg(MaxFields);
-    const QString manyRecords = QStringLiteral("The text has more than %1 records").arg(MaxRecords);
+    const QString longField =
+        QCoreApplication::translate("Discogs", "A field is longer than %1 characters").arg(MaxFieldLength);
+    const QString manyFields =
+        QCoreApplication::translate("Discogs", "A record has more than %1 fields").arg(MaxFields);
+    const QString manyRecords =
+        QCoreApplication::translate("Discogs", "The text has more than %1 records").arg(MaxRecords);
     // Ends the field, and with it the record when last; false past a cap.
     const auto endField = [&](bool last, QString& why) {
         if (record.size() >= MaxFields) {
@@ -64,7 +68,7 @@ bool Parse(const QString& text, std::vector<QStringList>& records, QString& erro
             for (;;) {
                 if (i >= n) {
                     line = start;
-                    return fail(QStringLiteral("The text ends inside a quoted field"));
+                    return fail(QCoreApplication::translate("Discogs", "The text ends inside a quoted field"));
                 }
                 const QChar q = text.at(i++);
                 if (q == u'"') {
@@ -324,12 +328,18 @@ struct TColumns
 
 QString ImportedMessage(bool wantlist, int imported, int skipped, int skippedPresent)
 {
-    QString text = (wantlist ? QStringLiteral("Imported %1 wanted albums") : QStringLiteral("Imported %1 albums")).arg(imported);
+    QString text = (wantlist ? QCoreApplication::translate("Discogs", "Imported %1 wanted albums")
+                             : QCoreApplication::translate("Discogs", "Imported %1 albums"))
+                       .arg(imported);
     if (skipped > 0)
-        text += QStringLiteral("\r\nSkipped %1 albums because they were already in your Music Almanac database.")
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "Discogs", "Skipped %1 albums because they were already in your Music Almanac database.")
                     .arg(skipped);
     if (skippedPresent > 0)
-        text += QStringLiteral("\r\nSkipped %1 albums that your Music Almanac database holds already from elsewhere "
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "Discogs", "Skipped %1 albums that your Music Almanac database holds already from elsewhere "
                                "(same catalogue number and title).")
                     .arg(skippedPresent);
     return text;
@@ -346,11 +356,16 @@ QString Quoted(const QStringList& names)
 // What the import tells about a header without some of the known columns.
 QString MissingColumnsText(const QString& fileName, const QStringList& missing, const QStringList& unknown)
 {
-    QString text = QStringLiteral("The file \"%1\" has no column %2, so the albums get no value from %3.")
-                       .arg(fileName, Quoted(missing), missing.size() == 1 ? QStringLiteral("it")
-                                                                            : QStringLiteral("them"));
+    QString text = (missing.size() == 1
+                        ? QCoreApplication::translate(
+                              "Discogs", "The file \"%1\" has no column %2, so the albums get no value from it.")
+                        : QCoreApplication::translate(
+                              "Discogs", "The file \"%1\" has no column %2, so the albums get no value from them."))
+                       .arg(fileName, Quoted(missing));
     if (!unknown.isEmpty())
-        text += QStringLiteral("\r\nColumns it has that the import does not know: %1 (a re-saved export may name a "
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "Discogs", "Columns it has that the import does not know: %1 (a re-saved export may name a "
                                "column otherwise; rename it to the name above).")
                     .arg(Quoted(unknown.mid(0, 10)) + (unknown.size() > 10 ? QStringLiteral(", ...") : QString()));
     return text;
@@ -394,11 +409,13 @@ bool TImportDiscogs::Run()
     Added.clear();
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowInfo(QStringLiteral("The file \"%1\" cannot be read: %2").arg(FileName, file.errorString()));
+        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" cannot be read: %2")
+                     .arg(FileName, file.errorString()));
         return false;
     }
     if (file.size() > Csv::MaxFileSize) {
-        ShowInfo(QStringLiteral("The file \"%1\" is larger than %2 MiB.").arg(FileName, QString::number(Csv::MaxFileSize >> 20)));
+        ShowInfo(QCoreApplication::translate("Discogs", "The file \"%1\" is larger than %2 MiB.")
+                     .arg(FileName, QString::number(Csv::MaxFileSize >> 20)));
         return false;
     }
     QString text = QString::fromUtf8(file.read(Csv::MaxFileSize));
@@ -407,7 +424,8 @@ bool TImportDiscogs::Run()
     std::vector<QStringList> records;
     QString error;
     if (!Csv::Parse(text, records, error)) {
-        ShowInfo(QStringLiteral("The file \"%1\" cannot be read as CSV: %2.").arg(FileName, error));
+        ShowInfo(
+            QCoreApplication::translate("Discogs", "The file \"%1\" cannot be read as CSV: %2.").arg(FileName, error));
         return false;
     }
     TColumns column;
@@ -415,7 +433,8 @@ bool TImportDiscogs::Run()
         for (qsizetype i = 0; i < records.front().size(); ++i)
             column.Index.insert(records.front().at(i).trimmed().toLower(), i);
     if (!column.Index.contains(QStringLiteral("artist")) || !column.Index.contains(QStringLiteral("title"))) {
-        ShowInfo(QStringLiteral("The file \"%1\" is not a Discogs collection or wantlist export: it has no "
+        ShowInfo(QCoreApplication::translate(
+                     "Discogs", "The file \"%1\" is not a Discogs collection or wantlist export: it has no "
                                 "Artist and Title columns.")
                      .arg(FileName));
         return false;
@@ -432,7 +451,8 @@ bool TImportDiscogs::Run()
         const QString text = MissingColumnsText(FileName, missing, unknown);
         if (!AskMissingColumns)
             ShowInfo(text);
-        else if (!AskYesNo(text + QStringLiteral("\r\nImport the file anyway?")))
+        else if (!AskYesNo(text + QStringLiteral("\r\n") +
+                           QCoreApplication::translate("Discogs", "Import the file anyway?")))
             return false;
     }
 
@@ -504,12 +524,13 @@ bool TImportDiscogs::Run()
                                                             Discogs::FirstEntry(column("Catalog#")));
             }
             if (present.size() > 10)
-                names << QStringLiteral("and %1 more").arg(present.size() - 10);
-            add = AskYesNo(QStringLiteral("%1 releases of the file are already in your database (an album with the "
-                                          "same catalogue number and title):\r\n%2\r\nDo you still want to add them "
-                                          "as new albums?")
-                               .arg(present.size())
-                               .arg(names.join(QStringLiteral("\r\n"))));
+                names << QCoreApplication::translate("Discogs", "and %1 more").arg(present.size() - 10);
+            add = AskYesNo(QCoreApplication::translate("Discogs",
+                                                       "%1 releases of the file are already in your database (an "
+                                                       "album with the same catalogue number and title):")
+                               .arg(present.size()) +
+                           QStringLiteral("\r\n") + names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                           QCoreApplication::translate("Discogs", "Do you still want to add them as new albums?"));
         }
         if (!add) {
             SkippedPresent = int(present.size());
@@ -524,8 +545,8 @@ bool TImportDiscogs::Run()
     };
     QStringList wantedToo;  // albums of the wanted list whose release the collection's rows bring
     Max = int(rows.size());
-    SetCaption(Wantlist ? QStringLiteral("Importing the Discogs wantlist")
-                        : QStringLiteral("Importing the Discogs collection"));
+    SetCaption(Wantlist ? QCoreApplication::translate("Discogs", "Importing the Discogs wantlist")
+                        : QCoreApplication::translate("Discogs", "Importing the Discogs collection"));
     TRun run(*this);
     for (size_t i = 0; i < rows.size() && !Cancelled(); ++i) {
         SetPosition(int(i));
@@ -577,7 +598,7 @@ bool TImportDiscogs::Run()
             album->EditCollector().ReleaseDetails = details;
         if (!Wantlist && !release.isEmpty())
             if (const TAlbum* want = wanted.value(release))
-                wantedToo << QStringLiteral("%1 - %2 (album %3)")
+                wantedToo << QCoreApplication::translate("Discogs", "%1 - %2 (album %3)")
                                  .arg(want->Artist ? want->Artist->Name : QString(), want->Title)
                                  .arg(want->Index);
         Added.push_back(album);
@@ -585,12 +606,16 @@ bool TImportDiscogs::Run()
     }
     QString message = ImportedMessage(Wantlist, Imported, Skipped, SkippedPresent);
     if (!wantedToo.isEmpty())
-        message += QStringLiteral("\r\n%1 of the releases imported are on your wanted list as well; you may set those "
-                                  "albums' status or delete them:\r\n%2")
-                       .arg(wantedToo.size())
-                       .arg(wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
-                            (wantedToo.size() > 10 ? QStringLiteral("\r\nand %1 more").arg(wantedToo.size() - 10)
-                                                   : QString()));
+        message +=
+            QStringLiteral("\r\n") +
+            QCoreApplication::translate("Discogs", "%1 of the releases imported are on your wanted list as well; you "
+                                                   "may set those albums' status or delete them:")
+                .arg(wantedToo.size()) +
+            QStringLiteral("\r\n") + wantedToo.mid(0, 10).join(QStringLiteral("\r\n")) +
+            (wantedToo.size() > 10
+                 ? QStringLiteral("\r\n") +
+                       QCoreApplication::translate("Discogs", "and %1 more").arg(wantedToo.size() - 10)
+                 : QString());
     ShowInfo(message);
     return Imported > 0;
 }
@@ -599,34 +624,41 @@ bool TImportDiscogs::Run()
 
 QString TDiscogsCompletion::Message() const
 {
-    QString text = QStringLiteral("Completed %1 albums from MusicBrainz").arg(Completed);
+    QString text = QCoreApplication::translate("Discogs", "Completed %1 albums from MusicBrainz").arg(Completed);
     if (NotFound > 0) {
-        text += QStringLiteral("\r\n%1 albums were not found:").arg(NotFound);
+        text +=
+            QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "%1 albums were not found:").arg(NotFound);
         for (qsizetype i = 0; i < NotFoundAlbums.size() && i < MaxNamed; ++i)
             text += QStringLiteral("\r\n  ") + NotFoundAlbums.at(i);
         if (NotFoundAlbums.size() > MaxNamed)
-            text += QStringLiteral("\r\n  and %1 more").arg(NotFoundAlbums.size() - MaxNamed);
+            text += QStringLiteral("\r\n  ") +
+                    QCoreApplication::translate("Discogs", "and %1 more").arg(NotFoundAlbums.size() - MaxNamed);
     }
     if (Present > 0) {
-        text += QStringLiteral("\r\n%1 albums were left as they are because their release is already in your "
-                               "database:").arg(Present);
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("Discogs",
+                                            "%1 albums were left as they are because their release is already in your "
+                                            "database:")
+                    .arg(Present);
         for (qsizetype i = 0; i < PresentAlbums.size() && i < MaxNamed; ++i)
             text += QStringLiteral("\r\n  ") + PresentAlbums.at(i);
         if (PresentAlbums.size() > MaxNamed)
-            text += QStringLiteral("\r\n  and %1 more").arg(PresentAlbums.size() - MaxNamed);
+            text += QStringLiteral("\r\n  ") +
+                    QCoreApplication::translate("Discogs", "and %1 more").arg(PresentAlbums.size() - MaxNamed);
     }
     for (const QString& warning : Warnings)
         text += QStringLiteral("\r\n") + warning;
     if (Cancelled)
-        text += QStringLiteral("\r\nCancelled.");
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "Cancelled.");
     if (!Error.isEmpty())
-        text += QStringLiteral("\r\nStopped: ") + Error;
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("Discogs", "Stopped: %1").arg(Error);
     return text;
 }
 
 QString CompleteQuestion(int albums)
 {
-    return QStringLiteral("%1 albums have no track lists yet. Complete them from MusicBrainz now? MusicBrainz is "
+    return QCoreApplication::translate(
+               "Discogs", "%1 albums have no track lists yet. Complete them from MusicBrainz now? MusicBrainz is "
                           "asked once a second, so this takes about %2 seconds.")
         .arg(albums)
         .arg(albums * 2);
@@ -699,7 +731,8 @@ const TAlbum* HolderOf(const TAlbum& album, const TReleaseSummary& release)
 
 QString PresentQuestion(const QString& name, const TAlbum& other)
 {
-    return QStringLiteral("The release of \"%1\" is already in your database as album %2 \"%3\", do you still want "
+    return QCoreApplication::translate(
+               "Discogs", "The release of \"%1\" is already in your database as album %2 \"%3\", do you still want "
                           "to complete it as a second copy?")
         .arg(name, QString::number(other.Index), other.Title);
 }
@@ -712,14 +745,14 @@ TDiscogsCompletion CompleteFromMusicBrainz(TReleaseClient& client, const std::ve
     static const QRegularExpression barcodeLine(QStringLiteral("(?:^|[\\r\\n])Barcode: (\\d{6,20})[ \\t]*(?=[\\r\\n]|$)"));
     TDiscogsCompletion done;
     client.Max = int(albums.size());
-    client.SetCaption(QStringLiteral("Completing albums from MusicBrainz"));
+    client.SetCaption(QCoreApplication::translate("Discogs", "Completing albums from MusicBrainz"));
     TProcess::TRun run(client);
     for (size_t i = 0; i < albums.size() && done.Error.isEmpty(); ++i) {
         TAlbum& album = *albums[i];
         const QString name = QStringLiteral("%1 - %2").arg(album.Artist ? album.Artist->Name : QString(), album.Title);
         client.SetPosition(int(i));
-        client.SetMessage(QStringLiteral("%1 (%2 of %3)").arg(album.Title, QString::number(i + 1),
-                                                                QString::number(albums.size())));
+        client.SetMessage(QCoreApplication::translate("Discogs", "%1 (%2 of %3)")
+                              .arg(album.Title, QString::number(i + 1), QString::number(albums.size())));
         // By barcode or catalogue number alone, whose title may differ a
         // little; by artist and title without either.
         QString error;

@@ -5,6 +5,7 @@
 #include "platform/cVersion.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -51,22 +52,22 @@ void TExport::SetFields(const TColumnFieldRefList& columns)
 
 QString TExport::OverwriteQuestion(const QString& fileName)
 {
-    return QStringLiteral("File %1 already exists, do you want to overwrite it?").arg(fileName);
+    return QCoreApplication::translate("TExport", "File %1 already exists, do you want to overwrite it?").arg(fileName);
 }
 
 QString TExport::CreateErrorMessage(const QString& fileName)
 {
-    return QStringLiteral("Could not create export file: \"%1\"").arg(fileName);
+    return QCoreApplication::translate("TExport", "Could not create export file: \"%1\"").arg(fileName);
 }
 
 QString TExport::WriteErrorMessage(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Could not write export file: \"%1\"\n%2").arg(fileName, reason);
+    return QCoreApplication::translate("TExport", "Could not write export file: \"%1\"\n%2").arg(fileName, reason);
 }
 
 QString TExport::ExportedMessage(int count, const QString& fileName)
 {
-    return QStringLiteral("%1 Items exported to \"%2\"").arg(count).arg(fileName);
+    return QCoreApplication::translate("TExport", "%1 Items exported to \"%2\"").arg(count).arg(fileName);
 }
 
 bool TExport::Prepare()
@@ -82,7 +83,7 @@ bool TExport::Prepare()
     if (info.isFile() && !AskYesNo(OverwriteQuestion(FileName)))
         return false;
     Max = int(Items.size());
-    SetMessage(QStringLiteral("Exporting..."));
+    SetMessage(QCoreApplication::translate("TExport", "Exporting..."));
 
     // A device or a pipe cannot be replaced by a renamed file, and holds no
     // old content to keep: it is written directly.
@@ -176,7 +177,7 @@ bool TExportAscii::Prepare()
 {
     if (!TExport::Prepare())
         return false;
-    SetCaption(QStringLiteral("Export to ASCII"));
+    SetCaption(QCoreApplication::translate("TExport", "Export to ASCII"));
     return true;
 }
 
@@ -228,7 +229,7 @@ bool TExportHTML::Prepare()
 {
     if (!TExport::Prepare())
         return false;
-    SetCaption(QStringLiteral("Export to HTML"));
+    SetCaption(QCoreApplication::translate("TExport", "Export to HTML"));
     return true;
 }
 

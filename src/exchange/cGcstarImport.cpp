@@ -4,6 +4,7 @@
 #include "cd/cReleaseSearch.h"
 #include "exchange/cCatalogueXml.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +67,7 @@ QString CoverBeside(const QString& cover, const QString& fileName, QString& why)
     const QFileInfo collection(fileName);
     const QString folder = collection.absoluteDir().canonicalPath();
     if (folder.isEmpty()) {
-        why = QStringLiteral("the collection's folder cannot be read");
+        why = QCoreApplication::translate("Gcstar", "the collection's folder cannot be read");
         return {};
     }
     QString given = cover;
@@ -87,12 +88,15 @@ QString CoverBeside(const QString& cover, const QString& fileName, QString& why)
         if (canonical.isEmpty() || !info.isFile() || !Inside(canonical, folder))
             continue;
         if (info.size() > MaxImageSize) {
-            why = QStringLiteral("the cover \"%1\" is larger than %2 bytes").arg(base.left(80)).arg(MaxImageSize);
+            why = QCoreApplication::translate("Gcstar", "the cover \"%1\" is larger than %2 bytes")
+                      .arg(base.left(80))
+                      .arg(MaxImageSize);
             return {};
         }
         return canonical;
     }
-    why = QStringLiteral("the cover \"%1\" is not beside the collection file").arg(cover.left(200));
+    why = QCoreApplication::translate("Gcstar", "the cover \"%1\" is not beside the collection file")
+              .arg(cover.left(200));
     return {};
 }
 
@@ -124,13 +128,15 @@ bool TReader::Read(const QByteArray& xml)
     while (!reader.atEnd() && !reader.isStartElement())
         reader.readNext();
     if (!reader.isStartElement())
-        return Refuse(reader.hasError() ? QStringLiteral("is not an XML file (%1)").arg(reader.errorString())
-                                        : QStringLiteral("is empty"));
+        return Refuse(reader.hasError()
+                          ? QCoreApplication::translate("Gcstar", "is not an XML file (%1)").arg(reader.errorString())
+                          : QCoreApplication::translate("Gcstar", "is empty"));
     const QString type = reader.attributes().value(QLatin1String("type")).toString();
     if (reader.name() != QLatin1String("collection") || !type.startsWith(QLatin1String("GC")))
-        return Refuse(QStringLiteral("is not a GCstar collection"));
+        return Refuse(QCoreApplication::translate("Gcstar", "is not a GCstar collection"));
     if (type != QLatin1String("GCmusics"))
-        return Refuse(QStringLiteral("is a GCstar collection of %1: only music collections (GCmusics) can be imported")
+        return Refuse(QCoreApplication::translate(
+                          "Gcstar", "is a GCstar collection of %1: only music collections (GCmusics) can be imported")
                           .arg(type.mid(2).left(40)));
     const qint64 total = xml.size();
     int ordinal = 0;
@@ -140,7 +146,8 @@ bool TReader::Read(const QByteArray& xml)
             continue;
         }
         if (int(FResult.Albums.size()) >= MaxAlbums) {
-            FResult.Warnings << QStringLiteral("Only the first %1 items are read.").arg(MaxAlbums);
+            FResult.Warnings
+                << QCoreApplication::translate("Gcstar", "Only the first %1 items are read.").arg(MaxAlbums);
             return true;
         }
         ++ordinal;
@@ -149,13 +156,16 @@ bool TReader::Read(const QByteArray& xml)
         const TNode item = CatalogueXml::ReadNode(reader, MaxTextLength, cut, &skipped);
         if (reader.hasError())
             break;  // an item the file's damage cuts short is not taken
-        const QString place = QStringLiteral("item %1").arg(ordinal);
+        const QString place = QCoreApplication::translate("Gcstar", "item %1").arg(ordinal);
         if (cut > 0)
             FResult.LeftOut.push_back(
-                {place, QStringLiteral("%1 value(s) longer than %2 characters were cut").arg(cut).arg(MaxTextLength)});
+                {place, QCoreApplication::translate("Gcstar", "%1 value(s) longer than %2 characters were cut")
+                            .arg(cut)
+                            .arg(MaxTextLength)});
         if (skipped > 0)
             FResult.LeftOut.push_back(
-                {place, QStringLiteral("%1 element(s) beyond the reader's limits were left out").arg(skipped)});
+                {place, QCoreApplication::translate("Gcstar", "%1 element(s) beyond the reader's limits were left out")
+                            .arg(skipped)});
         ReadItem(item, place);
         if (FProgress && !FProgress(reader.characterOffset(), total)) {
             FResult.Cancelled = true;
@@ -163,10 +173,12 @@ bool TReader::Read(const QByteArray& xml)
         }
     }
     if (reader.hasError()) {
-        const QString where = QStringLiteral("line %1").arg(reader.lineNumber());
+        const QString where = QCoreApplication::translate("Gcstar", "line %1").arg(reader.lineNumber());
         if (FResult.Albums.empty())
-            return Refuse(QStringLiteral("cannot be read (%1, %2)").arg(reader.errorString(), where));
-        FResult.Warnings << QStringLiteral("The file is damaged at %1 (%2); the items before it are read.")
+            return Refuse(
+                QCoreApplication::translate("Gcstar", "cannot be read (%1, %2)").arg(reader.errorString(), where));
+        FResult.Warnings << QCoreApplication::translate("Gcstar",
+                                                        "The file is damaged at %1 (%2); the items before it are read.")
                                 .arg(where, reader.errorString());
     }
     return true;
@@ -254,7 +266,8 @@ void TReader::ReadItem(const TNode& item, const QString& place)
             lendDate = text;
         } else if (name == QLatin1String("cover")) {
             if (FFileName.isEmpty()) {
-                FResult.LeftOut.push_back({place, QStringLiteral("the cover \"%1\" is not read").arg(text.left(200))});
+                FResult.LeftOut.push_back(
+                    {place, QCoreApplication::translate("Gcstar", "the cover \"%1\" is not read").arg(text.left(200))});
             } else {
                 QString why;
                 album.CoverPath = CoverBeside(text, FFileName, why);
@@ -283,8 +296,10 @@ void TReader::ReadItem(const TNode& item, const QString& place)
 
     if (!tracks.empty()) {
         if (tracks.size() > size_t(MaxTracks)) {
-            FResult.LeftOut.push_back({place, QStringLiteral("%1 tracks; those after the first %2 are left out")
-                                                  .arg(tracks.size()).arg(MaxTracks)});
+            FResult.LeftOut.push_back(
+                {place, QCoreApplication::translate("Gcstar", "%1 tracks; those after the first %2 are left out")
+                            .arg(tracks.size())
+                            .arg(MaxTracks)});
             tracks.resize(MaxTracks);
         }
         TImportedDisc disc;
@@ -300,8 +315,9 @@ void TReader::ReadItem(const TNode& item, const QString& place)
                 if (seconds >= 0)
                     track.Length = seconds;
                 else
-                    FResult.LeftOut.push_back({place, QStringLiteral("the length \"%1\" of \"%2\" is not a length")
-                                                          .arg(length.left(40), row.value(1).left(80))});
+                    FResult.LeftOut.push_back(
+                        {place, QCoreApplication::translate("Gcstar", "the length \"%1\" of \"%2\" is not a length")
+                                    .arg(length.left(40), row.value(1).left(80))});
             }
             if (!composer.isEmpty())
                 track.Values[MusicField::Songwriter] = composer;
@@ -320,7 +336,7 @@ void TReader::ReadItem(const TNode& item, const QString& place)
 bool ReadBytes(const QByteArray& bytes, const QString& fileName, TImportResult& result, const TProgressFn& progress)
 {
     if (bytes.size() > MaxFileSize) {
-        result.Error = QStringLiteral("is larger than %1 bytes").arg(MaxFileSize);
+        result.Error = QCoreApplication::translate("Gcstar", "is larger than %1 bytes").arg(MaxFileSize);
         return false;
     }
     return TReader(result, progress, fileName).Read(bytes);
@@ -334,8 +350,8 @@ class TGcstarSource : public Import::TImportSource
 {
 public:
     QString Kind() const override { return QStringLiteral("gcstar"); }
-    QString Caption() const override { return QStringLiteral("GCstar Collection"); }
-    QString FileFilter() const override { return QStringLiteral("GCstar collections (*.gcs)"); }
+    QString Caption() const override { return QCoreApplication::translate("Gcstar", "GCstar Collection"); }
+    QString FileFilter() const override { return QCoreApplication::translate("Gcstar", "GCstar collections (*.gcs)"); }
 
     int Recognise(const QByteArray& head, const QString& fileName) const override
     {
@@ -355,11 +371,11 @@ public:
     {
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            result.Error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+            result.Error = QCoreApplication::translate("Gcstar", "cannot be opened: %1").arg(file.errorString());
             return false;
         }
         if (file.size() > Import::MaxFileSize) {
-            result.Error = QStringLiteral("is larger than %1 bytes").arg(Import::MaxFileSize);
+            result.Error = QCoreApplication::translate("Gcstar", "is larger than %1 bytes").arg(Import::MaxFileSize);
             return false;
         }
         return Gcstar::ReadBytes(file.read(Import::MaxFileSize + 1), fileName, result, progress);

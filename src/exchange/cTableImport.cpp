@@ -6,6 +6,7 @@
 #include "exchange/cZipArchive.h"
 #include "platform/cSettingsStore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
@@ -32,55 +33,55 @@ struct TFieldInfo
 };
 
 const TFieldInfo Fields[] = {
-    {Ignore, "(not imported)", TValueKind::Text},
-    {Artist, "Artist", TValueKind::Text},
-    {Title, "Album Title", TValueKind::Text},
-    {Year, "Year", TValueKind::Year},
-    {Label, "Label", TValueKind::Text},
-    {LabelNumber, "Catalogue Number", TValueKind::Text},
-    {Format, "Format", TValueKind::Text},
-    {Barcode, "Barcode", TValueKind::Code},
-    {Genre, "Genre", TValueKind::Text},
-    {Notes, "Notes", TValueKind::Text},
-    {Location, "Location", TValueKind::Text},
-    {Price, "Price", TValueKind::Amount},
-    {PurchaseDate, "Purchase Date", TValueKind::Date},
-    {Store, "Store", TValueKind::Text},
-    {Owner, "Owner", TValueKind::Text},
-    {Rating, "Rating", TValueKind::Rating},
-    {Length, "Length", TValueKind::Length},
-    {Status, "Status", TValueKind::Text},
-    {MediaCondition, "Media Condition", TValueKind::Text},
-    {SleeveCondition, "Sleeve Condition", TValueKind::Text},
-    {LoanedTo, "Loaned To", TValueKind::Text},
-    {LoanedOn, "Loaned On", TValueKind::Date},
-    {Due, "Due", TValueKind::Date},
-    {Value, "Value", TValueKind::Amount},
-    {ValuedOn, "Valued On", TValueKind::Date},
-    {ReleaseDetails, "Release Details", TValueKind::Text},
-    {RecordingDate, "Recording Date", TValueKind::Date},
-    {Producer, "Producer", TValueKind::Text},
-    {Engineer, "Engineer", TValueKind::Text},
-    {Studio, "Studio", TValueKind::Text},
-    {Conductor, "Conductor", TValueKind::Text},
-    {Orchestra, "Orchestra", TValueKind::Text},
-    {Soloists, "Soloists", TValueKind::Text},
-    {Tourname, "Tourname", TValueKind::Text},
-    {Live, "Live", TValueKind::Boolean},
-    {Mono, "Mono", TValueKind::Boolean},
-    {Rare, "Rare", TValueKind::Boolean},
-    {InCollection, "In Collection", TValueKind::Boolean},
-    {AlbumText1, "Album Text1", TValueKind::Text},
-    {AlbumText2, "Album Text2", TValueKind::Text},
-    {AlbumLookup1, "Album Lookup1", TValueKind::Text},
-    {AlbumLookup2, "Album Lookup2", TValueKind::Text},
-    {TrackTitle, "Track Title", TValueKind::Text},
-    {TrackArtist, "Track Artist", TValueKind::Text},
-    {TrackLength, "Track Length", TValueKind::Length},
-    {TrackNumber, "Track Number", TValueKind::Number},
-    {TrackSongwriter, "Songwriter", TValueKind::Text},
-    {DiscNumber, "Disc Number", TValueKind::Number},
-    {DiscTitle, "Disc Title", TValueKind::Text},
+    {Ignore, QT_TRANSLATE_NOOP("Table", "(not imported)"), TValueKind::Text},
+    {Artist, QT_TRANSLATE_NOOP("Table", "Artist"), TValueKind::Text},
+    {Title, QT_TRANSLATE_NOOP("Table", "Album Title"), TValueKind::Text},
+    {Year, QT_TRANSLATE_NOOP("Table", "Year"), TValueKind::Year},
+    {Label, QT_TRANSLATE_NOOP("Table", "Label"), TValueKind::Text},
+    {LabelNumber, QT_TRANSLATE_NOOP("Table", "Catalogue Number"), TValueKind::Text},
+    {Format, QT_TRANSLATE_NOOP("Table", "Format"), TValueKind::Text},
+    {Barcode, QT_TRANSLATE_NOOP("Table", "Barcode"), TValueKind::Code},
+    {Genre, QT_TRANSLATE_NOOP("Table", "Genre"), TValueKind::Text},
+    {Notes, QT_TRANSLATE_NOOP("Table", "Notes"), TValueKind::Text},
+    {Location, QT_TRANSLATE_NOOP("Table", "Location"), TValueKind::Text},
+    {Price, QT_TRANSLATE_NOOP("Table", "Price"), TValueKind::Amount},
+    {PurchaseDate, QT_TRANSLATE_NOOP("Table", "Purchase Date"), TValueKind::Date},
+    {Store, QT_TRANSLATE_NOOP("Table", "Store"), TValueKind::Text},
+    {Owner, QT_TRANSLATE_NOOP("Table", "Owner"), TValueKind::Text},
+    {Rating, QT_TRANSLATE_NOOP("Table", "Rating"), TValueKind::Rating},
+    {Length, QT_TRANSLATE_NOOP("Table", "Length"), TValueKind::Length},
+    {Status, QT_TRANSLATE_NOOP("Table", "Status"), TValueKind::Text},
+    {MediaCondition, QT_TRANSLATE_NOOP("Table", "Media Condition"), TValueKind::Text},
+    {SleeveCondition, QT_TRANSLATE_NOOP("Table", "Sleeve Condition"), TValueKind::Text},
+    {LoanedTo, QT_TRANSLATE_NOOP("Table", "Loaned To"), TValueKind::Text},
+    {LoanedOn, QT_TRANSLATE_NOOP("Table", "Loaned On"), TValueKind::Date},
+    {Due, QT_TRANSLATE_NOOP("Table", "Due"), TValueKind::Date},
+    {Value, QT_TRANSLATE_NOOP("Table", "Value"), TValueKind::Amount},
+    {ValuedOn, QT_TRANSLATE_NOOP("Table", "Valued On"), TValueKind::Date},
+    {ReleaseDetails, QT_TRANSLATE_NOOP("Table", "Release Details"), TValueKind::Text},
+    {RecordingDate, QT_TRANSLATE_NOOP("Table", "Recording Date"), TValueKind::Date},
+    {Producer, QT_TRANSLATE_NOOP("Table", "Producer"), TValueKind::Text},
+    {Engineer, QT_TRANSLATE_NOOP("Table", "Engineer"), TValueKind::Text},
+    {Studio, QT_TRANSLATE_NOOP("Table", "Studio"), TValueKind::Text},
+    {Conductor, QT_TRANSLATE_NOOP("Table", "Conductor"), TValueKind::Text},
+    {Orchestra, QT_TRANSLATE_NOOP("Table", "Orchestra"), TValueKind::Text},
+    {Soloists, QT_TRANSLATE_NOOP("Table", "Soloists"), TValueKind::Text},
+    {Tourname, QT_TRANSLATE_NOOP("Table", "Tourname"), TValueKind::Text},
+    {Live, QT_TRANSLATE_NOOP("Table", "Live"), TValueKind::Boolean},
+    {Mono, QT_TRANSLATE_NOOP("Table", "Mono"), TValueKind::Boolean},
+    {Rare, QT_TRANSLATE_NOOP("Table", "Rare"), TValueKind::Boolean},
+    {InCollection, QT_TRANSLATE_NOOP("Table", "In Collection"), TValueKind::Boolean},
+    {AlbumText1, QT_TRANSLATE_NOOP("Table", "Album Text1"), TValueKind::Text},
+    {AlbumText2, QT_TRANSLATE_NOOP("Table", "Album Text2"), TValueKind::Text},
+    {AlbumLookup1, QT_TRANSLATE_NOOP("Table", "Album Lookup1"), TValueKind::Text},
+    {AlbumLookup2, QT_TRANSLATE_NOOP("Table", "Album Lookup2"), TValueKind::Text},
+    {TrackTitle, QT_TRANSLATE_NOOP("Table", "Track Title"), TValueKind::Text},
+    {TrackArtist, QT_TRANSLATE_NOOP("Table", "Track Artist"), TValueKind::Text},
+    {TrackLength, QT_TRANSLATE_NOOP("Table", "Track Length"), TValueKind::Length},
+    {TrackNumber, QT_TRANSLATE_NOOP("Table", "Track Number"), TValueKind::Number},
+    {TrackSongwriter, QT_TRANSLATE_NOOP("Table", "Songwriter"), TValueKind::Text},
+    {DiscNumber, QT_TRANSLATE_NOOP("Table", "Disc Number"), TValueKind::Number},
+    {DiscTitle, QT_TRANSLATE_NOOP("Table", "Disc Title"), TValueKind::Text},
 };
 
 const TFieldInfo* InfoOf(int field)
@@ -89,6 +90,13 @@ const TFieldInfo* InfoOf(int field)
         if (info.Field == field)
             return &info;
     return nullptr;
+}
+
+// A field's caption as messages show it, in the user's language.
+QString ShownCaption(int field)
+{
+    const TFieldInfo* info = InfoOf(field);
+    return info ? QCoreApplication::translate("Table", info->Caption) : QString();
 }
 
 // A header as compared: lower case, words separated by single spaces,
@@ -759,9 +767,9 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
         if (field == Ignore || !info || raw.isEmpty())
             continue;
         QString value;
+        // what: the whole message, "%1 \"%2\" in column \"%3\" is not ...".
         const auto bad = [&](const char* what) {
-            reason = QStringLiteral("%1 \"%2\" in column \"%3\" is not %4")
-                         .arg(FieldCaption(field), raw.left(60), names.value(c), QLatin1String(what));
+            reason = QCoreApplication::translate("Table", what).arg(ShownCaption(field), raw.left(60), names.value(c));
             return false;
         };
         switch (info->Kind) {
@@ -775,8 +783,10 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
             // it so: its digits are lost, and such a code is none.
             static const QRegularExpression exponent(QStringLiteral("^\\d+([.,]\\d+)?[eE]\\+?\\d+$"));
             if (exponent.match(compact).hasMatch()) {
-                out.Warnings << QStringLiteral("%1 \"%2\" in column \"%3\" lost its digits to the spreadsheet and is left out")
-                                    .arg(FieldCaption(field), raw.left(60), names.value(c));
+                out.Warnings << QCoreApplication::translate(
+                                    "Table",
+                                    "%1 \"%2\" in column \"%3\" lost its digits to the spreadsheet and is left out")
+                                    .arg(ShownCaption(field), raw.left(60), names.value(c));
                 continue;
             }
             value = DigitsOnly().match(compact).hasMatch() ? compact : raw;
@@ -784,27 +794,27 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
         }
         case TValueKind::Year:
             if (!ParseYear(raw, value))
-                return bad("a year");
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a year"));
             break;
         case TValueKind::Date:
             if (!ParseDate(raw, dateOrder, value))
-                return bad("a date");
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a date"));
             break;
         case TValueKind::Amount:
             if (!ParseAmount(raw, value))
-                return bad("an amount");
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not an amount"));
             break;
         case TValueKind::Rating: {
             int rating = 0;
             if (!ParseRating(raw, ratingScale, rating))
-                return bad("a rating");
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a rating"));
             value = QString::number(rating);
             break;
         }
         case TValueKind::Length: {
             int seconds = 0;
             if (!ParseLength(raw, seconds))
-                return bad("a length");
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a length"));
             if (field == TrackLength) {
                 out.Track.Length = seconds;
                 out.HasTrack = true;
@@ -817,7 +827,7 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
         case TValueKind::Boolean: {
             bool yes = false;
             if (!ParseBoolean(raw, yes))
-                return bad("yes or no");
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not yes or no"));
             value = yes ? QStringLiteral("Yes") : QStringLiteral("No");
             break;
         }
@@ -829,7 +839,8 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
             int n = match.hasMatch() ? match.captured(1).toInt() : 0;
             if (field == DiscNumber) {
                 if (!match.hasMatch() || n < 1 || n > 99)
-                    return bad("a disc number from 1 to 99");
+                    return bad(
+                        QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not a disc number from 1 to 99"));
                 out.Disc = n;
             } else {
                 out.Track.Position = n;
@@ -884,7 +895,7 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
     const QString ratingScale =
         options.RatingScale.isEmpty() ? GuessRatingScale(table, fields, options.Header) : options.RatingScale;
     if (!fields.contains(Title) && !fields.contains(Artist))
-        result.Warnings << QStringLiteral("No column goes to the album title or the artist.");
+        result.Warnings << QCoreApplication::translate("Table", "No column goes to the album title or the artist.");
     result.Warnings << table.Warnings;
 
     QHash<QString, size_t> albumOfKey;  // one row one track: albums by artist and title
@@ -903,7 +914,8 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
         if (row.Album.value(Title).isEmpty() && row.Album.value(Artist).isEmpty() &&
             (!tracks || !row.HasTrack)) {
             if (!row.Album.isEmpty() || row.HasTrack)
-                result.LeftOut.push_back({table.PlaceOf(r), QStringLiteral("the row has no album title or artist")});
+                result.LeftOut.push_back(
+                    {table.PlaceOf(r), QCoreApplication::translate("Table", "the row has no album title or artist")});
             continue;
         }
         Import::TImportedAlbum* album = nullptr;
@@ -917,13 +929,16 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
                         album->Values[it.key()] = it.value();
             } else {
                 if (result.Albums.size() >= size_t(Import::MaxAlbums)) {
-                    result.LeftOut.push_back({table.PlaceOf(r), QStringLiteral("more than %1 albums").arg(Import::MaxAlbums)});
+                    result.LeftOut.push_back(
+                        {table.PlaceOf(r),
+                         QCoreApplication::translate("Table", "more than %1 albums").arg(Import::MaxAlbums)});
                     continue;
                 }
                 albumOfKey.insert(key, result.Albums.size());
             }
         } else if (result.Albums.size() >= size_t(Import::MaxAlbums)) {
-            result.LeftOut.push_back({table.PlaceOf(r), QStringLiteral("more than %1 albums").arg(Import::MaxAlbums)});
+            result.LeftOut.push_back(
+                {table.PlaceOf(r), QCoreApplication::translate("Table", "more than %1 albums").arg(Import::MaxAlbums)});
             continue;
         }
         if (!album) {
@@ -972,11 +987,14 @@ void MakeAlbums(const TTable& table, const Import::TImportOptions& options, Impo
 
 QString TTableSource::Kind() const { return QStringLiteral("table"); }
 
-QString TTableSource::Caption() const { return QStringLiteral("Spreadsheet"); }
+QString TTableSource::Caption() const
+{
+    return QCoreApplication::translate("Table", "Spreadsheet");
+}
 
 QString TTableSource::FileFilter() const
 {
-    return QStringLiteral("Spreadsheets (*.csv *.tsv *.tab *.txt *.ods *.xlsx)");
+    return QCoreApplication::translate("Table", "Spreadsheets (*.csv *.tsv *.tab *.txt *.ods *.xlsx)");
 }
 
 int TTableSource::Recognise(const QByteArray& head, const QString& fileName) const
@@ -1007,7 +1025,8 @@ bool TTableSource::Read(const QString& fileName, const Import::TImportOptions& o
     Table::TTable table;
     QString error;
     if (!Table::ReadTableFile(fileName, options.Sheet, options.Delimiter, table, error)) {
-        result.Error = QStringLiteral("The file %1 %2.").arg(QFileInfo(fileName).fileName(), error);
+        result.Error =
+            QCoreApplication::translate("Table", "The file %1 %2.").arg(QFileInfo(fileName).fileName(), error);
         return false;
     }
     Table::MakeAlbums(table, options, result, progress);

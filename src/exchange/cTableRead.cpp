@@ -5,6 +5,7 @@
 #include "exchange/cZipArchive.h"
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QHash>
@@ -27,8 +28,9 @@ QString TTable::PlaceOf(size_t row) const
 {
     const int number = row < Numbers.size() ? Numbers[row] : int(row) + 1;
     if (Lines)
-        return QStringLiteral("line %1").arg(number);
-    return Sheet.isEmpty() ? QStringLiteral("row %1").arg(number) : QStringLiteral("row %1 of %2").arg(number).arg(Sheet);
+        return QCoreApplication::translate("Table", "line %1").arg(number);
+    return Sheet.isEmpty() ? QCoreApplication::translate("Table", "row %1").arg(number)
+                           : QCoreApplication::translate("Table", "row %1 of %2").arg(number).arg(Sheet);
 }
 
 bool IsUtf16Text(const QByteArray& bytes)
@@ -116,12 +118,12 @@ bool AddRow(TTable& table, QStringList& row, int number, qint64& cells, QString&
     if (row.isEmpty())
         return true;
     if (table.Rows.size() >= size_t(MaxRows)) {
-        error = QStringLiteral("holds more than %1 rows").arg(MaxRows);
+        error = QCoreApplication::translate("Table", "holds more than %1 rows").arg(MaxRows);
         return false;
     }
     cells += row.size();
     if (cells > MaxCells) {
-        error = QStringLiteral("holds more than %1 cells").arg(MaxCells);
+        error = QCoreApplication::translate("Table", "holds more than %1 cells").arg(MaxCells);
         return false;
     }
     table.Rows.push_back(std::move(row));
@@ -146,7 +148,8 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
     qsizetype i = 0;
     const auto endField = [&]() -> bool {
         if (row.size() >= MaxColumns) {
-            error = QStringLiteral("has more than %1 columns (line %2)").arg(MaxColumns).arg(rowLine);
+            error =
+                QCoreApplication::translate("Table", "has more than %1 columns (line %2)").arg(MaxColumns).arg(rowLine);
             return false;
         }
         row << field;
@@ -182,21 +185,23 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
                 field += q;
                 ++i;
                 if (field.size() > Import::MaxTextLength) {
-                    error = QStringLiteral("has a value of more than %1 characters (line %2)")
-                                .arg(Import::MaxTextLength).arg(startLine);
+                    error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)")
+                                .arg(Import::MaxTextLength)
+                                .arg(startLine);
                     return fail();
                 }
             }
             if (!closed) {
-                error = QStringLiteral("ends inside a quoted value (line %1)").arg(startLine);
+                error = QCoreApplication::translate("Table", "ends inside a quoted value (line %1)").arg(startLine);
                 return fail();
             }
             // Text after the closing quote belongs to the field.
             while (i < n && text[i] != delimiter && text[i] != u'\n' && text[i] != u'\r') {
                 field += text[i++];
                 if (field.size() > Import::MaxTextLength) {
-                    error = QStringLiteral("has a value of more than %1 characters (line %2)")
-                                .arg(Import::MaxTextLength).arg(line);
+                    error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)")
+                                .arg(Import::MaxTextLength)
+                                .arg(line);
                     return fail();
                 }
             }
@@ -222,7 +227,9 @@ bool ParseDelimited(const QString& text, QChar delimiter, TTable& table, QString
         field += c;
         ++i;
         if (field.size() > Import::MaxTextLength) {
-            error = QStringLiteral("has a value of more than %1 characters (line %2)").arg(Import::MaxTextLength).arg(line);
+            error = QCoreApplication::translate("Table", "has a value of more than %1 characters (line %2)")
+                        .arg(Import::MaxTextLength)
+                        .arg(line);
             return fail();
         }
     }
@@ -251,7 +258,8 @@ public:
             return true;
         if (column >= MaxColumns) {
             if (!FDroppedColumns) {
-                FTable.Warnings << QStringLiteral("Cells beyond column %1 were left out.").arg(MaxColumns);
+                FTable.Warnings
+                    << QCoreApplication::translate("Table", "Cells beyond column %1 were left out.").arg(MaxColumns);
                 FDroppedColumns = true;
             }
             return true;
@@ -260,7 +268,7 @@ public:
         // the file holds: the sheet's text is counted as it grows.
         FCharacters += value.size();
         if (FCharacters > MaxCharacters) {
-            error = QStringLiteral("holds more than %1 characters of text").arg(MaxCharacters);
+            error = QCoreApplication::translate("Table", "holds more than %1 characters of text").arg(MaxCharacters);
             return false;
         }
         while (FRow.size() < column)
@@ -285,7 +293,8 @@ public:
             rowCharacters += value.size();
         for (qint64 r = 0; r < repeated; ++r) {
             if (r > 0 && (FCharacters += rowCharacters) > MaxCharacters) {
-                error = QStringLiteral("holds more than %1 characters of text").arg(MaxCharacters);
+                error =
+                    QCoreApplication::translate("Table", "holds more than %1 characters of text").arg(MaxCharacters);
                 return false;
             }
             QStringList copy = FRow;
@@ -306,7 +315,9 @@ private:
 
 QString XmlError(const QXmlStreamReader& xml, const QString& entry)
 {
-    return QStringLiteral("has a damaged %1 (%2, line %3)").arg(entry, xml.errorString()).arg(xml.lineNumber());
+    return QCoreApplication::translate("Table", "has a damaged %1 (%2, line %3)")
+        .arg(entry, xml.errorString())
+        .arg(xml.lineNumber());
 }
 
 // A number written as a cell shows it: whole numbers without exponent or
@@ -511,14 +522,14 @@ bool ReadOdsRows(const QByteArray& bytes, const QString& sheet, TTable& table, Q
         return false;
     }
     if (table.Sheets.isEmpty()) {
-        error = QStringLiteral("holds no sheet");
+        error = QCoreApplication::translate("Table", "holds no sheet");
         return false;
     }
     if (table.Sheet.isEmpty() && !sheet.isEmpty()) {
         if (table.Sheets.contains(sheet)) {
             table.Sheet = sheet;  // a sheet without rows
         } else {
-            error = QStringLiteral("has no sheet named \"%1\"").arg(sheet);
+            error = QCoreApplication::translate("Table", "has no sheet named \"%1\"").arg(sheet);
             return false;
         }
     }
@@ -692,7 +703,7 @@ bool ReadSharedStrings(TZipArchive& zip, const QString& name, QStringList& strin
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
             if (strings.size() >= MaxCells) {
-                error = QStringLiteral("holds more than %1 shared texts").arg(MaxCells);
+                error = QCoreApplication::translate("Table", "holds more than %1 shared texts").arg(MaxCells);
                 return false;
             }
             strings << ElementText(xml, u"t", false);
@@ -800,11 +811,11 @@ bool ReadXlsxRows(const QByteArray& bytes, const QString& sheet, TTable& table, 
         }
     }
     if (table.Sheets.isEmpty()) {
-        error = QStringLiteral("holds no sheet");
+        error = QCoreApplication::translate("Table", "holds no sheet");
         return false;
     }
     if (table.Sheet.isEmpty()) {
-        error = QStringLiteral("has no sheet named \"%1\"").arg(sheet);
+        error = QCoreApplication::translate("Table", "has no sheet named \"%1\"").arg(sheet);
         return false;
     }
     std::vector<TNumberKind> styles;
@@ -922,7 +933,7 @@ bool ReadXlsx(const QByteArray& bytes, const QString& sheet, TTable& table, QStr
 bool ReadTable(const QByteArray& bytes, const QString& sheet, QChar delimiter, TTable& table, QString& error)
 {
     if (bytes.size() > Import::MaxFileSize) {
-        error = QStringLiteral("is larger than %1 MB").arg(Import::MaxFileSize >> 20);
+        error = QCoreApplication::translate("Table", "is larger than %1 MB").arg(Import::MaxFileSize >> 20);
         return false;
     }
     if (TZipArchive::LooksLikeZip(bytes)) {
@@ -935,11 +946,11 @@ bool ReadTable(const QByteArray& bytes, const QString& sheet, QChar delimiter, T
             return ReadOds(bytes, sheet, table, error);
         if (zip.Contains(QStringLiteral("xl/workbook.xml")))
             return ReadXlsx(bytes, sheet, table, error);
-        error = QStringLiteral("is an archive that holds no spreadsheet");
+        error = QCoreApplication::translate("Table", "is an archive that holds no spreadsheet");
         return false;
     }
     if (!IsUtf16Text(bytes) && bytes.contains('\0')) {
-        error = QStringLiteral("is not a text table or spreadsheet");
+        error = QCoreApplication::translate("Table", "is not a text table or spreadsheet");
         return false;
     }
     table = TTable();
@@ -951,11 +962,11 @@ bool ReadTableFile(const QString& fileName, const QString& sheet, QChar delimite
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+        error = QCoreApplication::translate("Table", "cannot be opened: %1").arg(file.errorString());
         return false;
     }
     if (file.size() > Import::MaxFileSize) {
-        error = QStringLiteral("is larger than %1 MB").arg(Import::MaxFileSize >> 20);
+        error = QCoreApplication::translate("Table", "is larger than %1 MB").arg(Import::MaxFileSize >> 20);
         return false;
     }
     const QByteArray bytes = file.read(Import::MaxFileSize + 1);

@@ -5,6 +5,7 @@
 #include "exchange/cCatalogueXml.h"
 #include "exchange/cZipArchive.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -253,11 +254,13 @@ bool TReader::Read(const QByteArray& xml)
     while (!reader.atEnd() && !reader.isStartElement())
         reader.readNext();
     if (!reader.isStartElement()) {
-        return Refuse(reader.hasError() ? QStringLiteral("is not an XML file (%1)").arg(reader.errorString())
-                                        : QStringLiteral("is empty"));
+        return Refuse(reader.hasError()
+                          ? QCoreApplication::translate("Tellico", "is not an XML file (%1)").arg(reader.errorString())
+                          : QCoreApplication::translate("Tellico", "is empty"));
     }
     if (reader.name() != QLatin1String("tellico") && reader.name() != QLatin1String("bookcase"))
-        return Refuse(QStringLiteral("is not a Tellico collection (its root element is <%1>)").arg(reader.name()));
+        return Refuse(QCoreApplication::translate("Tellico", "is not a Tellico collection (its root element is <%1>)")
+                          .arg(reader.name()));
     bool seenCollection = false;
     while (!FStopped && reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("collection") || seenCollection) {
@@ -268,9 +271,11 @@ bool TReader::Read(const QByteArray& xml)
         bool ok = false;
         const int type = reader.attributes().value(QLatin1String("type")).toInt(&ok);
         if (!ok)
-            return Refuse(QStringLiteral("is a Tellico collection of no known kind: only music collections can be imported"));
+            return Refuse(QCoreApplication::translate(
+                "Tellico", "is a Tellico collection of no known kind: only music collections can be imported"));
         if (type != MusicCollectionType)
-            return Refuse(QStringLiteral("is a Tellico %1 collection: only music collections can be imported")
+            return Refuse(QCoreApplication::translate(
+                              "Tellico", "is a Tellico %1 collection: only music collections can be imported")
                               .arg(CollectionTypeName(type)));
         while (!FStopped && reader.readNextStartElement()) {
             const QStringView name = reader.name();
@@ -278,7 +283,8 @@ bool TReader::Read(const QByteArray& xml)
                 ReadFields(reader);
             else if (name == QLatin1String("entry")) {
                 if (int(FResult.Albums.size()) >= MaxAlbums) {
-                    FResult.Warnings << QStringLiteral("Only the first %1 entries are read.").arg(MaxAlbums);
+                    FResult.Warnings
+                        << QCoreApplication::translate("Tellico", "Only the first %1 entries are read.").arg(MaxAlbums);
                     FStopped = true;
                     break;
                 }
@@ -296,14 +302,16 @@ bool TReader::Read(const QByteArray& xml)
         return true;
     if (reader.hasError() && !FStopped) {
         // What was read before the damage is kept; the damage is told.
-        const QString where = QStringLiteral("line %1").arg(reader.lineNumber());
+        const QString where = QCoreApplication::translate("Tellico", "line %1").arg(reader.lineNumber());
         if (FResult.Albums.empty() && !seenCollection)
-            return Refuse(QStringLiteral("cannot be read (%1, %2)").arg(reader.errorString(), where));
-        FResult.Warnings << QStringLiteral("The file is damaged at %1 (%2); the entries before it are read.")
+            return Refuse(
+                QCoreApplication::translate("Tellico", "cannot be read (%1, %2)").arg(reader.errorString(), where));
+        FResult.Warnings << QCoreApplication::translate(
+                                "Tellico", "The file is damaged at %1 (%2); the entries before it are read.")
                                 .arg(where, reader.errorString());
     }
     if (!seenCollection)
-        return Refuse(QStringLiteral("holds no collection"));
+        return Refuse(QCoreApplication::translate("Tellico", "holds no collection"));
     Finish();
     return true;
 }
@@ -335,16 +343,20 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
 {
     int cut = 0;
     const QString id = reader.attributes().value(QLatin1String("id")).toString().left(20);
-    const QString place = id.isEmpty() ? QStringLiteral("entry %1").arg(FResult.Albums.size() + 1)
-                                       : QStringLiteral("entry %1").arg(id);
+    const QString place = id.isEmpty()
+                              ? QCoreApplication::translate("Tellico", "entry %1").arg(FResult.Albums.size() + 1)
+                              : QCoreApplication::translate("Tellico", "entry %1").arg(id);
     int skipped = 0;
     const TNode entry = CatalogueXml::ReadNode(reader, MaxTextLength, cut, &skipped);
     if (reader.hasError())
         return;  // an entry the file's damage cuts short is not taken
     if (cut > 0)
-        LeaveOut(place, QStringLiteral("%1 value(s) longer than %2 characters were cut").arg(cut).arg(MaxTextLength));
+        LeaveOut(place, QCoreApplication::translate("Tellico", "%1 value(s) longer than %2 characters were cut")
+                            .arg(cut)
+                            .arg(MaxTextLength));
     if (skipped > 0)
-        LeaveOut(place, QStringLiteral("%1 element(s) beyond the reader's limits were left out").arg(skipped));
+        LeaveOut(place, QCoreApplication::translate("Tellico", "%1 element(s) beyond the reader's limits were left out")
+                            .arg(skipped));
 
     TImportedAlbum album;
     album.Place = place;
@@ -361,7 +373,9 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
         if (text.isEmpty())
             continue;
         if (text.size() > MaxTextLength) {
-            LeaveOut(place, QStringLiteral("the values of \"%1\" are cut to %2 characters").arg(TitleOf(name)).arg(MaxTextLength));
+            LeaveOut(place, QCoreApplication::translate("Tellico", "the values of \"%1\" are cut to %2 characters")
+                                .arg(TitleOf(name))
+                                .arg(MaxTextLength));
             text.truncate(MaxTextLength);
         }
         const QString first = value.Values.isEmpty() ? text : value.Values.front();
@@ -429,7 +443,9 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
         } else if (name == QLatin1String("id") || name == QLatin1String("cdate") || name == QLatin1String("mdate")) {
             // Tellico's own bookkeeping.
         } else if (TypeOf(name) == TypeImage) {
-            LeaveOut(place, QStringLiteral("the image of \"%1\" is not imported (only the cover is)").arg(TitleOf(name)));
+            LeaveOut(place,
+                     QCoreApplication::translate("Tellico", "the image of \"%1\" is not imported (only the cover is)")
+                         .arg(TitleOf(name)));
         } else if (TypeOf(name) == TypeCheckbox) {
             if (first == QLatin1String("true"))
                 notes << TitleOf(name) + QStringLiteral(": Yes");
@@ -441,8 +457,11 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
     for (auto& [number, rows] : discs) {
         TImportedDisc disc;
         if (rows.size() > size_t(MaxTracksPerDisc)) {
-            LeaveOut(place, QStringLiteral("disc %1 has %2 tracks; those after the first %3 are left out")
-                                .arg(number).arg(rows.size()).arg(MaxTracksPerDisc));
+            LeaveOut(place, QCoreApplication::translate("Tellico",
+                                                        "disc %1 has %2 tracks; those after the first %3 are left out")
+                                .arg(number)
+                                .arg(rows.size())
+                                .arg(MaxTracksPerDisc));
             rows.resize(MaxTracksPerDisc);
         }
         for (const QStringList& row : rows) {
@@ -459,8 +478,9 @@ void TReader::ReadEntry(QXmlStreamReader& reader)
                 if (seconds >= 0)
                     track.Length = seconds;
                 else
-                    LeaveOut(place, QStringLiteral("the length \"%1\" of \"%2\" is not a length")
-                                        .arg(length.left(40), row.value(0).left(80)));
+                    LeaveOut(place,
+                             QCoreApplication::translate("Tellico", "the length \"%1\" of \"%2\" is not a length")
+                                 .arg(length.left(40), row.value(0).left(80)));
             }
             disc.Tracks.push_back(std::move(track));
         }
@@ -536,13 +556,16 @@ void TReader::Finish()
     for (const TLoan& loan : FLoans) {
         const auto at = byId.constFind(loan.EntryRef);
         if (at == byId.constEnd()) {
-            LeaveOut(QStringLiteral("loan to %1").arg(loan.Borrower),
-                     QStringLiteral("the entry %1 it names is not in the file").arg(loan.EntryRef));
+            LeaveOut(
+                QCoreApplication::translate("Tellico", "loan to %1").arg(loan.Borrower),
+                QCoreApplication::translate("Tellico", "the entry %1 it names is not in the file").arg(loan.EntryRef));
             continue;
         }
         TImportedAlbum& album = FResult.Albums[*at];
         if (album.Values.contains(MusicField::LoanedTo)) {
-            LeaveOut(album.Place, QStringLiteral("a second loan (to %1) is not imported").arg(loan.Borrower));
+            LeaveOut(
+                album.Place,
+                QCoreApplication::translate("Tellico", "a second loan (to %1) is not imported").arg(loan.Borrower));
             continue;
         }
         album.Values[MusicField::LoanedTo] = loan.Borrower;
@@ -566,7 +589,8 @@ void TReader::Finish()
         if (state.CoverId.isEmpty())
             continue;
         if (FLargeImages.contains(state.CoverId)) {
-            LeaveOut(album.Place, QStringLiteral("the cover is larger than %1 bytes").arg(MaxImageSize));
+            LeaveOut(album.Place,
+                     QCoreApplication::translate("Tellico", "the cover is larger than %1 bytes").arg(MaxImageSize));
             continue;
         }
         const auto embedded = FImages.constFind(state.CoverId);
@@ -575,9 +599,11 @@ void TReader::Finish()
             base64.replace('\n', "").replace('\r', "").replace(' ', "").replace('\t', "");
             const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
-                LeaveOut(album.Place, QStringLiteral("the cover \"%1\" is damaged (not base64)").arg(state.CoverId.left(80)));
+                LeaveOut(album.Place, QCoreApplication::translate("Tellico", "the cover \"%1\" is damaged (not base64)")
+                                          .arg(state.CoverId.left(80)));
             else if (decoded.decoded.size() > MaxImageSize)
-                LeaveOut(album.Place, QStringLiteral("the cover is larger than %1 bytes").arg(MaxImageSize));
+                LeaveOut(album.Place,
+                         QCoreApplication::translate("Tellico", "the cover is larger than %1 bytes").arg(MaxImageSize));
             else
                 album.CoverBytes = decoded.decoded;
             continue;
@@ -588,11 +614,13 @@ void TReader::Finish()
             if (FZip->Read(inArchive, MaxImageSize, bytes))
                 album.CoverBytes = bytes;
             else
-                LeaveOut(album.Place, QStringLiteral("the cover %1").arg(FZip->Error()));
+                LeaveOut(album.Place, QCoreApplication::translate("Tellico", "the cover %1").arg(FZip->Error()));
             continue;
         }
-        LeaveOut(album.Place, QStringLiteral("the cover \"%1\" is not in the file (Tellico may keep it in its own folder)")
-                                  .arg(state.CoverId.left(80)));
+        LeaveOut(album.Place,
+                 QCoreApplication::translate(
+                     "Tellico", "the cover \"%1\" is not in the file (Tellico may keep it in its own folder)")
+                     .arg(state.CoverId.left(80)));
     }
 }
 
@@ -601,7 +629,7 @@ void TReader::Finish()
 bool ReadBytes(const QByteArray& bytes, TImportResult& result, const TProgressFn& progress)
 {
     if (bytes.size() > MaxFileSize) {
-        result.Error = QStringLiteral("is larger than %1 bytes").arg(MaxFileSize);
+        result.Error = QCoreApplication::translate("Tellico", "is larger than %1 bytes").arg(MaxFileSize);
         return false;
     }
     if (TZipArchive::LooksLikeZip(bytes)) {
@@ -611,7 +639,8 @@ bool ReadBytes(const QByteArray& bytes, TImportResult& result, const TProgressFn
             return false;
         }
         if (!zip.Contains(QStringLiteral("tellico.xml"))) {
-            result.Error = QStringLiteral("is a zip archive without tellico.xml, so no Tellico collection");
+            result.Error = QCoreApplication::translate(
+                "Tellico", "is a zip archive without tellico.xml, so no Tellico collection");
             return false;
         }
         QByteArray xml;
@@ -632,8 +661,11 @@ class TTellicoSource : public Import::TImportSource
 {
 public:
     QString Kind() const override { return QStringLiteral("tellico"); }
-    QString Caption() const override { return QStringLiteral("Tellico Collection"); }
-    QString FileFilter() const override { return QStringLiteral("Tellico collections (*.tc *.xml)"); }
+    QString Caption() const override { return QCoreApplication::translate("Tellico", "Tellico Collection"); }
+    QString FileFilter() const override
+    {
+        return QCoreApplication::translate("Tellico", "Tellico collections (*.tc *.xml)");
+    }
 
     int Recognise(const QByteArray& head, const QString& fileName) const override
     {
@@ -655,11 +687,11 @@ public:
     {
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            result.Error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+            result.Error = QCoreApplication::translate("Tellico", "cannot be opened: %1").arg(file.errorString());
             return false;
         }
         if (file.size() > Import::MaxFileSize) {
-            result.Error = QStringLiteral("is larger than %1 bytes").arg(Import::MaxFileSize);
+            result.Error = QCoreApplication::translate("Tellico", "is larger than %1 bytes").arg(Import::MaxFileSize);
             return false;
         }
         return Tellico::ReadBytes(file.read(Import::MaxFileSize + 1), result, progress);

@@ -8,6 +8,7 @@
 #include "platform/cUserInterface.h"
 #include "shell/cGeneral.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -351,7 +352,8 @@ std::vector<std::pair<QString, QByteArray>> PageFiles()
     for (const char* name : {"index.html", "pocket.css", "pocket.js"}) {
         QFile file(QStringLiteral(":/pocket/") + QLatin1String(name));
         if (!file.open(QIODevice::ReadOnly))
-            throw EData(QStringLiteral("The page file %1 is missing from the program").arg(QLatin1String(name)));
+            throw EData(QCoreApplication::translate("TWebExport", "The page file %1 is missing from the program")
+                            .arg(QLatin1String(name)));
         files.emplace_back(QLatin1String(name), file.readAll());
     }
     return files;
@@ -392,19 +394,24 @@ TWebExport::TWebExport(QObject* owner) : TProcess(owner) {}
 
 QString TWebExport::ReplaceQuestion(const QString& folder)
 {
-    return QStringLiteral("The folder \"%1\" holds a pocket catalogue already. Replace it?").arg(folder);
+    return QCoreApplication::translate("TWebExport", "The folder \"%1\" holds a pocket catalogue already. Replace it?")
+        .arg(folder);
 }
 
 QString TWebExport::NotCatalogueMessage(const QString& folder)
 {
-    return QStringLiteral("The folder \"%1\" holds other files. Choose an empty folder or a new name; only a "
-                          "pocket catalogue is ever replaced.")
+    return QCoreApplication::translate(
+               "TWebExport", "The folder \"%1\" holds other files. Choose an empty folder or a new name; only a "
+                             "pocket catalogue is ever replaced.")
         .arg(folder);
 }
 
 QString TWebExport::DoneMessage() const
 {
-    return QStringLiteral("Exported %1 albums (%2 covers) to \"%3\".").arg(FCount).arg(FCoverCount).arg(Folder);
+    return QCoreApplication::translate("TWebExport", "Exported %1 albums (%2 covers) to \"%3\".")
+        .arg(FCount)
+        .arg(FCoverCount)
+        .arg(Folder);
 }
 
 namespace {
@@ -460,13 +467,15 @@ bool TWebExport::Write(const QString& staging)
     const QDir dir(staging);
     for (const auto& [name, bytes] : WebCatalogue::PageFiles())
         if (!WriteFile(dir.filePath(name), bytes, error)) {
-            ShowInfo(QStringLiteral("Could not write \"%1\": %2").arg(dir.filePath(name), error));
+            ShowInfo(
+                QCoreApplication::translate("TWebExport", "Could not write \"%1\": %2").arg(dir.filePath(name), error));
             return false;
         }
     std::vector<bool> hasCover(Albums.size(), false);
     if (Covers) {
         if (!dir.mkdir(QStringLiteral("covers"))) {
-            ShowInfo(QStringLiteral("Could not create \"%1\"").arg(dir.filePath(QStringLiteral("covers"))));
+            ShowInfo(QCoreApplication::translate("TWebExport", "Could not create \"%1\"")
+                         .arg(dir.filePath(QStringLiteral("covers"))));
             return false;
         }
         const int side = std::clamp(CoverSize, WebCatalogue::MinCoverSize, WebCatalogue::MaxCoverSize);
@@ -480,7 +489,7 @@ bool TWebExport::Write(const QString& staging)
             if (jpeg.isEmpty())
                 continue;
             if (!WriteFile(path, jpeg, error)) {
-                ShowInfo(QStringLiteral("Could not write \"%1\": %2").arg(path, error));
+                ShowInfo(QCoreApplication::translate("TWebExport", "Could not write \"%1\": %2").arg(path, error));
                 return false;
             }
             hasCover[a] = true;
@@ -489,12 +498,13 @@ bool TWebExport::Write(const QString& staging)
         if (Cancelled())
             return false;
     }
-    SetMessage(QStringLiteral("Writing the catalogue..."));
+    SetMessage(QCoreApplication::translate("TWebExport", "Writing the catalogue..."));
     const QString title = Title.isEmpty() ? QStringLiteral("Music catalogue") : Title;
     const QByteArray data = WebCatalogue::CatalogueScript(Albums, hasCover, title,
                                                           QDate::currentDate().toString(Qt::ISODate));
     if (!WriteFile(dir.filePath(QStringLiteral("catalogue.js")), data, error)) {
-        ShowInfo(QStringLiteral("Could not write \"%1\": %2").arg(dir.filePath(QStringLiteral("catalogue.js")), error));
+        ShowInfo(QCoreApplication::translate("TWebExport", "Could not write \"%1\": %2")
+                     .arg(dir.filePath(QStringLiteral("catalogue.js")), error));
         return false;
     }
     FCount = int(Albums.size());
@@ -529,27 +539,29 @@ bool TWebExport::Run()
     }
     const QString parent = QFileInfo(target).path();
     if (!QDir().mkpath(parent)) {
-        ShowInfo(QStringLiteral("Could not create the folder \"%1\"").arg(parent));
+        ShowInfo(QCoreApplication::translate("TWebExport", "Could not create the folder \"%1\"").arg(parent));
         return false;
     }
     // The new folder is made beside the old one, on the same file system, so that it can be swapped in.
     QTemporaryDir staging(parent + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".new-XXXXXX"));
     if (!staging.isValid()) {
-        ShowInfo(QStringLiteral("Could not create a folder beside \"%1\": %2").arg(Folder, staging.errorString()));
+        ShowInfo(QCoreApplication::translate("TWebExport", "Could not create a folder beside \"%1\": %2")
+                     .arg(Folder, staging.errorString()));
         return false;
     }
     QFile::setPermissions(staging.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     Max = int(Albums.size());
-    SetCaption(QStringLiteral("Pocket Catalogue"));
-    SetMessage(Covers ? QStringLiteral("Writing covers...") : QStringLiteral("Writing the catalogue..."));
+    SetCaption(QCoreApplication::translate("TWebExport", "Pocket Catalogue"));
+    SetMessage(Covers ? QCoreApplication::translate("TWebExport", "Writing covers...")
+                      : QCoreApplication::translate("TWebExport", "Writing the catalogue..."));
     TRun run(*this);
     if (!Write(staging.path())) {
         FCount = FCoverCount = 0;
         return false;
     }
     if (!SwapFolders(staging.path(), target, exists)) {
-        ShowInfo(QStringLiteral("Could not put the catalogue in place at \"%1\": %2")
+        ShowInfo(QCoreApplication::translate("TWebExport", "Could not put the catalogue in place at \"%1\": %2")
                      .arg(Folder, QString::fromLocal8Bit(std::strerror(errno))));
         FCount = FCoverCount = 0;
         return false;

@@ -1,5 +1,6 @@
 #include "exchange/cZipArchive.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <zip.h>
@@ -24,17 +25,17 @@ bool TZipArchive::Open(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        FError = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+        FError = QCoreApplication::translate("TZipArchive", "cannot be opened: %1").arg(file.errorString());
         return false;
     }
     if (file.size() > MaxArchiveSize) {
-        FError = QStringLiteral("is larger than %1 bytes").arg(MaxArchiveSize);
+        FError = QCoreApplication::translate("TZipArchive", "is larger than %1 bytes").arg(MaxArchiveSize);
         return false;
     }
     auto state = std::make_unique<TState>();
     state->FileBytes = file.read(MaxArchiveSize + 1);
     if (state->FileBytes.size() > MaxArchiveSize) {
-        FError = QStringLiteral("is larger than %1 bytes").arg(MaxArchiveSize);
+        FError = QCoreApplication::translate("TZipArchive", "is larger than %1 bytes").arg(MaxArchiveSize);
         return false;
     }
     if (!OpenBytes(state->FileBytes))
@@ -59,13 +60,14 @@ bool TZipArchive::OpenBytes(const QByteArray& bytes)
     F->Archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!F->Archive) {
         zip_source_free(source);
-        FError = QStringLiteral("is not a zip archive (%1)").arg(QString::fromUtf8(zip_error_strerror(&error)));
+        FError = QCoreApplication::translate("TZipArchive", "is not a zip archive (%1)")
+                     .arg(QString::fromUtf8(zip_error_strerror(&error)));
         zip_error_fini(&error);
         return false;
     }
     zip_error_fini(&error);
     if (zip_get_num_entries(F->Archive, 0) > MaxEntries) {
-        FError = QStringLiteral("holds more than %1 entries").arg(MaxEntries);
+        FError = QCoreApplication::translate("TZipArchive", "holds more than %1 entries").arg(MaxEntries);
         zip_discard(F->Archive);
         F->Archive = nullptr;
         return false;
@@ -94,25 +96,26 @@ bool TZipArchive::Read(const QString& name, qint64 maxSize, QByteArray& bytes)
 {
     bytes.clear();
     if (!IsOpen()) {
-        FError = QStringLiteral("no archive is open");
+        FError = QCoreApplication::translate("TZipArchive", "no archive is open");
         return false;
     }
     maxSize = std::min(maxSize, MaxTotalSize - FInflated);
     const zip_int64_t index = zip_name_locate(F->Archive, name.toUtf8().constData(), 0);
     if (index < 0) {
-        FError = QStringLiteral("\"%1\" is not in the archive").arg(name);
+        FError = QCoreApplication::translate("TZipArchive", "\"%1\" is not in the archive").arg(name);
         return false;
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(F->Archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
         stat.size > zip_uint64_t(maxSize)) {
-        FError = QStringLiteral("\"%1\" is larger than %2 bytes").arg(name).arg(maxSize);
+        FError = QCoreApplication::translate("TZipArchive", "\"%1\" is larger than %2 bytes").arg(name).arg(maxSize);
         return false;
     }
     zip_file_t* file = zip_fopen_index(F->Archive, zip_uint64_t(index), 0);
     if (!file) {
-        FError = QStringLiteral("\"%1\" cannot be read (%2)").arg(name, QString::fromUtf8(zip_strerror(F->Archive)));
+        FError = QCoreApplication::translate("TZipArchive", "\"%1\" cannot be read (%2)")
+                     .arg(name, QString::fromUtf8(zip_strerror(F->Archive)));
         return false;
     }
     // Read by blocks up to one byte past the limit: the directory's size may lie.
@@ -121,14 +124,16 @@ bool TZipArchive::Read(const QString& name, qint64 maxSize, QByteArray& bytes)
     for (;;) {
         const zip_int64_t got = zip_fread(file, block, sizeof block);
         if (got < 0) {
-            FError = QStringLiteral("\"%1\" is damaged (%2)").arg(name, QString::fromUtf8(zip_file_strerror(file)));
+            FError = QCoreApplication::translate("TZipArchive", "\"%1\" is damaged (%2)")
+                         .arg(name, QString::fromUtf8(zip_file_strerror(file)));
             ok = false;
             break;
         }
         if (got == 0)
             break;
         if (bytes.size() + got > maxSize) {
-            FError = QStringLiteral("\"%1\" is larger than %2 bytes").arg(name).arg(maxSize);
+            FError =
+                QCoreApplication::translate("TZipArchive", "\"%1\" is larger than %2 bytes").arg(name).arg(maxSize);
             ok = false;
             break;
         }

@@ -79,21 +79,21 @@ TfmExportBase::TfmExportBase(std::vector<const TDataItem*> items, int level, TSe
     setObjectName(section);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    btFields = Button(this, "btFields", QStringLiteral("Fields..."));
+    btFields = Button(this, "btFields", tr("Fields..."));
     lbFields = new QListWidget(this);
     lbFields->setObjectName(QStringLiteral("lbFields"));
-    lbFields->setAccessibleName(QStringLiteral("Fields"));
+    lbFields->setAccessibleName(tr("Fields"));
     lbFields->setMinimumSize(180, 220);
-    laFileName = new QLabel(QStringLiteral("&Destination File"), this);
+    laFileName = new QLabel(tr("&Destination File"), this);
     laFileName->setObjectName(QStringLiteral("laFileName"));
     edFileName = new QLineEdit(this);
     edFileName->setObjectName(QStringLiteral("edFileName"));
     edFileName->setMinimumWidth(280);
     laFileName->setBuddy(edFileName);
-    btBrowse = Button(this, "btBrowse", QStringLiteral("Browse..."));
-    btOK = Button(this, "btOK", QStringLiteral("Export"));
+    btBrowse = Button(this, "btBrowse", tr("Browse..."));
+    btOK = Button(this, "btOK", tr("Export"));
     btOK->setDefault(true);
-    btCancel = Button(this, "btCancel", QStringLiteral("Cancel"));
+    btCancel = Button(this, "btCancel", tr("Cancel"));
 
     auto* fields = new QVBoxLayout;
     fields->addWidget(btFields, 0, Qt::AlignLeft);
@@ -182,7 +182,7 @@ void TfmExportBase::btOKClick()
 {
     FileNameLeft();
     if (edFileName->text().isEmpty()) {
-        ShowInfo(QStringLiteral("Please enter the name of the destination file."));
+        ShowInfo(tr("Please enter the name of the destination file."));
         edFileName->setFocus();
         return;
     }
@@ -200,38 +200,34 @@ TfmExportAsciiBase::TfmExportAsciiBase(std::vector<const TDataItem*> items, int 
                                        QWidget* owner)
     : TfmExportBase(std::move(items), level, store, owner, ExportSettings::AsciiSection)
 {
-    setWindowTitle(QStringLiteral("Export to ASCII"));
+    setWindowTitle(tr("Export to ASCII"));
     FProcess = std::make_unique<TExportAscii>(this);
 
-    rgDelimiter = RadioGroup(this, "rgDelimiter", QStringLiteral("Delimiter"),
-                             {QStringLiteral("Semicolon (;)"), QStringLiteral("Comma (,)"), QStringLiteral("TAB"),
-                              QStringLiteral("Space ( )")},
-                             FDelimiters);
-    rgTextQualifier = RadioGroup(this, "rgTextQualifier", QStringLiteral("Text Qualifier"),
-                                 {QStringLiteral("Double Quote (\")"), QStringLiteral("Single Quote (')"),
-                                  QStringLiteral("None")},
-                                 FQualifiers);
-    ckIncludeFieldNames = new QCheckBox(QStringLiteral("&Include Field Names on First Row"), this);
+    rgDelimiter = RadioGroup(this, "rgDelimiter", tr("Delimiter"),
+                             {tr("Semicolon (;)"), tr("Comma (,)"), tr("TAB"), tr("Space ( )")}, FDelimiters);
+    rgTextQualifier = RadioGroup(this, "rgTextQualifier", tr("Text Qualifier"),
+                                 {tr("Double Quote (\")"), tr("Single Quote (')"), tr("None")}, FQualifiers);
+    ckIncludeFieldNames = new QCheckBox(tr("&Include Field Names on First Row"), this);
     ckIncludeFieldNames->setObjectName(QStringLiteral("ckIncludeFieldNames"));
-    ckByteOrderMark = new QCheckBox(QStringLiteral("UTF-8 byte order mark (for spreadsheets)"), this);
+    ckByteOrderMark = new QCheckBox(tr("UTF-8 byte order mark (for spreadsheets)"), this);
     ckByteOrderMark->setObjectName(QStringLiteral("ckByteOrderMark"));
 
     auto* delimiter = new QHBoxLayout;
     delimiter->addWidget(rgDelimiter);
     delimiter->addWidget(Explanation(this, "laDelimiter",
-                                     QStringLiteral("The delimiter is the character that will be exported between "
-                                                    "the fields.")),
+                                     tr("The delimiter is the character that will be exported between "
+                                        "the fields.")),
                          1);
     auto* qualifier = new QHBoxLayout;
     qualifier->addWidget(rgTextQualifier);
     auto* qualifierText = new QVBoxLayout;
     qualifierText->addWidget(Explanation(this, "laTextQualifier",
-                                         QStringLiteral("The text qualifier is the character that encloses all "
-                                                        "fields in the export.")));
+                                         tr("The text qualifier is the character that encloses all "
+                                            "fields in the export.")));
     qualifierText->addWidget(Explanation(this, "laQualifierNote",
-                                         QStringLiteral("A qualifier inside a value is doubled. With None, a "
-                                                        "delimiter inside a value cannot be told from the one "
-                                                        "between fields, and line breaks become blanks.")));
+                                         tr("A qualifier inside a value is doubled. With None, a "
+                                            "delimiter inside a value cannot be told from the one "
+                                            "between fields, and line breaks become blanks.")));
     qualifierText->addStretch(1);
     qualifier->addLayout(qualifierText, 1);
     FOptions->addLayout(delimiter);
@@ -249,7 +245,7 @@ bool TfmExportAsciiBase::Execute(std::vector<const TDataItem*> items, int level,
 
 QString TfmExportAsciiBase::BrowseFilter() const
 {
-    return QStringLiteral("ASCII Files (*.txt *.csv);;All files (*)");
+    return tr("ASCII Files (*.txt *.csv);;All files (*)");
 }
 
 TExportAsciiOptions TfmExportAsciiBase::Options() const
@@ -290,9 +286,9 @@ TfmExportHtmlBase::TfmExportHtmlBase(std::vector<const TDataItem*> items, int le
                                      QWidget* owner)
     : TfmExportBase(std::move(items), level, store, owner, ExportSettings::HtmlSection)
 {
-    setWindowTitle(QStringLiteral("Export to HTML"));
+    setWindowTitle(tr("Export to HTML"));
     FProcess = std::make_unique<TExportHTML>(this);
-    ckBorder = new QCheckBox(QStringLiteral("&Border"), this);
+    ckBorder = new QCheckBox(tr("&Border"), this);
     ckBorder->setObjectName(QStringLiteral("ckBorder"));
     ckBorder->setChecked(true);
     FOptions->addWidget(ckBorder);
@@ -307,7 +303,7 @@ bool TfmExportHtmlBase::Execute(std::vector<const TDataItem*> items, int level, 
 
 QString TfmExportHtmlBase::BrowseFilter() const
 {
-    return QStringLiteral("HTML Files (*.htm *.html);;All files (*)");
+    return tr("HTML Files (*.htm *.html);;All files (*)");
 }
 
 void TfmExportHtmlBase::LoadOptions(const TSettingsStore& store)

@@ -96,8 +96,8 @@ protected:
     void SaveOptions(TSettingsStore& store) override;
     void ApplyOptions() override;
     QString Extension() const override { return QStringLiteral("txt"); }
-    QString FieldsSuffix() const override { return QStringLiteral("for ASCII Export"); }
-    QString BrowseTitle() const override { return QStringLiteral("Export to ASCII file"); }
+    QString FieldsSuffix() const override { return tr("for ASCII Export"); }
+    QString BrowseTitle() const override { return tr("Export to ASCII file"); }
     QString BrowseFilter() const override;
 
 private:
@@ -125,8 +125,8 @@ protected:
     void SaveOptions(TSettingsStore& store) override;
     void ApplyOptions() override;
     QString Extension() const override { return QStringLiteral("htm"); }
-    QString FieldsSuffix() const override { return QStringLiteral("for HTML Export"); }
-    QString BrowseTitle() const override { return QStringLiteral("Export to HTML"); }
+    QString FieldsSuffix() const override { return tr("for HTML Export"); }
+    QString BrowseTitle() const override { return tr("Export to HTML"); }
     QString BrowseFilter() const override;
 
 private:

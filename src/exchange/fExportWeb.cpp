@@ -20,38 +20,38 @@ TfmExportWeb::TfmExportWeb(std::vector<const TAlbum*> albums, const QString& tit
     : QDialog(owner), FAlbums(std::move(albums)), FTitle(title), FStore(store)
 {
     setObjectName(TWebExportOptions::Section);
-    setWindowTitle(QStringLiteral("Pocket Catalogue (Web)"));
-    auto* intro = new QLabel(QStringLiteral("Writes the %1 albums as a web page in a folder of its own: copy the "
-                                            "folder to a phone or a synced folder and open index.html in any "
-                                            "browser, offline.")
+    setWindowTitle(tr("Pocket Catalogue (Web)"));
+    auto* intro = new QLabel(tr("Writes the %1 albums as a web page in a folder of its own: copy the "
+                                "folder to a phone or a synced folder and open index.html in any "
+                                "browser, offline.")
                                  .arg(FAlbums.size()));
     intro->setWordWrap(true);
     edFolder = new QLineEdit;
     edFolder->setObjectName(QStringLiteral("edFolder"));
     edFolder->setMinimumWidth(320);
-    btBrowse = new QPushButton(QStringLiteral("&Browse..."));
+    btBrowse = new QPushButton(tr("&Browse..."));
     btBrowse->setObjectName(QStringLiteral("btBrowse"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(edFolder, 1);
     folderRow->addWidget(btBrowse);
-    ckCovers = new QCheckBox(QStringLiteral("Include &covers"));
+    ckCovers = new QCheckBox(tr("Include &covers"));
     ckCovers->setObjectName(QStringLiteral("ckCovers"));
     seCoverSize = new QSpinBox;
     seCoverSize->setObjectName(QStringLiteral("seCoverSize"));
     seCoverSize->setRange(WebCatalogue::MinCoverSize, WebCatalogue::MaxCoverSize);
-    seCoverSize->setSuffix(QStringLiteral(" px"));
+    seCoverSize->setSuffix(tr(" px"));
     auto* form = new QFormLayout;
-    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"));
+    auto* folderLabel = new QLabel(tr("&Folder:"));
     folderLabel->setBuddy(edFolder);
     form->addRow(folderLabel, folderRow);
     form->addRow(QString(), ckCovers);
-    auto* sizeLabel = new QLabel(QStringLiteral("Cover &size:"));
+    auto* sizeLabel = new QLabel(tr("Cover &size:"));
     sizeLabel->setBuddy(seCoverSize);
     form->addRow(sizeLabel, seCoverSize);
-    btOK = new QPushButton(QStringLiteral("Export"));
+    btOK = new QPushButton(tr("Export"));
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"));
+    btCancel = new QPushButton(tr("Cancel"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -95,7 +95,7 @@ TWebExportOptions TfmExportWeb::Options() const
 
 void TfmExportWeb::btBrowseClick()
 {
-    const QString folder = UserInterface().PickFolder(QStringLiteral("Pocket Catalogue Folder"), edFolder->text());
+    const QString folder = UserInterface().PickFolder(tr("Pocket Catalogue Folder"), edFolder->text());
     if (!folder.isEmpty())
         edFolder->setText(folder);
 }
@@ -106,7 +106,7 @@ void TfmExportWeb::btOKClick()
     if (FStore)
         options.Save(*FStore);
     if (options.Folder.isEmpty()) {
-        ShowInfo(QStringLiteral("Choose the folder the catalogue goes to."));
+        ShowInfo(tr("Choose the folder the catalogue goes to."));
         edFolder->setFocus();
         return;
     }

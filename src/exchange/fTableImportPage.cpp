@@ -3,6 +3,7 @@
 #include "platform/cSettingsStore.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -17,7 +18,11 @@ namespace {
 
 // The delimiters offered: the character, and its name.
 const std::pair<char16_t, const char*> Delimiters[] = {
-    {0, "Guess"}, {u',', "Comma"}, {u';', "Semicolon"}, {u'\t', "Tab"}, {u'|', "Vertical bar"},
+    {0, QT_TRANSLATE_NOOP("TTableImportPage", "Guess")},
+    {u',', QT_TRANSLATE_NOOP("TTableImportPage", "Comma")},
+    {u';', QT_TRANSLATE_NOOP("TTableImportPage", "Semicolon")},
+    {u'\t', QT_TRANSLATE_NOOP("TTableImportPage", "Tab")},
+    {u'|', QT_TRANSLATE_NOOP("TTableImportPage", "Vertical bar")},
 };
 
 QComboBox* Choice(QWidget* parent, const char* name, const QStringList& items, const QStringList& data = {})
@@ -161,7 +166,13 @@ bool TTableImportPage::Reload(QString& error)
 
 void TTableImportPage::ShowTable(const QList<int>& fields)
 {
-    const QStringList names = Table::ColumnNames(FTable, FOptions.Header);
+    // The names as shown: a column without a header text is named "Column N",
+    // which the options keep in English; shown, it is translated.
+    QStringList names = Table::ColumnNames(FTable, FOptions.Header);
+    const QStringList header = FOptions.Header && !FTable.Rows.empty() ? FTable.Rows.front() : QStringList();
+    for (int c = 0; c < names.size(); ++c)
+        if (header.value(c).simplified().isEmpty())
+            names[c] = tr("Column %1").arg(c + 1);
     // One choice per column, each under the column's name.
     FColumnChoices.clear();
     FColumnsPanel = new QWidget;
@@ -172,7 +183,7 @@ void TTableImportPage::ShowTable(const QList<int>& fields)
         auto* box = new QComboBox(FColumnsPanel);
         box->setObjectName(QStringLiteral("cbColumn%1").arg(c + 1));
         for (const auto& [field, caption] : Table::FieldChoices())
-            box->addItem(caption, field);
+            box->addItem(QCoreApplication::translate("Table", caption.toUtf8().constData()), field);
         box->setCurrentIndex(std::max(0, box->findData(fields.value(c, Table::Ignore))));
         box->setAccessibleName(tr("Column %1 (%2)").arg(c + 1).arg(names[c]));
         box->installEventFilter(this);
