@@ -2,6 +2,8 @@
 
 #include "Music/cCollectorDesk.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -122,7 +124,7 @@ void LendAlbum(TMusicRoot& root, TAlbum& album, const QString& person, const QDa
     TLookupList* people = root.LookupListByID(MusicField::LoanedTo);
     TLookupItem* who = people->FindOrAdd(person.trimmed());
     if (!who)
-        throw EData(QStringLiteral("Name the person the album is lent to"));
+        throw EData(QCoreApplication::translate("CollectorDesk", "Name the person the album is lent to"));
     TCollectorValues& c = album.EditCollector();
     c.LoanedTo = who;
     c.LoanedOn = DaysOfDate(loanedOn);

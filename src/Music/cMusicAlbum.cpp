@@ -6,6 +6,7 @@
 #include "platform/cFloatCodec.h"
 #include "platform/cUserInterface.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace MusicField;
@@ -473,12 +474,19 @@ TMusicRoot::~TMusicRoot()
 void TMusicRoot::Clear()
 {
     TRootItem::Clear();
+    // A collection made now gets its default entries in the user's language;
+    // reading a file puts back the names the file means (LoadFromStream).
     for (auto& list : FLookupLists)
-        list->Reset();
+        list->Reset(TLookupList::TDefaults::UserLanguage);
     for (auto& list : FCollectorLists)
-        list->Reset();
+        list->Reset(TLookupList::TDefaults::UserLanguage);
     Thumbnails.clear();
     Thumbnails.resize(size_t(BuiltInThumbnails));
+}
+
+QString TMusicRoot::GetMusicFileFilter() const
+{
+    return QCoreApplication::translate("TMusicRoot", "Music Collections (*.%1)").arg(GetFileExtension());
 }
 
 TLookupList* TMusicRoot::LookupListByID(int fieldID) const

@@ -7,6 +7,7 @@
 #include "Shared/cCryptStream.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <cmath>
 
 using namespace MusicField;
@@ -33,23 +34,24 @@ TDataObject* TStatusLookupList::AddNew()
     return raw;
 }
 
-QString TStatusLookupList::DefaultName(TAlbumStatus kind)
+QString TStatusLookupList::DefaultName(TAlbumStatus kind, TDefaults defaults)
 {
-    switch (kind) {
-    case TAlbumStatus::InCollection: return QStringLiteral("In collection");
-    case TAlbumStatus::Wanted: return QStringLiteral("Wanted");
-    case TAlbumStatus::OnOrder: return QStringLiteral("On order");
-    case TAlbumStatus::ForSale: return QStringLiteral("For sale");
-    case TAlbumStatus::Gone: return QStringLiteral("Gone");
-    }
-    return QString();
+    static const char* const Names[] = {
+        QT_TRANSLATE_NOOP("TStatusLookupList", "In collection"), QT_TRANSLATE_NOOP("TStatusLookupList", "Wanted"),
+        QT_TRANSLATE_NOOP("TStatusLookupList", "On order"), QT_TRANSLATE_NOOP("TStatusLookupList", "For sale"),
+        QT_TRANSLATE_NOOP("TStatusLookupList", "Gone")};
+    const int k = int(kind);
+    if (k < 0 || k >= int(std::size(Names)))
+        return QString();
+    return defaults == TDefaults::UserLanguage ? QCoreApplication::translate("TStatusLookupList", Names[k])
+                                               : QString::fromLatin1(Names[k]);
 }
 
-void TStatusLookupList::AddDefaults()
+void TStatusLookupList::AddDefaults(TDefaults defaults)
 {
     for (int k = 0; k <= int(TAlbumStatus::Gone); ++k) {
         auto* item = static_cast<TStatusLookupItem*>(AddNew());
-        item->Name = DefaultName(TAlbumStatus(k));
+        item->Name = DefaultName(TAlbumStatus(k), defaults);
         item->Kind = k;
     }
     SortBy(4, 1);
@@ -75,27 +77,39 @@ bool TStatusLookupList::IsOwned(const TLookupItem* item)
     return kind == int(TAlbumStatus::InCollection) || kind == int(TAlbumStatus::ForSale);
 }
 
-QStringList TConditionLookupList::DefaultNames(bool sleeve)
+QStringList TConditionLookupList::DefaultNames(bool sleeve, TDefaults defaults)
 {
-    QStringList names = {QStringLiteral("Mint (M)"),       QStringLiteral("Near Mint (NM or M-)"),
-                         QStringLiteral("Very Good Plus (VG+)"), QStringLiteral("Very Good (VG)"),
-                         QStringLiteral("Good Plus (G+)"), QStringLiteral("Good (G)"),
-                         QStringLiteral("Fair (F)"),       QStringLiteral("Poor (P)")};
-    if (sleeve)
-        names << QStringLiteral("Generic") << QStringLiteral("No Cover");
+    static const char* const Names[] = {
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Mint (M)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Near Mint (NM or M-)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Very Good Plus (VG+)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Very Good (VG)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Good Plus (G+)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Good (G)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Fair (F)"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Poor (P)"),
+        // sleeves only
+        QT_TRANSLATE_NOOP("TConditionLookupList", "Generic"),
+        QT_TRANSLATE_NOOP("TConditionLookupList", "No Cover")};
+    const int count = sleeve ? int(std::size(Names)) : 8;
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << (defaults == TDefaults::UserLanguage ? QCoreApplication::translate("TConditionLookupList", Names[i])
+                                                      : QString::fromLatin1(Names[i]));
     return names;
 }
 
-void TConditionLookupList::AddDefaults()
+void TConditionLookupList::AddDefaults(TDefaults defaults)
 {
-    for (const QString& name : DefaultNames(Sleeve))
+    for (const QString& name : DefaultNames(Sleeve, defaults))
         AddNamed(name);
 }
 
 bool IsPristineLookupList(const TLookupList& list)
 {
-    // A copy of the list as Reset makes it, compared entry by entry in
-    // sort-name order (both are sorted the same way).
+    // A copy of the list as Reset makes it for a file that stores none,
+    // compared entry by entry in sort-name order (both are sorted the same
+    // way). Defaults in another language are the user's text: stored.
     std::unique_ptr<TLookupList> fresh;
     if (const auto* c = dynamic_cast<const TConditionLookupList*>(&list))
         fresh = std::make_unique<TConditionLookupList>(nullptr, list.FieldID, c->Sleeve);
@@ -103,7 +117,7 @@ bool IsPristineLookupList(const TLookupList& list)
         fresh = std::make_unique<TStatusLookupList>(nullptr, list.FieldID);
     else
         fresh = std::make_unique<TLookupList>(nullptr, list.FieldID);
-    fresh->Reset();
+    fresh->Reset(TLookupList::TDefaults::FileNames);
     if (fresh->Count() != list.Count())
         return false;
     for (int i = 0; i < list.Count(); ++i) {

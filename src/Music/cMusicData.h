@@ -51,14 +51,16 @@ class TStatusLookupList : public TLookupList
 public:
     using TLookupList::TLookupList;
     TDataObject* AddNew() override;
-    void AddDefaults() override;
+    void AddDefaults(TDefaults defaults) override;
     // The first entry standing for that status, or nullptr.
     TLookupItem* KindItem(TAlbumStatus kind) const;
     // The status an entry stands for (-1 for none or an entry the user added).
     static int KindOf(const TLookupItem* item);
     // Whether an album of that status is in the collection (In collection, For sale).
     static bool IsOwned(const TLookupItem* item);
-    static QString DefaultName(TAlbumStatus kind);
+    // The default entry's name: in English, as collection files mean it, or
+    // in the user's language.
+    static QString DefaultName(TAlbumStatus kind, TDefaults defaults = TDefaults::FileNames);
 };
 
 // The media and sleeve grades: Mint (M) down to Poor (P), and for sleeves
@@ -69,8 +71,10 @@ public:
     TConditionLookupList(TDataObject* parent, int fieldID, bool sleeve)
         : TLookupList(parent, fieldID), Sleeve(sleeve) {}
     const bool Sleeve;
-    void AddDefaults() override;
-    static QStringList DefaultNames(bool sleeve);
+    void AddDefaults(TDefaults defaults) override;
+    // The default entries' names, from the best grade down (importers find
+    // grades by these English names).
+    static QStringList DefaultNames(bool sleeve, TDefaults defaults = TDefaults::FileNames);
 };
 
 // Whether a lookup list still is what Reset made of it: the default names,
@@ -723,7 +727,7 @@ public:
     TLookupList* GetLookupList(const TDataField& field) const override;
     TLookupList* LookupListByID(int fieldID) const override;
 
-    QString GetMusicFileFilter() const { return QStringLiteral("Music Collections (*.") + GetFileExtension() + u')'; }
+    QString GetMusicFileFilter() const;
 
     // The first album with a disc of that media identity and the position of
     // its last such disc; none for 0.

@@ -66,6 +66,8 @@ void TMusicGlobalDataFieldList::CreateFields()
     FieldByID(MusicField::Index)->Levels = AT;
 
     enum { gID, gMain, gRecording, gPersonal, gUser, gAlbum };
+    // The names stay English here; windows translate them where they show them
+    // (TDataField::BuiltInName, TGlobalDataFieldList::GroupDisplayName).
     const auto str = [&](int id, const char* name, TFieldLevels l, int g, bool inh, int col = -1, int sortBy = -1) {
         Add(std::make_unique<TStringDataField>(id, QString::fromLatin1(name), l, g, 100, inh, col, sortBy));
     };
@@ -83,85 +85,91 @@ void TMusicGlobalDataFieldList::CreateFields()
     };
     using namespace MusicField;
 
-    integer(MsId, "MS ID", T, gID, false);
-    integer(CddbId, "CDDB ID", T, gID, false);
-    str(Title, "Title", AT, gMain, false, 0, TitleSort);
-    str(TitleSort, "Title Sort", AT, gMain, false);
-    str(TitleThe, "Title The", AT, gMain, false);
-    str(AudioFile, "Audio File", T, gMain, false);
-    str(Soloists, "Soloists", A, gMain, true);
-    str(LabelNumber, "LabelNumber", A, gMain, true);
-    str(Notes, "Notes", AT, gMain, false);
-    str(Header, "Header", T, gMain, false);
-    lookup(Year, "Year", AT, gMain, 2, true);
-    lookup(Artist, "Artist/Composer", AT, gMain, 1);
-    lookup(Conductor, "Conductor", AT, gMain);
-    lookup(Orchestra, "Orchestra", AT, gMain);
-    lookup(Format, "Format", A, gMain, -1, true);
-    lookup(Label, "Label", A, gMain);
-    lookup(Songwriter, "Songwriter", T, gMain);
-    Add(std::make_unique<TLengthDataField>(Length, QStringLiteral("Length"), AT, gMain, 100, false, -1));
-    integer(NrDiscs, "Nr. Discs", A, gMain, false);
-    integer(NrTracks, "Nr. Tracks", AT, gMain, false);
-    integer(CddbRevision, "CDDB Revision", T, gMain, true);
-    integer(BPM, "BPM", T, gMain, false);
-    integer(Position, "Position", T, gMain, false);
-    boolean(InCollection, "In Collection", A, gMain);
-    boolean(Rare, "Rare", A, gMain);
-    file(LyricsFile, "Lyrics File", T, false);
-    file(CoverFile, "Cover File", A, true);
+    integer(MsId, QT_TRANSLATE_NOOP("TDataField", "MS ID"), T, gID, false);
+    integer(CddbId, QT_TRANSLATE_NOOP("TDataField", "CDDB ID"), T, gID, false);
+    str(Title, QT_TRANSLATE_NOOP("TDataField", "Title"), AT, gMain, false, 0, TitleSort);
+    str(TitleSort, QT_TRANSLATE_NOOP("TDataField", "Title Sort"), AT, gMain, false);
+    str(TitleThe, QT_TRANSLATE_NOOP("TDataField", "Title The"), AT, gMain, false);
+    str(AudioFile, QT_TRANSLATE_NOOP("TDataField", "Audio File"), T, gMain, false);
+    str(Soloists, QT_TRANSLATE_NOOP("TDataField", "Soloists"), A, gMain, true);
+    str(LabelNumber, QT_TRANSLATE_NOOP("TDataField", "LabelNumber"), A, gMain, true);
+    str(Notes, QT_TRANSLATE_NOOP("TDataField", "Notes"), AT, gMain, false);
+    str(Header, QT_TRANSLATE_NOOP("TDataField", "Header"), T, gMain, false);
+    lookup(Year, QT_TRANSLATE_NOOP("TDataField", "Year"), AT, gMain, 2, true);
+    lookup(Artist, QT_TRANSLATE_NOOP("TDataField", "Artist/Composer"), AT, gMain, 1);
+    lookup(Conductor, QT_TRANSLATE_NOOP("TDataField", "Conductor"), AT, gMain);
+    lookup(Orchestra, QT_TRANSLATE_NOOP("TDataField", "Orchestra"), AT, gMain);
+    lookup(Format, QT_TRANSLATE_NOOP("TDataField", "Format"), A, gMain, -1, true);
+    lookup(Label, QT_TRANSLATE_NOOP("TDataField", "Label"), A, gMain);
+    lookup(Songwriter, QT_TRANSLATE_NOOP("TDataField", "Songwriter"), T, gMain);
+    Add(std::make_unique<TLengthDataField>(Length, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "Length")),
+                                           AT, gMain, 100, false, -1));
+    integer(NrDiscs, QT_TRANSLATE_NOOP("TDataField", "Nr. Discs"), A, gMain, false);
+    integer(NrTracks, QT_TRANSLATE_NOOP("TDataField", "Nr. Tracks"), AT, gMain, false);
+    integer(CddbRevision, QT_TRANSLATE_NOOP("TDataField", "CDDB Revision"), T, gMain, true);
+    integer(BPM, QT_TRANSLATE_NOOP("TDataField", "BPM"), T, gMain, false);
+    integer(Position, QT_TRANSLATE_NOOP("TDataField", "Position"), T, gMain, false);
+    boolean(InCollection, QT_TRANSLATE_NOOP("TDataField", "In Collection"), A, gMain);
+    boolean(Rare, QT_TRANSLATE_NOOP("TDataField", "Rare"), A, gMain);
+    file(LyricsFile, QT_TRANSLATE_NOOP("TDataField", "Lyrics File"), T, false);
+    file(CoverFile, QT_TRANSLATE_NOOP("TDataField", "Cover File"), A, true);
 
-    GroupNames << QStringLiteral("Recording");
-    str(Tourname, "Tourname", A, gRecording, true);
-    str(AD, "A/D", A, gRecording, true);
-    lookup(Studio, "Studio", AT, gRecording);
-    lookup(Producer, "Producer", AT, gRecording);
-    lookup(Engineer, "Engineer", AT, gRecording);
-    boolean(Mono, "Mono", A, gRecording);
-    boolean(Live, "Live", AT, gRecording);
-    Add(std::make_unique<TDateDataField>(RecordingDate, QStringLiteral("RecordingDate"), A, gRecording, 100, true, -1));
+    GroupNames << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "Recording"));
+    str(Tourname, QT_TRANSLATE_NOOP("TDataField", "Tourname"), A, gRecording, true);
+    str(AD, QT_TRANSLATE_NOOP("TDataField", "A/D"), A, gRecording, true);
+    lookup(Studio, QT_TRANSLATE_NOOP("TDataField", "Studio"), AT, gRecording);
+    lookup(Producer, QT_TRANSLATE_NOOP("TDataField", "Producer"), AT, gRecording);
+    lookup(Engineer, QT_TRANSLATE_NOOP("TDataField", "Engineer"), AT, gRecording);
+    boolean(Mono, QT_TRANSLATE_NOOP("TDataField", "Mono"), A, gRecording);
+    boolean(Live, QT_TRANSLATE_NOOP("TDataField", "Live"), AT, gRecording);
+    Add(std::make_unique<TDateDataField>(RecordingDate, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "RecordingDate")),
+                                         A, gRecording, 100, true, -1));
 
-    GroupNames << QStringLiteral("Personal");
-    str(Location, "Location", A, gPersonal, true);
-    Add(std::make_unique<TCreditDataField>(Genre, QStringLiteral("Genre"), AT, gPersonal, 100, true, -1, true));
-    lookup(Store, "Store", A, gPersonal, -1, true);
-    lookup(Owner, "Owner", A, gPersonal, -1, true);
-    Add(std::make_unique<TDateDataField>(PurchaseDate, QStringLiteral("PurchaseDate"), A, gPersonal, 100, true, -1));
-    Add(std::make_unique<TFloatDataField>(Price, QStringLiteral("Price"), A, gPersonal, 100, true, -1));
-    integer(Rating, "Rating", AT, gPersonal, true);
+    GroupNames << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "Personal"));
+    str(Location, QT_TRANSLATE_NOOP("TDataField", "Location"), A, gPersonal, true);
+    Add(std::make_unique<TCreditDataField>(Genre, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "Genre")),
+                                           AT, gPersonal, 100, true, -1, true));
+    lookup(Store, QT_TRANSLATE_NOOP("TDataField", "Store"), A, gPersonal, -1, true);
+    lookup(Owner, QT_TRANSLATE_NOOP("TDataField", "Owner"), A, gPersonal, -1, true);
+    Add(std::make_unique<TDateDataField>(PurchaseDate, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "PurchaseDate")),
+                                         A, gPersonal, 100, true, -1));
+    Add(std::make_unique<TFloatDataField>(Price, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "Price")),
+                                          A, gPersonal, 100, true, -1));
+    integer(Rating, QT_TRANSLATE_NOOP("TDataField", "Rating"), AT, gPersonal, true);
 
-    GroupNames << QStringLiteral("User Defined");
-    lookup(AlbumLookup1, "Album Lookup1", A, gUser);
-    lookup(AlbumLookup2, "Album Lookup2", A, gUser);
-    str(AlbumText1, "Album Text1", A, gUser, true);
-    str(AlbumText2, "Album Text2", A, gUser, true);
-    str(TrackText1, "Track Text1", T, gUser, true);
-    lookup(TrackLookup1, "Track Lookup1", T, gUser);
+    GroupNames << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "User Defined"));
+    lookup(AlbumLookup1, QT_TRANSLATE_NOOP("TDataField", "Album Lookup1"), A, gUser);
+    lookup(AlbumLookup2, QT_TRANSLATE_NOOP("TDataField", "Album Lookup2"), A, gUser);
+    str(AlbumText1, QT_TRANSLATE_NOOP("TDataField", "Album Text1"), A, gUser, true);
+    str(AlbumText2, QT_TRANSLATE_NOOP("TDataField", "Album Text2"), A, gUser, true);
+    str(TrackText1, QT_TRANSLATE_NOOP("TDataField", "Track Text1"), T, gUser, true);
+    lookup(TrackLookup1, QT_TRANSLATE_NOOP("TDataField", "Track Lookup1"), T, gUser);
 
-    GroupNames << QStringLiteral("Album");
-    str(AlbumName, "Album Name", T, gAlbum, false);
-    str(AlbumTitle, "Album Title", T, gAlbum, false);
-    integer(AlbumIndex, "Album Index", T, gAlbum, false);
-    integer(DiscIndex, "Disc Index", T, gAlbum, false);
-    integer(AlbumID, "Album ID", T, gAlbum, false);
+    GroupNames << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "Album"));
+    str(AlbumName, QT_TRANSLATE_NOOP("TDataField", "Album Name"), T, gAlbum, false);
+    str(AlbumTitle, QT_TRANSLATE_NOOP("TDataField", "Album Title"), T, gAlbum, false);
+    integer(AlbumIndex, QT_TRANSLATE_NOOP("TDataField", "Album Index"), T, gAlbum, false);
+    integer(DiscIndex, QT_TRANSLATE_NOOP("TDataField", "Disc Index"), T, gAlbum, false);
+    integer(AlbumID, QT_TRANSLATE_NOOP("TDataField", "Album ID"), T, gAlbum, false);
 
     // The collector's values, album-level and inherited by the tracks like
     // the other album values.
-    GroupNames << QStringLiteral("Collecting");
+    GroupNames << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "Collecting"));
     const int gCollecting = int(GroupNames.size()) - 1;
     const auto date = [&](int id, const char* name) {
         Add(std::make_unique<TDateDataField>(id, QString::fromLatin1(name), A, gCollecting, 100, true, -1));
     };
-    str(Barcode, "Barcode", A, gCollecting, true);
-    lookup(Status, "Status", A, gCollecting, -1, true);
-    lookup(LoanedTo, "Loaned To", A, gCollecting, -1, true);
-    date(LoanedOn, "Loaned On");
-    date(Due, "Due");
-    lookup(MediaCondition, "Media Condition", A, gCollecting, -1, true);
-    lookup(SleeveCondition, "Sleeve Condition", A, gCollecting, -1, true);
-    Add(std::make_unique<TFloatDataField>(Value, QStringLiteral("Value"), A, gCollecting, 100, true, -1));
-    date(ValuedOn, "Valued On");
-    str(ReleaseDetails, "Release Details", A, gCollecting, true);
+    str(Barcode, QT_TRANSLATE_NOOP("TDataField", "Barcode"), A, gCollecting, true);
+    lookup(Status, QT_TRANSLATE_NOOP("TDataField", "Status"), A, gCollecting, -1, true);
+    lookup(LoanedTo, QT_TRANSLATE_NOOP("TDataField", "Loaned To"), A, gCollecting, -1, true);
+    date(LoanedOn, QT_TRANSLATE_NOOP("TDataField", "Loaned On"));
+    date(Due, QT_TRANSLATE_NOOP("TDataField", "Due"));
+    lookup(MediaCondition, QT_TRANSLATE_NOOP("TDataField", "Media Condition"), A, gCollecting, -1, true);
+    lookup(SleeveCondition, QT_TRANSLATE_NOOP("TDataField", "Sleeve Condition"), A, gCollecting, -1, true);
+    Add(std::make_unique<TFloatDataField>(Value, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "Value")),
+                                          A, gCollecting, 100, true, -1));
+    date(ValuedOn, QT_TRANSLATE_NOOP("TDataField", "Valued On"));
+    str(ReleaseDetails, QT_TRANSLATE_NOOP("TDataField", "Release Details"), A, gCollecting, true);
 }
 
 // ---------------------------------------------------------------- defaults

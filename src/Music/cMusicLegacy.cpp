@@ -10,12 +10,13 @@
 #include "platform/cUserInterface.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
 QString NotQoRMusic()
 {
-    return QStringLiteral("This is not a valid QoR Music 3.x database");
+    return QCoreApplication::translate("TMusicRoot", "This is not a valid QoR Music 3.x database");
 }
 
 } // namespace
@@ -28,10 +29,17 @@ bool TMusicRoot::IsLegacyFileName() const
 
 void TMusicRoot::LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion)
 {
-    if (IsLegacyFileName())
+    // A database of the earlier program becomes a new collection, with the
+    // defaults it was given when made; a collection file that stores no list
+    // of its own means the English defaults, whatever the user's language.
+    if (IsLegacyFileName()) {
         LoadLegacy(reader);
-    else
-        TRootItem::LoadFromStream(reader, fileVersion, dataVersion);
+        return;
+    }
+    for (const int id : CollectorLookupFieldIDs())
+        if (TLookupList* list = LookupListByID(id))
+            list->Reset(TLookupList::TDefaults::FileNames);
+    TRootItem::LoadFromStream(reader, fileVersion, dataVersion);
 }
 
 void TMusicRoot::LoadLegacy(TCryptReader& reader)
@@ -46,8 +54,11 @@ void TMusicRoot::LoadLegacy(TCryptReader& reader)
         // No layout is known outside these versions: the records would be misread.
         if (dataVersion < OldestLegacyDataVersion || dataVersion > GetDataVersion())
             throw EReadError(QStringLiteral("Unknown data version"));
-        UserInterface().ShowInfo(QStringLiteral("This database was created with QoR Music.\r\n"
-                                                "It will be imported into a NEW Music Almanac database now."));
+        // The message breaks its line with CR LF, as it always has.
+        UserInterface().ShowInfo(QCoreApplication::translate("TMusicRoot",
+                                                            "This database was created with QoR Music.\n"
+                                                            "It will be imported into a NEW Music Almanac database now.")
+                                     .replace(u'\n', QLatin1String("\r\n")));
         // A new collection: saving asks for a name, and the old file is never written.
         FileName.clear();
         FileDate = QDateTime();
@@ -56,7 +67,7 @@ void TMusicRoot::LoadLegacy(TCryptReader& reader)
         LoadRootData(reader, LegacyFileVersion, dataVersion);
         MainList->LoadFromStream(reader, LegacyFileVersion, dataVersion);
     } catch (const EReadError&) {
-        throw EData(QStringLiteral("This is not a valid QoR database"));
+        throw EData(QCoreApplication::translate("TMusicRoot", "This is not a valid QoR database"));
     }
     MainList->SetCapacity(MainList->Count());
     // The file has no counters: new albums are numbered after the highest one read.

@@ -3,6 +3,7 @@
 
 #include "Music/cMusicData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -93,7 +94,7 @@ QString TMP3File::SizeText() const
 {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(double(Size) / 1000.0, 'f', 0) + QStringLiteral(" KB");
+    return QCoreApplication::translate("TMP3File", "%1 KB").arg(locale.toString(double(Size) / 1000.0, 'f', 0));
 }
 
 QString TMP3File::LengthText() const
@@ -116,10 +117,14 @@ QString TMP3File::ChannelModeText(int mode)
 QString TMP3File::TypeText() const
 {
     if (Unreadable)
-        return QStringLiteral("Could not be read");
+        return QCoreApplication::translate("TMP3File", "Could not be read");
     if (Format != QLatin1String("MP3"))
-        return QStringLiteral("%1, %2kbps, %3kHz, %4 channels").arg(Format).arg(Bitrate).arg(SampleRate / 1000).arg(Channels);
-    return QStringLiteral("%1, layer %2, %3kbps, %4kHz, %5")
+        return QCoreApplication::translate("TMP3File", "%1, %2kbps, %3kHz, %4 channels")
+            .arg(Format)
+            .arg(Bitrate)
+            .arg(SampleRate / 1000)
+            .arg(Channels);
+    return QCoreApplication::translate("TMP3File", "%1, layer %2, %3kbps, %4kHz, %5")
         .arg(VersionText(Version))
         .arg(Layer)
         .arg(Bitrate)

@@ -6,6 +6,7 @@
 #include "platform/cUserInterface.h"
 
 #include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -222,12 +223,12 @@ TBackupKeeper::TResult TBackupKeeper::Keep(const TBackupSettings& settings, cons
         if (!QFileInfo(collectionPath).isFile() || !source.open(QIODevice::ReadOnly)) {
             if (!QFileInfo::exists(collectionPath))
                 return TResult::NoFile;
-            why = QStringLiteral("the file cannot be read: %1").arg(source.errorString());
+            why = QCoreApplication::translate("TBackupKeeper", "the file cannot be read: %1").arg(source.errorString());
             return TResult::Failed;
         }
         const QString folder = FolderFor(settings, collectionPath);
         if (!QDir().mkpath(folder)) {
-            why = QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
+            why = QCoreApplication::translate("TBackupKeeper", "the folder \"%1\" cannot be made").arg(folder);
             return TResult::Failed;
         }
         const QList<TBackupCopy> copies = List(settings, collectionPath);
@@ -254,7 +255,7 @@ TBackupKeeper::TResult TBackupKeeper::Keep(const TBackupSettings& settings, cons
         }
         const QStorageInfo disk(folder);
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < source.size() + SpareBytesFor(source.size())) {
-            why = QStringLiteral("there is not enough free space in \"%1\"").arg(folder);
+            why = QCoreApplication::translate("TBackupKeeper", "there is not enough free space in \"%1\"").arg(folder);
             return TResult::Failed;
         }
         QDateTime stamp = now;
@@ -286,7 +287,7 @@ TBackupKeeper::TResult TBackupKeeper::Keep(const TBackupSettings& settings, cons
     } catch (const std::exception& e) {
         why = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        why = QStringLiteral("an unexpected error");
+        why = QCoreApplication::translate("TBackupKeeper", "an unexpected error");
     }
     return TResult::Failed;
 }
@@ -306,9 +307,11 @@ void TBackupKeeper::BeforeReplace(const QString& path) noexcept
         if (FFailureReported)
             return;
         FFailureReported = true;
-        const QString text = QStringLiteral("No backup copy of \"%1\" could be kept in \"%2\": %3.\n\n"
-                                            "The collection itself is saved. Backups start again as soon as the "
-                                            "folder can be written; this is not reported again until then.")
+        const QString text = QCoreApplication::translate(
+                                 "TBackupKeeper",
+                                 "No backup copy of \"%1\" could be kept in \"%2\": %3.\n\n"
+                                 "The collection itself is saved. Backups start again as soon as the "
+                                 "folder can be written; this is not reported again until then.")
                                  .arg(path, settings.Root(), why);
         if (Report)
             Report(text);
@@ -325,26 +328,27 @@ bool TBackupKeeper::Restore(const TBackupSettings& settings, const QString& coll
     QString ignored;
     QString& why = error ? *error : ignored;
     if (PathKey(backupPath) == PathKey(collectionPath)) {
-        why = QStringLiteral("The backup and the collection are the same file");
+        why = QCoreApplication::translate("TBackupKeeper", "The backup and the collection are the same file");
         return false;
     }
     // Held open, so that the copy is read even if keeping the current file
     // lets it go.
     QFile backup(backupPath);
     if (!QFileInfo(backupPath).isFile() || !backup.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("The backup \"%1\" cannot be read").arg(backupPath);
+        why = QCoreApplication::translate("TBackupKeeper", "The backup \"%1\" cannot be read").arg(backupPath);
         return false;
     }
     QString keepError;
     if (Keep(settings, collectionPath, true, &keepError) == TResult::Failed) {
-        why = QStringLiteral("The collection \"%1\" as it is now could not be kept as a backup (%2); nothing was "
-                             "restored")
+        why = QCoreApplication::translate("TBackupKeeper",
+                                          "The collection \"%1\" as it is now could not be kept as a backup (%2); "
+                                          "nothing was restored")
                   .arg(collectionPath, keepError);
         return false;
     }
     QString copyError;
     if (!CopyInto(backup, collectionPath, &copyError)) {
-        why = QStringLiteral("The file \"%1\" could not be written: %2").arg(collectionPath, copyError);
+        why = QCoreApplication::translate("TBackupKeeper", "The file \"%1\" could not be written: %2").arg(collectionPath, copyError);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 #include "platform/cFloatCodec.h"
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -51,7 +53,7 @@ TCryptWriter::~TCryptWriter()
 void TCryptWriter::WriteFailed()
 {
     FLength = 0;
-    throw EData(FDevice.errorString().isEmpty() ? QStringLiteral("Write error") : FDevice.errorString());
+    throw EData(FDevice.errorString().isEmpty() ? QCoreApplication::translate("TCryptWriter", "Write error") : FDevice.errorString());
 }
 
 void TCryptWriter::Flush()
@@ -139,7 +141,7 @@ void TCryptWriter::WriteRawString(const QByteArray& bytes)
         Put(b, 2);
     } else {
         if (n > INT32_MAX)
-            throw EData(QStringLiteral("Text too long to be stored"));
+            throw EData(QCoreApplication::translate("TCryptWriter", "Text too long to be stored"));
         const uint32_t u = uint32_t(n);
         const char b[5] = {char(TValueTag::LString), char(u & 0xFF), char((u >> 8) & 0xFF),
                            char((u >> 16) & 0xFF), char(u >> 24)};

@@ -6,6 +6,7 @@
 #include "platform/cSettingsStore.h"
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -90,6 +91,11 @@ bool TDataField::IsStringKind() const
     }
 }
 
+QString TDataField::BuiltInName() const
+{
+    return QCoreApplication::translate("TDataField", Name.toUtf8().constData());
+}
+
 QString TDataField::GetDisplayName() const
 {
     QString n = GetName();
@@ -99,7 +105,9 @@ QString TDataField::GetDisplayName() const
 
 void TDataField::SetUserName(const QString& text)
 {
-    UserName = text != Name ? text : QString();
+    if (text == GetName())
+        return;
+    UserName = text != Name && text != BuiltInName() ? text : QString();
 }
 
 void TDataField::LoadUserName(const TSettingsStore& store)
@@ -235,11 +243,19 @@ void TGlobalDataFieldList::Initialise()
     Catalogue = this;
 }
 
+QString TGlobalDataFieldList::GroupDisplayName(const QString& groupName)
+{
+    return QCoreApplication::translate("TGlobalDataFieldList", groupName.toUtf8().constData());
+}
+
 void TGlobalDataFieldList::CreateFields()
 {
-    GroupNames << QStringLiteral("ID") << QStringLiteral("Main");
-    Add(std::make_unique<TIntegerDataField>(FieldID, QStringLiteral("ID"), MakeLevels({2}), 0, 20, false, -1));
-    Add(std::make_unique<TIntegerDataField>(FieldIndex, QStringLiteral("Index"), MakeLevels({2}), 0, 20, false, -1));
+    GroupNames << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "ID"))
+               << QString::fromLatin1(QT_TRANSLATE_NOOP("TGlobalDataFieldList", "Main"));
+    Add(std::make_unique<TIntegerDataField>(FieldID, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "ID")),
+                                            MakeLevels({2}), 0, 20, false, -1));
+    Add(std::make_unique<TIntegerDataField>(FieldIndex, QString::fromLatin1(QT_TRANSLATE_NOOP("TDataField", "Index")),
+                                            MakeLevels({2}), 0, 20, false, -1));
 }
 
 void TGlobalDataFieldList::LoadUserNames(TCryptReader& reader, int, int)

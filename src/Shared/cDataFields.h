@@ -32,8 +32,15 @@ public:
     bool IsStringKind() const;  // the text-compared classes: string, lookup, credit, boolean, file
     bool HasLevel(int level) const { return level >= 0 && level < 256 && Levels.test(size_t(level)); }
 
-    QString GetName() const { return UserName.isEmpty() ? Name : UserName; }
+    // Name is the field's own name, in English: the key of the stored user
+    // names and of scripts. Windows show the user's name, else the built-in
+    // name in the user's language (English where no translator is installed,
+    // as on the command line).
+    QString BuiltInName() const;
+    QString GetName() const { return UserName.isEmpty() ? BuiltInName() : UserName; }
     QString GetDisplayName() const;
+    // The name shown is kept as it is; the built-in name, in English or in the
+    // user's language, means no name of the user's own.
     void SetUserName(const QString& text);
     void LoadUserName(const TSettingsStore& store);
     void SaveUserName(TSettingsStore& store) const;
@@ -147,7 +154,10 @@ public:
     TGlobalDataFieldList();
     ~TGlobalDataFieldList() override;
 
+    // The groups' own names, in English (callers compare them).
     QStringList GroupNames;
+    // A group's name as windows show it: in the user's language.
+    static QString GroupDisplayName(const QString& groupName);
 
     virtual void CreateFields();
     void LoadUserNames(TCryptReader& reader, int fileVersion, int dataVersion);

@@ -6,6 +6,7 @@
 #include "platform/cSettingsStore.h"
 #include "platform/cTextCodec.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ QString FieldName(const TDataField* field)
 
 QString InDescription(const QString& text, const TDataField* field)
 {
-    return QStringLiteral("(\"%1\" in %2)").arg(text, FieldName(field));
+    return QCoreApplication::translate("TFilterFieldRefList", "(\"%1\" in %2)").arg(text, FieldName(field));
 }
 
 // The description of a range, bounds already formatted; a bound not given
@@ -39,12 +40,12 @@ QString RangeDescription(const TDataField* field, bool has1, const QString& v1, 
 {
     const QString name = FieldName(field);
     if (has1 && has2)
-        return QStringLiteral("(%1 between %2 and %3)").arg(name, v1, v2);
+        return QCoreApplication::translate("TFilterFieldRefList", "(%1 between %2 and %3)").arg(name, v1, v2);
     if (has1)
-        return QStringLiteral("(%1 at least %2)").arg(name, v1);
+        return QCoreApplication::translate("TFilterFieldRefList", "(%1 at least %2)").arg(name, v1);
     if (has2)
-        return QStringLiteral("(%1 at most %2)").arg(name, v2);
-    return QStringLiteral("(%1 is any value)").arg(name);
+        return QCoreApplication::translate("TFilterFieldRefList", "(%1 at most %2)").arg(name, v2);
+    return QCoreApplication::translate("TFilterFieldRefList", "(%1 is any value)").arg(name);
 }
 
 char16_t FoldChar(char16_t c)
@@ -311,7 +312,7 @@ QString TMultiLookupFilterField::GetDescription() const
         for (int id : Values)
             if (const TLookupItem* item = id == -1 ? nullptr : list->FindLookupByID(id))
                 captions << item->GetCaption();
-    return InDescription(captions.join(QStringLiteral("\" OR \"")), Field);
+    return InDescription(captions.join(QCoreApplication::translate("TFilterFieldRefList", "\" OR \"")), Field);
 }
 
 std::unique_ptr<TFilterMatcher> TMultiLookupFilterField::Prepare(bool) const
@@ -417,10 +418,10 @@ TBoolFilterField::TBoolFilterField(const TDataField* field) : TFilterField(field
 
 QString TBoolFilterField::GetDescription() const
 {
-    const QString value = BoolValue == 0   ? QStringLiteral("No")
-                          : BoolValue == 1 ? QStringLiteral("Yes")
-                                           : QStringLiteral("Yes or No");
-    return QStringLiteral("(%1 is %2)").arg(FieldName(Field), value);
+    const QString value = BoolValue == 0   ? QCoreApplication::translate("TFilterFieldRefList", "No")
+                          : BoolValue == 1 ? QCoreApplication::translate("TFilterFieldRefList", "Yes")
+                                           : QCoreApplication::translate("TFilterFieldRefList", "Yes or No");
+    return QCoreApplication::translate("TFilterFieldRefList", "(%1 is %2)").arg(FieldName(Field), value);
 }
 
 std::unique_ptr<TFilterMatcher> TBoolFilterField::Prepare(bool) const
@@ -467,11 +468,12 @@ bool TFilterFieldRefList::Matches(const TDataItem& item) const
 QString TFilterFieldRefList::GetDescription() const
 {
     if (Count() == 0)
-        return QStringLiteral("[None]");
+        return QCoreApplication::translate("TFilterFieldRefList", "[None]");
     QStringList parts;
     for (int i = 0; i < Count(); ++i)
         parts << Condition(i)->GetDescription();
-    return parts.join(Combination == 0 ? QStringLiteral(" AND ") : QStringLiteral(" OR "));
+    return parts.join(Combination == 0 ? QCoreApplication::translate("TFilterFieldRefList", " AND ")
+                                       : QCoreApplication::translate("TFilterFieldRefList", " OR "));
 }
 
 namespace {

@@ -416,10 +416,10 @@ void TLookupList::FillStrings(QStringList& names, std::vector<TLookupItem*>& ent
     }
 }
 
-void TLookupList::Reset()
+void TLookupList::Reset(TDefaults defaults)
 {
     FreeAll();
-    AddDefaults();
+    AddDefaults(defaults);
 }
 
 void TLookupList::ResetUseCounts() const
@@ -451,7 +451,7 @@ void TLookupList::MergeFrom(TLookupList& otherList, TDataList& otherMainList,
     }
 }
 
-void TYearLookupList::AddDefaults()
+void TYearLookupList::AddDefaults(TDefaults)
 {
     for (int year = 1950; year <= 2005; ++year)
         AddNamed(QString::number(year));

@@ -50,7 +50,12 @@ public:
 
     void LoadFromStream(TCryptReader& reader, int fileVersion, int dataVersion) override;
     TDataObject* AddNew() override;
-    virtual void AddDefaults() {}
+    // The entries a list starts with. FileNames are those a collection file
+    // means when it stores no list of its own; UserLanguage gives the same in
+    // the user's language, for a collection being made (stored as typed text
+    // from then on, never translated again).
+    enum class TDefaults { FileNames, UserLanguage };
+    virtual void AddDefaults(TDefaults) {}
 
     // FindByID through an identifier index (references read from files).
     TLookupItem* FindLookupByID(int id) const;
@@ -64,7 +69,7 @@ public:
     // or its sort name when the user shows sort names) and the entries: a
     // drop-down shows a value as the lists do.
     void FillStrings(QStringList& names, std::vector<TLookupItem*>& entries);
-    void Reset();
+    void Reset(TDefaults defaults = TDefaults::FileNames);
     void ResetUseCounts() const;
     // Moves the other list's entries that this list lacks over here; for the
     // others, the other collection's items are switched to this list's entry,
@@ -105,7 +110,7 @@ class TYearLookupList : public TLookupList
 {
 public:
     using TLookupList::TLookupList;
-    void AddDefaults() override;
+    void AddDefaults(TDefaults) override;
 };
 
 class TCreditItem : public TDataItem

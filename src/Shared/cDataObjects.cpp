@@ -8,6 +8,7 @@
 #include "platform/cUserInterface.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -527,15 +528,16 @@ void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
     reader.Context = this;
     try {
         if (reader.ReadString() != QLatin1String("Quirlbeckworks"))
-            throw EData(QStringLiteral("This is not a Quirlbeckworks database"));
+            throw EData(QCoreApplication::translate("TRootItem", "This is not a Quirlbeckworks database"));
         const QString kind = reader.ReadString();
         if (kind != GetKindName())
-            throw EData(QStringLiteral("This is not a ") + GetKindName() +
-                        QStringLiteral(" database, please use Quirlbeckworks %1 to open this database").arg(kind));
+            throw EData(QCoreApplication::translate(
+                            "TRootItem", "This is not a %1 database, please use Quirlbeckworks %2 to open this database")
+                            .arg(GetKindName(), kind));
         const int fileVersion = reader.ReadInteger();
         const int dataVersion = reader.ReadInteger();
         if (fileVersion > CurrentFileVersion || dataVersion > GetDataVersion())
-            throw EData(QStringLiteral("This collection was written by a newer version of Music Almanac"));
+            throw EData(QCoreApplication::translate("TRootItem", "This collection was written by a newer version of Music Almanac"));
         FLoadIDFloor = 0;
         if (fileVersion < 110)
             NextID = reader.ReadInteger();
@@ -555,7 +557,7 @@ void TRootItem::LoadFromStream(TCryptReader& reader, int, int)
         if (NextID < FLoadIDFloor)
             NextID = FLoadIDFloor;
     } catch (const EReadError&) {
-        throw EData(QStringLiteral("This is not a valid collection"));
+        throw EData(QCoreApplication::translate("TRootItem", "This is not a valid collection"));
     }
     MainList->SetCapacity(MainList->Count());
 }
@@ -590,7 +592,7 @@ bool TRootItem::LoadFromFile(const QString& path)
     TBusyCursor busy;
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        UserInterface().ShowWarning(QStringLiteral("The file \"%1\" was not found").arg(path));
+        UserInterface().ShowWarning(QCoreApplication::translate("TRootItem", "The file \"%1\" was not found").arg(path));
         Clear();
         return false;
     }
@@ -598,7 +600,7 @@ bool TRootItem::LoadFromFile(const QString& path)
     const auto refused = [&path](const QString& why) { UserInterface().ShowWarning(why + u'\n' + path); };
     try {
         if (file.size() > MaxFileSize)
-            throw EData(QStringLiteral("This is not a valid collection"));
+            throw EData(QCoreApplication::translate("TRootItem", "This is not a valid collection"));
         // The reader may look at the name (a kind may read other files by
         // their extension) and may clear it (a file that is not written back).
         FileName = path;
@@ -609,7 +611,7 @@ bool TRootItem::LoadFromFile(const QString& path)
             LoadFromReader(reader);
         } catch (const EAlmanacError&) {
             if (file.error() != QFileDevice::NoError)
-                throw EData(QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
+                throw EData(QCoreApplication::translate("TRootItem", "The file \"%1\" could not be read: %2").arg(path, file.errorString()));
             throw;
         }
         if (!FileName.isEmpty()) {
@@ -620,7 +622,7 @@ bool TRootItem::LoadFromFile(const QString& path)
     } catch (const EAlmanacError& e) {
         refused(e.Message());
     } catch (const std::bad_alloc&) {
-        refused(QStringLiteral("Out of memory"));
+        refused(QCoreApplication::translate("TRootItem", "Out of memory"));
     } catch (const std::exception& e) {
         refused(QString::fromLocal8Bit(e.what()));
     }
@@ -633,7 +635,7 @@ bool TRootItem::SaveToFile(const QString& path)
     TBusyCursor busy;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(QCoreApplication::translate("TRootItem", "The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     {
         TCryptWriter writer(file);
         SaveToStream(writer);
@@ -643,7 +645,7 @@ bool TRootItem::SaveToFile(const QString& path)
     if (file.error() == QFileDevice::NoError)
         Backups().BeforeReplace(path);
     if (!file.commit())
-        throw EData(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw EData(QCoreApplication::translate("TRootItem", "The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     FileName = path;
     const QFileInfo written(path);
     FileDate = written.lastModified();
