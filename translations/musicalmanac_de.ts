@@ -488,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>CollectorDesk</name>
+    <message>
+        <source>Name the person the album is lent to</source>
+        <translation>Geben Sie an, an wen das Album verliehen wird</translation>
+    </message>
+</context>
+<context>
     <name>CoverPicture</name>
     <message>
         <source>Load Error!</source>
@@ -1760,6 +1767,49 @@
     </message>
 </context>
 <context>
+    <name>TBackupKeeper</name>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>there is not enough free space in &quot;%1&quot;</source>
+        <translation>in „%1“ ist nicht genügend Speicherplatz frei</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>ein unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>No backup copy of &quot;%1&quot; could be kept in &quot;%2&quot;: %3.
+
+The collection itself is saved. Backups start again as soon as the folder can be written; this is not reported again until then.</source>
+        <translation>Von „%1“ konnte keine Sicherung in „%2“ angelegt werden: %3.
+
+Die Sammlung selbst ist gespeichert. Sicherungen werden wieder angelegt, sobald der Ordner beschreibbar ist; bis dahin wird dies nicht erneut gemeldet.</translation>
+    </message>
+    <message>
+        <source>The backup and the collection are the same file</source>
+        <translation>Sicherung und Sammlung sind dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be read</source>
+        <translation>Die Sicherung „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The collection &quot;%1&quot; as it is now could not be kept as a backup (%2); nothing was restored</source>
+        <translation>Die Sammlung „%1“ konnte in ihrem jetzigen Zustand nicht gesichert werden (%2); nichts wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBarChart</name>
     <message>
         <source>No values to show</source>
@@ -2003,6 +2053,323 @@ Fortfahren?</translation>
     <message>
         <source>Without one, a virtual drive can stand in: a text file holding the track starts and the lead-out in frames (&quot;150 17912 34077 241322&quot;), chosen under Preferences, &quot;Virtual drive...&quot;.</source>
         <translation>Ohne eines kann ein virtuelles Laufwerk einspringen: eine Textdatei mit den Trackanfängen und dem Lead-out in Frames („150 17912 34077 241322“), ausgewählt unter Einstellungen, „Virtual drive...“.</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionLookupList</name>
+    <message>
+        <source>Mint (M)</source>
+        <translation>Neuwertig (M)</translation>
+    </message>
+    <message>
+        <source>Near Mint (NM or M-)</source>
+        <translation>Fast neuwertig (NM oder M-)</translation>
+    </message>
+    <message>
+        <source>Very Good Plus (VG+)</source>
+        <translation>Sehr gut plus (VG+)</translation>
+    </message>
+    <message>
+        <source>Very Good (VG)</source>
+        <translation>Sehr gut (VG)</translation>
+    </message>
+    <message>
+        <source>Good Plus (G+)</source>
+        <translation>Gut plus (G+)</translation>
+    </message>
+    <message>
+        <source>Good (G)</source>
+        <translation>Gut (G)</translation>
+    </message>
+    <message>
+        <source>Fair (F)</source>
+        <translation>Ausreichend (F)</translation>
+    </message>
+    <message>
+        <source>Poor (P)</source>
+        <translation>Schlecht (P)</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Standardhülle</translation>
+    </message>
+    <message>
+        <source>No Cover</source>
+        <translation>Ohne Hülle</translation>
+    </message>
+</context>
+<context>
+    <name>TCryptWriter</name>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Text too long to be stored</source>
+        <translation>Text zu lang zum Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TDataField</name>
+    <message>
+        <source>MS ID</source>
+        <translation>MS-ID</translation>
+    </message>
+    <message>
+        <source>CDDB ID</source>
+        <translation>CDDB-ID</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title Sort</source>
+        <translation>Titel (Sortierung)</translation>
+    </message>
+    <message>
+        <source>Title The</source>
+        <translation>Titel (Artikel)</translation>
+    </message>
+    <message>
+        <source>Audio File</source>
+        <translation>Audiodatei</translation>
+    </message>
+    <message>
+        <source>Soloists</source>
+        <translation>Solisten</translation>
+    </message>
+    <message>
+        <source>LabelNumber</source>
+        <translation>Labelnummer</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Artist/Composer</source>
+        <translation>Interpret/Komponist</translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation>Dirigent</translation>
+    </message>
+    <message>
+        <source>Orchestra</source>
+        <translation>Orchester</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Songwriter</source>
+        <translation>Songschreiber</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Nr. Discs</source>
+        <translation>Anz. Discs</translation>
+    </message>
+    <message>
+        <source>Nr. Tracks</source>
+        <translation>Anz. Tracks</translation>
+    </message>
+    <message>
+        <source>CDDB Revision</source>
+        <translation>CDDB-Revision</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>In Collection</source>
+        <translation>In Sammlung</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Selten</translation>
+    </message>
+    <message>
+        <source>Lyrics File</source>
+        <translation>Liedtextdatei</translation>
+    </message>
+    <message>
+        <source>Cover File</source>
+        <translation>Cover-Datei</translation>
+    </message>
+    <message>
+        <source>Tourname</source>
+        <translation>Tourname</translation>
+    </message>
+    <message>
+        <source>A/D</source>
+        <translation>A/D</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Produzent</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>Toningenieur</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>RecordingDate</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Geschäft</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>PurchaseDate</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Album Lookup1</source>
+        <translation>Album-Auswahlliste 1</translation>
+    </message>
+    <message>
+        <source>Album Lookup2</source>
+        <translation>Album-Auswahlliste 2</translation>
+    </message>
+    <message>
+        <source>Album Text1</source>
+        <translation>Albumtext 1</translation>
+    </message>
+    <message>
+        <source>Album Text2</source>
+        <translation>Albumtext 2</translation>
+    </message>
+    <message>
+        <source>Track Text1</source>
+        <translation>Tracktext 1</translation>
+    </message>
+    <message>
+        <source>Track Lookup1</source>
+        <translation>Track-Auswahlliste 1</translation>
+    </message>
+    <message>
+        <source>Album Name</source>
+        <translation>Albumname</translation>
+    </message>
+    <message>
+        <source>Album Title</source>
+        <translation>Albumtitel</translation>
+    </message>
+    <message>
+        <source>Album Index</source>
+        <translation>Albumindex</translation>
+    </message>
+    <message>
+        <source>Disc Index</source>
+        <translation>Disc-Index</translation>
+    </message>
+    <message>
+        <source>Album ID</source>
+        <translation>Album-ID</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Loaned To</source>
+        <translation>Verliehen an</translation>
+    </message>
+    <message>
+        <source>Loaned On</source>
+        <translation>Verliehen am</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig am</translation>
+    </message>
+    <message>
+        <source>Media Condition</source>
+        <translation>Zustand Medium</translation>
+    </message>
+    <message>
+        <source>Sleeve Condition</source>
+        <translation>Zustand Hülle</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Valued On</source>
+        <translation>Bewertet am</translation>
+    </message>
+    <message>
+        <source>Release Details</source>
+        <translation>Ausgabedetails</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2732,92 @@ Speichern unter: beide behalten, diese Sammlung unter einem anderen Namen speich
     </message>
 </context>
 <context>
+    <name>TFilterFieldRefList</name>
+    <message>
+        <source>(&quot;%1&quot; in %2)</source>
+        <translation>(„%1“ in %2)</translation>
+    </message>
+    <message>
+        <source>(%1 between %2 and %3)</source>
+        <translation>(%1 zwischen %2 und %3)</translation>
+    </message>
+    <message>
+        <source>(%1 at least %2)</source>
+        <translation>(%1 mindestens %2)</translation>
+    </message>
+    <message>
+        <source>(%1 at most %2)</source>
+        <translation>(%1 höchstens %2)</translation>
+    </message>
+    <message>
+        <source>(%1 is any value)</source>
+        <translation>(%1 beliebig)</translation>
+    </message>
+    <message>
+        <source>&quot; OR &quot;</source>
+        <translation>“ ODER „</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Yes or No</source>
+        <translation>Ja oder Nein</translation>
+    </message>
+    <message>
+        <source>(%1 is %2)</source>
+        <translation>(%1 ist %2)</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Keine]</translation>
+    </message>
+    <message>
+        <source> AND </source>
+        <translation> UND </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> ODER </translation>
+    </message>
+</context>
+<context>
+    <name>TGlobalDataFieldList</name>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Persönlich</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Sammeln</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
     <name>TLookupItemEdit</name>
     <message>
         <source>%1 is already in the list.</source>
@@ -2436,6 +2889,25 @@ can not be removed because it is still used in album
 „%1“
 kann nicht entfernt werden, da er noch im Album verwendet wird:
 „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>TMP3File</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1, %2kbps, %3kHz, %4 channels</source>
+        <translation>%1, %2 kbit/s, %3 kHz, %4 Kanäle</translation>
+    </message>
+    <message>
+        <source>%1, layer %2, %3kbps, %4kHz, %5</source>
+        <translation>%1, Layer %2, %3 kbit/s, %4 kHz, %5</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +3072,27 @@ Datei &gt; Öffnen: eine Sammlungsdatei</translation>
     </message>
 </context>
 <context>
+    <name>TMusicRoot</name>
+    <message>
+        <source>Music Collections (*.%1)</source>
+        <translation>Musiksammlungen (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR Music 3.x database</source>
+        <translation>Dies ist keine gültige QoR Music 3.x-Datenbank</translation>
+    </message>
+    <message>
+        <source>This database was created with QoR Music.
+It will be imported into a NEW Music Almanac database now.</source>
+        <translation>Diese Datenbank wurde mit QoR Music erstellt.
+Sie wird jetzt in eine NEUE Music Almanac-Datenbank importiert.</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR database</source>
+        <translation>Dies ist keine gültige QoR-Datenbank</translation>
+    </message>
+</context>
+<context>
     <name>TReport</name>
     <message>
         <source>%1 mm</source>
@@ -2646,6 +3139,41 @@ Datei &gt; Öffnen: eine Sammlungsdatei</translation>
     </message>
 </context>
 <context>
+    <name>TRootItem</name>
+    <message>
+        <source>This is not a Quirlbeckworks database</source>
+        <translation>Dies ist keine Quirlbeckworks-Datenbank</translation>
+    </message>
+    <message>
+        <source>This is not a %1 database, please use Quirlbeckworks %2 to open this database</source>
+        <translation>Dies ist keine %1-Datenbank. Bitte öffnen Sie diese Datenbank mit Quirlbeckworks %2</translation>
+    </message>
+    <message>
+        <source>This collection was written by a newer version of Music Almanac</source>
+        <translation>Diese Sammlung wurde mit einer neueren Version von Music Almanac geschrieben</translation>
+    </message>
+    <message>
+        <source>This is not a valid collection</source>
+        <translation>Dies ist keine gültige Sammlung</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not found</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TScanDiscList</name>
     <message>
         <source>The batch list &quot;%1&quot; is damaged</source>
@@ -2685,6 +3213,29 @@ Datei &gt; Öffnen: eine Sammlungsdatei</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot;: %2</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLookupList</name>
+    <message>
+        <source>In collection</source>
+        <translation>In der Sammlung</translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation>Gesucht</translation>
+    </message>
+    <message>
+        <source>On order</source>
+        <translation>Bestellt</translation>
+    </message>
+    <message>
+        <source>For sale</source>
+        <translation>Zu verkaufen</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Abgegeben</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>CollectorDesk</name>
+    <message>
+        <source>Name the person the album is lent to</source>
+        <translation>Indique a quién se presta el álbum</translation>
+    </message>
+</context>
+<context>
     <name>CoverPicture</name>
     <message>
         <source>Load Error!</source>
@@ -1760,6 +1767,49 @@
     </message>
 </context>
 <context>
+    <name>TBackupKeeper</name>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>no se puede crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>there is not enough free space in &quot;%1&quot;</source>
+        <translation>no hay suficiente espacio libre en «%1»</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>un error inesperado</translation>
+    </message>
+    <message>
+        <source>No backup copy of &quot;%1&quot; could be kept in &quot;%2&quot;: %3.
+
+The collection itself is saved. Backups start again as soon as the folder can be written; this is not reported again until then.</source>
+        <translation>No se pudo guardar ninguna copia de seguridad de «%1» en «%2»: %3.
+
+La colección en sí se ha guardado. Las copias de seguridad se reanudarán en cuanto se pueda escribir en la carpeta; hasta entonces no se volverá a avisar.</translation>
+    </message>
+    <message>
+        <source>The backup and the collection are the same file</source>
+        <translation>La copia de seguridad y la colección son el mismo archivo</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be read</source>
+        <translation>No se puede leer la copia de seguridad «%1»</translation>
+    </message>
+    <message>
+        <source>The collection &quot;%1&quot; as it is now could not be kept as a backup (%2); nothing was restored</source>
+        <translation>No se pudo guardar una copia de seguridad de la colección «%1» en su estado actual (%2); no se ha restaurado nada</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBarChart</name>
     <message>
         <source>No values to show</source>
@@ -2003,6 +2053,323 @@ Si no, corríjalos en la pantalla de edición de listas de valores (menú Editar
     <message>
         <source>Without one, a virtual drive can stand in: a text file holding the track starts and the lead-out in frames (&quot;150 17912 34077 241322&quot;), chosen under Preferences, &quot;Virtual drive...&quot;.</source>
         <translation>Sin ella, una unidad virtual puede sustituirla: un archivo de texto con los inicios de pista y el final (lead-out) en tramas («150 17912 34077 241322»), elegido en Preferencias, «Virtual drive...».</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionLookupList</name>
+    <message>
+        <source>Mint (M)</source>
+        <translation>Nuevo (M)</translation>
+    </message>
+    <message>
+        <source>Near Mint (NM or M-)</source>
+        <translation>Casi nuevo (NM o M-)</translation>
+    </message>
+    <message>
+        <source>Very Good Plus (VG+)</source>
+        <translation>Muy bueno plus (VG+)</translation>
+    </message>
+    <message>
+        <source>Very Good (VG)</source>
+        <translation>Muy bueno (VG)</translation>
+    </message>
+    <message>
+        <source>Good Plus (G+)</source>
+        <translation>Bueno plus (G+)</translation>
+    </message>
+    <message>
+        <source>Good (G)</source>
+        <translation>Bueno (G)</translation>
+    </message>
+    <message>
+        <source>Fair (F)</source>
+        <translation>Aceptable (F)</translation>
+    </message>
+    <message>
+        <source>Poor (P)</source>
+        <translation>Malo (P)</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Funda genérica</translation>
+    </message>
+    <message>
+        <source>No Cover</source>
+        <translation>Sin funda</translation>
+    </message>
+</context>
+<context>
+    <name>TCryptWriter</name>
+    <message>
+        <source>Write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>Text too long to be stored</source>
+        <translation>Texto demasiado largo para guardarlo</translation>
+    </message>
+</context>
+<context>
+    <name>TDataField</name>
+    <message>
+        <source>MS ID</source>
+        <translation>ID MS</translation>
+    </message>
+    <message>
+        <source>CDDB ID</source>
+        <translation>ID CDDB</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Title Sort</source>
+        <translation>Título (orden)</translation>
+    </message>
+    <message>
+        <source>Title The</source>
+        <translation>Título (artículo)</translation>
+    </message>
+    <message>
+        <source>Audio File</source>
+        <translation>Archivo de audio</translation>
+    </message>
+    <message>
+        <source>Soloists</source>
+        <translation>Solistas</translation>
+    </message>
+    <message>
+        <source>LabelNumber</source>
+        <translation>Número de catálogo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Artist/Composer</source>
+        <translation>Artista/Compositor</translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Orchestra</source>
+        <translation>Orquesta</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Sello</translation>
+    </message>
+    <message>
+        <source>Songwriter</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Nr. Discs</source>
+        <translation>N.º discos</translation>
+    </message>
+    <message>
+        <source>Nr. Tracks</source>
+        <translation>N.º pistas</translation>
+    </message>
+    <message>
+        <source>CDDB Revision</source>
+        <translation>Revisión CDDB</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>In Collection</source>
+        <translation>En la colección</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Raro</translation>
+    </message>
+    <message>
+        <source>Lyrics File</source>
+        <translation>Archivo de letra</translation>
+    </message>
+    <message>
+        <source>Cover File</source>
+        <translation>Archivo de portada</translation>
+    </message>
+    <message>
+        <source>Tourname</source>
+        <translation>Gira</translation>
+    </message>
+    <message>
+        <source>A/D</source>
+        <translation>A/D</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Estudio</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Productor</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>Ingeniero de sonido</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>RecordingDate</source>
+        <translation>Fecha de grabación</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>PurchaseDate</source>
+        <translation>Fecha de compra</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Album Lookup1</source>
+        <translation>Lista de álbum 1</translation>
+    </message>
+    <message>
+        <source>Album Lookup2</source>
+        <translation>Lista de álbum 2</translation>
+    </message>
+    <message>
+        <source>Album Text1</source>
+        <translation>Texto de álbum 1</translation>
+    </message>
+    <message>
+        <source>Album Text2</source>
+        <translation>Texto de álbum 2</translation>
+    </message>
+    <message>
+        <source>Track Text1</source>
+        <translation>Texto de pista 1</translation>
+    </message>
+    <message>
+        <source>Track Lookup1</source>
+        <translation>Lista de pista 1</translation>
+    </message>
+    <message>
+        <source>Album Name</source>
+        <translation>Nombre del álbum</translation>
+    </message>
+    <message>
+        <source>Album Title</source>
+        <translation>Título del álbum</translation>
+    </message>
+    <message>
+        <source>Album Index</source>
+        <translation>Índice del álbum</translation>
+    </message>
+    <message>
+        <source>Disc Index</source>
+        <translation>Índice del disco</translation>
+    </message>
+    <message>
+        <source>Album ID</source>
+        <translation>ID del álbum</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Loaned To</source>
+        <translation>Prestado a</translation>
+    </message>
+    <message>
+        <source>Loaned On</source>
+        <translation>Prestado el</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Media Condition</source>
+        <translation>Condición del soporte</translation>
+    </message>
+    <message>
+        <source>Sleeve Condition</source>
+        <translation>Condición de la funda</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valued On</source>
+        <translation>Valorado el</translation>
+    </message>
+    <message>
+        <source>Release Details</source>
+        <translation>Detalles de la edición</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2732,92 @@ Sobrescribir: reemplazar los cambios del otro programa con esta colección.</tra
     </message>
 </context>
 <context>
+    <name>TFilterFieldRefList</name>
+    <message>
+        <source>(&quot;%1&quot; in %2)</source>
+        <translation>(«%1» en %2)</translation>
+    </message>
+    <message>
+        <source>(%1 between %2 and %3)</source>
+        <translation>(%1 entre %2 y %3)</translation>
+    </message>
+    <message>
+        <source>(%1 at least %2)</source>
+        <translation>(%1 como mínimo %2)</translation>
+    </message>
+    <message>
+        <source>(%1 at most %2)</source>
+        <translation>(%1 como máximo %2)</translation>
+    </message>
+    <message>
+        <source>(%1 is any value)</source>
+        <translation>(%1 cualquier valor)</translation>
+    </message>
+    <message>
+        <source>&quot; OR &quot;</source>
+        <translation>» O «</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Yes or No</source>
+        <translation>Sí o No</translation>
+    </message>
+    <message>
+        <source>(%1 is %2)</source>
+        <translation>(%1 es %2)</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Ninguno]</translation>
+    </message>
+    <message>
+        <source> AND </source>
+        <translation> Y </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> O </translation>
+    </message>
+</context>
+<context>
+    <name>TGlobalDataFieldList</name>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Álbum</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Coleccionismo</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+</context>
+<context>
     <name>TLookupItemEdit</name>
     <message>
         <source>%1 is already in the list.</source>
@@ -2436,6 +2889,25 @@ can not be removed because it is still used in album
 «%1»
 no se puede eliminar porque todavía se usa en el álbum
 «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>TMP3File</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>No se pudo leer</translation>
+    </message>
+    <message>
+        <source>%1, %2kbps, %3kHz, %4 channels</source>
+        <translation>%1, %2 kbps, %3 kHz, %4 canales</translation>
+    </message>
+    <message>
+        <source>%1, layer %2, %3kbps, %4kHz, %5</source>
+        <translation>%1, capa %2, %3 kbps, %4 kHz, %5</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +3072,27 @@ Archivo &gt; Abrir: un archivo de colección</translation>
     </message>
 </context>
 <context>
+    <name>TMusicRoot</name>
+    <message>
+        <source>Music Collections (*.%1)</source>
+        <translation>Colecciones de música (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR Music 3.x database</source>
+        <translation>Esta no es una base de datos válida de QoR Music 3.x</translation>
+    </message>
+    <message>
+        <source>This database was created with QoR Music.
+It will be imported into a NEW Music Almanac database now.</source>
+        <translation>Esta base de datos se creó con QoR Music.
+Ahora se importará a una NUEVA base de datos de Music Almanac.</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR database</source>
+        <translation>Esta no es una base de datos válida de QoR</translation>
+    </message>
+</context>
+<context>
     <name>TReport</name>
     <message>
         <source>%1 mm</source>
@@ -2646,6 +3139,41 @@ Archivo &gt; Abrir: un archivo de colección</translation>
     </message>
 </context>
 <context>
+    <name>TRootItem</name>
+    <message>
+        <source>This is not a Quirlbeckworks database</source>
+        <translation>Esta no es una base de datos de Quirlbeckworks</translation>
+    </message>
+    <message>
+        <source>This is not a %1 database, please use Quirlbeckworks %2 to open this database</source>
+        <translation>Esta no es una base de datos de %1; ábrala con Quirlbeckworks %2</translation>
+    </message>
+    <message>
+        <source>This collection was written by a newer version of Music Almanac</source>
+        <translation>Esta colección se escribió con una versión más reciente de Music Almanac</translation>
+    </message>
+    <message>
+        <source>This is not a valid collection</source>
+        <translation>Esta no es una colección válida</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not found</source>
+        <translation>No se encontró el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>No se pudo leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>TScanDiscList</name>
     <message>
         <source>The batch list &quot;%1&quot; is damaged</source>
@@ -2685,6 +3213,29 @@ Archivo &gt; Abrir: un archivo de colección</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot;: %2</source>
         <translation>No se puede escribir el archivo de configuración &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLookupList</name>
+    <message>
+        <source>In collection</source>
+        <translation>En la colección</translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation>Buscado</translation>
+    </message>
+    <message>
+        <source>On order</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>For sale</source>
+        <translation>En venta</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Cedido</translation>
     </message>
 </context>
 <context>

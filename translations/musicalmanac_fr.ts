@@ -488,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>CollectorDesk</name>
+    <message>
+        <source>Name the person the album is lent to</source>
+        <translation>Indiquez la personne à qui l&apos;album est prêté</translation>
+    </message>
+</context>
+<context>
     <name>CoverPicture</name>
     <message>
         <source>Load Error!</source>
@@ -1760,6 +1767,49 @@
     </message>
 </context>
 <context>
+    <name>TBackupKeeper</name>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>le dossier « %1 » ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>there is not enough free space in &quot;%1&quot;</source>
+        <translation>il n&apos;y a pas assez d&apos;espace libre dans « %1 »</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>une erreur inattendue</translation>
+    </message>
+    <message>
+        <source>No backup copy of &quot;%1&quot; could be kept in &quot;%2&quot;: %3.
+
+The collection itself is saved. Backups start again as soon as the folder can be written; this is not reported again until then.</source>
+        <translation>Aucune sauvegarde de « %1 » n&apos;a pu être conservée dans « %2 » : %3.
+
+La collection elle-même est enregistrée. Les sauvegardes reprendront dès que le dossier sera accessible en écriture ; ce message ne s&apos;affichera plus d&apos;ici là.</translation>
+    </message>
+    <message>
+        <source>The backup and the collection are the same file</source>
+        <translation>La sauvegarde et la collection sont le même fichier</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be read</source>
+        <translation>La sauvegarde « %1 » ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>The collection &quot;%1&quot; as it is now could not be kept as a backup (%2); nothing was restored</source>
+        <translation>La collection « %1 » dans son état actuel n&apos;a pas pu être sauvegardée (%2) ; rien n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>TBarChart</name>
     <message>
         <source>No values to show</source>
@@ -2003,6 +2053,323 @@ Continuer ?</translation>
     <message>
         <source>Without one, a virtual drive can stand in: a text file holding the track starts and the lead-out in frames (&quot;150 17912 34077 241322&quot;), chosen under Preferences, &quot;Virtual drive...&quot;.</source>
         <translation>À défaut, un lecteur virtuel peut le remplacer : un fichier texte contenant les débuts de pistes et la fin (lead-out) en trames (« 150 17912 34077 241322 »), choisi dans Préférences, « Virtual drive... ».</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionLookupList</name>
+    <message>
+        <source>Mint (M)</source>
+        <translation>Neuf (M)</translation>
+    </message>
+    <message>
+        <source>Near Mint (NM or M-)</source>
+        <translation>Quasi neuf (NM ou M-)</translation>
+    </message>
+    <message>
+        <source>Very Good Plus (VG+)</source>
+        <translation>Très bon plus (VG+)</translation>
+    </message>
+    <message>
+        <source>Very Good (VG)</source>
+        <translation>Très bon (VG)</translation>
+    </message>
+    <message>
+        <source>Good Plus (G+)</source>
+        <translation>Bon plus (G+)</translation>
+    </message>
+    <message>
+        <source>Good (G)</source>
+        <translation>Bon (G)</translation>
+    </message>
+    <message>
+        <source>Fair (F)</source>
+        <translation>Passable (F)</translation>
+    </message>
+    <message>
+        <source>Poor (P)</source>
+        <translation>Mauvais (P)</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Pochette générique</translation>
+    </message>
+    <message>
+        <source>No Cover</source>
+        <translation>Sans pochette</translation>
+    </message>
+</context>
+<context>
+    <name>TCryptWriter</name>
+    <message>
+        <source>Write error</source>
+        <translation>Erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Text too long to be stored</source>
+        <translation>Texte trop long pour être enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>TDataField</name>
+    <message>
+        <source>MS ID</source>
+        <translation>ID MS</translation>
+    </message>
+    <message>
+        <source>CDDB ID</source>
+        <translation>ID CDDB</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Title Sort</source>
+        <translation>Titre (tri)</translation>
+    </message>
+    <message>
+        <source>Title The</source>
+        <translation>Titre (article)</translation>
+    </message>
+    <message>
+        <source>Audio File</source>
+        <translation>Fichier audio</translation>
+    </message>
+    <message>
+        <source>Soloists</source>
+        <translation>Solistes</translation>
+    </message>
+    <message>
+        <source>LabelNumber</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Artist/Composer</source>
+        <translation>Artiste/Compositeur</translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation>Chef d&apos;orchestre</translation>
+    </message>
+    <message>
+        <source>Orchestra</source>
+        <translation>Orchestre</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Songwriter</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Nr. Discs</source>
+        <translation>Nb disques</translation>
+    </message>
+    <message>
+        <source>Nr. Tracks</source>
+        <translation>Nb pistes</translation>
+    </message>
+    <message>
+        <source>CDDB Revision</source>
+        <translation>Révision CDDB</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>In Collection</source>
+        <translation>Dans la collection</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message>
+        <source>Lyrics File</source>
+        <translation>Fichier de paroles</translation>
+    </message>
+    <message>
+        <source>Cover File</source>
+        <translation>Fichier de pochette</translation>
+    </message>
+    <message>
+        <source>Tourname</source>
+        <translation>Tournée</translation>
+    </message>
+    <message>
+        <source>A/D</source>
+        <translation>A/N</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>Ingénieur du son</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>RecordingDate</source>
+        <translation>Date d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Magasin</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>PurchaseDate</source>
+        <translation>Date d&apos;achat</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Album Lookup1</source>
+        <translation>Liste album 1</translation>
+    </message>
+    <message>
+        <source>Album Lookup2</source>
+        <translation>Liste album 2</translation>
+    </message>
+    <message>
+        <source>Album Text1</source>
+        <translation>Texte album 1</translation>
+    </message>
+    <message>
+        <source>Album Text2</source>
+        <translation>Texte album 2</translation>
+    </message>
+    <message>
+        <source>Track Text1</source>
+        <translation>Texte piste 1</translation>
+    </message>
+    <message>
+        <source>Track Lookup1</source>
+        <translation>Liste piste 1</translation>
+    </message>
+    <message>
+        <source>Album Name</source>
+        <translation>Nom de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Album Title</source>
+        <translation>Titre de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Album Index</source>
+        <translation>Index de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Disc Index</source>
+        <translation>Index du disque</translation>
+    </message>
+    <message>
+        <source>Album ID</source>
+        <translation>ID de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Loaned To</source>
+        <translation>Prêté à</translation>
+    </message>
+    <message>
+        <source>Loaned On</source>
+        <translation>Prêté le</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Retour prévu</translation>
+    </message>
+    <message>
+        <source>Media Condition</source>
+        <translation>État du support</translation>
+    </message>
+    <message>
+        <source>Sleeve Condition</source>
+        <translation>État de la pochette</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Valued On</source>
+        <translation>Estimé le</translation>
+    </message>
+    <message>
+        <source>Release Details</source>
+        <translation>Détails de l&apos;édition</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2732,92 @@ Enregistrer sous : garder les deux, en enregistrant cette collection sous un aut
     </message>
 </context>
 <context>
+    <name>TFilterFieldRefList</name>
+    <message>
+        <source>(&quot;%1&quot; in %2)</source>
+        <translation>(« %1 » dans %2)</translation>
+    </message>
+    <message>
+        <source>(%1 between %2 and %3)</source>
+        <translation>(%1 entre %2 et %3)</translation>
+    </message>
+    <message>
+        <source>(%1 at least %2)</source>
+        <translation>(%1 au moins %2)</translation>
+    </message>
+    <message>
+        <source>(%1 at most %2)</source>
+        <translation>(%1 au plus %2)</translation>
+    </message>
+    <message>
+        <source>(%1 is any value)</source>
+        <translation>(%1 quelconque)</translation>
+    </message>
+    <message>
+        <source>&quot; OR &quot;</source>
+        <translation>» OU «</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Yes or No</source>
+        <translation>Oui ou Non</translation>
+    </message>
+    <message>
+        <source>(%1 is %2)</source>
+        <translation>(%1 est %2)</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Aucun]</translation>
+    </message>
+    <message>
+        <source> AND </source>
+        <translation> ET </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> OU </translation>
+    </message>
+</context>
+<context>
+    <name>TGlobalDataFieldList</name>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+</context>
+<context>
     <name>TLookupItemEdit</name>
     <message>
         <source>%1 is already in the list.</source>
@@ -2436,6 +2889,25 @@ can not be removed because it is still used in album
 « %1 »
 ne peut pas être supprimé car il est encore utilisé dans l&apos;album
 « %2 »</translation>
+    </message>
+</context>
+<context>
+    <name>TMP3File</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>%1, %2kbps, %3kHz, %4 channels</source>
+        <translation>%1, %2 kb/s, %3 kHz, %4 canaux</translation>
+    </message>
+    <message>
+        <source>%1, layer %2, %3kbps, %4kHz, %5</source>
+        <translation>%1, couche %2, %3 kb/s, %4 kHz, %5</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +3072,27 @@ Fichier &gt; Ouvrir : un fichier de collection</translation>
     </message>
 </context>
 <context>
+    <name>TMusicRoot</name>
+    <message>
+        <source>Music Collections (*.%1)</source>
+        <translation>Collections musicales (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR Music 3.x database</source>
+        <translation>Ceci n&apos;est pas une base de données QoR Music 3.x valide</translation>
+    </message>
+    <message>
+        <source>This database was created with QoR Music.
+It will be imported into a NEW Music Almanac database now.</source>
+        <translation>Cette base de données a été créée avec QoR Music.
+Elle va maintenant être importée dans une NOUVELLE base de données Music Almanac.</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR database</source>
+        <translation>Ceci n&apos;est pas une base de données QoR valide</translation>
+    </message>
+</context>
+<context>
     <name>TReport</name>
     <message>
         <source>%1 mm</source>
@@ -2646,6 +3139,41 @@ Fichier &gt; Ouvrir : un fichier de collection</translation>
     </message>
 </context>
 <context>
+    <name>TRootItem</name>
+    <message>
+        <source>This is not a Quirlbeckworks database</source>
+        <translation>Ceci n&apos;est pas une base de données Quirlbeckworks</translation>
+    </message>
+    <message>
+        <source>This is not a %1 database, please use Quirlbeckworks %2 to open this database</source>
+        <translation>Ceci n&apos;est pas une base de données %1 ; veuillez l&apos;ouvrir avec Quirlbeckworks %2</translation>
+    </message>
+    <message>
+        <source>This collection was written by a newer version of Music Almanac</source>
+        <translation>Cette collection a été écrite par une version plus récente de Music Almanac</translation>
+    </message>
+    <message>
+        <source>This is not a valid collection</source>
+        <translation>Ceci n&apos;est pas une collection valide</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not found</source>
+        <translation>Le fichier « %1 » est introuvable</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>TScanDiscList</name>
     <message>
         <source>The batch list &quot;%1&quot; is damaged</source>
@@ -2685,6 +3213,29 @@ Fichier &gt; Ouvrir : un fichier de collection</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLookupList</name>
+    <message>
+        <source>In collection</source>
+        <translation>Dans la collection</translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation>Recherché</translation>
+    </message>
+    <message>
+        <source>On order</source>
+        <translation>Commandé</translation>
+    </message>
+    <message>
+        <source>For sale</source>
+        <translation>À vendre</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Cédé</translation>
     </message>
 </context>
 <context>

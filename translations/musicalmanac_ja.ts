@@ -488,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>CollectorDesk</name>
+    <message>
+        <source>Name the person the album is lent to</source>
+        <translation>アルバムの貸出先を入力してください</translation>
+    </message>
+</context>
+<context>
     <name>CoverPicture</name>
     <message>
         <source>Load Error!</source>
@@ -1760,6 +1767,49 @@
     </message>
 </context>
 <context>
+    <name>TBackupKeeper</name>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>フォルダー「%1」を作成できません</translation>
+    </message>
+    <message>
+        <source>there is not enough free space in &quot;%1&quot;</source>
+        <translation>「%1」の空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>No backup copy of &quot;%1&quot; could be kept in &quot;%2&quot;: %3.
+
+The collection itself is saved. Backups start again as soon as the folder can be written; this is not reported again until then.</source>
+        <translation>「%1」のバックアップを「%2」に保存できませんでした: %3。
+
+コレクション自体は保存されています。フォルダーに書き込めるようになるとバックアップが再開されます。それまでこのメッセージは再表示されません。</translation>
+    </message>
+    <message>
+        <source>The backup and the collection are the same file</source>
+        <translation>バックアップとコレクションが同じファイルです</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be read</source>
+        <translation>バックアップ「%1」を読み込めません</translation>
+    </message>
+    <message>
+        <source>The collection &quot;%1&quot; as it is now could not be kept as a backup (%2); nothing was restored</source>
+        <translation>コレクション「%1」の現在の状態をバックアップできませんでした (%2)。何も復元されていません</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>ファイル「%1」を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBarChart</name>
     <message>
         <source>No values to show</source>
@@ -2003,6 +2053,323 @@ Continue?</source>
     <message>
         <source>Without one, a virtual drive can stand in: a text file holding the track starts and the lead-out in frames (&quot;150 17912 34077 241322&quot;), chosen under Preferences, &quot;Virtual drive...&quot;.</source>
         <translation>ドライブがない場合は仮想ドライブで代用できます。トラックの開始位置とリードアウトをフレーム単位で記したテキストファイル（「150 17912 34077 241322」）を、設定の「Virtual drive...」で選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionLookupList</name>
+    <message>
+        <source>Mint (M)</source>
+        <translation>ミント (M)</translation>
+    </message>
+    <message>
+        <source>Near Mint (NM or M-)</source>
+        <translation>ニアミント (NM または M-)</translation>
+    </message>
+    <message>
+        <source>Very Good Plus (VG+)</source>
+        <translation>ベリーグッドプラス (VG+)</translation>
+    </message>
+    <message>
+        <source>Very Good (VG)</source>
+        <translation>ベリーグッド (VG)</translation>
+    </message>
+    <message>
+        <source>Good Plus (G+)</source>
+        <translation>グッドプラス (G+)</translation>
+    </message>
+    <message>
+        <source>Good (G)</source>
+        <translation>グッド (G)</translation>
+    </message>
+    <message>
+        <source>Fair (F)</source>
+        <translation>フェア (F)</translation>
+    </message>
+    <message>
+        <source>Poor (P)</source>
+        <translation>プア (P)</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>汎用スリーブ</translation>
+    </message>
+    <message>
+        <source>No Cover</source>
+        <translation>スリーブなし</translation>
+    </message>
+</context>
+<context>
+    <name>TCryptWriter</name>
+    <message>
+        <source>Write error</source>
+        <translation>書き込みエラー</translation>
+    </message>
+    <message>
+        <source>Text too long to be stored</source>
+        <translation>テキストが長すぎて保存できません</translation>
+    </message>
+</context>
+<context>
+    <name>TDataField</name>
+    <message>
+        <source>MS ID</source>
+        <translation>MS ID</translation>
+    </message>
+    <message>
+        <source>CDDB ID</source>
+        <translation>CDDB ID</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Title Sort</source>
+        <translation>タイトル(並べ替え)</translation>
+    </message>
+    <message>
+        <source>Title The</source>
+        <translation>タイトル(冠詞)</translation>
+    </message>
+    <message>
+        <source>Audio File</source>
+        <translation>オーディオファイル</translation>
+    </message>
+    <message>
+        <source>Soloists</source>
+        <translation>ソリスト</translation>
+    </message>
+    <message>
+        <source>LabelNumber</source>
+        <translation>レーベル番号</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Artist/Composer</source>
+        <translation>アーティスト/作曲者</translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation>指揮者</translation>
+    </message>
+    <message>
+        <source>Orchestra</source>
+        <translation>オーケストラ</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>レーベル</translation>
+    </message>
+    <message>
+        <source>Songwriter</source>
+        <translation>ソングライター</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Nr. Discs</source>
+        <translation>ディスク数</translation>
+    </message>
+    <message>
+        <source>Nr. Tracks</source>
+        <translation>トラック数</translation>
+    </message>
+    <message>
+        <source>CDDB Revision</source>
+        <translation>CDDB リビジョン</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>In Collection</source>
+        <translation>コレクション内</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>レア</translation>
+    </message>
+    <message>
+        <source>Lyrics File</source>
+        <translation>歌詞ファイル</translation>
+    </message>
+    <message>
+        <source>Cover File</source>
+        <translation>ジャケットファイル</translation>
+    </message>
+    <message>
+        <source>Tourname</source>
+        <translation>ツアー名</translation>
+    </message>
+    <message>
+        <source>A/D</source>
+        <translation>A/D</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>スタジオ</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>プロデューサー</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>エンジニア</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>モノラル</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>RecordingDate</source>
+        <translation>録音日</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>ジャンル</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>購入店</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>PurchaseDate</source>
+        <translation>購入日</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Album Lookup1</source>
+        <translation>アルバム選択リスト1</translation>
+    </message>
+    <message>
+        <source>Album Lookup2</source>
+        <translation>アルバム選択リスト2</translation>
+    </message>
+    <message>
+        <source>Album Text1</source>
+        <translation>アルバムテキスト1</translation>
+    </message>
+    <message>
+        <source>Album Text2</source>
+        <translation>アルバムテキスト2</translation>
+    </message>
+    <message>
+        <source>Track Text1</source>
+        <translation>トラックテキスト1</translation>
+    </message>
+    <message>
+        <source>Track Lookup1</source>
+        <translation>トラック選択リスト1</translation>
+    </message>
+    <message>
+        <source>Album Name</source>
+        <translation>アルバム名</translation>
+    </message>
+    <message>
+        <source>Album Title</source>
+        <translation>アルバムタイトル</translation>
+    </message>
+    <message>
+        <source>Album Index</source>
+        <translation>アルバムインデックス</translation>
+    </message>
+    <message>
+        <source>Disc Index</source>
+        <translation>ディスクインデックス</translation>
+    </message>
+    <message>
+        <source>Album ID</source>
+        <translation>アルバムID</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Loaned To</source>
+        <translation>貸出先</translation>
+    </message>
+    <message>
+        <source>Loaned On</source>
+        <translation>貸出日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>返却期限</translation>
+    </message>
+    <message>
+        <source>Media Condition</source>
+        <translation>メディアの状態</translation>
+    </message>
+    <message>
+        <source>Sleeve Condition</source>
+        <translation>スリーブの状態</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>評価額</translation>
+    </message>
+    <message>
+        <source>Valued On</source>
+        <translation>評価日</translation>
+    </message>
+    <message>
+        <source>Release Details</source>
+        <translation>リリース詳細</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>インデックス</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2732,92 @@ Overwrite: replace the other program&apos;s changes with this collection.</sourc
     </message>
 </context>
 <context>
+    <name>TFilterFieldRefList</name>
+    <message>
+        <source>(&quot;%1&quot; in %2)</source>
+        <translation>(%2 に「%1」)</translation>
+    </message>
+    <message>
+        <source>(%1 between %2 and %3)</source>
+        <translation>(%1 が %2 から %3)</translation>
+    </message>
+    <message>
+        <source>(%1 at least %2)</source>
+        <translation>(%1 が %2 以上)</translation>
+    </message>
+    <message>
+        <source>(%1 at most %2)</source>
+        <translation>(%1 が %2 以下)</translation>
+    </message>
+    <message>
+        <source>(%1 is any value)</source>
+        <translation>(%1 は任意の値)</translation>
+    </message>
+    <message>
+        <source>&quot; OR &quot;</source>
+        <translation>」または「</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Yes or No</source>
+        <translation>はい または いいえ</translation>
+    </message>
+    <message>
+        <source>(%1 is %2)</source>
+        <translation>(%1 は %2)</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[なし]</translation>
+    </message>
+    <message>
+        <source> AND </source>
+        <translation> かつ </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> または </translation>
+    </message>
+</context>
+<context>
+    <name>TGlobalDataFieldList</name>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>個人</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>ユーザー定義</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>アルバム</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>コレクション管理</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>基本</translation>
+    </message>
+</context>
+<context>
     <name>TLookupItemEdit</name>
     <message>
         <source>%1 is already in the list.</source>
@@ -2436,6 +2889,25 @@ can not be removed because it is still used in album
 「%1」
 は次のアルバムで使用されているため削除できません:
 「%2」</translation>
+    </message>
+</context>
+<context>
+    <name>TMP3File</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1, %2kbps, %3kHz, %4 channels</source>
+        <translation>%1, %2kbps, %3kHz, %4 チャンネル</translation>
+    </message>
+    <message>
+        <source>%1, layer %2, %3kbps, %4kHz, %5</source>
+        <translation>%1, レイヤー %2, %3kbps, %4kHz, %5</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +3072,27 @@ File &gt; Open: a collection file</source>
     </message>
 </context>
 <context>
+    <name>TMusicRoot</name>
+    <message>
+        <source>Music Collections (*.%1)</source>
+        <translation>音楽コレクション (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR Music 3.x database</source>
+        <translation>これは有効な QoR Music 3.x のデータベースではありません</translation>
+    </message>
+    <message>
+        <source>This database was created with QoR Music.
+It will be imported into a NEW Music Almanac database now.</source>
+        <translation>このデータベースは QoR Music で作成されました。
+新しい Music Almanac のデータベースにインポートします。</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR database</source>
+        <translation>これは有効な QoR のデータベースではありません</translation>
+    </message>
+</context>
+<context>
     <name>TReport</name>
     <message>
         <source>%1 mm</source>
@@ -2646,6 +3139,41 @@ File &gt; Open: a collection file</source>
     </message>
 </context>
 <context>
+    <name>TRootItem</name>
+    <message>
+        <source>This is not a Quirlbeckworks database</source>
+        <translation>これは Quirlbeckworks のデータベースではありません</translation>
+    </message>
+    <message>
+        <source>This is not a %1 database, please use Quirlbeckworks %2 to open this database</source>
+        <translation>これは %1 のデータベースではありません。Quirlbeckworks %2 で開いてください</translation>
+    </message>
+    <message>
+        <source>This collection was written by a newer version of Music Almanac</source>
+        <translation>このコレクションは新しいバージョンの Music Almanac で書かれています</translation>
+    </message>
+    <message>
+        <source>This is not a valid collection</source>
+        <translation>これは有効なコレクションではありません</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not found</source>
+        <translation>ファイル「%1」が見つかりません</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>ファイル「%1」を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>ファイル「%1」を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>TScanDiscList</name>
     <message>
         <source>The batch list &quot;%1&quot; is damaged</source>
@@ -2685,6 +3213,29 @@ File &gt; Open: a collection file</source>
     <message>
         <source>Cannot write the settings file &quot;%1&quot;: %2</source>
         <translation>設定ファイル「%1」に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLookupList</name>
+    <message>
+        <source>In collection</source>
+        <translation>コレクション内</translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation>欲しいもの</translation>
+    </message>
+    <message>
+        <source>On order</source>
+        <translation>注文済み</translation>
+    </message>
+    <message>
+        <source>For sale</source>
+        <translation>売却予定</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>手放し済み</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>CollectorDesk</name>
+    <message>
+        <source>Name the person the album is lent to</source>
+        <translation>Geef aan aan wie het album wordt uitgeleend</translation>
+    </message>
+</context>
+<context>
     <name>CoverPicture</name>
     <message>
         <source>Load Error!</source>
@@ -1760,6 +1767,49 @@
     </message>
 </context>
 <context>
+    <name>TBackupKeeper</name>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>het bestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>de map &quot;%1&quot; kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>there is not enough free space in &quot;%1&quot;</source>
+        <translation>er is niet genoeg vrije ruimte in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>een onverwachte fout</translation>
+    </message>
+    <message>
+        <source>No backup copy of &quot;%1&quot; could be kept in &quot;%2&quot;: %3.
+
+The collection itself is saved. Backups start again as soon as the folder can be written; this is not reported again until then.</source>
+        <translation>Er kon geen reservekopie van &quot;%1&quot; worden bewaard in &quot;%2&quot;: %3.
+
+De verzameling zelf is opgeslagen. Reservekopieën worden weer gemaakt zodra er in de map kan worden geschreven; tot dan wordt dit niet opnieuw gemeld.</translation>
+    </message>
+    <message>
+        <source>The backup and the collection are the same file</source>
+        <translation>De reservekopie en de verzameling zijn hetzelfde bestand</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; cannot be read</source>
+        <translation>De reservekopie &quot;%1&quot; kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The collection &quot;%1&quot; as it is now could not be kept as a backup (%2); nothing was restored</source>
+        <translation>De verzameling &quot;%1&quot; kon in haar huidige staat niet als reservekopie worden bewaard (%2); er is niets hersteld</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBarChart</name>
     <message>
         <source>No values to show</source>
@@ -2003,6 +2053,323 @@ Doorgaan?</translation>
     <message>
         <source>Without one, a virtual drive can stand in: a text file holding the track starts and the lead-out in frames (&quot;150 17912 34077 241322&quot;), chosen under Preferences, &quot;Virtual drive...&quot;.</source>
         <translation>Zonder station kan een virtueel station invallen: een tekstbestand met de beginposities van de nummers en de lead-out in frames (&quot;150 17912 34077 241322&quot;), gekozen onder Voorkeuren, &quot;Virtual drive...&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionLookupList</name>
+    <message>
+        <source>Mint (M)</source>
+        <translation>Nieuw (M)</translation>
+    </message>
+    <message>
+        <source>Near Mint (NM or M-)</source>
+        <translation>Bijna nieuw (NM of M-)</translation>
+    </message>
+    <message>
+        <source>Very Good Plus (VG+)</source>
+        <translation>Zeer goed plus (VG+)</translation>
+    </message>
+    <message>
+        <source>Very Good (VG)</source>
+        <translation>Zeer goed (VG)</translation>
+    </message>
+    <message>
+        <source>Good Plus (G+)</source>
+        <translation>Goed plus (G+)</translation>
+    </message>
+    <message>
+        <source>Good (G)</source>
+        <translation>Goed (G)</translation>
+    </message>
+    <message>
+        <source>Fair (F)</source>
+        <translation>Redelijk (F)</translation>
+    </message>
+    <message>
+        <source>Poor (P)</source>
+        <translation>Slecht (P)</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Standaardhoes</translation>
+    </message>
+    <message>
+        <source>No Cover</source>
+        <translation>Geen hoes</translation>
+    </message>
+</context>
+<context>
+    <name>TCryptWriter</name>
+    <message>
+        <source>Write error</source>
+        <translation>Schrijffout</translation>
+    </message>
+    <message>
+        <source>Text too long to be stored</source>
+        <translation>Tekst te lang om op te slaan</translation>
+    </message>
+</context>
+<context>
+    <name>TDataField</name>
+    <message>
+        <source>MS ID</source>
+        <translation>MS-ID</translation>
+    </message>
+    <message>
+        <source>CDDB ID</source>
+        <translation>CDDB-ID</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title Sort</source>
+        <translation>Titel (sortering)</translation>
+    </message>
+    <message>
+        <source>Title The</source>
+        <translation>Titel (lidwoord)</translation>
+    </message>
+    <message>
+        <source>Audio File</source>
+        <translation>Audiobestand</translation>
+    </message>
+    <message>
+        <source>Soloists</source>
+        <translation>Solisten</translation>
+    </message>
+    <message>
+        <source>LabelNumber</source>
+        <translation>Labelnummer</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kop</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Artist/Composer</source>
+        <translation>Artiest/Componist</translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation>Dirigent</translation>
+    </message>
+    <message>
+        <source>Orchestra</source>
+        <translation>Orkest</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Songwriter</source>
+        <translation>Liedjesschrijver</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Nr. Discs</source>
+        <translation>Aantal schijven</translation>
+    </message>
+    <message>
+        <source>Nr. Tracks</source>
+        <translation>Aantal nummers</translation>
+    </message>
+    <message>
+        <source>CDDB Revision</source>
+        <translation>CDDB-revisie</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>In Collection</source>
+        <translation>In verzameling</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Zeldzaam</translation>
+    </message>
+    <message>
+        <source>Lyrics File</source>
+        <translation>Songtekstbestand</translation>
+    </message>
+    <message>
+        <source>Cover File</source>
+        <translation>Hoesbestand</translation>
+    </message>
+    <message>
+        <source>Tourname</source>
+        <translation>Tournee</translation>
+    </message>
+    <message>
+        <source>A/D</source>
+        <translation>A/D</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>Geluidstechnicus</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>RecordingDate</source>
+        <translation>Opnamedatum</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigenaar</translation>
+    </message>
+    <message>
+        <source>PurchaseDate</source>
+        <translation>Aankoopdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Waardering</translation>
+    </message>
+    <message>
+        <source>Album Lookup1</source>
+        <translation>Albumkeuzelijst 1</translation>
+    </message>
+    <message>
+        <source>Album Lookup2</source>
+        <translation>Albumkeuzelijst 2</translation>
+    </message>
+    <message>
+        <source>Album Text1</source>
+        <translation>Albumtekst 1</translation>
+    </message>
+    <message>
+        <source>Album Text2</source>
+        <translation>Albumtekst 2</translation>
+    </message>
+    <message>
+        <source>Track Text1</source>
+        <translation>Nummertekst 1</translation>
+    </message>
+    <message>
+        <source>Track Lookup1</source>
+        <translation>Nummerkeuzelijst 1</translation>
+    </message>
+    <message>
+        <source>Album Name</source>
+        <translation>Albumnaam</translation>
+    </message>
+    <message>
+        <source>Album Title</source>
+        <translation>Albumtitel</translation>
+    </message>
+    <message>
+        <source>Album Index</source>
+        <translation>Albumindex</translation>
+    </message>
+    <message>
+        <source>Disc Index</source>
+        <translation>Schijfindex</translation>
+    </message>
+    <message>
+        <source>Album ID</source>
+        <translation>Album-ID</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Streepjescode</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Loaned To</source>
+        <translation>Uitgeleend aan</translation>
+    </message>
+    <message>
+        <source>Loaned On</source>
+        <translation>Uitgeleend op</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Inleverdatum</translation>
+    </message>
+    <message>
+        <source>Media Condition</source>
+        <translation>Staat medium</translation>
+    </message>
+    <message>
+        <source>Sleeve Condition</source>
+        <translation>Staat hoes</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Valued On</source>
+        <translation>Getaxeerd op</translation>
+    </message>
+    <message>
+        <source>Release Details</source>
+        <translation>Uitgavedetails</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2732,92 @@ Overschrijven: de wijzigingen van het andere programma vervangen door deze verza
     </message>
 </context>
 <context>
+    <name>TFilterFieldRefList</name>
+    <message>
+        <source>(&quot;%1&quot; in %2)</source>
+        <translation>(&quot;%1&quot; in %2)</translation>
+    </message>
+    <message>
+        <source>(%1 between %2 and %3)</source>
+        <translation>(%1 tussen %2 en %3)</translation>
+    </message>
+    <message>
+        <source>(%1 at least %2)</source>
+        <translation>(%1 minstens %2)</translation>
+    </message>
+    <message>
+        <source>(%1 at most %2)</source>
+        <translation>(%1 hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>(%1 is any value)</source>
+        <translation>(%1 willekeurig)</translation>
+    </message>
+    <message>
+        <source>&quot; OR &quot;</source>
+        <translation>&quot; OF &quot;</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Yes or No</source>
+        <translation>Ja of Nee</translation>
+    </message>
+    <message>
+        <source>(%1 is %2)</source>
+        <translation>(%1 is %2)</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Geen]</translation>
+    </message>
+    <message>
+        <source> AND </source>
+        <translation> EN </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> OF </translation>
+    </message>
+</context>
+<context>
+    <name>TGlobalDataFieldList</name>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Persoonlijk</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Eigen velden</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Verzamelen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Algemeen</translation>
+    </message>
+</context>
+<context>
     <name>TLookupItemEdit</name>
     <message>
         <source>%1 is already in the list.</source>
@@ -2436,6 +2889,25 @@ can not be removed because it is still used in album
 ‘%1’
 kan niet worden verwijderd omdat het nog wordt gebruikt in album
 ‘%2’</translation>
+    </message>
+</context>
+<context>
+    <name>TMP3File</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>Kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1, %2kbps, %3kHz, %4 channels</source>
+        <translation>%1, %2 kbps, %3 kHz, %4 kanalen</translation>
+    </message>
+    <message>
+        <source>%1, layer %2, %3kbps, %4kHz, %5</source>
+        <translation>%1, laag %2, %3 kbps, %4 kHz, %5</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +3072,27 @@ Bestand &gt; Openen: een verzamelingsbestand</translation>
     </message>
 </context>
 <context>
+    <name>TMusicRoot</name>
+    <message>
+        <source>Music Collections (*.%1)</source>
+        <translation>Muziekverzamelingen (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR Music 3.x database</source>
+        <translation>Dit is geen geldige QoR Music 3.x-database</translation>
+    </message>
+    <message>
+        <source>This database was created with QoR Music.
+It will be imported into a NEW Music Almanac database now.</source>
+        <translation>Deze database is gemaakt met QoR Music.
+Ze wordt nu geïmporteerd in een NIEUWE Music Almanac-database.</translation>
+    </message>
+    <message>
+        <source>This is not a valid QoR database</source>
+        <translation>Dit is geen geldige QoR-database</translation>
+    </message>
+</context>
+<context>
     <name>TReport</name>
     <message>
         <source>%1 mm</source>
@@ -2646,6 +3139,41 @@ Bestand &gt; Openen: een verzamelingsbestand</translation>
     </message>
 </context>
 <context>
+    <name>TRootItem</name>
+    <message>
+        <source>This is not a Quirlbeckworks database</source>
+        <translation>Dit is geen Quirlbeckworks-database</translation>
+    </message>
+    <message>
+        <source>This is not a %1 database, please use Quirlbeckworks %2 to open this database</source>
+        <translation>Dit is geen %1-database; open deze database met Quirlbeckworks %2</translation>
+    </message>
+    <message>
+        <source>This collection was written by a newer version of Music Almanac</source>
+        <translation>Deze verzameling is geschreven door een nieuwere versie van Music Almanac</translation>
+    </message>
+    <message>
+        <source>This is not a valid collection</source>
+        <translation>Dit is geen geldige verzameling</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not found</source>
+        <translation>Het bestand &quot;%1&quot; is niet gevonden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
     <name>TScanDiscList</name>
     <message>
         <source>The batch list &quot;%1&quot; is damaged</source>
@@ -2685,6 +3213,29 @@ Bestand &gt; Openen: een verzamelingsbestand</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot;: %2</source>
         <translation>Kan het instellingenbestand &quot;%1&quot; niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLookupList</name>
+    <message>
+        <source>In collection</source>
+        <translation>In verzameling</translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation>Gezocht</translation>
+    </message>
+    <message>
+        <source>On order</source>
+        <translation>Besteld</translation>
+    </message>
+    <message>
+        <source>For sale</source>
+        <translation>Te koop</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Weggedaan</translation>
     </message>
 </context>
 <context>
