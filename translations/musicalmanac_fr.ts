@@ -2157,7 +2157,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>Artist/Composer</source>
-        <translation>Artiste/Compositeur</translation>
+        <translation>Artiste/compositeur</translation>
     </message>
     <message>
         <source>Conductor</source>

@@ -6,6 +6,7 @@
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
@@ -119,6 +120,10 @@ TfmCddb2Settings::TfmCddb2Settings(QWidget* owner, TCDDB2* client, TSettingsStor
         if (Ready())
             UserInterface().ShowInfo(FClient->AboutDialog());
     });
+
+    // The design's size, or larger where longer (translated) texts need room.
+    const int width = std::max(437, sizeHint().width());
+    resize(width, std::max({345, sizeHint().height(), layout()->totalHeightForWidth(width)}));
 
     if (Ready())
         ShowSettings();

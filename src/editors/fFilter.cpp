@@ -77,6 +77,7 @@ TfmFilterBase::TfmFilterBase(TFilterFieldRefList& filter, int level, TSettingsSt
 
     pcFilter = new QTabWidget(this);
     pcFilter->setObjectName(QStringLiteral("pcFilter"));
+    pcFilter->setUsesScrollButtons(false);  // every page's tab in sight, in any language
 
     btOk = new QPushButton(tr("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));

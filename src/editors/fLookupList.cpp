@@ -206,8 +206,8 @@ TfmLookupListBase::TfmLookupListBase(QWidget* owner, TRootItem& root, const TDat
 
     int columns = 0;
     for (int c = 0; c < TLookupListEditor::ColumnCount; ++c) {
-        lvList->setColumnWidth(c, TLookupListEditor::DesignWidth(c));
-        columns += TLookupListEditor::DesignWidth(c);
+        lvList->setColumnWidth(c, DefaultWidth(c));
+        columns += DefaultWidth(c);
     }
     columns += 2 * lvList->frameWidth() + lvList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     ShowField();
@@ -252,6 +252,11 @@ void TfmLookupListBase::done(int result)
     QDialog::done(result);
 }
 
+int TfmLookupListBase::DefaultWidth(int column) const
+{
+    return std::max(TLookupListEditor::DesignWidth(column), lvList->horizontalHeader()->sectionSizeHint(column));
+}
+
 void TfmLookupListBase::RestoreSettings()
 {
     const TSettingsStore* store = Store();
@@ -259,8 +264,8 @@ void TfmLookupListBase::RestoreSettings()
         return;
     TFormPlacement::RestorePlacement(this, *store);
     for (int c = 0; c < TLookupListEditor::ColumnCount; ++c) {
-        const int width = store->ReadInteger(StoreSection, WidthKey(c), TLookupListEditor::DesignWidth(c));
-        lvList->setColumnWidth(c, width > 0 ? width : TLookupListEditor::DesignWidth(c));
+        const int width = store->ReadInteger(StoreSection, WidthKey(c), DefaultWidth(c));
+        lvList->setColumnWidth(c, width > 0 ? width : DefaultWidth(c));
     }
 }
 

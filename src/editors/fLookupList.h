@@ -68,6 +68,8 @@ private:
     void SelectUnused();
     void RestoreSettings();
     void SaveSettings();
+    // The design's width of a column, or its caption's where that is wider.
+    int DefaultWidth(int column) const;
 
     TLookupListEditor FEditor;
     TLookupListModel* FModel = nullptr;

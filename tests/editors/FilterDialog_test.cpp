@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
 #include <QTest>
@@ -213,14 +214,18 @@ TEST_F(FilterDialogFixture, ANarrowSavedSizeStillShowsEveryTab)
         d->resize(200, d->height());
         Find<QPushButton>(d, "btCancel")->click();  // the narrow size is saved
     });
-    int width = 0, needed = 0;
+    int width = 0;
+    QStringList hidden;
     SetFilter([&](TfmFilter* d) {
         width = d->width();
-        needed = d->sizeHint().width();
+        const QTabBar* bar = Find<QTabWidget>(d, "pcFilter")->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (!bar->rect().contains(bar->tabRect(i)))
+                hidden << bar->tabText(i);
         Find<QPushButton>(d, "btCancel")->click();
     });
-    EXPECT_GT(needed, 200);
-    EXPECT_GE(width, needed);
+    EXPECT_GT(width, 200);
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u", ").toStdString();
 }
 
 TEST_F(FilterDialogFixture, ThePersonalPageFitsWithoutAScrollBar)
