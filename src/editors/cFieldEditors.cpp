@@ -44,7 +44,7 @@ bool TFieldNameRows::Rename(int row, const QString& name)
     if (row < 0 || row >= int(FRows.size()))
         return false;
     TRow& target = FRows[size_t(row)];
-    const QString wanted = name.trimmed().isEmpty() ? target.Field->Name : name;
+    const QString wanted = name.trimmed().isEmpty() ? target.Field->BuiltInName() : name;
     for (size_t i = 0; i < FRows.size(); ++i) {
         if (int(i) != row && FRows[i].Caption.compare(wanted, Qt::CaseInsensitive) == 0) {
             UserInterface().ShowInfo(ExistsMessage(wanted));

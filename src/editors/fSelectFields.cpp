@@ -133,7 +133,7 @@ QVariant TFieldTreeModel::data(const QModelIndex& index, int role) const
         return {};
     const TDataField* field = FieldOf(index);
     if (role == Qt::DisplayRole)
-        return field ? field->GetDisplayName() : FGroups.at(size_t(index.row())).Name;
+        return field ? field->GetDisplayName() : TGlobalDataFieldList::GroupDisplayName(FGroups.at(size_t(index.row())).Name);
     if (role == Qt::DecorationRole)
         return ColsImage(field ? 2 : 0);
     return {};

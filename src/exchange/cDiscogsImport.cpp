@@ -246,9 +246,14 @@ TLookupItem* ConditionEntry(TLookupList& list, const QString& condition, bool sl
     const QStringList names = TConditionLookupList::DefaultNames(sleeve);
     if (grade < 0 || grade >= names.size())
         return nullptr;
-    for (int i = 0; i < list.Count(); ++i)
-        if (GradeOf(list.Lookup(i)->Name) == grade)
+    // A collection made in another language holds the grades by their names
+    // in that language ("Sehr gut plus (VG+)"): those are the same grade.
+    const QStringList userNames = TConditionLookupList::DefaultNames(sleeve, TConditionLookupList::TDefaults::UserLanguage);
+    for (int i = 0; i < list.Count(); ++i) {
+        const QString& name = list.Lookup(i)->Name;
+        if (GradeOf(name) == grade || (grade < userNames.size() && name.compare(userNames.at(grade), Qt::CaseInsensitive) == 0))
             return list.Lookup(i);
+    }
     return list.FindOrAdd(names.at(grade));
 }
 

@@ -10,9 +10,11 @@
 #include "platform/cFloatCodec.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -369,6 +371,28 @@ TEST_F(DiscogsImport, ConditionsAreTheGradesOfTheConditionLists)
     media.Remove(media.FindOrAdd(QStringLiteral("Fair (F)")));
     EXPECT_EQ(Discogs::ConditionEntry(media, QStringLiteral("Fair (F)"), false)->Name, QStringLiteral("Fair (F)"));
     EXPECT_EQ(media.Count(), count);
+
+    // A collection made in German holds the grades by their German names: an
+    // import finds them there and adds no English twin.
+    {
+        class TGerman : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return QByteArray(context) == "TConditionLookupList" && QByteArray(source) == "Good Plus (G+)"
+                           ? QStringLiteral("Gut plus (G+)") : QString();
+            }
+        } german;
+        QCoreApplication::installTranslator(&german);
+        TLookupItem* gPlus = media.FindOrAdd(QStringLiteral("Gut plus (G+)"));
+        media.Remove(media.FindOrAdd(QStringLiteral("Good Plus (G+)")));
+        const int before = media.Count();
+        EXPECT_EQ(Discogs::ConditionEntry(media, QStringLiteral("Good Plus (G+)"), false), gPlus);
+        EXPECT_EQ(media.Count(), before);
+        QCoreApplication::removeTranslator(&german);
+    }
 
     EXPECT_EQ(Discogs::ReleaseDetails(QStringLiteral(" 2xLP,  Album, RE, 180 g "), QStringLiteral("Hot Cakes (2), Hot Cakes (2)"),
                                       QStringLiteral("none, HC 1")),
