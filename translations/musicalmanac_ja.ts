@@ -2157,7 +2157,7 @@ Continue?</source>
     </message>
     <message>
         <source>Artist/Composer</source>
-        <translation>アーティスト/作曲者</translation>
+        <translation>演奏者/作曲者</translation>
     </message>
     <message>
         <source>Conductor</source>

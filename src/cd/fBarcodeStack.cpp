@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +75,8 @@ TfmBarcodeStack::TfmBarcodeStack(QWidget* owner, TMusicRoot& root, TReleaseClien
     lvResults->setAccessibleName(tr("Results"));
     lvResults->setUniformRowHeights(true);
     lvResults->setHeaderLabels({tr("Barcode"), tr("Result"), tr("Times")});
+    for (int c = 0; c < lvResults->columnCount(); ++c)  // each caption whole, whatever the language
+        lvResults->header()->resizeSection(c, std::max(lvResults->header()->sectionSize(c), lvResults->header()->sectionSizeHint(c)));
     laResults->setBuddy(lvResults);
     auto* right = new QVBoxLayout;
     right->addWidget(laResults);

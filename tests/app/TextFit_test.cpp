@@ -311,6 +311,23 @@ TEST_F(UnderWindowManagerTextFit, EveryTextFitsInFrench)
     ExpectEveryTextFitsIn("fr");
 }
 
+// The other languages run shorter or have narrower glyph runs, but a single
+// long word can still cut a button or a column header.
+TEST_F(UnderWindowManagerTextFit, EveryTextFitsInSpanish)
+{
+    ExpectEveryTextFitsIn("es");
+}
+
+TEST_F(UnderWindowManagerTextFit, EveryTextFitsInDutch)
+{
+    ExpectEveryTextFitsIn("nl");
+}
+
+TEST_F(UnderWindowManagerTextFit, EveryTextFitsInJapanese)
+{
+    ExpectEveryTextFitsIn("ja");
+}
+
 TEST_F(UnderWindowManagerTextFit, EveryTextFitsWhenFortyPercentLonger)
 {
     if (qEnvironmentVariableIsEmpty("ALMANAC_PSEUDO_TRANSLATION"))
