@@ -3768,6 +3768,10 @@ Sie wird jetzt in eine NEUE Music Almanac-Datenbank importiert.</translation>
         <source>cannot be opened: %1</source>
         <translation>kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; in column &quot;%3&quot; is below zero</source>
+        <translation>%1 &quot;%2&quot; in Spalte &quot;%3&quot; ist kleiner als null</translation>
+    </message>
 </context>
 <context>
     <name>Tellico</name>

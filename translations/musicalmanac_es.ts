@@ -3768,6 +3768,10 @@ Ahora se importará a una NUEVA base de datos de Music Almanac.</translation>
         <source>cannot be opened: %1</source>
         <translation>no se puede abrir: %1</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; in column &quot;%3&quot; is below zero</source>
+        <translation>%1 &quot;%2&quot; en la columna &quot;%3&quot; es menor que cero</translation>
+    </message>
 </context>
 <context>
     <name>Tellico</name>

@@ -3768,6 +3768,10 @@ Elle va maintenant être importée dans une NOUVELLE base de données Music Alma
         <source>cannot be opened: %1</source>
         <translation>ne peut pas être ouvert : %1</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; in column &quot;%3&quot; is below zero</source>
+        <translation>%1 &quot;%2&quot; dans la colonne &quot;%3&quot; est inférieur à zéro</translation>
+    </message>
 </context>
 <context>
     <name>Tellico</name>

@@ -3768,6 +3768,10 @@ It will be imported into a NEW Music Almanac database now.</source>
         <source>cannot be opened: %1</source>
         <translation>開けません: %1</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; in column &quot;%3&quot; is below zero</source>
+        <translation>列「%3」の%1「%2」は0未満です</translation>
+    </message>
 </context>
 <context>
     <name>Tellico</name>

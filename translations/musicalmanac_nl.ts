@@ -3768,6 +3768,10 @@ Ze wordt nu geïmporteerd in een NIEUWE Music Almanac-database.</translation>
         <source>cannot be opened: %1</source>
         <translation>kan niet worden geopend: %1</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; in column &quot;%3&quot; is below zero</source>
+        <translation>%1 &quot;%2&quot; in kolom &quot;%3&quot; is kleiner dan nul</translation>
+    </message>
 </context>
 <context>
     <name>Tellico</name>

@@ -803,6 +803,9 @@ bool ReadRow(const QStringList& row, const QList<int>& fields, const QStringList
         case TValueKind::Amount:
             if (!ParseAmount(raw, value))
                 return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is not an amount"));
+            // A price paid or a value is never below zero (the collection cannot hold one).
+            if (value.startsWith(u'-'))
+                return bad(QT_TRANSLATE_NOOP("Table", "%1 \"%2\" in column \"%3\" is below zero"));
             break;
         case TValueKind::Rating: {
             int rating = 0;

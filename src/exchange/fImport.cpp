@@ -241,23 +241,8 @@ bool TfmImport::ReadPreview()
         // A long read shows its progress and may be cancelled, as the import.
         TBusyCursor busy;
         laProgress->setText(tr("Reading %1...").arg(FSource.Caption()));
-        FImporting = true;
-        FCancel = false;
         TProcess process(this);
-        process.ShowDialog = false;
-        process.Max = 100;
-        const qint64 start = Clock();
-        process.OnProgress = [this](TProcess&, int percent) { pbImport->setValue(percent); };
-        const Import::TProgressFn progress = [&](qint64 done, qint64 total) {
-            if (pbImport->isHidden() && Clock() - start >= ProgressDelayMs) {
-                ShowPage(tsProgress);
-                pbImport->show();
-            }
-            process.SetPosition(TProcess::Percent(done, total));
-            if (FCancel)
-                process.Cancel();
-            return !process.Cancelled();
-        };
+        const Import::TProgressFn progress = FollowProgress(process, true);
         TProcess::TRun run(process);
         read = FSource.Read(FFileName, FOptions, result, progress);
         FImporting = false;
@@ -337,26 +322,34 @@ void TfmImport::btNextClick()
     }
 }
 
-void TfmImport::RunImport()
+Import::TProgressFn TfmImport::FollowProgress(TProcess& process, bool showProgressPage)
 {
-    ShowPage(tsProgress);
-    laProgress->setText(tr("Importing %1...").arg(FSource.Caption()));
     FImporting = true;
     FCancel = false;
-    // The bar shows only once the import has taken longer than the delay.
-    TProcess process(this);
     process.ShowDialog = false;
     process.Max = 100;
-    const qint64 start = Clock();
     process.OnProgress = [this](TProcess&, int percent) { pbImport->setValue(percent); };
-    const Import::TProgressFn progress = [&](qint64 done, qint64 total) {
-        if (pbImport->isHidden() && Clock() - start >= ProgressDelayMs)
+    // The bar shows only once the work has taken longer than the delay.
+    const qint64 start = Clock();
+    return [this, &process, start, showProgressPage](qint64 done, qint64 total) {
+        if (pbImport->isHidden() && Clock() - start >= ProgressDelayMs) {
+            if (showProgressPage)
+                ShowPage(tsProgress);
             pbImport->show();
+        }
         process.SetPosition(TProcess::Percent(done, total));
         if (FCancel)
             process.Cancel();
         return !process.Cancelled();
     };
+}
+
+void TfmImport::RunImport()
+{
+    ShowPage(tsProgress);
+    laProgress->setText(tr("Importing %1...").arg(FSource.Caption()));
+    TProcess process(this);
+    const Import::TProgressFn progress = FollowProgress(process, false);
     Import::TImportResult result;
     std::vector<TAlbum*> added;
     {

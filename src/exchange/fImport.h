@@ -18,6 +18,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class TProcess;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -78,6 +79,10 @@ private:
     bool ReadPreview();
     void ShowPage(QWidget* page);
     void RunImport();
+    // Follows a read's or an import's progress on the bar (on the progress
+    // page, when showProgressPage, for a read begun on another page) and
+    // stops it when Cancel is pressed.
+    Import::TProgressFn FollowProgress(TProcess& process, bool showProgressPage);
     // The message of the import's end.
     QString ResultMessage(const Import::TImportResult& result, bool cancelled) const;
 

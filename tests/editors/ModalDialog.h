@@ -11,19 +11,27 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+// Acts on the modal dialog of class T and closes it; with none of that class
+// active, fails and closes whichever modal dialog is there.
+template <class T>
+void ActOnModal(T* dialog, const std::function<void(T*)>& act)
+{
+    EXPECT_NE(dialog, nullptr) << "no modal dialog of the expected class";
+    if (dialog) {
+        act(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        other->reject();
+    }
+}
+
 template <class T>
 void WhenModal(std::function<void(T*)> act)
 {
     QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        EXPECT_NE(dialog, nullptr) << "no modal dialog of the expected class";
-        if (dialog) {
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            other->reject();
-        }
+        ActOnModal(dialog, act);
     });
 }
 
@@ -43,14 +51,7 @@ void WhenModalOpens(std::function<void(T*)> act, int timeoutMs = 10000)
             return;
         timer->stop();
         timer->deleteLater();
-        EXPECT_NE(dialog, nullptr) << "no modal dialog of the expected class";
-        if (dialog) {
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            other->reject();
-        }
+        ActOnModal(dialog, act);
     });
     timer->start();
 }

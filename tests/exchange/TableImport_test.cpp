@@ -265,7 +265,8 @@ TEST(TableImport, OneRowOneAlbumWithRowsLeftOut)
         ",,,,,,,,,,,,,,\r\n"
         ",,,,CD,,,,,,,,,,\r\n"
         "Bad Rating,Record,,,,,,,,,,-2,,,\r\n"
-        "Shortened,Code,,,,5.01235E+12,,,,,,,,,\r\n";
+        "Shortened,Code,,,,5.01235E+12,,,,,,,,,\r\n"
+        "Refund,Record,1980,,,,,,,-5,,3,,,\r\n";
     const Import::TImportResult result = ReadBytes(csv, QStringLiteral("list.csv"));
     ASSERT_EQ(result.Albums.size(), 3u) << LeftOut(result).toStdString();
     // A barcode a spreadsheet shortened is left out, the album kept.
@@ -301,7 +302,8 @@ TEST(TableImport, OneRowOneAlbumWithRowsLeftOut)
               QStringLiteral("line 5: Purchase Date \"31/31/2001\" in column \"Purchased\" is not a date\n"
                              "line 6: Price \"lots\" in column \"Paid\" is not an amount\n"
                              "line 8: the row has no album title or artist\n"
-                             "line 9: Rating \"-2\" in column \"Rating\" is not a rating"));
+                             "line 9: Rating \"-2\" in column \"Rating\" is not a rating\n"
+                             "line 11: Price \"-5\" in column \"Paid\" is below zero"));
 }
 
 TEST(TableImport, OneRowOneTrackInWindows1252Tsv)
