@@ -3241,10 +3241,6 @@ Sie wird jetzt in eine NEUE Music Almanac-Datenbank importiert.</translation>
 <context>
     <name>TTableImportPage</name>
     <message>
-        <source>The first row &amp;names the columns</source>
-        <translation>Die erste Zeile &amp;benennt die Spalten</translation>
-    </message>
-    <message>
         <source>One row is one album</source>
         <translation>Eine Zeile ist ein Album</translation>
     </message>
@@ -3331,6 +3327,10 @@ Sie wird jetzt in eine NEUE Music Almanac-Datenbank importiert.</translation>
     <message>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>The &amp;first row names the columns</source>
+        <translation>Die erste Zeile &amp;benennt die Spalten</translation>
     </message>
 </context>
 <context>

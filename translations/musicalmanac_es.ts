@@ -3241,10 +3241,6 @@ Ahora se importará a una NUEVA base de datos de Music Almanac.</translation>
 <context>
     <name>TTableImportPage</name>
     <message>
-        <source>The first row &amp;names the columns</source>
-        <translation>La primera fila &amp;nombra las columnas</translation>
-    </message>
-    <message>
         <source>One row is one album</source>
         <translation>Una fila es un álbum</translation>
     </message>
@@ -3331,6 +3327,10 @@ Ahora se importará a una NUEVA base de datos de Music Almanac.</translation>
     <message>
         <source>Column %1</source>
         <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>The &amp;first row names the columns</source>
+        <translation>La primera fila &amp;nombra las columnas</translation>
     </message>
 </context>
 <context>

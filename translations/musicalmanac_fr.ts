@@ -3241,10 +3241,6 @@ Elle va maintenant être importée dans une NOUVELLE base de données Music Alma
 <context>
     <name>TTableImportPage</name>
     <message>
-        <source>The first row &amp;names the columns</source>
-        <translation>La première ligne &amp;nomme les colonnes</translation>
-    </message>
-    <message>
         <source>One row is one album</source>
         <translation>Une ligne est un album</translation>
     </message>
@@ -3282,7 +3278,7 @@ Elle va maintenant être importée dans une NOUVELLE base de données Music Alma
     </message>
     <message>
         <source>&amp;Delimiter:</source>
-        <translation>&amp;Séparateur :</translation>
+        <translation>Séparate&amp;ur :</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
@@ -3331,6 +3327,10 @@ Elle va maintenant être importée dans une NOUVELLE base de données Music Alma
     <message>
         <source>Column %1</source>
         <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>The &amp;first row names the columns</source>
+        <translation>La première li&amp;gne nomme les colonnes</translation>
     </message>
 </context>
 <context>

@@ -3241,10 +3241,6 @@ It will be imported into a NEW Music Almanac database now.</source>
 <context>
     <name>TTableImportPage</name>
     <message>
-        <source>The first row &amp;names the columns</source>
-        <translation>最初の行を列名として使う(&amp;N)</translation>
-    </message>
-    <message>
         <source>One row is one album</source>
         <translation>1 行を 1 アルバムとする</translation>
     </message>
@@ -3331,6 +3327,10 @@ It will be imported into a NEW Music Almanac database now.</source>
     <message>
         <source>Column %1</source>
         <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>The &amp;first row names the columns</source>
+        <translation>最初の行を列名として使う(&amp;F)</translation>
     </message>
 </context>
 <context>

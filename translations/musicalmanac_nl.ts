@@ -3241,10 +3241,6 @@ Ze wordt nu geïmporteerd in een NIEUWE Music Almanac-database.</translation>
 <context>
     <name>TTableImportPage</name>
     <message>
-        <source>The first row &amp;names the columns</source>
-        <translation>De eerste rij &amp;benoemt de kolommen</translation>
-    </message>
-    <message>
         <source>One row is one album</source>
         <translation>Eén rij is één album</translation>
     </message>
@@ -3331,6 +3327,10 @@ Ze wordt nu geïmporteerd in een NIEUWE Music Almanac-database.</translation>
     <message>
         <source>Column %1</source>
         <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>The &amp;first row names the columns</source>
+        <translation>De eerste rij &amp;benoemt de kolommen</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QAbstractButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,6 +107,12 @@ void TfmDataItemBase::showEvent(QShowEvent* event)
     if (FShown)
         return;
     FShown = true;
+    // The buttons are all there now: pages keep off their keys.
+    for (int i = 0; i < PageControl->count(); ++i) {
+        QString caption = PageControl->tabText(i);
+        caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        PageControl->setTabText(i, PageCaption(caption, PageControl->widget(i)));
+    }
     FormShow();
 }
 
@@ -204,16 +212,20 @@ void TfmDataItemBase::SetPageCaption(QWidget* page, const QString& caption)
 
 QString TfmDataItemBase::PageCaption(const QString& caption, const QWidget* page) const
 {
-    // Alt and the first letter no other page took opens the page.
+    // Alt and the first letter no other page and no button of the window
+    // (OK, Cancel, Next ...: in any language) took opens the page.
     QString used;
-    for (int i = 0; i < PageControl->count(); ++i) {
-        const QString text = PageControl->tabText(i);
-        if (PageControl->widget(i) == page)
-            continue;
+    const auto take = [&used](const QString& text) {
         for (qsizetype at = 0; at + 1 < text.size(); ++at)
             if (text.at(at) == u'&' && text.at(++at) != u'&')
                 used += text.at(at).toLower();
-    }
+    };
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (PageControl->widget(i) != page)
+            take(PageControl->tabText(i));
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (!PageControl->isAncestorOf(button))
+            take(button->text());
     QString shown = caption;
     shown.replace(QStringLiteral("&"), QStringLiteral("&&"));  // an ampersand of a field name shows as one
     for (qsizetype i = 0; i < shown.size(); ++i)

@@ -46,7 +46,7 @@ TTableImportPage::TTableImportPage(QWidget* parent) : TImportPage(parent)
     cbDelimiter = Choice(this, "cbDelimiter", {});
     for (const auto& [character, name] : Delimiters)
         cbDelimiter->addItem(tr(name), character ? QString(QChar(character)) : QString());
-    chHeader = new QCheckBox(tr("The first row &names the columns"), this);
+    chHeader = new QCheckBox(tr("The &first row names the columns"), this);
     chHeader->setObjectName(QStringLiteral("chHeader"));
     cbRows = Choice(this, "cbRows", {tr("One row is one album"), tr("One row is one track")});
     cbDateOrder = Choice(this, "cbDateOrder", {tr("Day, month, year (31/12/1999)"), tr("Month, day, year (12/31/1999)"),

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -125,6 +126,41 @@ private:
             else if (auto* header = qobject_cast<QHeaderView*>(c))
                 Header(header);
         }
+        Accelerators(all);
+    }
+
+    // Two controls in sight at once answer the same Alt+letter: the second
+    // cannot be reached by it.
+    void Accelerators(const QList<QWidget*>& all)
+    {
+        QMap<QChar, QStringList> byKey;
+        const auto take = [&](const QString& text) {
+            static const QRegularExpression key(QStringLiteral("&([^&\\s])"));
+            QString plain = text;
+            plain.replace(QLatin1String("&&"), QString());
+            if (const QRegularExpressionMatch m = key.match(plain); m.hasMatch())
+                byKey[m.captured(1).at(0).toLower()] << text;
+        };
+        for (QWidget* c : all) {
+            if (!c->isVisible() || !c->isEnabled() || c->window() != FTop)
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                if (label->buddy() && label->textFormat() != Qt::RichText)
+                    take(label->text());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+                take(button->text());
+            } else if (auto* box = qobject_cast<QGroupBox*>(c)) {
+                if (box->isCheckable())
+                    take(box->title());
+            } else if (auto* bar = qobject_cast<QTabBar*>(c)) {
+                for (int i = 0; i < bar->count(); ++i)
+                    if (bar->isTabVisible(i) && bar->isTabEnabled(i))
+                        take(bar->tabText(i));
+            }
+        }
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            if (it.value().size() > 1)
+                FProblems << QStringLiteral("%1: accelerator &%2 given to %3").arg(FWindow, QString(it.key()), it.value().join(QStringLiteral(", ")));
     }
 
     void Label(QLabel* l)
@@ -300,6 +336,11 @@ struct UnderWindowManagerTextFit : TEveryWindowFixture
 };
 
 } // namespace
+
+TEST_F(UnderWindowManagerTextFit, EveryTextFitsInEnglish)
+{
+    ExpectEveryTextFits();
+}
 
 TEST_F(UnderWindowManagerTextFit, EveryTextFitsInGerman)
 {
