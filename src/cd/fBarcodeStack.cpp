@@ -75,8 +75,7 @@ TfmBarcodeStack::TfmBarcodeStack(QWidget* owner, TMusicRoot& root, TReleaseClien
     lvResults->setAccessibleName(tr("Results"));
     lvResults->setUniformRowHeights(true);
     lvResults->setHeaderLabels({tr("Barcode"), tr("Result"), tr("Times")});
-    for (int c = 0; c < lvResults->columnCount(); ++c)  // each caption whole, whatever the language
-        lvResults->header()->resizeSection(c, std::max(lvResults->header()->sectionSize(c), lvResults->header()->sectionSizeHint(c)));
+    WidenColumnsToCaptions(*lvResults);  // each caption whole, whatever the language
     laResults->setBuddy(lvResults);
     auto* right = new QVBoxLayout;
     right->addWidget(laResults);

@@ -10,6 +10,7 @@
 #include "explorer/cExplorerCommands.h"
 #include "platform/cUserInterface.h"
 #include "shell/fFormPlacement.h"
+#include "shell/fListViews.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -80,8 +81,7 @@ TfmCddb2Info::TfmCddb2Info(QWidget* owner, TScanDisc& disc, const QString& drive
     lvTracks->setObjectName(QStringLiteral("lvTracks"));
     lvTracks->setAccessibleName(tr("Tracks"));
     lvTracks->setModel(FTrackModel);
-    for (int c = 0; c < ColumnCount; ++c)  // each caption whole, whatever the language
-        lvTracks->header()->resizeSection(c, std::max(lvTracks->header()->sectionSize(c), lvTracks->header()->sectionSizeHint(c)));
+    WidenColumnsToCaptions(*lvTracks);  // each caption whole, whatever the language
     lvTracks->setRootIsDecorated(false);
     lvTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvTracks->setUniformRowHeights(true);

@@ -63,8 +63,7 @@ TfmReleaseSearch::TfmReleaseSearch(QWidget* owner, TReleaseClient& client) : QDi
     lvResults->setUniformRowHeights(true);
     lvResults->setHeaderLabels({tr("Title"), tr("Artist"), tr("Year"), tr("Country"), tr("Label"),
                                 tr("Catalogue number"), tr("Format"), tr("Tracks"), tr("Barcode")});
-    for (int c = 0; c < lvResults->columnCount(); ++c)  // each caption whole, whatever the language
-        lvResults->header()->resizeSection(c, std::max(lvResults->header()->sectionSize(c), lvResults->header()->sectionSizeHint(c)));
+    WidenColumnsToCaptions(*lvResults);  // each caption whole, whatever the language
     imCover = new QLabel(this);
     imCover->setObjectName(QStringLiteral("imCover"));
     imCover->setAccessibleName(tr("Cover"));

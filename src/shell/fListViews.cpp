@@ -62,6 +62,13 @@ void FitColumnsToContents(QTreeView& view)
             view.setColumnWidth(c, std::max(widths[size_t(c)], header->minimumSectionSize()));
 }
 
+void WidenColumnsToCaptions(QTreeView& view)
+{
+    QHeaderView* header = view.header();
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
+}
+
 void PaintEmptyHint(QAbstractItemView& view, const QString& hint)
 {
     if (hint.isEmpty() || !view.model() || view.model()->rowCount() > 0)

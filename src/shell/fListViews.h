@@ -35,6 +35,10 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& wanted, int room);
 // all fit its viewport, the widest give way as ShareColumnWidths says.
 void FitColumnsToContents(QTreeView& view);
 
+// Widens every column that is narrower than its caption (a longer caption in
+// another language), so each header shows whole; wider columns stay.
+void WidenColumnsToCaptions(QTreeView& view);
+
 // The details view of the list: type-ahead goes to the view model.
 class TExplorerListTable : public QTableView
 {
